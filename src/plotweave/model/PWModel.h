@@ -1,0 +1,383 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWMessage.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/base/PWTypes.h"
+#include "plotweave/base/Records.h"
+#include "plotweave/dialect/PWModelObjectProperty.h"
+#include "plotweave/model/OwningList.h"
+
+class CMDBase;
+class PWControl;
+class PWDiagram;
+class PWDiagramObject;
+class PWDiagramRelation;
+class PWModelDBSchema;
+class PWModelField;
+class PWModelRelation;
+class PWModelTable;
+class PWModelView;
+class PWPaper;
+class PWUndoManager;
+
+/// One database design, and the host's way in: it owns the schemas, tables, views, relations, diagrams, the paper
+/// and the undo history. Use it from one thread only.
+///
+/// An operation whose name begins with `cmd` applies its change at once and records it: in `commands` when that
+/// is given (the caller then owns the commands), else in the history. The others change the model without
+/// history. A failure is returned and, unless said otherwise, kept as the last status with a localised text.
+/// An `out` pointer may be null and is written only on success.
+class PWModel {
+public:
+    PWModel(PWModelType type, PWModelLevel level);
+    PWModel(const PWModel&) = delete;
+    PWModel& operator=(const PWModel&) = delete;
+    ~PWModel();
+
+    // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing.
+
+    PWModelType getModelType() const { return m_modelType; }
+    void setModelType(PWModelType type) { m_modelType = type; }
+    PWModelLevel getModelLevel() const { return m_modelLevel; }
+    void setModelLevel(PWModelLevel level);
+    DatabaseType getDatabaseType() const { return m_databaseType; }
+    PWStatus setDatabaseType(DatabaseType type);
+    int getDatabaseVersion() const { return m_databaseVersion; }
+    void setDatabaseVersion(int version);
+    ServerEdition getServerEdition() const { return m_serverEdition; }
+    /// Kept only while the database type is SQL Server: set the type first.
+    void setServerEdition(ServerEdition edition);
+    PWModelCaseSensitivity getModelCaseSensitivity() const { return m_caseSensitivity; }
+    void setModelCaseSensitivity(PWModelCaseSensitivity sensitivity);
+    /// True only while a file from before the case rules is being read.
+    bool getForceCaseSensitive() const { return m_forceCaseSensitive; }
+    /// The format version of the file that the model came from.
+    int getModelVersion() const { return m_modelVersion; }
+    /// Whether the model's level and database offer `property`.
+    bool supportProperty(PWModelObjectProperty property) const;
+
+    bool getIncludeSheetBorder() const { return m_includeSheetBorder; }
+    void setIncludeSheetBorder(bool include);
+    bool getIncludeGridlines() const { return m_includeGridlines; }
+    void setIncludeGridlines(bool include);
+    bool getSnapToGrid() const { return m_snapToGrid; }
+    void setSnapToGrid(bool snap) { m_snapToGrid = snap; }
+    bool getHighlight() const { return m_highlight; }
+    void setHighlight(bool highlight) { m_highlight = highlight; }
+    bool getHighlightWithRelation() const { return m_highlightWithRelation; }
+    void setHighlightWithRelation(bool highlight) { m_highlightWithRelation = highlight; }
+    /// Whether a new column gets a type guessed from its name.
+    bool getGuessField() const { return m_guessField; }
+    void setGuessField(bool guess) { m_guessField = guess; }
+
+    /// The model's own paper, valid until the next `setPaper`.
+    PWPaper* getPaper() const { return m_paper.get(); }
+    /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit.
+    PWStatus setPaper(PWPaper* paper);
+    PWStatus cmdSetPage(PWPaper* paper);
+
+    // History.
+
+    PWUndoManager* getUndoManager() const { return m_undoManager.get(); }
+    void undo();
+    void redo();
+    /// Undoes or redoes until `command` is the last one done; null undoes everything.
+    void gotoCommand(CMDBase* command);
+    /// Empties the history; the current state counts as saved.
+    void resetHistory();
+    int getUndoCount() const;
+    int getRedoCount() const;
+    bool getModified() const;
+
+    // Status and localised texts.
+
+    PWStatus getLastStatus() const { return m_lastStatus; }
+    /// Valid until the next status is recorded.
+    const char* getLastStatusMessage() const { return m_lastStatusText.c_str(); }
+    /// Records `status` with a copy of `text` (null: none) and returns it.
+    PWStatus setLastStatus(PWStatus status, const char* text);
+    /// Records success and returns it.
+    PWStatus succeed();
+    /// Records `status` with the localised text of its own key, filled with `argument`, and returns it:
+    /// `return model.fail(PWStatusNameUsedByOtherObject, name);`
+    PWStatus fail(PWStatus status, const char* argument = "");
+    /// `function` answers a key with a printf format, or with null when it has none.
+    void registerLocalizedFormatFunction(const char* (*function)(const char* key)) { m_formatFunction = function; }
+    /// The host's format for `key`, filled with the further arguments; `key` itself when there is no format.
+    /// All models share the buffer of the result: copy it before the next call.
+    const char* getLocalizedString(const char* key, ...) const;
+
+    // Messages to the host. They are sent synchronously, and an address in them holds only during the call.
+
+    /// Replaces the function that receives the messages of the model and its history; null stops them.
+    void registerCallback(void* context, PWCallback function);
+    void DoCallback(PWMessage message, unsigned long p1, long p2) const;
+    void notifyObjectListChanged(PWMsgUpdateObject update) const;
+    void notifySelectionChanged(PWDiagramObject* object, bool selected) const;
+    void notifyCopy(void* data, int length, const char* text) const;
+    void notifyPaste(PWControl* control) const;
+    void notifyDatabaseInfoChanged() const;
+    void notifyBeforeMacro() const;
+    void notifyAfterMacro() const;
+    /// While set, `notifyPropertiesChanged` sends nothing.
+    bool getIgnoreNotifyPropertiesChanged() const { return m_ignoreNotifyPropertiesChanged; }
+    void setIgnoreNotifyPropertiesChanged(bool ignore) { m_ignoreNotifyPropertiesChanged = ignore; }
+
+    // Messages that concern diagram objects or go to every control; defined in diagram/.
+
+    /// `object` may be null.
+    void notifyPropertiesChanged(PWDiagramObject* object);
+    void notifyDirtyRect(_PWRect rect);
+    void notifyFullScreenDirtyRect();
+    void notifyCursorChanged(PWCursor cursor);
+    void repaint();
+    void repaintNavigator(_PWRect rect);
+    /// Has the controls repaint what changed on the active diagram, if there is one.
+    void flushActiveDiagram();
+
+    // The model file.
+
+    /// Writes the model to `path`, replacing the file only once the new one is complete.
+    /// On failure the old file is untouched and the model still counts as modified.
+    PWStatus save(const char* path);
+    /// Replaces the settings, objects and history by those of the file. A file that does not parse or is too new
+    /// leaves the model as it was; one whose objects are refused leaves what was read until then.
+    PWStatus load(const char* path);
+    /// Fills an empty record.
+    PWStatus save(GModel& record);
+    PWStatus load(GModel& record);
+
+    // Registries, in the order of insertion. An index outside a list gives null, an absent object the index -1.
+
+    const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }
+    int numberOfModelTables() const { return m_tables.size(); }
+    PWModelTable* modelTableAtIndex(int index) const { return m_tables.at(index); }
+    int indexOfModelTable(const PWModelTable* table) const { return m_tables.indexOf(table); }
+
+    const std::vector<PWModelView*>& getModelViews() const { return m_views.items(); }
+    int numberOfModelViews() const { return m_views.size(); }
+    PWModelView* ModelViewAtIndex(int index) const { return m_views.at(index); }
+    int indexOfModelView(const PWModelView* view) const { return m_views.indexOf(view); }
+
+    const std::vector<PWModelRelation*>& getModelRelations() const { return m_relations.items(); }
+    int numberOfModelRelations() const { return m_relations.size(); }
+    PWModelRelation* modelRelationAtIndex(int index) const { return m_relations.at(index); }
+    int indexOfModelRelation(const PWModelRelation* relation) const { return m_relations.indexOf(relation); }
+
+    const std::vector<PWModelDBSchema*>& getModelDBSchemas() const { return m_schemas.items(); }
+    int numberOfModelDBSchema() const { return m_schemas.size(); }
+    PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
+    int indexOfModelDBSchema(const PWModelDBSchema* schema) const { return m_schemas.indexOf(schema); }
+
+    /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored.
+    PWStatus addModelObject(PWModelObject* object);
+    /// Takes the object out, and nothing that hangs on it; the caller then owns it.
+    PWStatus removeModelObject(PWModelObject* object);
+    /// The same for a relation, without message or status.
+    void delModelRelation(int index);
+    void delModelRelation(PWModelRelation* relation);
+
+    // Lookups. They go through indexes and answer as a walk in list order would. Names compare by the case rule
+    // of the stored object; a null or empty schema name stands for "in no schema".
+
+    PWModelDBSchema* modelDBSchemaWithName(const char* name) const;
+    PWModelTable* modelTableWithNameAndSchema(const char* name, const char* schemaName) const;
+    PWModelView* modelViewWithNameAndSchema(const char* name, const char* schemaName) const;
+    /// `tableName` counts only where foreign keys are named per table: in PostgreSQL and, unless empty, in SQLite.
+    PWModelRelation* modelRelationWithNameTableAndSchema(const char* name, const char* tableName,
+                                                         const char* schemaName) const;
+    /// The relation of that name between those tables whose column lists begin with the given ones.
+    PWModelRelation* modelRelationWithAllAttributes(const char* name, PWModelTable* source,
+                                                    const std::vector<PWModelField*>& sourceFields,
+                                                    PWModelTable* target,
+                                                    const std::vector<PWModelField*>& targetFields) const;
+    /// Appends each relation that uses the column at either end.
+    void getModelRelationsWithField(const PWModelField* field, std::vector<PWModelRelation*>& out) const;
+    /// Replaces the contents of `out`.
+    void getModelRelationsWithSourceTable(const PWModelTable* table, std::vector<PWModelRelation*>& out) const;
+    /// The relations whose source, or target, is `table`; valid until a relation comes, goes or changes an end.
+    const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
+    const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
+    /// Each relation with `table` at either end, once.
+    std::vector<PWModelRelation*> relationsOf(const PWModelTable* table) const;
+    /// A relation calls this after storing another source or target table. One that the model does not hold is
+    /// ignored.
+    void relationEndsDidChange(PWModelRelation* relation);
+
+    // Whether a name is free under the namespace rules of the database. `table` and `schema` name the owner.
+    // When it is taken, `found` receives the first object that clashes; otherwise it is left alone.
+
+    bool isAvailableTableName(const std::string& name, const std::string& schema,
+                              PWModelObject** found = nullptr) const;
+    bool isAvailableViewName(const std::string& name, const std::string& schema, PWModelObject** found = nullptr) const;
+    bool isAvailableRelationName(const std::string& name, const std::string& table, const std::string& schema,
+                                 PWModelObject** found = nullptr) const;
+    bool isAvailableCheckName(const std::string& name, const std::string& table, const std::string& schema,
+                              PWModelObject** found = nullptr) const;
+    bool isAvailableExcludeName(const std::string& name, const std::string& table, const std::string& schema,
+                                PWModelObject** found = nullptr) const;
+    bool isAvailableIndexName(const std::string& name, const std::string& table, const std::string& schema,
+                              PWModelObject** found = nullptr) const;
+    bool isAvailableRuleName(const std::string& name, const std::string& table, const std::string& schema,
+                             PWModelObject** found = nullptr) const;
+    bool isAvailableTriggerName(const std::string& name, const std::string& table, const std::string& schema,
+                                PWModelObject** found = nullptr) const;
+    bool isAvailableUniqueName(const std::string& name, const std::string& table, const std::string& schema,
+                               PWModelObject** found = nullptr) const;
+
+    // `name` when it is free, else `name`, `separator` and the first free number from 1.
+
+    std::string getAvailableTableName(const std::string& name, const std::string& separator,
+                                      const std::string& schema) const;
+    std::string getAvailableViewName(const std::string& name, const std::string& separator,
+                                     const std::string& schema) const;
+    std::string getAvailableRelationName(const std::string& name, const std::string& separator,
+                                         const std::string& table, const std::string& schema) const;
+    std::string getAvailableCheckName(const std::string& name, const std::string& separator, const std::string& table,
+                                      const std::string& schema) const;
+    std::string getAvailableExcludeName(const std::string& name, const std::string& separator, const std::string& table,
+                                        const std::string& schema) const;
+    std::string getAvailableIndexName(const std::string& name, const std::string& separator, const std::string& table,
+                                      const std::string& schema) const;
+    std::string getAvailableRuleName(const std::string& name, const std::string& separator, const std::string& table,
+                                     const std::string& schema) const;
+    std::string getAvailableTriggerName(const std::string& name, const std::string& separator, const std::string& table,
+                                        const std::string& schema) const;
+    std::string getAvailableUniqueName(const std::string& name, const std::string& separator, const std::string& table,
+                                       const std::string& schema) const;
+    /// The separator that sets a copy apart from its original: " Copy ", "_COPY_" or "_copy_".
+    const char* copySeparator() const;
+
+    // Default names: a prefix that suits the level and database, and the first free number from 1.
+
+    std::string getNewDiagramName() const;
+    std::string getNewTableName(const std::string& schema) const;
+    std::string getNewViewName(const std::string& schema) const;
+    std::string getNewRelationName(const std::string& schema, const PWModelTable* source,
+                                   const PWModelTable* target) const;
+
+    /// Renames apart, one command each, the objects whose names clash under the case rule now in force.
+    PWStatus cmdConvertObjectNamingToCurrentCaseSensitivity(std::vector<CMDBase*>* commands = nullptr);
+
+    // Creation.
+
+    /// These three do not test the name.
+    PWStatus createModelTable(PWModelTable** out, std::string name);
+    PWStatus createModelView(PWModelView** out, std::string name);
+    PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
+    /// Creates a relation, and a connector on each diagram that shows both tables; the connectors are appended to
+    /// `connectors` and their commands to `commands`, where given. A null name gives the default one; with
+    /// `uniqueName` a taken name gets a number instead of being refused.
+    PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
+                                            std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
+                                            PWModelTable* target, bool uniqueName, std::vector<CMDBase*>* commands);
+    /// A null name gives the default one, and a schema that does not exist is created. A name that is taken is
+    /// refused without a last status.
+    PWStatus cmdCreateModelTable(PWModelTable** out, const char* name, const char* schemaName,
+                                 std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdCreateModelView(PWModelView** out, const char* name, const char* schemaName,
+                                std::vector<CMDBase*>* commands = nullptr);
+    /// A null or taken name is refused without a last status.
+    PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdCreateModelRelation(PWModelRelation** out, const char* name,
+                                    std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
+                                    PWModelTable* target, bool uniqueName, std::vector<CMDBase*>* commands = nullptr);
+
+    // Deletion takes the object out with all that hangs on it: relations, boxes and connectors.
+
+    /// After these four the caller owns the object. What hung on it goes to commands appended to `commands`, or is
+    /// destroyed when that is null.
+    PWStatus deleteModelTable(PWModelTable* table, std::vector<CMDBase*>* commands);
+    PWStatus deleteModelView(PWModelView* view, std::vector<CMDBase*>* commands);
+    PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, std::vector<CMDBase*>* commands);
+    PWStatus deleteModelDBSchema(PWModelDBSchema* schema, std::vector<CMDBase*>* commands);
+    /// A schema goes with its last table or view. The SELECT texts of other views stay as they are.
+    PWStatus cmdDeleteModelTable(PWModelTable* table, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdDeleteModelView(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdDeleteModelRelation(PWModelRelation* relation, std::vector<CMDBase*>* commands = nullptr);
+    /// Meant for an empty schema: its tables and views are not touched.
+    PWStatus cmdDeleteModelDBSchema(PWModelDBSchema* schema, std::vector<CMDBase*>* commands = nullptr);
+
+    // Rewriting the SELECT text of the views that read a table or view, after it has changed.
+
+    /// A column of `owner` has a new name. The new name comes first.
+    PWStatus cmdUpdateModelViewFields(std::string newFieldName, std::string oldFieldName, PWModelObject* owner,
+                                      std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdUpdateModelViewTables(PWModelObject* object, std::string oldName,
+                                      std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName,
+                                       std::vector<CMDBase*>* commands = nullptr);
+
+    // Diagrams and controls; defined in diagram/.
+
+    const std::vector<PWDiagram*>& getDiagrams() const { return m_diagrams; }
+    /// One of the diagrams, or null.
+    PWDiagram* getActiveDiagram() const { return m_activeDiagram; }
+    bool isAvailableDiagramName(std::string name) const;
+    PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+
+private:
+    friend class plotweave::ModelIndex;
+
+    // How the model reaches its diagrams and controls; defined in diagram/.
+
+    /// Silently destroys every diagram, empties both lists of coordinate maps and leaves no diagram active.
+    void destroyDiagrams();
+    /// Adds an entry to `record` for each diagram; stops at the first failure.
+    PWStatus saveDiagrams(GModel& record);
+    /// Creates the record's diagrams, the first one active; stops at the first failure. The diagrams of a live
+    /// database then get the connectors that they lack.
+    PWStatus loadDiagrams(GModel& record);
+    /// Whether every diagram's objects lie within its pages, were each page's drawable area `pageSize`.
+    bool diagramsFit(_PWSize pageSize) const;
+    /// Brings the controls' origin, scrollers and preview in line with a new paper, if a diagram is active.
+    void paperDidChange();
+    /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
+    /// each to `connectors` and its creation command to `commands`, where given.
+    PWStatus createConnectors(PWModelRelation* relation, std::vector<PWDiagramRelation*>* connectors,
+                              std::vector<CMDBase*>* commands);
+    /// These take out of every diagram what shows the object (its box with the connectors attached to it, or its
+    /// connector, and their linked names), and append the commands that now own all that to `commands`.
+    void removeBoxes(PWModelTable* table, std::vector<CMDBase*>& commands);
+    void removeBoxes(PWModelView* view, std::vector<CMDBase*>& commands);
+    void removeConnectors(PWModelRelation* relation, std::vector<CMDBase*>& commands);
+
+    PWModelType m_modelType;
+    PWModelLevel m_modelLevel;
+    DatabaseType m_databaseType = DatabaseTypeGeneric;
+    int m_databaseVersion;
+    ServerEdition m_serverEdition{};
+    PWModelCaseSensitivity m_caseSensitivity{};
+    int m_modelVersion;
+    bool m_forceCaseSensitive = false;
+
+    bool m_includeSheetBorder = true;
+    bool m_includeGridlines = true;
+    bool m_snapToGrid = false;
+    bool m_highlight = true;
+    bool m_highlightWithRelation = true;
+    bool m_guessField = true;
+
+    void* m_callbackContext = nullptr;
+    PWCallback m_callback = nullptr;
+    bool m_ignoreNotifyPropertiesChanged = false;
+    const char* (*m_formatFunction)(const char* key) = nullptr;
+    PWStatus m_lastStatus = PWStatusSuccess;
+    std::string m_lastStatusText;
+
+    std::unique_ptr<PWPaper> m_paper;
+    std::unique_ptr<PWUndoManager> m_undoManager;
+    std::unique_ptr<plotweave::ModelIndex> m_index;
+    plotweave::OwningList<PWModelDBSchema> m_schemas;
+    plotweave::OwningList<PWModelTable> m_tables;
+    plotweave::OwningList<PWModelView> m_views;
+    plotweave::OwningList<PWModelRelation> m_relations;
+
+    std::vector<PWDiagram*> m_diagrams;  ///< Owned.
+    PWDiagram* m_activeDiagram = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/model/PWModelObject.h"
+
+/// A named namespace of tables and views. It owns none of them and only counts them, so that it can be deleted
+/// when the last one leaves.
+class PWModelDBSchema : public PWModelObject {
+public:
+    PWModelDBSchema(PWModel* model, std::string name);
+
+    /// Refuses an empty name and the name of another schema. The second argument is ignored.
+    PWStatus rename(const char* newName, const char* newSchemaName) override;
+    std::string getModelDBSchemaName() const override { return nameText(); }
+
+    /// Called by a table or view that enters or leaves the schema.
+    void incTableCount();
+    void decTableCount();
+    int getTableCount() const { return m_tableCount; }
+
+    PWStatus save(GModelDBSchema* record) const;
+    /// Reads all but the name, which the constructor took.
+    PWStatus load(const GModelDBSchema* record);
+
+private:
+    int m_tableCount = 0;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/base/PWTypes.h"
+#include "plotweave/dialect/PWModelObjectProperty.h"
+
+class CMDBase;
+class PWModel;
+class PWModelObject;
+class PWSQL;
+
+namespace plotweave {
+class ModelIndex;
+template <class T>
+class OwningList;
+}  // namespace plotweave
+
+/// What a comparison or a lookup of related properties is asked about.
+struct PWModelObjectConditionParam {
+    int version = 0;
+    ServerEdition edition{};
+    PWModelObject* object = nullptr;
+    PWModelObject* otherObject = nullptr;  ///< Of the same kind as `object`; null when there is none.
+};
+
+/// The base of everything in a database design: a name, a comment and the result of the last comparison with a
+/// live database. An object belongs to its container (the model, a table, an index...) or to the command that
+/// took it out.
+class PWModelObject {
+public:
+    PWModelObject(PWModel* model, std::string name, PWModelObjectType type);
+    PWModelObject(const PWModelObject&) = delete;
+    PWModelObject& operator=(const PWModelObject&) = delete;
+    virtual ~PWModelObject();
+
+    /// Null for an object without a name, which is not the same as "". Valid until the next rename.
+    const char* getName() const { return m_name ? m_name->c_str() : nullptr; }
+    /// The name, "" for an object without one.
+    const std::string& nameText() const;
+    /// Null for an object without a comment, which is not the same as "". Valid until the next change.
+    const char* getComment() const { return m_comment ? m_comment->c_str() : nullptr; }
+    PWModel* getModel() const { return m_model; }
+    PWModelObjectType getObjectType() const { return m_objectType; }
+    /// The model's database type; -1 for an object without a model.
+    DatabaseType getDatabaseType() const;
+    /// The name of the schema that the object or its owner lies in; "" for none.
+    virtual std::string getModelDBSchemaName() const = 0;
+
+    /// Whether this object's name is compared exactly, or ignoring letter case.
+    bool getIsCaseSensitive() const;
+    /// Whether `name` is this object's name under its case rule. Null counts as "".
+    bool hasName(const char* name) const;
+
+    /// Changes the name without history, after the checks of the object's kind. Tables and views test the name in
+    /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was.
+    virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
+    /// `rename` for undo and redo, which also puts back an empty or missing name that `rename` would refuse.
+    PWStatus restoreName(const char* name);
+    /// Replaces the comment without history; null removes it.
+    PWStatus changeComment(const char* comment);
+    /// Called after the comment has changed.
+    virtual void notifyPropertiesChange() {}
+
+    /// Renames the object and moves a table or view to `newSchemaName`, rewriting the views that read it, all as
+    /// one step. Null stands for the current name or schema.
+    PWStatus cmdRename(const char* newName, const char* newSchemaName, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdChangeComment(const char* comment, std::vector<CMDBase*>* commands = nullptr);
+
+    PWModelSyncStatus getSyncStatus() const { return m_syncStatus; }
+    void setSyncStatus(PWModelSyncStatus status) { m_syncStatus = status; }
+    /// Sets the status of the object and of its parts.
+    virtual void setAllSyncStatus(PWModelSyncStatus status) { m_syncStatus = status; }
+    /// Whether the object takes part in the synchronisation script.
+    bool getSyncSelected() const { return m_syncSelected; }
+    void setSyncSelected(bool selected) { m_syncSelected = selected; }
+
+    // Pieces of SQL in the dialect of the object's model. A null text counts as "".
+
+    std::string formatIdent(const std::string& name) const;
+    std::string formatIdent(const char* name) const;
+    /// The quoted schema name and a dot; "" when `qualify` is false or the name is empty.
+    std::string formatParentIdent(const std::string& name, bool qualify) const;
+    std::string formatParentIdent(const char* name, bool qualify) const;
+    /// The qualifier for the buffer's default schema.
+    std::string formatParentIdent(const PWSQL& sql) const;
+    /// The name as the host would quote it, or `formatIdent` when the host does not answer.
+    std::string formatIdentSmart(const std::string& name) const;
+    /// The text as it must stand between the quotes of a string literal. The host is asked first.
+    std::string escapeStr(const std::string& text) const;
+    std::string escapeStr(const char* text) const;
+    /// The SQL Server statement that adds or updates the comment of an object of `kind`.
+    std::string getCommentSQL_MSSQL(DatabaseType type, int version, PWModelObjectType kind,
+                                    const std::string& schemaName, const std::string& tableName,
+                                    const std::string& objectName, const std::string& comment) const;
+
+protected:
+    /// The one way for a kind to change its name: unchecked, silent, and keeping the model's name index true.
+    /// `name` may be null, and may be the object's own `getName()`.
+    void storeName(const char* name);
+    /// Redraws and tells the host of a new name. A kind that has to do so overrides this and calls it from `rename`.
+    virtual void nameDidChange() {}
+
+    /// Record a status in the model, if there is one, and return it; see `PWModel::succeed` and `PWModel::fail`.
+    PWStatus succeed() const;
+    PWStatus fail(PWStatus status, const char* argument = "") const;
+
+private:
+    friend class plotweave::ModelIndex;
+    template <class T>
+    friend class plotweave::OwningList;
+
+    void didJoin(PWModelObject& container);
+    void didLeave();
+
+    std::optional<std::string> m_name;
+    std::optional<std::string> m_comment;
+    PWModel* m_model;
+    PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
+    std::uint32_t m_indexRank = 0;         ///< Above 0 while the model's index holds the object.
+    PWModelObjectType m_objectType;
+    PWModelSyncStatus m_syncStatus{};
+    bool m_syncSelected = true;
+};
