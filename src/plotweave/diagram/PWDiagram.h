@@ -1,0 +1,448 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWEvent.h"
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/base/PWTypes.h"
+#include "plotweave/base/Records.h"
+#include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/diagram/PWDiagramTypes.h"
+#include "plotweave/graphics/PWColor.h"
+#include "plotweave/graphics/PWPaintConfig.h"
+
+class CMDBase;
+class PWControl;
+class PWDiagramArrow;
+class PWDiagramDragField;
+class PWDiagramImage;
+class PWDiagramLabel;
+class PWDiagramLayer;
+class PWDiagramLine;
+class PWDiagramNote;
+class PWDiagramRelation;
+class PWDiagramRelationBase;
+class PWDiagramShape;
+class PWDiagramTable;
+class PWDiagramTableBase;
+class PWDiagramView;
+class PWDiagramViewRelation;
+class PWModel;
+class PWModelRelation;
+class PWModelTable;
+class PWModelView;
+
+namespace plotweave {
+class DiagramContents;
+class DiagramFilter;
+struct InputState;
+}  // namespace plotweave
+
+/// What a context menu is for.
+enum PWMenuKind : std::uint32_t {
+    PWMenuKindNone = 0,
+    PWMenuKindSeveral = 1,
+    PWMenuKindTable = 2,
+    PWMenuKindView = 3,
+    PWMenuKindRelation = 4,
+    PWMenuKindViewRelation = 5,
+    PWMenuKindNote = 6,
+    PWMenuKindLabel = 7,
+    PWMenuKindImage = 8,
+    PWMenuKindShape = 9,
+    PWMenuKindLayer = 10,
+    PWMenuKindColumn = 11,
+    PWMenuKindLinkedName = 12,
+};
+
+/// What a selection is made of.
+enum PWSelectionComposition : int {
+    PWSelectionOther = 0,
+    PWSelectionWithBoxes = 1,
+    PWSelectionOnlyConnectors = 2,  ///< At least one of them a foreign key's.
+    PWSelectionEmpty = 3,
+};
+
+/// Sent by address when the host is to show a context menu.
+struct PWMsgRightClickObjectParam {
+    PWMenuKind menuKind = PWMenuKindNone;
+    int selectedCount = 0;
+    PWDiagramObject* object = nullptr;
+    _PWPoint point{};     ///< In control pixels.
+    int columnIndex = 0;  ///< The column under the pointer, for a table box.
+    PWSelectionComposition composition = PWSelectionOther;
+};
+
+/// The `flags` of `PWDiagram::filterObject`: one of the four modes, plus any of the options.
+enum PWFilterFlags : int {
+    PWFilterContains = 0,
+    PWFilterStartsWith = 1,
+    PWFilterEquals = 2,
+    PWFilterEndsWith = 3,
+    PWFilterModeMask = 3,
+    PWFilterIgnoreCase = 4,
+    PWFilterSearchAnew = 8,  ///< Search the whole diagram even where narrowing the last results would do.
+};
+
+/// One diagram of a model: the objects that stand on its sheet, their z-order and selection, and what needs repainting.
+/// All geometry is in sheet units.
+///
+/// The diagram owns the objects in its three lists: groups (layers), relations (connectors) and shapes (all others),
+/// which are painted in that order, each from its first element up.
+///
+/// Operations named `create…` add objects without an undo step. Those named `cmd…` are undoable: where they take
+/// `commands` they append to it, and link into the model's history when it is null. An `out` may always be null, and
+/// is written only when an object was made.
+class PWDiagram {
+public:
+    using Objects = std::vector<PWDiagramObject*>;
+    using Commands = std::vector<CMDBase*>;
+
+    /// The rubber band.
+    struct MultipleSelection {
+        enum State : int { Idle = 0, Armed = 1, Dragging = 2 };
+
+        State state = Idle;
+        _PWPoint startPoint{-1, -1};
+        _PWRect rect{{-1, -1}, {0, 0}};
+        bool additive = false;
+        int selectionKindAtStart = 0;  ///< As `getSelectedArrayType` answers it.
+        Objects toggledObjects;
+
+        void clear() { *this = {}; }
+    };
+
+    /// The most pages that a sheet has, across or down.
+    static constexpr int kMaxSheetDimension = 20;
+
+    PWDiagram(PWModel* model, std::string name);
+    PWDiagram(const PWDiagram&) = delete;
+    PWDiagram& operator=(const PWDiagram&) = delete;
+    ~PWDiagram();
+
+    PWModel* getModel() const { return m_model; }
+    const char* getName() const { return m_name.c_str(); }
+    /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
+    PWStatus rename(const char* name);
+    PWStatus cmdRename(const char* name);
+
+    // The lists. They are the diagram's own: change them only through the operations below.
+
+    Objects* getShapes() const;
+    Objects* getGroups() const;
+    Objects* getRelations() const;
+    /// Null for a type that is never listed.
+    Objects* getDiagramObjectList(PWDiagramObjectType type) const;
+    int numberOfDiagramObjects() const;
+    /// The position in the object's own list, 0 at the bottom, or -1.
+    int indexOfDiagramObject(const PWDiagramObject* object) const;
+    bool containsObject(const PWDiagramObject* object) const;
+
+    /// Takes ownership. A negative index puts the object on top. Its linked name is inserted on its own.
+    PWStatus insertDiagramObject(PWDiagramObject* object, int index);
+    PWStatus addDiagramObject(PWDiagramObject* object);
+    /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
+    PWStatus removeDiagramObject(PWDiagramObject* object);
+    /// Moves a listed object to another position of its list, without repainting or telling the host.
+    void setIndexOfDiagramObject(PWDiagramObject* object, int index);
+    /// Announces the objects to the host's object tree.
+    void loadDiagramObjectsToTree();
+
+    // Lookups. None of them walks the lists.
+
+    PWDiagramTable* findDiagramTableByModelTable(const PWModelTable* table) const;
+    PWDiagramView* findDiagramViewByModelView(const PWModelView* view) const;
+    PWDiagramRelation* findDiagramRelationByModelRelation(const PWModelRelation* relation) const;
+    PWDiagramViewRelation* findDiagramViewRelation(const PWDiagramView* source, const PWDiagramTableBase* target) const;
+    /// The connectors of both kinds that start or end at `box`, each once, in list order.
+    std::vector<PWDiagramRelationBase*> getConnectorsOfBox(const PWDiagramTableBase* box) const;
+    /// A connector calls this after one of its boxes was replaced, to keep `getConnectorsOfBox` true.
+    void connectorBoxesDidChange(PWDiagramRelationBase* connector);
+
+    // The sheet.
+
+    /// Pages across and down.
+    _PWSize getSheetDimension() const { return m_sheetDimension; }
+    /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside.
+    PWStatus setSheetDimension(_PWSize pages);
+    _PWSize getPreviewDimension() const { return m_previewDimension; }
+    void setPreviewDimension(_PWSize pages) { m_previewDimension = pages; }
+    /// What the controls scroll over: the sheet, or in print preview the grid of preview pages.
+    _PWSize getSheetSize() const;
+    _PWRect getSheetRect() const;
+    /// The sheet itself, in print preview too: the limit of every frame and vertex, and what outputs show.
+    _PWSize getRealSheetSize() const;
+    _PWRect getRealSheetRect() const;
+    /// The bounds of all objects, grown by `margin` and cut to the sheet.
+    _PWRect getTrimmedRect(int margin) const;
+    /// The bounds of the objects that automatic layout leaves in place: shapes, notes, labels and pictures.
+    _PWRect getExtendedObjectsRect() const;
+
+    // Selection. Asking for it costs in proportion to the selection, not to the diagram.
+
+    /// Shapes, then layers, then connectors, each from the bottom up.
+    Objects getSelectedDiagramObjects() const;
+    Objects getSelectedShapes() const;
+    Objects getSelectedGroups() const;
+    Objects getSelectedRelations() const;
+    void selectObject(PWDiagramObject* object);
+    void unselectObject(PWDiagramObject* object);
+    /// Whether anything was deselected. Unlike `unselectAll`, it does not flush the dirty rectangle.
+    bool clearObjectSelection();
+    void unselectAll();
+    /// Selects all objects of the selection's one type, or else all but the layers. Linked names count as labels.
+    void selectAll();
+    void selectAll(PWDiagramObjectType type);
+    /// Deselects all but the layers and the objects of `type`. The caller flushes.
+    void selectionFilter(PWDiagramObjectType type);
+    /// Layers count only when nothing else is selected.
+    bool isMultiSelection() const;
+
+    // Repainting.
+
+    void addDirtyRect(_PWRect rect);
+    /// Reports what was added since the last flush to every control of the model.
+    void flushDirtyRect();
+    void clearDirtyRect();
+
+    // Settings.
+
+    const std::string& getDiagramTableFont() const { return m_tableFont; }
+    PWStatus setDiagramTableFont(const std::string& name);
+    int getDiagramTableFontSize() const { return m_tableFontSize; }
+    /// Refuses a size below 1.
+    PWStatus setDiagramTableFontSize(int size);
+    PWDiagramNotation getDiagramNotation() const { return m_notation; }
+    PWStatus setDiagramNotation(PWDiagramNotation notation);
+    bool isBlackWhite() const { return m_blackWhite; }
+    PWStatus setBlackWhite(bool blackWhite);
+    bool isShowDBSchemaName() const { return m_showDBSchemaName; }
+    PWStatus setShowDBSchemaName(bool show);
+    bool isShowViewRelations() const { return m_showViewRelations; }
+    PWStatus setShowViewRelations(bool show);
+    /// While set, `paint` draws only the background and the page borders.
+    void setSkipPaint(bool skip) { m_skipPaint = skip; }
+
+    /// The cardinalities that the relation tool gives a new relation.
+    PWCardinality getPWSourceCardinality() const { return m_sourceCardinality; }
+    void setPWSourceCardinality(PWCardinality cardinality) { m_sourceCardinality = cardinality; }
+    PWCardinality getPWTargetCardinality() const { return m_targetCardinality; }
+    void setPWTargetCardinality(PWCardinality cardinality) { m_targetCardinality = cardinality; }
+
+    PWStatus cmdSetDiagramTableFont(const std::string& name);
+    PWStatus cmdSetDiagramTableFontSize(int size);
+    PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
+    /// A conceptual model passes over every notation but IDEF1X, UML and crow's foot, and still reports success.
+    PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, Commands* commands = nullptr);
+    PWStatus cmdSetBlackWhite(bool blackWhite);
+    PWStatus cmdSetShowDBSchemaName(bool show, Commands* commands = nullptr);
+    PWStatus cmdSetShowViewRelations(bool show, Commands* commands = nullptr);
+
+    // Painting. The caller has scaled and translated the context to sheet units.
+
+    void paint(PWPaintConfig config, _PWRect rect);
+    void paintGrid(PWPaintConfig config, _PWRect rect) const;
+    void paintSheetBorder(PWPaintConfig config, _PWRect rect) const;
+    /// These two draw nothing for a step of 0 or less.
+    static void paintGridLines(cairo_t* context, _PWDoubleRect area, double stepX, double stepY, PWColor color,
+                               bool dashed);
+    static void paintGirdLinesOfSheetBorder(cairo_t* context, _PWDoubleRect area, double stepX, double stepY,
+                                            PWColor color, bool dashed, double zoom);
+    /// Draws the tile of the background grid anew, with `scale` pixels to the sheet unit.
+    void recreateGridPattern(double scale);
+    void zoomRatioDidChange(double zoom);
+    /// Drops the cached bitmaps of the shapes list.
+    void invalidateDiagramObjects();
+
+    // Finding boxes by name. The first result is selected and shown in `control`.
+
+    /// An empty text ends the filtering. `flags` are `PWFilterFlags`.
+    void filterObject(PWControl* control, const std::string& text, int flags);
+    void clearFilter(PWControl* control);
+    void nextFilteredObject(PWControl* control);
+    void previousFilteredObject(PWControl* control);
+    bool getIsFiltering() const;
+
+    // Creating objects without history.
+
+    PWStatus createDiagramNote(PWDiagramNote** out, _PWPoint origin, const std::string& name);
+    PWStatus createDiagramLabel(PWDiagramLabel** out, _PWPoint origin, const std::string& name);
+    PWStatus createDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points, const std::string& name);
+    PWStatus createDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points, const std::string& name);
+    PWStatus createDiagramLayer(PWDiagramLayer** out, _PWRect rect, const std::string& name);
+    /// A figure and its linked name. A kind that is no figure makes nothing and still reports success.
+    PWStatus createDiagramShape(PWDiagramShape** out, _PWPoint origin, const std::string& name,
+                                PWDiagramShapeType kind);
+    PWStatus createDiagramImageFromStream(PWDiagramImage** out, _PWPoint origin, const std::string& name,
+                                          const std::string& pngBytes);
+    PWStatus createDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
+
+    /// A box with the connectors it implies; `created`, when given, is replaced by those connectors. Refused when the
+    /// model object already has a box here.
+    PWStatus createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
+                                              _PWPoint origin, bool withRelations, bool withViewRelations);
+    PWStatus createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view, _PWPoint origin,
+                                            bool withViewRelations);
+    /// A connector and its linked name; the caller routes it. Makes nothing unless both tables have a box here.
+    PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
+    PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
+                                                    PWDiagramTable* source, PWDiagramTable* target);
+    PWStatus createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source, PWDiagramTableBase* target);
+
+    /// The word for the kind and the first number that no object of the kind has: "Note 1".
+    std::string getNewDiagramObjectName(PWDiagramObjectType type) const;
+    std::string getNewDiagramShapeName(PWDiagramShapeType kind) const;
+    /// `name` when no object of the type has it; otherwise with `separator` and the first free number appended.
+    std::string getAvailableDiagramObjectName(PWDiagramObjectType type, const std::string& name,
+                                              const std::string& separator) const;
+
+    // Undoable changes of objects.
+
+    PWStatus cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
+                                          PWDiagramTableBase* target, Commands* commands = nullptr);
+    /// Brings the connectors from `viewBox` in line with what its view's SELECT reads.
+    PWStatus cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, Commands* commands = nullptr);
+    /// Takes objects off the diagram, with their connectors and linked names; the model keeps what they show. A linked
+    /// name whose owner stays is only hidden. Changes nothing when an object is not on the diagram.
+    PWStatus cmdDeleteDiagramObjects(const Objects* objects, Commands* commands = nullptr);
+    PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, Commands* commands = nullptr);
+
+    /// Each of these four records one step, even when nothing changes.
+    PWStatus cmdSetSelectedObjectsColor(PWColor color);
+    PWStatus cmdSetSelectedObjectsToDefaultColor();
+    PWStatus cmdSetSelectedShapesBorderColor(PWColor color);
+    PWStatus cmdSetSelectedShapesBorderToDefaultColor();
+    /// (0, 0, 0, 0) when nothing is selected.
+    PWColor getFirstSelectedDiagramObjectColor() const;
+
+    // Records.
+
+    PWStatus save(GDiagram* record) const;
+    /// Fills an empty diagram. Entries whose model objects are gone are passed over; after a failure, what was loaded
+    /// before it stays.
+    PWStatus load(const GDiagram* record);
+    /// Writes the selection into `record`. With `commands` it is a cut.
+    void copy(GDiagram* record, Commands* commands);
+    /// Adds the record's objects and selects them; `commands` is required. They go to `point`, unless that is negative,
+    /// or beside the last copy or paste of the same `hash`. `control`, when given, scrolls to show them.
+    void paste(const GDiagram* record, Commands* commands, long hash, _PWPoint point, PWControl* control);
+
+    // The state of the gesture under way.
+
+    plotweave::InputState& inputState() { return *m_input; }
+    bool getIsMultipleSelectionTriggered() const;
+    bool isMouseDownOnObject() const;
+    /// The diagram does not track the button itself, so these two are always false.
+    bool isMouseDown() const { return false; }
+    bool isMultiSelecting() const { return false; }
+    /// The image of the column being dragged, which enters and leaves this slot by itself. Not owned.
+    PWDiagramDragField* getDragField() const;
+    void setDragField(PWDiagramDragField* dragField);
+    /// Whether any object has an in-place editor open.
+    bool isEditing() const;
+
+    // Input, as the viewer forwards it. Defined in diagram/input/, like all members down to the next such note.
+
+    void mouseDown(_PWEvent event);
+    void mouseMove(_PWEvent event);
+    void mouseUp(_PWEvent event);
+    void mouseDoubleClick(_PWEvent event);
+    void mouseEnter(_PWEvent event);
+    void mouseLeave(_PWEvent event);
+    void keyDown(_PWEvent event);
+    void keyUp(_PWEvent event);
+
+    /// Shapes win over connectors and connectors over layers; within a list, a selected object wins over a higher one.
+    PWDiagramObject* getUpperMostObjectAtPoint(_PWPoint point) const;
+    int getSelectedArrayType() const;
+    int getArrayType(const PWDiagramObject* object) const;
+    /// `PWDiagramObjectTypeNone` for no selection, `PWDiagramObjectTypeMixed` for one of several types.
+    int getSelectedObjectsType() const;
+    void configRightClickParam(PWMsgRightClickObjectParam* param, _PWPoint point, bool anySelected);
+
+    /// What the creation tools make, under the next free name. With `out`, a note or label is linked into the history
+    /// only when its first edit ends.
+    PWStatus cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin, Commands* commands = nullptr);
+    PWStatus cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, Commands* commands = nullptr);
+    PWStatus cmdCreateDiagramNote(PWDiagramNote** out, _PWPoint origin);
+    PWStatus cmdCreateDiagramLabel(PWDiagramLabel** out, _PWPoint origin);
+    PWStatus cmdCreateDiagramShape(PWDiagramShape** out, _PWPoint origin, PWDiagramShapeType kind);
+    PWStatus cmdCreateDiagramLayer(PWDiagramLayer** out, _PWRect rect);
+    PWStatus cmdCreateDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points);
+    PWStatus cmdCreateDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points);
+    /// Asks the host for the file.
+    PWStatus cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin);
+    PWStatus cmdCreateDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
+    PWStatus cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
+                                                 Commands* commands = nullptr);
+    PWStatus cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
+                                               Commands* commands = nullptr);
+
+    PWStatus cmdDeleteSelectedDiagramObjects();
+    /// Deletes from the model too, once the host confirms.
+    PWStatus cmdDeleteSelectedDiagramModelObjects();
+    /// Asks the host to drop the selected tables and relations from the live database.
+    void deleteObjectsOnERView();
+    PWStatus cmdToggleBoldSelectedObjects();
+    PWStatus cmdSendSelectedObjectsToBack();
+    PWStatus cmdBringSelectedObjectsToFront();
+    PWStatus cmdAlignSelectedObjects(PWObjectAlignDirection direction);
+    PWStatus cmdDistributeSelectedObjects(PWDirection direction, int spacing);
+    PWStatus cmdDeleteSelectedDiagramRelationAllVertices();
+    PWStatus cmdSetDiagramDimension(_PWSize pages);
+    PWStatus cmdDiagramObjectsSizeToFit();
+    PWStatus cmdSelectedTableBaseAddRelatedObjects();
+
+    // JPEG pictures of the diagram; a failure shows in the model's last status. Defined in output/.
+
+    /// The first page that holds objects.
+    void printThumbnail(const char* path);
+    void printIcon(_PWPoint origin, _PWSize size, double zoom, const char* path);
+    /// The whole sheet.
+    void printPreview(const char* path);
+
+private:
+    friend class PWDiagramObject;
+    struct GridTile;
+
+    void selectionDidChange(PWDiagramObject* object);
+    void forget(PWDiagramObject* object);
+    void showFilteredObject(PWControl* control, PWDiagramObject* box);
+    void stepThroughFilter(PWControl* control, int step);
+    PWStatus settingDidChange();
+
+    PWModel* const m_model;
+    std::string m_name;
+    std::unique_ptr<plotweave::DiagramContents> m_contents;
+    std::unique_ptr<plotweave::DiagramFilter> m_filter;
+    std::unique_ptr<plotweave::InputState> m_input;
+    std::unique_ptr<GridTile> m_gridTile;
+
+    _PWRect m_dirtyRect{};
+    _PWSize m_sheetDimension{1, 1};
+    _PWSize m_previewDimension{1, 1};
+    _PWPoint m_lastPastePoint{};
+    long m_lastCopyHash = 0;
+
+    std::string m_tableFont;
+    int m_tableFontSize;
+    PWDiagramNotation m_notation;
+    PWCardinality m_sourceCardinality{};
+    PWCardinality m_targetCardinality{};
+    bool m_blackWhite = false;
+    bool m_showDBSchemaName = false;
+    bool m_showViewRelations = true;
+    bool m_skipPaint = false;
+};
+
+/// The remainder of `value` by `step`. A negative value, and any value for a step of 0 or less, comes back unchanged.
+double calculateGridOffset(double value, double step);
+
+/// The order of the find filter's results: by schema, when the diagram shows schemas, then by name.
+bool compareDiagramObject(const PWDiagramTableBase* a, const PWDiagramTableBase* b);

@@ -1,0 +1,266 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/PWEvent.h"
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWMode.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/base/PWTypes.h"
+#include "plotweave/diagram/PWDiagramTypes.h"
+#include "plotweave/graphics/PWColor.h"
+#include "plotweave/graphics/PWPaintConfig.h"
+
+class CMDBase;
+class PWControl;
+class PWDiagram;
+class PWDiagramLayer;
+class PWDiagramLinkedName;
+class PWDiagramObject;
+class PWModel;
+
+namespace plotweave {
+class ObjectList;
+}
+
+/// Sent by address when the host is to open an in-place editor. It and its texts are valid only during the callback.
+struct PWMsgBeginEditParam {
+    PWDiagramObject* object;
+    EditorFieldType kind;
+    _PWRect frame;  ///< In control pixels.
+    PWColor backgroundColor;
+    const char* text;
+    const char* fontName;
+    int fontSize;    ///< In sheet units.
+    int lineHeight;  ///< In control pixels.
+    PWColor textColor;
+};
+
+/// The base of everything that stands on a diagram. All geometry is in sheet units.
+///
+/// An object is owned by its diagram, or by the command that took it off the diagram. So is its linked name: the
+/// object only points to it. An object off its diagram may outlive that diagram, so no destructor uses it.
+///
+/// Changes only add to the diagram's dirty rectangle; the `cmd` operations also flush it.
+class PWDiagramObject {
+public:
+    PWDiagramObject(const PWDiagramObject&) = delete;
+    PWDiagramObject& operator=(const PWDiagramObject&) = delete;
+    virtual ~PWDiagramObject();
+
+    // Identity.
+
+    PWDiagram* getDiagram() const { return m_diagram; }
+    PWModel* getModel() const;
+    /// The model's level; physical when there is no model.
+    PWModelLevel getModelLevel() const;
+    PWDiagramObjectType getObjectType() const { return m_objectType; }
+
+    /// Whether `object` is a `T`; false for null. End plugs share the type of a connector, so only this tells them
+    /// apart.
+    template <class T>
+    static bool isKindOf(const PWDiagramObject* object) {
+        return dynamic_cast<const T*>(object) != nullptr;
+    }
+    template <class T>
+    bool isKindOf() const {
+        return isKindOf<T>(this);
+    }
+
+    virtual std::string getName() const { return m_name; }
+    /// Refuses an empty name.
+    virtual PWStatus rename(const std::string& name);
+
+    /// The label that shows the name of a connector or figure, or null.
+    PWDiagramLinkedName* getLinkedName() const { return m_linkedName; }
+    void setLinkedName(PWDiagramLinkedName* linkedName) { m_linkedName = linkedName; }
+
+    /// The layer whose drag is carrying this object along, or null.
+    PWDiagramLayer* getMovingLayer() const { return m_movingLayer; }
+    void setMovingLayer(PWDiagramLayer* layer) { m_movingLayer = layer; }
+
+    // Frame.
+
+    virtual _PWRect getRect() const { return m_rect; }
+    /// All that the object paints on: larger than the frame for kinds that draw outside it.
+    virtual _PWRect getDirtyRect() const { return getRect(); }
+    virtual _PWSize getDefaultSize() const { return {}; }
+    virtual _PWSize getMinimumSize() const { return {}; }
+
+    /// Never fails and never snaps: the frame is raised to the minimum size and pushed onto the sheet. Asking for the
+    /// current frame changes nothing, even when that breaks those limits.
+    PWStatus setRect(_PWRect rect);
+    PWStatus setOrigin(_PWPoint origin);
+    PWStatus setSize(_PWSize size);
+    virtual PWStatus moveObject(int dx, int dy);
+    /// Unlike `setRect`, cuts off what would leave the sheet.
+    virtual PWStatus resizeObject(int dx, int dy, int dw, int dh);
+
+    /// Whether the frame meets or touches `rect`, visible or not.
+    virtual bool inRect(_PWRect rect) const;
+    /// Whether the point hits the object; never when it is hidden.
+    virtual bool ptInRect(_PWPoint point) const;
+
+    /// Remembers the frame that a move or resize starts from.
+    void saveOriginalRect() { m_originalRect = getRect(); }
+    _PWRect getOriginalRect() const { return m_originalRect; }
+
+    // Appearance and state.
+
+    virtual PWColor getObjectColor() const = 0;
+    virtual PWStatus setObjectColor(PWColor color) = 0;
+
+    bool getBold() const { return m_bold; }
+    virtual PWStatus setBold(bool bold);
+
+    double getOpacity() const { return m_opacity; }
+    /// Clamps to 0..1.
+    PWStatus setOpacity(double opacity);
+
+    bool getVisible() const { return m_visible; }
+    /// Concerns this object alone: not its linked name, its connectors or what lies on it.
+    virtual PWStatus setVisible(bool visible);
+
+    bool getSelected() const { return m_selected; }
+    /// A hidden object is not selected. Deselecting ends the pointer action.
+    virtual void setSelected(bool selected);
+
+    /// Whether the diagram's find filter matches the object. The linked name follows.
+    bool getFiltered() const { return m_filtered; }
+    void setFiltered(bool filtered);
+
+    bool getHighlight() const { return m_highlight; }
+    /// Ignored during a rubber-band selection. The linked name follows.
+    virtual void setHighlight(bool highlight);
+
+    /// Drops the cached bitmap and asks for a repaint.
+    void invalidateSurface();
+
+    // Painting. `rect` is the part of the sheet being repainted.
+
+    /// Draws the object in the form that the paint type asks for, then its resize handles.
+    virtual void paint(PWPaintConfig config, _PWRect rect);
+    virtual void paintDefault(PWPaintConfig config, _PWRect rect);
+    virtual void paintNavigator(PWPaintConfig config, _PWRect rect);
+    /// Draws `paintDefault` through a bitmap that is kept for as long as the zoom allows.
+    virtual void paintCache(PWPaintConfig config, _PWRect rect);
+    virtual void paintResizeButtons(PWPaintConfig config);
+
+    /// Fills a rectangle with a vertical gradient, in greys on a black-and-white diagram.
+    void paintGradient(PWPaintConfig config, int x, int y, int width, int height, PWColor top, PWColor bottom) const;
+
+    static constexpr double kOwnAlpha = -1.0;
+    /// Makes `color` the source, or black on a black-and-white diagram.
+    void cairoSetColor(cairo_t* context, PWColor color, double alpha = kOwnAlpha) const;
+
+    // Pointer and keys, as the diagram forwards them.
+
+    /// Appends the eight handles, in the order of their directions.
+    void getResizeButtons(std::vector<std::pair<_PWRect, PWObjectResizeDirection>>& buttons) const;
+    PWObjectResizeDirection getResizeDirection(_PWPoint point) const;
+
+    /// What a press at the point would begin. On a handle it also prepares the resize.
+    virtual PWObjectAction actionInPt(_PWPoint point);
+    PWObjectAction getMouseObjectAction() const { return m_action; }
+
+    virtual void mouseDown(_PWEvent event, PWObjectAction action);
+    virtual void mouseMove(_PWEvent event);
+    virtual void mouseUp(_PWEvent event);
+    virtual void mouseEnter(_PWEvent event);
+    virtual void mouseLeave(_PWEvent event);
+    virtual void mouseDoubleClick(_PWEvent event);
+    virtual void keyDown(_PWEvent event);
+    virtual void keyUp(_PWEvent event);
+
+    /// Follow the pointer from where it was pressed, snapping when the model does.
+    void moveObject(_PWPoint pointer);
+    void resizeObject(_PWPoint pointer);
+
+    /// Cancels a move or resize: the object and its linked name return to their saved frames.
+    virtual PWStatus resetActions();
+
+    // In-place editing.
+
+    bool isEditing() const { return m_editing; }
+    /// Scrolls `frame` into view and asks the host for an editor over it.
+    void beginEdit(PWControl* control, EditorFieldType kind, _PWRect frame, PWColor background, const char* text,
+                   const std::string& fontName, int fontSize, int lineHeight, PWColor textColor);
+    /// The host ends the edit. A null `text` cancels it; `step` moves a box's editor to a neighbouring row.
+    virtual PWStatus endEdit(PWControl* control, const char* text, int step);
+
+    /// Takes over commands that are already applied, such as the object's creation, to be linked in one step with the
+    /// next in-place edit. They replace the list; `commands` itself stays the caller's.
+    void setTempCmds(const std::vector<CMDBase*>* commands) { m_editCommands = *commands; }
+
+    // Undoable changes. Each appends to `commands`, or links into the history when that is null, and records nothing
+    // when the value stays.
+
+    /// A box renames its model object. A linked name is not renamed: its text follows its owner.
+    PWStatus cmdRenameDiagramObject(const std::string& name, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetObjectColor(PWColor color, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetBold(bool bold, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetOpacity(double opacity, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetVisible(bool visible, std::vector<CMDBase*>* commands = nullptr);
+    virtual PWStatus cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands = nullptr);
+    /// These two do nothing for kinds without content to fit, or without a natural aspect ratio.
+    virtual PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr);
+    virtual PWStatus cmdResetAspectRatio(std::vector<CMDBase*>* commands = nullptr);
+
+protected:
+    /// An empty frame at `origin`, which is moved off negative coordinates and, when the model snaps, down to the grid.
+    PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
+
+    /// The only way to change the selected flag, since the diagram keeps an index of its selection. Does all that
+    /// `setSelected` does but look at the visibility.
+    void changeSelected(bool selected);
+
+    /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
+    virtual void didLeaveDiagram() {}
+
+    /// The bitmap that `paintCache` keeps, or null. Borrowed: take a reference to keep it.
+    cairo_surface_t* getCacheSurface() const;
+
+    // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
+    std::string m_name;
+    _PWRect m_rect{};
+    bool m_visible = true;
+    bool m_highlight = false;
+    bool m_editing = false;
+    bool m_bold = false;
+    double m_opacity = 1.0;
+
+    /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
+    std::vector<CMDBase*> m_editCommands;
+
+    PWObjectAction m_action = PWObjectActionNone;
+    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
+    _PWPoint m_pressPoint{};
+    _PWRect m_originalRect{};
+    PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
+
+private:
+    friend class PWDiagram;
+    friend class plotweave::ObjectList;
+    struct BitmapCache;
+
+    void updateResizeCursor(PWControl& control, _PWPoint pointer);
+    void setKeepAspect(_PWEvent event, bool keep);
+    PWStatus cmdRenameItself(const std::string& name, std::vector<CMDBase*>* commands);
+
+    PWDiagram* const m_diagram;
+    const PWDiagramObjectType m_objectType;
+    PWDiagramLinkedName* m_linkedName = nullptr;
+    PWDiagramLayer* m_movingLayer = nullptr;
+    bool m_selected = false;
+    bool m_filtered = false;
+    bool m_keepAspect = false;
+    double m_aspectRatio = 1.0;
+    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
+    std::unique_ptr<BitmapCache> m_cache;
+};
