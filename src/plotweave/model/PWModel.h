@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWGeometry.h"
 #include "plotweave/base/PWMessage.h"
+#include "plotweave/base/PWMode.h"
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/Records.h"
@@ -24,6 +25,17 @@ class PWModelTable;
 class PWModelView;
 class PWPaper;
 class PWUndoManager;
+
+/// How one control shows one diagram, kept while the control shows another.
+struct PWCoordinateMap {
+    PWControl* control = nullptr;  ///< May have been detached and destroyed since.
+    PWDiagram* diagram = nullptr;
+    _PWPoint origin{};
+    double zoom = 1.0;
+    PWMode mode = PWModeSelect;
+    PWModeShape shapeMode = PWModeShapeNone;
+    PWModeShape previousShapeMode = PWModeShapeNone;
+};
 
 /// One database design, and the host's way in: it owns the schemas, tables, views, relations, diagrams, the paper
 /// and the undo history. Use it from one thread only.
@@ -318,14 +330,60 @@ public:
     const std::vector<PWDiagram*>& getDiagrams() const { return m_diagrams; }
     /// One of the diagrams, or null.
     PWDiagram* getActiveDiagram() const { return m_activeDiagram; }
+    int numberOfDiagrams() const { return static_cast<int>(m_diagrams.size()); }
+    PWDiagram* diagramAtIndex(int index) const;
+    int indexOfDiagram(const PWDiagram* diagram) const;
+    /// Names of diagrams are always compared exactly.
+    PWDiagram* diagramWithName(const char* name) const;
     bool isAvailableDiagramName(std::string name) const;
+
+    /// Does not test the name. Like every way of adding a diagram, it leaves the active one as it is.
+    PWStatus createDiagram(PWDiagram** out, std::string name);
+    /// Takes ownership. An index outside the list appends.
+    PWStatus addDiagram(PWDiagram* diagram, int index);
+    /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
+    PWStatus removeDiagram(PWDiagram* diagram);
+    /// A null diagram or an index outside the list changes nothing, and is no failure.
+    PWStatus setIndexOfDiagram(PWDiagram* diagram, int index);
+    PWStatus cmdCreateDiagram(PWDiagram** out);
+    PWStatus cmdDeleteDiagram(PWDiagram* diagram);
+    PWStatus cmdSetIndexOfDiagram(PWDiagram* diagram, int index);
+    /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram.
     PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+
+    /// Stores each control's view of the old diagram and restores its view of the new one, which may be null. With
+    /// `force` it does so even for the diagram that is active already.
+    void setActiveDiagram(PWDiagram* diagram, bool force = false);
+    void setActiveDiagram(int index);
+
+    /// The attached controls, in the order of attaching. Not owned.
+    const std::vector<PWControl*>& getControls() const { return m_controls; }
+    /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views.
+    void addControl(PWControl* control);
+    void removeControl(PWControl* control);
+    /// That of the first attached viewer; 1 when there is none.
+    double getScalingFactor() const;
+
+    /// Null when the pair has no map. Valid until a diagram or control comes or goes.
+    PWCoordinateMap* getCoordinateMap(const PWControl* control, const PWDiagram* diagram);
+    PWCoordinateMap* getPreviewCoordinateMap(const PWControl* control, const PWDiagram* diagram);
+    /// Stores each attached control's view of the active diagram into its map among `maps`.
+    void saveActiveDiagramControlInfoToMaps(std::vector<PWCoordinateMap>& maps) const;
+
+    bool getPreviewMode() const { return m_previewMode; }
+    /// Restores the controls' views of the mode that it enters. Those of the mode that it leaves are kept only if
+    /// `backUpForPreview` was called first.
+    void setPreviewMode(bool on);
+    void backUpForPreview();
+    void recalPreviewDimension();
 
 private:
     friend class plotweave::ModelIndex;
 
     // How the model reaches its diagrams and controls; defined in diagram/.
 
+    /// Makes the attached controls forget the model, which is about to be destroyed.
+    void releaseControls();
     /// Silently destroys every diagram, empties both lists of coordinate maps and leaves no diagram active.
     void destroyDiagrams();
     /// Adds an entry to `record` for each diagram; stops at the first failure.
@@ -380,4 +438,8 @@ private:
 
     std::vector<PWDiagram*> m_diagrams;  ///< Owned.
     PWDiagram* m_activeDiagram = nullptr;
+    std::vector<PWControl*> m_controls;
+    std::vector<PWCoordinateMap> m_coordinateMaps;
+    std::vector<PWCoordinateMap> m_previewCoordinateMaps;
+    bool m_previewMode = false;
 };
