@@ -1,0 +1,49 @@
+#pragma once
+
+// The messages of the model file, declared only. Sources that read or write them include
+// "plotweave/base/plotweave.pb.h", which the build generates from plotweave.proto.
+
+class GColor;
+class GDiagram;
+class GDiagramCustomShape;
+class GDiagramImage;
+class GDiagramLabel;
+class GDiagramLayer;
+class GDiagramLinkedLabel;
+class GDiagramLinkedName;
+class GDiagramNote;
+class GDiagramRelation;
+class GDiagramShape;
+class GDiagramShapeArrow;
+class GDiagramShapeCloud;
+class GDiagramShapeDatabase;
+class GDiagramShapeDesktop;
+class GDiagramShapeEllipse;
+class GDiagramShapeLine;
+class GDiagramShapeMobile;
+class GDiagramShapeRectangle;
+class GDiagramShapeServer;
+class GDiagramShapeTrigger;
+class GDiagramShapeUser;
+class GDiagramTable;
+class GDiagramView;
+class GDiagramViewRelation;
+class GModel;
+class GModelCheck;
+class GModelDBSchema;
+class GModelExclude;
+class GModelExcludeElement;
+class GModelField;
+class GModelIndex;
+class GModelIndexField;
+class GModelPrimaryKey;
+class GModelRelation;
+class GModelRule;
+class GModelTable;
+class GModelTrigger;
+class GModelTriggerField;
+class GModelUnique;
+class GModelUniqueField;
+class GModelView;
+class GPaper;
+class GPoint;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class PWDiagram;
+
+/// One undoable change. A command only records: the `cmd` operation that builds it has already made the change.
+///
+/// Commands validate nothing. They are undone and redone strictly in order, so each finds things as it left them.
+class CMDBase {
+public:
+    CMDBase(const CMDBase&) = delete;
+    CMDBase& operator=(const CMDBase&) = delete;
+    virtual ~CMDBase() = default;
+
+    /// Makes the change again. False stops an enclosing macro.
+    virtual bool Execute() = 0;
+    /// Takes the change back. False stops an enclosing macro.
+    virtual bool UnExecute() = 0;
+
+    /// The localised text for the host's history list.
+    virtual std::string getDescription() { return m_description; }
+    /// The diagram on which the change is seen, if any; undo and redo make it the active one.
+    virtual PWDiagram* getActiveDiagram() { return m_activeDiagram; }
+
+protected:
+    explicit CMDBase(std::string description = {}, PWDiagram* activeDiagram = nullptr)
+        : m_description(std::move(description)), m_activeDiagram(activeDiagram) {}
+
+    std::string m_description;
+    PWDiagram* m_activeDiagram;
+};
+
+/// The optional last parameter of a `cmd` operation. Given a list, the operation appends its command, which then
+/// belongs to the caller; given null, it links the command into the model's history.
+using CMDList = std::vector<CMDBase*>;

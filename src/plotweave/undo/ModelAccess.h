@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/PWStatus.h"
+
+class PWDiagram;
+class PWModel;
+class PWUndoManager;
+
+/// All that the history needs of its model. Defined in model/ModelAccess.cpp.
+namespace plotweave::model_access {
+
+struct RecordedStatus {
+    PWStatus code;
+    std::string text;
+};
+
+PWUndoManager& undoManager(PWModel& model);
+PWDiagram* activeDiagram(PWModel& model);
+/// Makes `diagram` the active one, if it is one of the model's.
+void activateDiagram(PWModel& model, PWDiagram* diagram);
+/// Records `status` with its localised text, and returns it.
+PWStatus recordStatus(PWModel& model, PWStatus status);
+RecordedStatus lastStatus(PWModel& model);
+void restoreStatus(PWModel& model, const RecordedStatus& status);
+void notifyBeforeMacro(PWModel& model);
+void notifyAfterMacro(PWModel& model);
+
+}  // namespace plotweave::model_access

@@ -1,0 +1,149 @@
+#include "plotweave/undo/PWUndoManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "plotweave/undo/CMDMacro.h"
+#include "plotweave/undo/ModelAccess.h"
+#include "plotweave/undo/PWMacroNotifier.h"
+#include "plotweave/undo/Recording.h"
+
+namespace model_access = plotweave::model_access;
+
+PWUndoManager::PWUndoManager(PWModel* model) : m_model(model) {}
+
+PWUndoManager::~PWUndoManager() {
+    for (CMDBase* command : m_macroCommands) delete command;
+    clearAllCommands();
+}
+
+void PWUndoManager::registerCallback(void* context, PWCallback function) {
+    m_callback = {context, function};
+}
+
+void PWUndoManager::doCallback(PWMessage message, unsigned long p1, long p2) const {
+    m_callback.send(message, p1, p2);
+}
+
+void PWUndoManager::linkCommand(CMDBase* command) {
+    if (!command) return;
+    if (m_inMacro) {
+        m_macroCommands.push_back(command);
+        return;
+    }
+    if (m_savePoint > m_undoStack.size()) m_savePoint.reset();
+    CMDBase* previous = top();
+    m_undoStack.emplace_back(command);
+    m_redoStack.clear();
+    notifyHistoryChanged(HistoryCommandAdded, previous, command, command->getDescription());
+    notifyModifiedChanged();
+}
+
+void PWUndoManager::undo() {
+    if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
+}
+
+void PWUndoManager::redo() {
+    if (!m_redoStack.empty()) finishMove(stepForward().getActiveDiagram());
+}
+
+void PWUndoManager::gotoCommand(CMDBase* command) {
+    if (command && command == top()) return;
+    if (std::any_of(m_redoStack.begin(), m_redoStack.end(),
+                    [&](const auto& entry) { return entry.get() == command; })) {
+        while (!m_redoStack.empty() && top() != command) stepForward();
+        finishMove(top()->getActiveDiagram());
+        return;
+    }
+    while (!m_undoStack.empty() && top() != command) stepBack();
+    finishMove(m_redoStack.empty() ? m_diagramAtReset : m_redoStack.back()->getActiveDiagram());
+}
+
+int PWUndoManager::getUndoCount() const {
+    return static_cast<int>(m_undoStack.size());
+}
+
+int PWUndoManager::getRedoCount() const {
+    return static_cast<int>(m_redoStack.size());
+}
+
+bool PWUndoManager::getModified() const {
+    return m_savePoint != m_undoStack.size();
+}
+
+void PWUndoManager::setModifiedToFalse() {
+    m_savePoint = m_undoStack.size();
+    notifyModifiedChanged();
+}
+
+void PWUndoManager::clearAllCommands() {
+    if (m_savePoint != 0U || !m_undoStack.empty()) m_savePoint.reset();
+    m_redoStack.clear();
+    m_undoStack.clear();
+    notifyHistoryChanged(HistoryCleared, nullptr, nullptr, {});
+}
+
+void PWUndoManager::reset(PWDiagram* diagram) {
+    clearAllCommands();
+    setModifiedToFalse();
+    m_diagramAtReset = diagram;
+}
+
+PWStatus PWUndoManager::startMacro() {
+    if (m_inMacro) return model_access::recordStatus(*m_model, PWStatusMacroAlreadyStarted);
+    m_inMacro = true;
+    if (!m_macroNotifier) m_macroNotifier = std::make_unique<PWMacroNotifier>(m_model);
+    return model_access::recordStatus(*m_model, PWStatusSuccess);
+}
+
+void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string description) {
+    m_inMacro = false;
+    const auto notifier = std::move(m_macroNotifier);
+    CMDList commands = std::exchange(m_macroCommands, {});
+    if (cancel) {
+        plotweave::rollBack(commands);
+    } else if (commands.size() == 1) {
+        linkCommand(commands.front());
+    } else if (!commands.empty()) {
+        linkCommand(new CMDMacro(&commands, diagram, std::move(description)));
+    }
+}
+
+void PWUndoManager::setActiveDiagram(PWDiagram* diagram) {
+    if (diagram) model_access::activateDiagram(*m_model, diagram);
+}
+
+void PWUndoManager::notifyHistoryChanged(HistoryChangedType type, CMDBase* first, CMDBase* second,
+                                         const std::string& text) const {
+    PWMsgHistoryChanged change{type, first, second, text.c_str()};
+    doCallback(PWMessageHistoryChanged, plotweave::asParam1(&change), 0);
+}
+
+void PWUndoManager::notifyModifiedChanged() const {
+    doCallback(PWMessageModifiedChanged, 0, getModified() ? 1 : 0);
+}
+
+CMDBase* PWUndoManager::top() const {
+    return m_undoStack.empty() ? nullptr : m_undoStack.back().get();
+}
+
+// While it runs a command is in neither stack, so a host that changes the history from a callback cannot free it.
+CMDBase& PWUndoManager::stepBack() {
+    auto command = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
+    command->UnExecute();
+    return *m_redoStack.emplace_back(std::move(command));
+}
+
+CMDBase& PWUndoManager::stepForward() {
+    auto command = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
+    command->Execute();
+    return *m_undoStack.emplace_back(std::move(command));
+}
+
+void PWUndoManager::finishMove(PWDiagram* diagram) {
+    setActiveDiagram(diagram);
+    notifyHistoryChanged(HistoryPositionMoved, top(), nullptr, {});
+    notifyModifiedChanged();
+}

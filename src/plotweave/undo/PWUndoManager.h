@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWMessage.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/undo/CMDBase.h"
+
+class PWMacroNotifier;
+class PWModel;
+
+/// A model's history. It owns every command linked into it, and reports each change of the history with
+/// `PWMessageHistoryChanged` followed by `PWMessageModifiedChanged`.
+///
+/// Hosts move through the history with `PWModel::undo`, `redo` and `gotoCommand`, which also repaint.
+class PWUndoManager {
+public:
+    explicit PWUndoManager(PWModel* model);
+    ~PWUndoManager();
+
+    void registerCallback(void* context, PWCallback function);
+    void doCallback(PWMessage message, unsigned long p1, long p2) const;
+
+    /// Takes over a command whose change is in place and makes it the newest step, discarding what could be redone.
+    /// While a macro is open, the command is only collected.
+    void linkCommand(CMDBase* command);
+
+    void undo();
+    void redo();
+    /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
+    void gotoCommand(CMDBase* command);
+
+    int getUndoCount() const;
+    int getRedoCount() const;
+
+    /// Whether the history stands anywhere but at its save point.
+    bool getModified() const;
+    /// Makes the current position the save point.
+    void setModifiedToFalse();
+
+    /// Deletes all steps. A modified model stays modified, and so does one whose save point was after a step.
+    void clearAllCommands();
+    /// Deletes all steps and counts the model as saved. `diagram` is activated by a goto in the empty history.
+    void reset(PWDiagram* diagram);
+
+    /// Collects the commands linked from now on into one step. Macros do not nest: `PWStatusMacroAlreadyStarted`.
+    PWStatus startMacro();
+    /// Links what was collected, or with `cancel` takes it back. A single command is linked as it is.
+    void endMacro(bool cancel, PWDiagram* diagram, std::string description);
+
+    /// Activates `diagram` if it is one of the model's.
+    void setActiveDiagram(PWDiagram* diagram);
+
+    void notifyHistoryChanged(HistoryChangedType type, CMDBase* first, CMDBase* second, const std::string& text) const;
+    void notifyModifiedChanged() const;
+
+private:
+    using Stack = std::vector<std::unique_ptr<CMDBase>>;
+
+    CMDBase* top() const;
+    CMDBase& stepBack();
+    CMDBase& stepForward();
+    void finishMove(PWDiagram* diagram);
+
+    PWModel* m_model;
+    plotweave::HostCallback m_callback;
+    Stack m_undoStack;  ///< The newest executed command is last.
+    Stack m_redoStack;  ///< The next command to redo is last.
+    /// The size of the undo stack at the last save; absent once that state cannot be reached any more.
+    std::optional<std::size_t> m_savePoint = 0;
+    PWDiagram* m_diagramAtReset = nullptr;
+
+    bool m_inMacro = false;
+    CMDList m_macroCommands;  ///< Owned.
+    std::unique_ptr<PWMacroNotifier> m_macroNotifier;
+};
