@@ -10,6 +10,6 @@ void pwSetBeepFunction(std::function<void()> beep);
 void pwBeep();
 
 /// Sets the folder of the icons, which are read when the first model is made. An empty path brings back the default:
-/// `resources` beside the library if there is one, else the folder that they are installed in.
+/// `plotweave-resources` beside the library if there is one, else the folder that they are installed in.
 void pwSetResourceFolder(const std::string& path);
 std::string pwGetResourceFolder();

@@ -1,0 +1,196 @@
+#include "plotweave/graphics/PWText.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+#include "plotweave/graphics/Cairo.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr int kLargestUnhintedSize = 10;
+
+// A model file may hold any number. Pango's units overflow, and FreeType refuses a font, somewhere above these.
+constexpr int kLargestFontSize = 10'000;
+constexpr int kLargestLength = 1'000'000;
+
+constexpr std::size_t kRememberedTextsPerFont = 20'000;
+
+constexpr const char* kReferenceText = "Wp";
+constexpr const char* kFallbackSample = "Wp漢字汉字한국어ひらがな";
+
+/// Name, size, bold, italic.
+using Font = std::tuple<std::string, int, bool, bool>;
+
+/// Where the ink of the reference text lies in its layout, in pango units.
+struct FontMetrics {
+    int inkTop;
+    int inkHeight;
+    int baseline;
+    int fallbackShift;  ///< 0 or less: what keeps the taller lines of fallback fonts from being cut at the top.
+};
+
+struct FontCache {
+    TextLayout measuringLayout;
+    std::unordered_map<std::string, _PWSize> textSizes;  ///< Column names and types repeat from table to table.
+    std::optional<FontMetrics> metrics;
+};
+
+struct TextState {
+    CairoContext measuringContext = makeContext(makeImage({0, 0}, CAIRO_FORMAT_RGB24).get());
+    std::map<Font, FontCache> fonts;
+    Font current{PWText::kDefaultFontName, PWText::kDefaultFontSize, false, false};
+};
+
+TextState& state() {
+    // Never destroyed: by then the host may have shut down pango's font map.
+    static auto* const instance = new TextState;
+    return *instance;
+}
+
+int toPangoUnits(int pixels) {
+    return std::clamp(pixels, -kLargestLength, kLargestLength) * PANGO_SCALE;
+}
+
+TextLayout makeLayout(cairo_t* cr, const Font& font) {
+    const auto& [name, size, bold, italic] = font;
+    return TextLayout(PWText::createLayout(cr, name, size, bold, italic));
+}
+
+void setText(PangoLayout* layout, const char* text) {
+    // Pango would replace bad bytes too, but with a warning on the host's console at every repaint.
+    gchar* valid = g_utf8_make_valid(text ? text : "", -1);
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+}
+
+_PWSize measure(PangoLayout* layout, const char* text) {
+    setText(layout, text);
+    _PWSize size{};
+    pango_layout_get_pixel_size(layout, &size.width, &size.height);
+    return size;
+}
+
+FontMetrics measureFont(cairo_t* cr, const Font& font) {
+    const TextLayout layout = makeLayout(cr, font);
+    setText(layout.get(), kReferenceText);
+    const int baseline = pango_layout_get_baseline(layout.get());
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+
+    setText(layout.get(), kFallbackSample);
+    const int drop = pango_layout_get_baseline(layout.get()) - baseline;
+    return {ink.y, ink.height, baseline, std::min(ink.y - drop, 0)};
+}
+
+/// Centres the ink of the reference text in `rect`, so that the baseline is the same whatever a line holds.
+double singleLineTop(PangoLayout* layout, const FontMetrics& font, _PWRect rect) {
+    const int inkTop =
+        (font.inkTop + pango_layout_get_baseline(layout) - font.baseline + font.fallbackShift) / PANGO_SCALE;
+    const int inkHeight = font.inkHeight / PANGO_SCALE;
+    return static_cast<double>(rect.origin.y) - inkTop + (static_cast<double>(rect.size.height) - inkHeight) / 2;
+}
+
+void setAlignment(PangoLayout* layout, PWTextAlign align) {
+    if (align == PWTextAlignCenter) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    if (align == PWTextAlignRight) pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+}
+
+void switchHintingOff(PangoLayout* layout) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+}
+
+}  // namespace
+
+PangoLayout* PWText::createLayout(cairo_t* cr, const std::string& fontName, int size, bool bold, bool italic) {
+    const SavedState saved(cr);
+    cairo_identity_matrix(cr);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+
+    PangoFontDescription* description = pango_font_description_from_string(fontName.c_str());
+    pango_font_description_set_absolute_size(description, toPangoUnits(std::clamp(size, 1, kLargestFontSize)));
+    if (bold) pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
+    if (italic) pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+
+    if (size <= kLargestUnhintedSize) switchHintingOff(layout);
+    return layout;
+}
+
+_PWSize PWText::getTextSize(const std::string& fontName, int size, const char* text, bool bold, bool italic) {
+    const Font font{fontName, size, bold, italic};
+    FontCache& cache = state().fonts[font];
+    if (!cache.measuringLayout) cache.measuringLayout = makeLayout(state().measuringContext.get(), font);
+    if (cache.textSizes.size() >= kRememberedTextsPerFont) cache.textSizes.clear();
+
+    const auto [entry, isNew] = cache.textSizes.try_emplace(text ? text : "");
+    if (isNew) entry->second = measure(cache.measuringLayout.get(), text);
+    return entry->second;
+}
+
+int PWText::getTextWidth(const std::string& fontName, int size, const char* text, bool bold, bool italic) {
+    return getTextSize(fontName, size, text, bold, italic).width;
+}
+
+int PWText::getWpHeight(const std::string& fontName, int size, bool bold, bool italic) {
+    return getTextSize(fontName, size, kReferenceText, bold, italic).height;
+}
+
+_PWSize PWText::getMultiLineTextSize(const std::string& fontName, int size, const char* text, int width, bool wrap,
+                                     int lineSpacing, bool bold, bool italic) {
+    if (width == 0 && lineSpacing == 0) return getTextSize(fontName, size, text, bold, italic);
+
+    const TextLayout layout(createLayout(state().measuringContext.get(), fontName, size, bold, italic));
+    if (width != 0) pango_layout_set_width(layout.get(), toPangoUnits(width));
+    pango_layout_set_spacing(layout.get(), toPangoUnits(lineSpacing));
+    if (wrap) pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    return measure(layout.get(), text);
+}
+
+void PWText::setFont(cairo_t* cr, const std::string& fontName, int size, bool bold, bool italic) {
+    state().current = {fontName, size, bold, italic};
+    std::optional<FontMetrics>& metrics = state().fonts[state().current].metrics;
+    if (!metrics) metrics = measureFont(cr, state().current);
+}
+
+int PWText::drawText(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign align, int lineSpacing, bool multiLine,
+                     bool wrap, bool ellipsize) {
+    if (!text) return -1;
+    const TextLayout owner = makeLayout(cr, state().current);
+    PangoLayout* layout = owner.get();
+    pango_layout_set_spacing(layout, toPangoUnits(lineSpacing));
+    pango_layout_set_single_paragraph_mode(layout, !multiLine);
+    if (wrap) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    } else if (ellipsize) {
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    if (wrap || ellipsize) pango_layout_set_width(layout, toPangoUnits(rect.size.width));
+    setAlignment(layout, align);
+    setText(layout, text);
+
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const std::optional<FontMetrics>& metrics = state().fonts[state().current].metrics;
+    const double top = !multiLine && metrics ? singleLineTop(layout, *metrics, rect) : rect.origin.y;
+
+    cairo_move_to(cr, rect.origin.x, std::floor(top));
+    pango_cairo_update_layout(cr, layout);
+    pango_cairo_show_layout(cr, layout);
+    // A current point left behind would start the caller's next arc with a stray line.
+    cairo_new_path(cr);
+    return pango_layout_is_wrapped(layout) || pango_layout_is_ellipsized(layout) ? -1 : logical.width / PANGO_SCALE;
+}
