@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/undo/CMDBase.h"
+
+class PWDiagramLine;
+class PWDiagramRelation;
+class PWDiagramRelationBase;
+class PWDiagramViewRelation;
+
+// The commands that exchange the whole vertex list of a connector or a line. Each copies `points` as one of its two
+// lists and the object's present vertices as the other:
+// - after a change, pass the saved vertices and `givenIsNew` false;
+// - ahead of one, pass the wanted vertices and `givenIsNew` true, then call `Execute` once.
+
+namespace plotweave {
+
+/// Redo spreads the new list as connector `lineIndex` of `lineCount` parallel ones; undo restores the old list as is.
+class ChangeConnectorVertices : public CMDBase {
+public:
+    bool Execute() override;
+    bool UnExecute() override;
+
+protected:
+    ChangeConnectorVertices(PWDiagramRelationBase* connector, const char* descriptionKey,
+                            const std::vector<_PWPoint>& points, int lineCount, int lineIndex, bool keepOrder,
+                            bool givenIsNew);
+
+private:
+    PWDiagramRelationBase* m_connector;
+    std::vector<_PWPoint> m_oldVertices;
+    std::vector<_PWPoint> m_newVertices;
+    int m_lineCount;
+    int m_lineIndex;
+    bool m_keepOrder;
+};
+
+}  // namespace plotweave
+
+class CMDChangeRelationVertices : public plotweave::ChangeConnectorVertices {
+public:
+    CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
+                              int lineIndex, bool keepOrder, bool givenIsNew);
+};
+
+class CMDChangeViewRelationVertices : public plotweave::ChangeConnectorVertices {
+public:
+    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
+                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew);
+};
+
+class CMDChangeLineVertices : public CMDBase {
+public:
+    /// `vertexIndex` has no effect: the whole list is exchanged.
+    CMDChangeLineVertices(PWDiagramLine* line, const std::vector<_PWPoint>* points, int vertexIndex, bool givenIsNew);
+
+    bool Execute() override;
+    bool UnExecute() override;
+
+private:
+    PWDiagramLine* m_line;
+    std::vector<_PWPoint> m_oldVertices;
+    std::vector<_PWPoint> m_newVertices;
+};

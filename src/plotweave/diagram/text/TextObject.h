@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/graphics/PWText.h"
+
+namespace plotweave {
+
+/// A diagram object that shows a text in a font of its own: a note, a label or a layer.
+class TextObject : public PWDiagramObject {
+public:
+    const std::string& getFontName() const { return m_font.name; }
+    PWStatus setFontName(const std::string& name);
+    int getFontSize() const { return m_font.size; }
+    /// Refuses a size below 1.
+    PWStatus setFontSize(int size);
+    PWColor getFontColor() const { return m_font.color; }
+    PWStatus setFontColor(PWColor color);
+
+protected:
+    using PWDiagramObject::PWDiagramObject;
+
+    struct Font {
+        std::string name = PWText::kDefaultFontName;
+        int size = PWText::kDefaultFontSize;
+        PWColor color = grey(0.2);
+        bool bold = false;
+        bool italic = false;
+    };
+
+    /// The height of one row of text.
+    int rowHeight() const;
+
+    /// Makes the font and its colour current for `PWText::drawText`.
+    void selectFont(cairo_t* cr) const;
+
+    /// Whether `event` asks for the editor. With several objects selected it beeps and says no.
+    bool acceptEditKey(const _PWEvent& event) const;
+
+    Font m_font;
+
+    /// The press under way opens the editor on its release, unless the pointer moves first.
+    bool m_editOnRelease = false;
+};
+
+}  // namespace plotweave
