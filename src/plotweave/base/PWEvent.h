@@ -50,6 +50,8 @@ enum PWKey : std::uint16_t {
     PWKeyUp = 0xFF06,
     PWKeyDown = 0xFF07,
     PWKeyForwardDelete = 0xFF09,
+    PWKeyEdit = 0xFF0B,       ///< Opens the in-place editor.
+    PWKeyConstrain = 0xFF16,  ///< Held down, it keeps the aspect ratio during a resize.
     PWKeyMenu = 0xFF17,
 };
 

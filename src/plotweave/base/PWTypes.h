@@ -74,6 +74,7 @@ enum PWCardinality : std::int32_t {
 };
 
 enum PWDiagramObjectType : std::int32_t {
+    PWDiagramObjectTypeNone = 0,  ///< The type of an empty selection.
     PWDiagramObjectTypeTable = 1,
     PWDiagramObjectTypeView = 2,
     PWDiagramObjectTypeLayer = 3,
@@ -86,6 +87,7 @@ enum PWDiagramObjectType : std::int32_t {
     PWDiagramObjectTypeShape = 10,
     PWDiagramObjectTypeDrawingLine = 11,   ///< Exists only while a line is drawn.
     PWDiagramObjectTypeDraggedField = 12,  ///< Exists only while a column is dragged.
+    PWDiagramObjectTypeMixed = 99,         ///< The type of a selection of several types.
 };
 
 enum PWDiagramNotation : std::int32_t {

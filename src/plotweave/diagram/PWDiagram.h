@@ -16,8 +16,8 @@
 #include "plotweave/diagram/PWDiagramTypes.h"
 #include "plotweave/graphics/PWColor.h"
 #include "plotweave/graphics/PWPaintConfig.h"
+#include "plotweave/undo/CMDBase.h"
 
-class CMDBase;
 class PWControl;
 class PWDiagramArrow;
 class PWDiagramDragField;
@@ -102,7 +102,6 @@ enum PWFilterFlags : int {
 class PWDiagram {
 public:
     using Objects = std::vector<PWDiagramObject*>;
-    using Commands = std::vector<CMDBase*>;
 
     /// The rubber band.
     struct MultipleSelection {
@@ -239,10 +238,10 @@ public:
     PWStatus cmdSetDiagramTableFontSize(int size);
     PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
     /// A conceptual model passes over every notation but IDEF1X, UML and crow's foot, and still reports success.
-    PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, Commands* commands = nullptr);
+    PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands = nullptr);
     PWStatus cmdSetBlackWhite(bool blackWhite);
-    PWStatus cmdSetShowDBSchemaName(bool show, Commands* commands = nullptr);
-    PWStatus cmdSetShowViewRelations(bool show, Commands* commands = nullptr);
+    PWStatus cmdSetShowDBSchemaName(bool show, CMDList* commands = nullptr);
+    PWStatus cmdSetShowViewRelations(bool show, CMDList* commands = nullptr);
 
     // Painting. The caller has scaled and translated the context to sheet units.
 
@@ -305,13 +304,13 @@ public:
     // Undoable changes of objects.
 
     PWStatus cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
-                                          PWDiagramTableBase* target, Commands* commands = nullptr);
+                                          PWDiagramTableBase* target, CMDList* commands = nullptr);
     /// Brings the connectors from `viewBox` in line with what its view's SELECT reads.
-    PWStatus cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, Commands* commands = nullptr);
+    PWStatus cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands = nullptr);
     /// Takes objects off the diagram, with their connectors and linked names; the model keeps what they show. A linked
     /// name whose owner stays is only hidden. Changes nothing when an object is not on the diagram.
-    PWStatus cmdDeleteDiagramObjects(const Objects* objects, Commands* commands = nullptr);
-    PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, Commands* commands = nullptr);
+    PWStatus cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands = nullptr);
+    PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, CMDList* commands = nullptr);
 
     /// Each of these four records one step, even when nothing changes.
     PWStatus cmdSetSelectedObjectsColor(PWColor color);
@@ -328,10 +327,10 @@ public:
     /// before it stays.
     PWStatus load(const GDiagram* record);
     /// Writes the selection into `record`. With `commands` it is a cut.
-    void copy(GDiagram* record, Commands* commands);
+    void copy(GDiagram* record, CMDList* commands);
     /// Adds the record's objects and selects them; `commands` is required. They go to `point`, unless that is negative,
     /// or beside the last copy or paste of the same `hash`. `control`, when given, scrolls to show them.
-    void paste(const GDiagram* record, Commands* commands, long hash, _PWPoint point, PWControl* control);
+    void paste(const GDiagram* record, CMDList* commands, long hash, _PWPoint point, PWControl* control);
 
     // The state of the gesture under way.
 
@@ -368,8 +367,8 @@ public:
 
     /// What the creation tools make, under the next free name. With `out`, a note or label is linked into the history
     /// only when its first edit ends.
-    PWStatus cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin, Commands* commands = nullptr);
-    PWStatus cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, Commands* commands = nullptr);
+    PWStatus cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin, CMDList* commands = nullptr);
+    PWStatus cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, CMDList* commands = nullptr);
     PWStatus cmdCreateDiagramNote(PWDiagramNote** out, _PWPoint origin);
     PWStatus cmdCreateDiagramLabel(PWDiagramLabel** out, _PWPoint origin);
     PWStatus cmdCreateDiagramShape(PWDiagramShape** out, _PWPoint origin, PWDiagramShapeType kind);
@@ -380,9 +379,9 @@ public:
     PWStatus cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin);
     PWStatus cmdCreateDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
     PWStatus cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
-                                                 Commands* commands = nullptr);
+                                                 CMDList* commands = nullptr);
     PWStatus cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
-                                               Commands* commands = nullptr);
+                                               CMDList* commands = nullptr);
 
     PWStatus cmdDeleteSelectedDiagramObjects();
     /// Deletes from the model too, once the host confirms.

@@ -16,8 +16,8 @@
 #include "plotweave/diagram/PWDiagramTypes.h"
 #include "plotweave/graphics/PWColor.h"
 #include "plotweave/graphics/PWPaintConfig.h"
+#include "plotweave/undo/CMDBase.h"
 
-class CMDBase;
 class PWControl;
 class PWDiagram;
 class PWDiagramLayer;
@@ -76,6 +76,8 @@ public:
     virtual std::string getName() const { return m_name; }
     /// Refuses an empty name.
     virtual PWStatus rename(const std::string& name);
+    /// `rename` for undo and redo, which also puts back an empty name.
+    PWStatus restoreName(const std::string& name);
 
     /// The label that shows the name of a connector or figure, or null.
     PWDiagramLinkedName* getLinkedName() const { return m_linkedName; }
@@ -196,21 +198,21 @@ public:
 
     /// Takes over commands that are already applied, such as the object's creation, to be linked in one step with the
     /// next in-place edit. They replace the list; `commands` itself stays the caller's.
-    void setTempCmds(const std::vector<CMDBase*>* commands) { m_editCommands = *commands; }
+    void setTempCmds(const CMDList* commands) { m_editCommands = *commands; }
 
     // Undoable changes. Each appends to `commands`, or links into the history when that is null, and records nothing
     // when the value stays.
 
     /// A box renames its model object. A linked name is not renamed: its text follows its owner.
-    PWStatus cmdRenameDiagramObject(const std::string& name, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdSetObjectColor(PWColor color, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdSetBold(bool bold, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdSetOpacity(double opacity, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdSetVisible(bool visible, std::vector<CMDBase*>* commands = nullptr);
-    virtual PWStatus cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdRenameDiagramObject(const std::string& name, CMDList* commands = nullptr);
+    PWStatus cmdSetObjectColor(PWColor color, CMDList* commands = nullptr);
+    PWStatus cmdSetBold(bool bold, CMDList* commands = nullptr);
+    PWStatus cmdSetOpacity(double opacity, CMDList* commands = nullptr);
+    PWStatus cmdSetVisible(bool visible, CMDList* commands = nullptr);
+    virtual PWStatus cmdSetObjectRect(_PWRect rect, CMDList* commands = nullptr);
     /// These two do nothing for kinds without content to fit, or without a natural aspect ratio.
-    virtual PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr);
-    virtual PWStatus cmdResetAspectRatio(std::vector<CMDBase*>* commands = nullptr);
+    virtual PWStatus cmdSizeToFit(CMDList* commands = nullptr);
+    virtual PWStatus cmdResetAspectRatio(CMDList* commands = nullptr);
 
 protected:
     /// An empty frame at `origin`, which is moved off negative coordinates and, when the model snaps, down to the grid.
@@ -236,7 +238,7 @@ protected:
     double m_opacity = 1.0;
 
     /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
-    std::vector<CMDBase*> m_editCommands;
+    CMDList m_editCommands;
 
     PWObjectAction m_action = PWObjectActionNone;
     PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
@@ -249,9 +251,10 @@ private:
     friend class plotweave::ObjectList;
     struct BitmapCache;
 
+    void nameDidChange();
     void updateResizeCursor(PWControl& control, _PWPoint pointer);
     void setKeepAspect(_PWEvent event, bool keep);
-    PWStatus cmdRenameItself(const std::string& name, std::vector<CMDBase*>* commands);
+    PWStatus cmdRenameItself(const std::string& name, CMDList* commands);
 
     PWDiagram* const m_diagram;
     const PWDiagramObjectType m_objectType;

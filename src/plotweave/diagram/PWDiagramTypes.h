@@ -2,24 +2,9 @@
 
 #include <cstdint>
 
-// The enumerations of diagrams and their objects. Hosts and stored files depend on the values.
+#include "plotweave/base/PWTypes.h"
 
-enum PWDiagramObjectType : std::int32_t {
-    PWDiagramObjectTypeNone = 0,
-    PWDiagramObjectTypeTable = 1,
-    PWDiagramObjectTypeView = 2,
-    PWDiagramObjectTypeLayer = 3,
-    PWDiagramObjectTypeRelation = 4,  ///< A foreign-key connector, and also the end plugs of any connector.
-    PWDiagramObjectTypeViewRelation = 5,
-    PWDiagramObjectTypeNote = 6,
-    PWDiagramObjectTypeLabel = 7,
-    PWDiagramObjectTypeLinkedName = 8,
-    PWDiagramObjectTypeImage = 9,
-    PWDiagramObjectTypeShape = 10,
-    PWDiagramObjectTypeCreateLine = 11,  ///< The line being drawn.
-    PWDiagramObjectTypeDragField = 12,   ///< The column being dragged.
-    PWDiagramObjectTypeMixed = 99,       ///< No object has it: it describes a selection of several types.
-};
+// The enumerations of diagrams and their objects. Hosts and stored files depend on the values.
 
 enum PWDiagramShapeType : std::uint32_t {
     PWDiagramShapeTypeNone = 0,
@@ -34,15 +19,6 @@ enum PWDiagramShapeType : std::uint32_t {
     PWDiagramShapeTypeServer = 9,
     PWDiagramShapeTypeDesktop = 10,
     PWDiagramShapeTypeMobile = 11,
-};
-
-enum PWDiagramNotation : std::int32_t {
-    PWDiagramNotationDefault = 0,
-    PWDiagramNotationSimple = 1,
-    PWDiagramNotationIDEF1X = 2,
-    PWDiagramNotationUML = 3,
-    PWDiagramNotationCrowsFoot = 4,
-    PWDiagramNotationClassic = 5,
 };
 
 /// What the pointer is doing with an object.

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "plotweave/diagram/PWDiagramTypes.h"
+
+class PWDiagramObject;
+class PWDiagramRelationBase;
+class PWModelObject;
+
+namespace plotweave {
+
+/// Owns diagram objects in z-order, bottom first.
+///
+/// Each object carries a key that grows from the bottom up. So its position is a binary search away, and any handful
+/// of objects can be put in list order without looking at the others.
+class ObjectList {
+public:
+    using Objects = std::vector<PWDiagramObject*>;
+
+    ObjectList() = default;
+    ObjectList(const ObjectList&) = delete;
+    ObjectList& operator=(const ObjectList&) = delete;
+    ~ObjectList();
+
+    Objects& items() { return m_items; }
+    const Objects& items() const { return m_items; }
+    int indexOf(const PWDiagramObject* object) const;
+
+    /// An index outside the list puts the object on top.
+    void insert(PWDiagramObject* object, int index);
+    /// Gives up the ownership of the object at `index`.
+    void release(int index);
+
+    Objects selected() const;
+    int selectedCount() const { return static_cast<int>(m_selected.size()); }
+    void selectionDidChange(PWDiagramObject* object);
+
+    /// For two objects of one list.
+    static bool isBelow(const PWDiagramObject* first, const PWDiagramObject* second);
+
+private:
+    void assignKey(std::size_t position);
+
+    Objects m_items;
+    std::unordered_set<PWDiagramObject*> m_selected;
+};
+
+/// The objects of a diagram and the indexes over them. Whatever an index answers is in list order.
+class DiagramContents {
+public:
+    using Objects = ObjectList::Objects;
+
+    ObjectList shapes;
+    ObjectList groups;
+    ObjectList relations;
+
+    /// Null for a type that is never listed.
+    ObjectList* listFor(PWDiagramObjectType type);
+
+    /// Objects enter and leave the lists only through these two.
+    void insert(PWDiagramObject* object, int index);
+    void release(PWDiagramObject* object);
+
+    /// The lowest box or connector that shows a table, view or relation; null when none does.
+    PWDiagramObject* showing(const PWModelObject* modelObject) const;
+    Objects viewBoxes() const;
+    std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramObject* box) const;
+    void connectorBoxesDidChange(PWDiagramRelationBase* connector);
+
+private:
+    void indexConnector(PWDiagramRelationBase* connector);
+    void unindexConnector(PWDiagramRelationBase* connector);
+
+    std::unordered_multimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
+    std::unordered_set<PWDiagramObject*> m_viewBoxes;
+    std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
+    /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
+    std::unordered_map<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;
+};
+
+}  // namespace plotweave

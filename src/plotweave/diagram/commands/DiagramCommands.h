@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/undo/CommandShapes.h"
+
+// Changes of a diagram as a whole. Mind the order of the arguments: two commands take the new value first.
+
+namespace plotweave {
+
+/// Adds a diagram to its model or removes it.
+class DiagramPresenceCommand : public PresenceCommand<PWDiagram> {
+protected:
+    DiagramPresenceCommand(Presence change, PWDiagram* diagram, int index, const char* key, PWDiagram* activeDiagram);
+
+private:
+    bool attach() override;
+    bool detach() override;
+
+    int m_index;
+};
+
+void setDiagramName(PWDiagram* diagram, const std::string& name);
+void setDiagramIndex(PWDiagram* diagram, int index);
+
+}  // namespace plotweave
+
+class CMDCreateDiagram : public plotweave::DiagramPresenceCommand {
+public:
+    explicit CMDCreateDiagram(PWDiagram* diagram);
+};
+
+class CMDDeleteDiagram : public plotweave::DiagramPresenceCommand {
+public:
+    CMDDeleteDiagram(PWDiagram* diagram, int formerIndex);
+};
+
+class CMDRenameDiagram : public plotweave::SetterCommand<PWDiagram, std::string, plotweave::setDiagramName> {
+public:
+    CMDRenameDiagram(PWDiagram* diagram, const std::string& oldName, const std::string& newName);
+};
+
+class CMDSetDiagramIndex : public plotweave::SetterCommand<PWDiagram, int, plotweave::setDiagramIndex> {
+public:
+    CMDSetDiagramIndex(PWDiagram* diagram, int oldIndex, int newIndex);
+};
+
+class CMDSetDiagramNotation
+    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, &PWDiagram::setDiagramNotation> {
+public:
+    CMDSetDiagramNotation(PWDiagram* diagram, PWDiagramNotation newNotation, PWDiagramNotation oldNotation);
+};
+
+class CMDSetDiagramBlackWhite : public plotweave::SetterCommand<PWDiagram, bool, &PWDiagram::setBlackWhite> {
+public:
+    CMDSetDiagramBlackWhite(PWDiagram* diagram, bool newValue, bool oldValue);
+};
+
+class CMDSetDiagramShowDBSchemaName
+    : public plotweave::SetterCommand<PWDiagram, bool, &PWDiagram::setShowDBSchemaName> {
+public:
+    CMDSetDiagramShowDBSchemaName(PWDiagram* diagram, bool oldValue, bool newValue);
+};
+
+class CMDSetDiagramShowViewRelations
+    : public plotweave::SetterCommand<PWDiagram, bool, &PWDiagram::setShowViewRelations> {
+public:
+    CMDSetDiagramShowViewRelations(PWDiagram* diagram, bool oldValue, bool newValue);
+};
+
+class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::setSheetDimension> {
+public:
+    CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
+};

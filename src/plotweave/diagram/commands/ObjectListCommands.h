@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/undo/CMDBase.h"
+#include "plotweave/undo/CommandShapes.h"
+
+class PWDiagramTable;
+class PWDiagramView;
+class PWDiagramViewRelation;
+class PWModelTable;
+class PWModelView;
+
+// The commands that put objects on a diagram and take them off. Each owns its objects while they are off.
+
+/// An object that is already on its diagram, with its linked name. Redo puts it on top of its list.
+class CMDCreateDiagramObject : public CMDBase {
+public:
+    /// `companions` were made with the object, such as the connectors of a box; the vector stays the caller's.
+    explicit CMDCreateDiagramObject(PWDiagramObject* object, const std::vector<PWDiagramObject*>* companions = nullptr);
+    /// A box whose table or view, unless null, is new as well.
+    CMDCreateDiagramObject(PWDiagramTable* box, PWModelTable* table,
+                           const std::vector<PWDiagramObject*>* companions = nullptr);
+    CMDCreateDiagramObject(PWDiagramView* box, PWModelView* view,
+                           const std::vector<PWDiagramObject*>* companions = nullptr);
+    ~CMDCreateDiagramObject() override;
+
+    bool Execute() override;
+    bool UnExecute() override;
+    /// Built on the first request, so that it has the name that a first in-place edit gave the object.
+    std::string getDescription() override;
+
+private:
+    PWDiagramObject* m_object;
+    std::unique_ptr<CMDBase> m_modelCommand;
+    std::vector<std::unique_ptr<CMDBase>> m_companions;
+    std::vector<std::unique_ptr<PWDiagramObject>> m_held;  ///< The object and its linked name, while undone.
+};
+
+class CMDCreateDiagramViewRelation : public plotweave::PresenceCommand<PWDiagramObject> {
+public:
+    explicit CMDCreateDiagramViewRelation(PWDiagramViewRelation* connector);
+
+private:
+    bool attach() override;
+    bool detach() override;
+};
+
+/// Objects that have been taken off their diagrams, which may be several.
+class CMDDeleteDiagramObjects : public CMDBase {
+public:
+    /// In the order of removal, each with the position it had just before its own.
+    using Removals = std::vector<std::pair<PWDiagramObject*, int>>;
+
+    explicit CMDDeleteDiagramObjects(const Removals* removals);
+    ~CMDDeleteDiagramObjects() override;
+
+    bool Execute() override;
+    bool UnExecute() override;
+
+private:
+    Removals m_removals;
+    bool m_holding = true;
+};
+
+namespace plotweave {
+
+/// Takes objects off their diagrams in the given order, passing over any that is not on one.
+std::unique_ptr<CMDDeleteDiagramObjects> takeOffDiagrams(const std::vector<PWDiagramObject*>& objects);
+
+}  // namespace plotweave
