@@ -41,7 +41,7 @@ public:
 
     /// Takes an object that is removed or destroyed out of the drag; the owner's going ends it. Costs nothing for an
     /// object that has no part in it.
-    static void forgetDraggedObject(PWDiagramObject* object);
+    static void forgetObject(PWDiagramObject* object);
 
     void mouseDown(_PWEvent event, PWObjectAction action) override;
     void mouseMove(_PWEvent event) override;
