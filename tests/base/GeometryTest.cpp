@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "plotweave/base/PWGeometry.h"
+#include "support/Printers.h"
+
+namespace {
+
+constexpr _PWRect kSquare = PWMakeRect(0, 0, 10, 10);
+
+TEST(Geometry, FarEdgesLieOutsideYetTouchingRectanglesIntersect) {
+    EXPECT_TRUE(PWPointInRect({0, 9}, kSquare));
+    EXPECT_FALSE(PWPointInRect({0, 10}, kSquare));
+    EXPECT_TRUE(PWContainsRect(kSquare, kSquare));
+    EXPECT_EQ(PWIntersectionRect(kSquare, PWMakeRect(10, 0, 10, 10)), PWMakeRect(10, 0, 0, 10));
+    EXPECT_FALSE(PWIntersectsRect(kSquare, PWMakeRect(11, 0, 5, 5)));
+}
+
+TEST(Geometry, EmptyAndNegativeRectangles) {
+    const _PWRect empty = PWMakeRect(50, 50, 0, 10);
+    EXPECT_EQ(PWUnionRect(empty, kSquare), kSquare);
+    EXPECT_EQ(PWUnionRect(empty, empty), _PWRect{});
+    EXPECT_EQ(PWUnionRect(kSquare, PWMakeRect(20, 30, 5, 5)), PWMakeRect(0, 0, 25, 35));
+    EXPECT_EQ(PWFlipRect(PWMakeRect(10, 10, -4, -6)), PWMakeRect(6, 4, 4, 6));
+    EXPECT_EQ(PWMidX(PWMakeRect(0, 0, -5, 0)), -2);
+}
+
+TEST(Geometry, DividesFromEachEdgeAndNeverBeyondTheRectangle) {
+    const struct {
+        PWRectEdge edge;
+        int amount;
+        _PWRect slice, remainder;
+    } cases[] = {
+        {PWRectEdgeLeft, 30, PWMakeRect(0, 0, 30, 50), PWMakeRect(30, 0, 70, 50)},
+        {PWRectEdgeRight, 30, PWMakeRect(70, 0, 30, 50), PWMakeRect(0, 0, 70, 50)},
+        {PWRectEdgeTop, 60, PWMakeRect(0, 0, 100, 50), PWMakeRect(0, 50, 100, 0)},
+        {PWRectEdgeBottom, 20, PWMakeRect(0, 30, 100, 20), PWMakeRect(0, 0, 100, 30)},
+        {PWRectEdge{4}, 20, kSquare, kSquare},
+    };
+    for (const auto& c : cases) {
+        _PWRect slice = kSquare, remainder = kSquare;
+        PWDivideRect(PWMakeRect(0, 0, 100, 50), &slice, &remainder, c.amount, c.edge);
+        EXPECT_EQ(slice, c.slice) << c.edge;
+        EXPECT_EQ(remainder, c.remainder) << c.edge;
+    }
+}
+
+TEST(Geometry, SnapsToTheGrid) {
+    const struct {
+        int value, nearest, below, dimension;
+    } cases[] = {{0, 0, 0, 0},    {14, 10, 10, 20},   {15, 20, 10, 20},
+                 {-1, 0, -10, 0}, {-14, 0, -20, -10}, {-16, -10, -20, -10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PWSnapCoordinate(c.value, false), c.nearest) << c.value;
+        EXPECT_EQ(PWSnapCoordinate(c.value, true), c.below) << c.value;
+        EXPECT_EQ(PWSnapDimension(c.value), c.dimension) << c.value;
+    }
+    EXPECT_GT(PWSnapDimension(std::numeric_limits<int>::max()), 0);
+}
+
+}  // namespace
