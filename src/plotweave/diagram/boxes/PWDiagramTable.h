@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+
+class PWDiagramDragField;
+class PWModelTable;
+
+/// The box of a table. Its title and its columns can be edited in place, and a column can be dragged to another row or,
+/// to delete it, out of the box.
+///
+/// Rows are numbered in display order: that of the table, except that IDEF1X lists the primary-key columns first.
+class PWDiagramTable : public PWDiagramTableBase {
+public:
+    PWDiagramTable(PWModelTable* table, PWDiagram* diagram, _PWPoint origin);
+    ~PWDiagramTable() override;
+
+    PWModelTable* getModelTable() const { return m_table; }
+    /// The diagram's notation, but always Simple in a conceptual model.
+    PWDiagramNotation getTableNotation() const;
+
+    // Measures and rows.
+
+    int getInnerRectOffset() const override;
+    int getNotationOffset() const override;
+    _PWRect getFitRect(bool withColumns) const override;
+    /// Null where there is no column.
+    PWModelField* getFieldAtPoint(_PWPoint point) const;
+    PWModelField* getFieldAtColumIndex(int row) const;
+    /// -1 for a column that is not the table's.
+    int getColumnIndexOfField(const PWModelField* column) const;
+    /// Empty in the Simple notation, which shows no rows.
+    _PWRect getRectAtColumIndex(int row) const;
+
+    void highlightColumn(PWModelField* column) override;
+    void clearHighlightColumns() override;
+    void setSelected(bool selected) override;
+
+    // Painting: the whole box, and its pieces.
+
+    void paintDefault(PWPaintConfig config, _PWRect rect) override;
+    /// Strokes the outline and leaves it as the current path.
+    void paintLayoutClip(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintTitleBar(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintColumns(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintColumn(PWPaintConfig config, int x, int y, int width, int height, PWModelField* column) const;
+    void paintColumnMore(PWPaintConfig config, int x, int y, int width, int height, int count) const;
+
+    // Pointer and keys.
+
+    void mouseDown(_PWEvent event, PWObjectAction action) override;
+    void mouseMove(_PWEvent event) override;
+    void mouseUp(_PWEvent event) override;
+    void mouseEnter(_PWEvent event) override;
+    void mouseLeave(_PWEvent event) override;
+    void keyDown(_PWEvent event) override;
+    void keyUp(_PWEvent event) override;
+    PWStatus resetActions() override;
+
+    // In-place editing.
+
+    /// Applies what was typed as one undo step, then moves the editor on by `step` rows, to a new column if that is
+    /// past the last. A title reads `[schema.]name`, a row `[*]name[: type[(length[, decimals])]]`, where the asterisk
+    /// adds the column to the primary key. A refused name keeps the editor open. A new column is dropped again when its
+    /// edit is cancelled or left empty.
+    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+    /// Creates a column at `row`, or at the end if that is negative, and opens its editor. The step is linked when the
+    /// edit ends.
+    PWStatus cmdInsertField(PWControl* control, int row);
+    PWStatus cmdAddField(PWControl* control);
+
+    // Undoable changes.
+
+    /// As wide as the title, and high enough for the rows up to the height of a new box.
+    PWStatus cmdSizeToDisplay(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdAddRelatedObjects() override;
+    /// Gives a connector to each relation of the table that lacks one although both its boxes are on the diagram.
+    /// `commands` is required.
+    void createMissingDiagramRelations(std::vector<CMDBase*>* commands);
+    /// An empty name stands for no schema.
+    PWStatus cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands = nullptr);
+
+    /// Fails for a table without a name.
+    PWStatus save(GDiagramTable* record) const;
+    /// Never fails: the frame is taken as stored.
+    PWStatus load(const GDiagramTable* record);
+
+private:
+    enum class ColumnDrag { None, Armed, Inside, Outside };
+
+    PWModelObject* shownObject() const override;
+    int rowCount() const override;
+    PWDiagramNotation notation() const override { return getTableNotation(); }
+    void openDesigner() override;
+    void beginRowEdit(PWControl* control, int row) override;
+    CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) override;
+    void didLeaveDiagram() override;
+
+    std::vector<PWModelField*> displayedColumns() const;
+    bool isRowHighlighted(int row) const;
+    double borderWidth() const;
+    void addOutline(cairo_t* cr, _PWRect rect) const;
+    void paintIcons(cairo_t* cr, int x, int y, int height, PWModelField& column) const;
+
+    bool canArmColumnDrag() const;
+    bool isColumnDragStep() const;
+    void dragColumnTo(_PWPoint point);
+    void dropColumn(const _PWEvent& event);
+    void endColumnDrag();
+    bool hoverRow(int row, bool lit);
+    void hoverWithHint(const _PWEvent& event);
+
+    PWStatus applyRowText(int row, const std::string& text);
+    void dropNewColumn();
+    void rollBackEdit();
+    PWStatus moveEditorTo(PWControl* control, long long row);
+
+    PWModelTable* const m_table;
+    std::vector<int> m_highlightedRows;
+    bool m_editingNewColumn = false;
+    bool m_pressedWithDragModifier = false;
+    ColumnDrag m_columnDrag = ColumnDrag::None;
+    std::unique_ptr<PWDiagramDragField> m_dragField;
+    int m_dropRow = -1;  ///< Where the dragged column would land; negative while that is unknown.
+};

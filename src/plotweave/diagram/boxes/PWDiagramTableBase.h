@@ -1,0 +1,158 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plotweave/diagram/PWDiagramObject.h"
+
+class PWModelField;
+class PWModelObject;
+
+/// The parts of a box that are no column row. They share a range with the row indexes, which count from 0.
+enum PWBoxRow : int {
+    PWBoxRowTitle = -1,    ///< Also the empty key band of IDEF1X, and every point in the Simple notation.
+    PWBoxRowMore = -2,     ///< The row that counts the columns that do not fit.
+    PWBoxRowBlank = -3,    ///< Below the last column.
+    PWBoxRowOutside = -4,  ///< Outside the inner rectangle, or in a row that is only partly visible.
+};
+
+/// A title bar over rows of columns: what the boxes of tables and views have in common. A box keeps no copy of what it
+/// shows; it reads its model object, which it does not own, whenever it is measured or painted.
+///
+/// The inner rectangle is the box as drawn. The frame adds room around it for the border and the highlight.
+class PWDiagramTableBase : public PWDiagramObject {
+public:
+    // What the box shows.
+
+    std::string getName() const override;
+    /// Renames the model object within its schema, without history.
+    PWStatus rename(const std::string& name) override;
+    /// "" for a model object in no schema.
+    virtual std::string getSchemaName() const;
+    /// Always null: ask the table box for its table, the view box for its view.
+    virtual PWModelObject* getModelObject() const { return nullptr; }
+
+    // Measures. They follow the diagram's notation and table font.
+
+    /// The distance from the frame to the inner rectangle.
+    virtual int getInnerRectOffset() const = 0;
+    virtual _PWRect getInnerRect() const;
+    virtual _PWRect getRectByInnerRect(_PWRect inner) const;
+    PWStatus setInnerRect(_PWRect inner);
+    int getTitleBarHeight() const;
+    /// The height of one row.
+    int getColumnHeight() const;
+    /// The height of the empty band that IDEF1X puts under the title of a box without key columns.
+    virtual int getNotationOffset() const = 0;
+    _PWSize getMinimumSize() const override;
+    /// The frame, at the same origin, that has room for every row and is as wide as the title or, `withColumns`, as
+    /// the widest text.
+    virtual _PWRect getFitRect(bool withColumns) const = 0;
+    /// A row index or a `PWBoxRow`.
+    virtual int getColumnIndexAtPt(_PWPoint point) const;
+
+    /// Slides `end`, a point on the ring of this box, along its side to the next free place, and `next` (which may be
+    /// null) to the place after that. A point off the ring stays where it is.
+    virtual void redistributeBorderSpaceToRelationships(_PWPoint* end, _PWPoint* next);
+
+    // Appearance.
+
+    /// The colour of the title bar and the border. The shades and the colour of the title text follow from it.
+    PWColor getObjectColor() const override { return m_titleBarColor; }
+    PWStatus setObjectColor(PWColor color) override;
+    void setHighlight(bool on) override;
+    /// `withRelations` lets the connectors of the box follow, if the model is set that way.
+    virtual void setHighlight(bool on, bool withRelations, PWColor color);
+    /// Only a table box highlights single rows.
+    virtual void highlightColumn(PWModelField* /*column*/) {}
+    virtual void clearHighlightColumns() {}
+    void paintNavigator(PWPaintConfig config, _PWRect rect) override;
+
+    // Pointer and keys. Presses, releases and cancellations reach the connectors of the box too.
+
+    void mouseDown(_PWEvent event, PWObjectAction action) override;
+    void mouseUp(_PWEvent event) override;
+    void mouseEnter(_PWEvent event) override;
+    void mouseLeave(_PWEvent event) override;
+    void mouseDoubleClick(_PWEvent event) override;
+    void keyDown(_PWEvent event) override;
+    PWStatus resetActions() override;
+
+    /// Asks the host for an editor on the title (`PWBoxRowTitle`) or on a row of a table box: at once, or with
+    /// `useTimer` when the control's edit timer fires. The host answers with `endEdit`.
+    void editField(PWControl* control, int row, bool useTimer);
+
+    // Undoable changes.
+
+    /// The ends of the connectors follow, in the same step.
+    PWStatus cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr) override;
+    /// Lengthens the box until every row shows. It never shrinks.
+    PWStatus cmdExpandColumns(std::vector<CMDBase*>* commands = nullptr);
+    /// Adds a box for each related table and view that has none on the diagram. Links one step, even an empty one.
+    virtual PWStatus cmdAddRelatedObjects() = 0;
+
+protected:
+    /// What a press on a box that was already selected has hit. Moving the pointer forgets it.
+    enum class PressTarget { Nothing, Title, Rows };
+
+    PWDiagramTableBase(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
+
+    // What the two kinds differ in.
+
+    virtual PWModelObject* shownObject() const = 0;
+    virtual int rowCount() const = 0;
+    virtual PWDiagramNotation notation() const;
+    /// Asks the host to open the designer of the model object.
+    virtual void openDesigner() = 0;
+    virtual void beginRowEdit(PWControl* /*control*/, int /*row*/) {}
+    virtual CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) = 0;
+
+    /// The last step of a kind's constructor, since the minimum size depends on the kind.
+    void initialize(int height, PWColor documentColor);
+    void didLeaveDiagram() override;
+
+    bool isOnLiveDatabase() const;
+    /// Whether the rows leave room for the key and index icons.
+    bool hasIconColumn() const;
+    _PWRect titleRect() const;
+    _PWRect rowsRect() const;
+    /// The height of the inner rectangle that shows every row.
+    int heightForAllRows() const;
+    int titleWidth() const;
+    int rowTextWidth(const std::string& text) const;
+    int rowFontSize() const;
+    /// The name, after its schema's if it has one and `withSchema` is set.
+    std::string titleText(bool withSchema) const;
+    PWColor titleTextColor() const;
+    /// The outline that a highlighted box shows on screen, drawn along the current path, which is kept.
+    void strokeHighlight(PWPaintConfig config, double width) const;
+    /// Draws the title centred in `rect`, unless an editor covers it.
+    void paintTitleText(cairo_t* cr, _PWRect rect, bool wrap) const;
+    /// Draws a name and, if it fits whole, a grey `detail` after it, which stops `detailMargin` short of the edge.
+    void paintRowText(cairo_t* cr, _PWRect rect, const std::string& name, const std::string& detail,
+                      int detailMargin) const;
+    void paintMoreText(cairo_t* cr, _PWRect rect, int count, bool hovered) const;
+    /// How many of `count` rows are drawn in a rows area of `height`. The rest are counted in the row after them.
+    int rowsThatFit(int count, int height) const;
+    /// The line that closes the key columns in IDEF1X.
+    void paintKeySeparator(cairo_t* cr, int x, int y, int width) const;
+
+    void showObjectHint(PWControl* control) const;
+    PWStatus cmdRenameFromTitle(const std::string& text, bool mayNameSchema);
+    /// Links the commands of the edit, if there are any, as one step.
+    void linkEditCommands();
+    /// Keeps the editor open on `row` and tells the host why.
+    PWStatus refuseEdit(int row, PWStatus status);
+    void schemaDidChange();
+
+    PressTarget m_pressTarget = PressTarget::Nothing;
+    int m_pressedRow = PWBoxRowTitle;
+    int m_editedRow = PWBoxRowTitle;
+    /// The text that the editor was opened with.
+    std::string m_editorText;
+
+private:
+    PWColor m_titleBarColor;
+    PWColor m_highlightColor;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+
+class PWModelView;
+class PWParsedObject;
+
+/// The box of a view: a dashed box that lists the columns of the view's SELECT, each with the text it comes from. Only
+/// its title can be edited in place.
+class PWDiagramView : public PWDiagramTableBase {
+public:
+    PWDiagramView(PWModelView* view, PWDiagram* diagram, _PWPoint origin);
+
+    PWModelView* getModelView() const { return m_view; }
+
+    // Measures and rows.
+
+    int getInnerRectOffset() const override;
+    int getNotationOffset() const override;
+    _PWRect getFitRect(bool withColumns) const override;
+    /// Never a row index: the rows of a view answer `PWBoxRowBlank`.
+    int getColumnIndexAtPt(_PWPoint point) const override;
+    /// The alias of the column, else its name; "" for null.
+    std::string getFieldDisplayName(const PWParsedObject* column) const;
+    /// The qualified name or the expression as the SELECT has it, a placeholder for a long one; "" for null.
+    std::string getFieldDisplayField(const PWParsedObject* column) const;
+
+    // Painting: the whole box, and its pieces.
+
+    void paintDefault(PWPaintConfig config, _PWRect rect) override;
+    /// The border, and the line under the title.
+    void paintLayoutClip(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintTitleBar(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintColumns(PWPaintConfig config, int x, int y, int width, int height) const;
+    void paintColumn(PWPaintConfig config, int x, int y, int width, int height, const PWParsedObject* column) const;
+    void paintColumnMore(PWPaintConfig config, int x, int y, int width, int height, int count) const;
+
+    void mouseDown(_PWEvent event, PWObjectAction action) override;
+    void mouseMove(_PWEvent event) override;
+    void mouseLeave(_PWEvent event) override;
+
+    /// Renames the view to `[schema.]name`. A refused name keeps the editor open. `step` is not used.
+    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+
+    PWStatus cmdAddRelatedObjects() override;
+    /// An empty name stands for no schema.
+    PWStatus cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands = nullptr);
+
+    /// Fails for a view without a name.
+    PWStatus save(GDiagramView* record) const;
+    /// Never fails: the frame is taken as stored.
+    PWStatus load(const GDiagramView* record);
+
+private:
+    PWModelObject* shownObject() const override;
+    int rowCount() const override;
+    void openDesigner() override;
+    CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) override;
+
+    void setMoreRowHovered(bool hovered);
+
+    PWModelView* const m_view;
+    bool m_moreRowHovered = false;
+};

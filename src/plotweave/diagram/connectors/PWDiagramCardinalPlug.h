@@ -1,0 +1,64 @@
+#pragma once
+
+#include "plotweave/diagram/PWDiagramObject.h"
+
+class PWDiagramRelationBase;
+
+/// One end of a connector. It bridges the gap between the end vertex and the side of the box, draws the cardinality of
+/// that end, and carries the handle by which the end is dragged around the box.
+///
+/// A plug belongs to its connector and is in no list of the diagram. It has the object type of a foreign-key connector
+/// without being one.
+class PWDiagramCardinalPlug : public PWDiagramObject {
+public:
+    PWDiagramCardinalPlug(PWDiagram* diagram, PWDiagramRelationBase* connector, bool isSource);
+
+    /// The side of the box that the end lies on. Without one the frame is empty: nothing is drawn or can be grabbed.
+    PWDirection getPointingDirection() const { return m_direction; }
+    /// `PWDirectionNone` asks for the side to be found from the end vertex, which is then pulled exactly onto it.
+    void updateDirection(PWDirection direction);
+    /// Puts the frame at the end vertex. A source plug takes the connector's linked name along.
+    void updatePosition();
+    void saveOriginalPointingDirection() { m_originalDirection = m_direction; }
+    void clearOriginalPointingDirection() { m_originalDirection = PWDirectionNone; }
+    /// Returns to the saved direction, if there is one.
+    PWStatus resetActions() override;
+
+    /// The frame and the room for a label beside it.
+    _PWRect getMaxRect() const;
+    _PWSize getMinimumSize() const override;
+
+    /// Always black: the plug is drawn in the colour of its connector.
+    PWColor getObjectColor() const override { return plotweave::kBlack; }
+    PWStatus setObjectColor(PWColor /*color*/) override { return PWStatusSuccess; }
+    /// The host is not told: to it, the plug is part of the connector.
+    PWStatus setVisible(bool visible) override;
+
+    bool isMouseInHandle() const { return m_mouseInHandle; }
+    /// Also makes this end the connector's active vertex, and has the connector save its vertices.
+    PWObjectAction actionInPt(_PWPoint point) override;
+    /// A drag moves the end to the side of the box that faces the pointer.
+    void mouseMove(_PWEvent event) override;
+    void mouseUp(_PWEvent event) override;
+
+    void paintDefault(PWPaintConfig config, _PWRect rect) override;
+    /// Draws the label, if the notation has one, and leaves the stem and the symbol as the current path.
+    void paintCardinality(PWPaintConfig config, PWCardinality cardinality, PWDiagramNotation notation) const;
+    /// Fills the dot of IDEF1X with the current source.
+    void paintCardinalityExtra(PWPaintConfig config, PWCardinality cardinality, PWDiagramNotation notation) const;
+
+private:
+    _PWRect boxRect() const;
+    _PWRect handleRect() const;
+    int endIndex() const;
+    _PWPoint& endVertex() const;
+    void dragEnd(const _PWEvent& event);
+    void paintLabel(PWPaintConfig config, const char* text, int indent) const;
+    bool showsAsInvalid(PWPaintConfig config) const;
+
+    PWDiagramRelationBase* const m_connector;
+    const bool m_isSource;
+    bool m_mouseInHandle = false;
+    PWDirection m_direction = PWDirectionNone;
+    PWDirection m_originalDirection = PWDirectionNone;
+};

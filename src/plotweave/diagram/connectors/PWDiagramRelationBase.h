@@ -1,0 +1,211 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotweave/diagram/PWDiagramObject.h"
+
+class PWDiagramCardinalPlug;
+class PWDiagramTableBase;
+
+/// A connector: a polyline from a source box to a target box, which may be the same. It owns a plug at each end, and
+/// neither box.
+///
+/// Both end vertices lie on the *ring* of their box: its inner rectangle grown by the length of a plug. The vertices
+/// between them are *bends*. A new connector holds the single vertex (0, 0) until `initVertices`, `setVertices` or
+/// `load` routes it.
+///
+/// A change begins by saving the vertices, computes each of its steps from that copy, and ends with a command that
+/// holds the copy as its old list, or with `resetActions`.
+class PWDiagramRelationBase : public PWDiagramObject {
+public:
+    ~PWDiagramRelationBase() override;
+
+    /// Replacing a box does not route the connector again.
+    PWDiagramTableBase* getSourceDTable() const { return m_sourceBox; }
+    void setSourceDTable(PWDiagramTableBase* box);
+    PWDiagramTableBase* getTargetDTable() const { return m_targetBox; }
+    void setTargetDTable(PWDiagramTableBase* box);
+    PWDiagramCardinalPlug* getSourceCardinalPlug() const { return m_sourcePlug.get(); }
+    PWDiagramCardinalPlug* getTargetCardinalPlug() const { return m_targetPlug.get(); }
+
+    virtual PWCardinality getSourceTableCardinality() const = 0;
+    virtual PWCardinality getTargetTableCardinality() const = 0;
+    virtual bool isValidTableCardinality() const = 0;
+    virtual PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality,
+                                       std::vector<CMDBase*>* commands = nullptr) = 0;
+
+    // Vertices. An index out of range changes nothing, and still reports success.
+
+    const std::vector<_PWPoint>& getVertices() const { return m_vertices; }
+    /// The number of segments.
+    int numberOfLines() const { return static_cast<int>(m_vertices.size()) - 1; }
+    /// Null for an index out of range. Valid until a vertex is added or removed.
+    _PWPoint* getVerticeAtIndex(int index);
+    /// The index that a bend inserted at `point` would get, or -1 when the point is on no segment.
+    int getVertexIndex(_PWPoint point) const;
+
+    /// Routes the connector as one segment between the facing sides of its boxes, and discards the saved vertices.
+    void initVertices();
+    /// Replaces the vertices, puts both ends on their rings, and discards the saved vertices. Fewer than two points are
+    /// no route, and give `initVertices`.
+    void setVertices(std::vector<_PWPoint> points);
+    /// The same for connector `index` of `count` that share the route, each shifted sideways by its place. From a count
+    /// of 2 on, `forward` is false for points that run from the target to the source.
+    void setVertices(std::vector<_PWPoint> points, int count, int index, bool forward);
+    /// These three save the vertices first.
+    PWStatus insertVertice(_PWPoint point, int index);
+    PWStatus deleteVertice(int index);
+    PWStatus deleteAllMiddleVertices();
+    /// Moves the bends; the ends stay.
+    void offset(int dx, int dy);
+
+    PWStatus cmdAddVertice(_PWPoint point, int index);
+    PWStatus cmdDeleteVertice(int index);
+    PWStatus cmdDeleteAllMiddleVertices(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdOffset(int dx, int dy, std::vector<CMDBase*>* commands = nullptr);
+
+    // Following the boxes.
+
+    /// Keeps a copy that exists: the first saving of a change wins.
+    void saveOriginalVertices();
+    void clearOriginalVertices();
+    bool checkIfHaveOriginalVertices() const { return !m_originalVertices.empty(); }
+    const std::vector<_PWPoint>& getOriginalVertices() const { return m_originalVertices; }
+    /// Records the change from the saved vertices to the current ones. The saved ones stay.
+    virtual void registerCmdChangeVertices(std::vector<CMDBase*>* commands) = 0;
+
+    /// `box` is (`dx`, `dy`) from where it stood when the vertices were saved; with `both`, so is the other box, and
+    /// the bends move too. An end keeps its side. These two do nothing without saved vertices.
+    void updateVerticeOnTableMove(PWDiagramTableBase* box, int dx, int dy, bool both);
+    void updateVerticeOnTableResize(PWDiagramTableBase* box);
+    /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
+    /// the connector, its boxes and its name are reset does not matter.
+    PWStatus resetActions() override;
+
+    // Geometry.
+
+    _PWRect getRect() const override;
+    _PWRect getDirtyRect() const override;
+    _PWRect getRectExcludingCardinalPlugs() const;
+    /// What to repaint for one segment; empty for an index out of range.
+    _PWRect getRectForLineSegmentIndex(int index) const;
+    /// Beside the source plug.
+    _PWPoint getLinkedNameDefaultOrigin(const PWDiagramLinkedName* label) const;
+    /// The ring around the inner rectangle of a box.
+    static _PWRect getTableRectWithCardinal(_PWRect inner);
+    /// `point` moved along one axis onto the ring of `box`.
+    static _PWPoint checkVerticeLinkedToTable(_PWPoint point, const PWDiagramTableBase* box);
+    /// The smallest coordinate of the points, or the largest and at least 0.
+    static int getX(const std::vector<_PWPoint>& points, bool smallest);
+    static int getY(const std::vector<_PWPoint>& points, bool smallest);
+
+    // Hit tests. The plugs count even while the connector is hidden.
+
+    bool ptInRect(_PWPoint point) const override;
+    bool inRect(_PWRect rect) const override;
+    bool ptInVertex(_PWPoint point, int index) const;
+    static bool ptInLineRect(_PWPoint point, _PWPoint a, _PWPoint b);
+    /// Whether the segment a-b crosses the horizontal or vertical border c-d, which starts at its smaller end.
+    static bool lineIntersectedRectBorder(const _PWPoint& a, const _PWPoint& b, const _PWPoint& c, const _PWPoint& d);
+
+    // Appearance.
+
+    PWColor getObjectColor() const override { return m_lineColor; }
+    PWStatus setObjectColor(PWColor color) override;
+    int getLineWidth() const { return m_lineWidth; }
+    /// Clamps to 1..3.
+    PWStatus setLineWidth(int width);
+    /// Bold is a width of 3.
+    PWStatus setBold(bool bold) override;
+    /// Concerns the line, not the plugs.
+    PWStatus setVisible(bool visible) override;
+    /// Unlike other objects, a hidden connector can be selected.
+    void setSelected(bool selected) override;
+    using PWDiagramObject::setHighlight;
+    /// `withBoxes` lets the source box follow in blue and the target box in green.
+    void setHighlight(bool on, bool withBoxes, PWColor color);
+    /// Highlights, in the boxes, what the connector ties together.
+    virtual void highlightRelationFields() = 0;
+
+    // Pointer and keys.
+
+    /// On the handle of a plug or on a bend it also prepares the drag.
+    PWObjectAction actionInPt(_PWPoint point) override;
+    /// On a selected connector, a press with the vertex modifier deletes the bend under it or inserts one.
+    void mouseDown(_PWEvent event, PWObjectAction action) override;
+    /// A press that belongs to one of the boxes: the connector only prepares to follow it.
+    void boxWasPressed(_PWEvent event);
+    /// A drag moves the end or bend that was pressed, or else follows the boxes being dragged.
+    void mouseMove(_PWEvent event) override;
+    /// Records what the press did to the vertices as one step.
+    void mouseUp(_PWEvent event) override;
+    void mouseEnter(_PWEvent event) override;
+    void mouseLeave(_PWEvent event) override;
+    void keyDown(_PWEvent event) override;
+    void keyUp(_PWEvent event) override;
+    /// Shows the cursor for the part of the connector that the pointer is over.
+    void updateMouseCursor(PWControl* control);
+
+protected:
+    PWDiagramRelationBase(PWDiagram* diagram, PWDiagramTableBase* source, PWDiagramTableBase* target,
+                          PWDiagramObjectType type);
+
+    /// Asks the host to open the designer of what the connector shows, if there is one.
+    virtual void openDesigner() {}
+    void didLeaveDiagram() override;
+
+    /// Draws the halo, the line and the handles of the bends, with the dashes and joins that the context has.
+    void paintLine(PWPaintConfig config) const;
+    void paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect) const;
+
+    /// The part of the record that both kinds share: vertices, colour and width.
+    template <class Record>
+    void saveLine(Record& record) const;
+    template <class Record>
+    void loadLine(const Record& record);
+
+    PWColor m_lineColor;
+
+private:
+    // The plugs are parts of the connector: they take part in its drags and draw in its colours.
+    friend class PWDiagramCardinalPlug;
+
+    enum class Hover { Nothing, Segment, DeletableBend, Bend, EndOnTopOrBottom, EndOnLeftOrRight };
+
+    void updatePlugDirections();
+    void forgetChange();
+    void commitChange(std::vector<CMDBase*>* commands);
+    void moveVertexFromOriginal(int index, int dx, int dy);
+    void keepEndOnResizedBox(PWDiagramCardinalPlug& plug, int index, _PWRect inner, bool snap);
+    void followDraggedBoxes();
+    /// Draws the halo, if one is due, along the current path, which is kept.
+    void strokeHalo(PWPaintConfig config) const;
+
+    PWDiagramCardinalPlug* plugAt(_PWPoint point) const;
+    PWDiagramCardinalPlug* activePlug() const;
+    int bendAt(_PWPoint point) const;
+    int bendOfSegmentAt(int segment, _PWPoint point) const;
+    void editBendAt(_PWPoint point);
+    Hover hoverAt(const _PWEvent& event);
+    Hover dragActiveVertex(const _PWEvent& event);
+
+    PWDiagramTableBase* m_sourceBox;
+    PWDiagramTableBase* m_targetBox;
+    const std::unique_ptr<PWDiagramCardinalPlug> m_sourcePlug;
+    const std::unique_ptr<PWDiagramCardinalPlug> m_targetPlug;
+    std::vector<_PWPoint> m_vertices;
+    std::vector<_PWPoint> m_originalVertices;
+    _PWPoint m_originalNameOrigin{};
+    PWColor m_highlightColor;
+    int m_lineWidth = 1;
+    int m_activeVertex = 0;
+    Hover m_hover = Hover::Nothing;
+    bool m_dragArmed = false;     ///< The press under way landed on the active vertex.
+    bool m_bendInserted = false;  ///< The press under way inserted a bend, which its release records.
+    bool m_cancelled = false;
+};
+
+/// Moves `point` onto the line through `a` and `b`, along the axis that needs the smaller move.
+void stickPointToLine(_PWPoint* point, const _PWPoint* a, const _PWPoint* b);
