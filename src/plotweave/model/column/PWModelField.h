@@ -1,0 +1,238 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Records.h"
+#include "plotweave/model/PWModelObject.h"
+#include "plotweave/undo/CMDBase.h"
+
+class PWModelTable;
+
+enum PWDefaultType : std::int32_t {
+    DefaultNone = 0,
+    DefaultNull = 1,
+    DefaultEmptyString = 2,
+    DefaultValue = 3,  ///< The column's default text.
+};
+
+namespace plotweave {
+
+/// What most columns use. A length of 0 stands for none given; so does a negative precision of a time type.
+struct ColumnAttributes {
+    OptionalText type = "";
+    OptionalText defaultValue;
+    int length = 0;
+    int decimal = 0;
+    int keyLength = 0;
+    int dimension = 0;  ///< Of an array.
+    PWDefaultType defaultType = DefaultNone;
+    bool notNull = false;
+    bool isUnsigned = false;
+    bool autoInc = false;
+    bool binary = false;
+    bool zeroFill = false;
+    bool onUpdateTimestamp = false;
+    bool isVirtual = false;
+    bool generatedAlways = false;
+    bool defaultWithValues = false;
+    bool sparse = false;
+    bool rowGUID = false;
+    bool xmlColumnSet = false;
+    bool fileStream = false;
+    bool persisted = false;
+
+    friend bool operator==(const ColumnAttributes&, const ColumnAttributes&) = default;
+};
+
+/// The texts that few columns use. They would treble the size of a column, so it holds them only once one is set.
+struct ColumnTexts {
+    OptionalText charset;
+    OptionalText collation;
+    OptionalText enumValue;  ///< All values of an ENUM or SET.
+    std::string columnFormat;
+    std::string storage;
+    std::string virtualType;
+    std::string virtualExpr;
+    std::string objSchema;  ///< With `objType`, names a user-defined type.
+    std::string objType;
+    std::string unit;  ///< Of the length: "CHAR" or "BYTE".
+    std::string notNullOnConflict;
+    std::string computedExpr;
+
+    friend bool operator==(const ColumnTexts&, const ColumnTexts&) = default;
+};
+
+/// In a column's index mask, the bit that stands for every index after those with a bit of their own.
+constexpr int kLastIndexBit = 30;
+
+}  // namespace plotweave
+
+/// One column of a table. It keeps the attributes of every database, whichever the model is for.
+///
+/// Setters only store. A `const char*` that a getter returns is null when unset, and valid until the column changes.
+/// A column without a table has no model: it checks no name, redraws nothing and records no status.
+class PWModelField : public PWModelObject {
+public:
+    /// Does not enter the table's list; `PWModelTable::createModelField` does.
+    PWModelField(PWModelTable* table, std::string name);
+
+    PWModelTable* getModelTable() const { return m_table; }
+    std::string getModelDBSchemaName() const override;
+
+    /// Refuses an empty name, but not that of another column. Does not redraw. The second argument is ignored.
+    PWStatus rename(const char* newName, const char* newSchemaName) override;
+    /// False, without a status, when another column of the table has the name. Accepts an empty or null name.
+    bool setName(const char* name);
+    PWStatus setComment(const char* comment) { return changeComment(comment); }
+
+    /// Takes the comment and all attributes of `from`, but not its name or its place in the key and the indexes.
+    PWStatus setModelField(const PWModelField* from);
+    /// A column with the empty name that points to the same table and is in none of its lists. The caller owns it.
+    [[nodiscard]] PWModelField* copy() const;
+
+    PWStatus save(GModelField* record) const;
+    /// Sets what the record holds. The column keeps its name when another column has the stored one.
+    PWStatus load(const GModelField* record);
+
+    // Attributes.
+
+    const plotweave::ColumnAttributes& attributes() const { return m_attributes; }
+    const plotweave::ColumnTexts& texts() const;
+
+    const char* getType() const { return plotweave::textOrNull(m_attributes.type); }
+    void setType(const char* type) { m_attributes.type = plotweave::optionalText(type); }
+    const char* getDefault() const { return plotweave::textOrNull(m_attributes.defaultValue); }
+    void setDefault(const char* value) { m_attributes.defaultValue = plotweave::optionalText(value); }
+    PWDefaultType getDefaultType() const { return m_attributes.defaultType; }
+    void setDefaultType(PWDefaultType type) { m_attributes.defaultType = type; }
+    int getLength() const { return m_attributes.length; }
+    void setLength(int value) { m_attributes.length = value; }
+    int getDecimal() const { return m_attributes.decimal; }
+    void setDecimal(int value) { m_attributes.decimal = value; }
+    int getKeyLength() const { return m_attributes.keyLength; }
+    void setKeyLength(int value) { m_attributes.keyLength = value; }
+    int getDimension() const { return m_attributes.dimension; }
+    void setDimension(int value) { m_attributes.dimension = value; }
+
+    bool getNotNull() const { return m_attributes.notNull; }
+    void setNotNull(bool on) { m_attributes.notNull = on; }
+    bool getUnsigned() const { return m_attributes.isUnsigned; }
+    void setUnsigned(bool on) { m_attributes.isUnsigned = on; }
+    bool getAutoInc() const { return m_attributes.autoInc; }
+    void setAutoInc(bool on) { m_attributes.autoInc = on; }
+    bool getBinary() const { return m_attributes.binary; }
+    void setBinary(bool on) { m_attributes.binary = on; }
+    bool getZeroFill() const { return m_attributes.zeroFill; }
+    void setZeroFill(bool on) { m_attributes.zeroFill = on; }
+    bool getOnUpdateTimestamp() const { return m_attributes.onUpdateTimestamp; }
+    void setOnUpdateTimestamp(bool on) { m_attributes.onUpdateTimestamp = on; }
+    bool getVirtual() const { return m_attributes.isVirtual; }
+    void setVirtual(bool on) { m_attributes.isVirtual = on; }
+    bool getGeneratedAlways() const { return m_attributes.generatedAlways; }
+    void setGeneratedAlways(bool on) { m_attributes.generatedAlways = on; }
+    bool getDefaultWithValues() const { return m_attributes.defaultWithValues; }
+    void setDefaultWithValues(bool on) { m_attributes.defaultWithValues = on; }
+    bool getSparse() const { return m_attributes.sparse; }
+    void setSparse(bool on) { m_attributes.sparse = on; }
+    bool getRowGUID() const { return m_attributes.rowGUID; }
+    void setRowGUID(bool on) { m_attributes.rowGUID = on; }
+    bool getXMLColumnSet() const { return m_attributes.xmlColumnSet; }
+    void setXMLColumnSet(bool on) { m_attributes.xmlColumnSet = on; }
+    bool getFileStream() const { return m_attributes.fileStream; }
+    void setFileStream(bool on) { m_attributes.fileStream = on; }
+    bool getPersisted() const { return m_attributes.persisted; }
+    void setPersisted(bool on) { m_attributes.persisted = on; }
+
+    const char* getCharset() const { return plotweave::textOrNull(texts().charset); }
+    void setCharset(const char* text) { setText(&Texts::charset, plotweave::optionalText(text)); }
+    const char* getCollation() const { return plotweave::textOrNull(texts().collation); }
+    void setCollation(const char* text) { setText(&Texts::collation, plotweave::optionalText(text)); }
+    const char* getEnumValue() const { return plotweave::textOrNull(texts().enumValue); }
+    void setEnumValue(const char* text) { setText(&Texts::enumValue, plotweave::optionalText(text)); }
+    std::string getColumnFormat() const { return texts().columnFormat; }
+    void setColumnFormat(std::string text) { setText(&Texts::columnFormat, std::move(text)); }
+    std::string getStorage() const { return texts().storage; }
+    void setStorage(std::string text) { setText(&Texts::storage, std::move(text)); }
+    std::string getVirtualType() const { return texts().virtualType; }
+    void setVirtualType(std::string text) { setText(&Texts::virtualType, std::move(text)); }
+    std::string getVirtualExpr() const { return texts().virtualExpr; }
+    void setVirtualExpr(std::string text) { setText(&Texts::virtualExpr, std::move(text)); }
+    std::string getObjSchema() const { return texts().objSchema; }
+    void setObjSchema(std::string text) { setText(&Texts::objSchema, std::move(text)); }
+    std::string getObjType() const { return texts().objType; }
+    void setObjType(std::string text) { setText(&Texts::objType, std::move(text)); }
+    std::string getUnit() const { return texts().unit; }
+    void setUnit(std::string text) { setText(&Texts::unit, std::move(text)); }
+    std::string getNotNullOnConflict() const { return texts().notNullOnConflict; }
+    void setNotNullOnConflict(std::string text) { setText(&Texts::notNullOnConflict, std::move(text)); }
+    std::string getComputedExpr() const { return texts().computedExpr; }
+    void setComputedExpr(std::string text) { setText(&Texts::computedExpr, std::move(text)); }
+
+    // Keys and indexes. Membership of the primary key lives in the table's `PWModelPrimaryKey`.
+
+    /// The column's position in the primary key, or -1.
+    int getPrimaryKey() const;
+    /// A negative position takes the column out of the key.
+    PWStatus setPrimaryKey(int position);
+    /// A position outside the key appends.
+    PWStatus setModelFieldPrimaryKey(int position, bool on);
+    /// A key column keeps its place; a new one is appended.
+    PWStatus setModelFieldPrimaryKey(bool on);
+    /// Whether a relation has the column at its referencing end.
+    bool isForeignKey() const;
+    /// Bit k stands for the table's index at position k, up to `plotweave::kLastIndexBit`. The table keeps it.
+    int getContainInIndex() const { return m_indexMask; }
+    void setContainInIndex(int mask) { m_indexMask = mask; }
+
+    // What a table box shows.
+
+    /// The type with its length, scale or sign, as far as they count in the model's present database.
+    std::string getDisplayType() const;
+    /// Never needed: the displayed type is worked out whenever it is asked for.
+    void setDisplayType() {}
+    /// The column's label.
+    std::string getDiaplayName(PWDiagramNotation notation) const;
+    /// What follows the label.
+    std::string getDiaplayType(PWDiagramNotation notation) const;
+
+    // Undoable edits. A null text counts as "".
+
+    /// Records a command even when nothing changes.
+    PWStatus cmdSetModelField(const PWModelField* from, CMDList* commands = nullptr);
+    PWStatus cmdSetModelFieldType(const char* type, CMDList* commands = nullptr);
+    PWStatus cmdSetModelFieldLength(int length, CMDList* commands = nullptr);
+    PWStatus cmdSetModelFieldDecimal(int decimal, CMDList* commands = nullptr);
+    /// Also rewrites the views that read the column. Refuses the name of another column.
+    PWStatus cmdRenameModelField(const char* name, CMDList* commands = nullptr);
+    /// Toggles. Both forms are those of `PWModelPrimaryKey::cmdSetModelFieldPrimaryKey`.
+    PWStatus cmdSetModelFieldPrimaryKey(CMDList* commands = nullptr);
+    PWStatus cmdSetModelFieldPrimaryKey(bool on, CMDList* commands = nullptr);
+
+private:
+    using Texts = plotweave::ColumnTexts;
+
+    template <class Text>
+    void setText(Text Texts::*member, Text text) {
+        if (texts().*member == text) return;
+        auto changed = std::make_shared<Texts>(texts());
+        (*changed).*member = std::move(text);
+        m_texts = std::move(changed);
+    }
+
+    PWStatus cmdSetNumber(int plotweave::ColumnAttributes::*member, int value, CMDList* commands);
+    void redraw() const;
+
+    /// Appends the properties that count for the column's type in the model's database, version and edition; none
+    /// without a database. Defined in properties/.
+    void getRelatedProperties(std::vector<PWModelObjectProperty>& out) const;
+
+    int m_indexMask = 0;
+    PWModelTable* m_table;
+    plotweave::ColumnAttributes m_attributes;
+    std::shared_ptr<const Texts> m_texts;  ///< Null until one is set. Shared with copies, so never changed in place.
+};

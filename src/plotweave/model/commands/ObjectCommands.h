@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/undo/CMDBase.h"
+#include "plotweave/undo/CommandShapes.h"
+
+class PWModelObject;
+
+/// Replays a rename, and fails when the name has been taken meanwhile. A null name counts as "".
+class CMDRenameModelObject : public CMDBase {
+public:
+    /// `newSchemaName` is for a rename that is followed by a move: redo then tests the name in that schema, and not in
+    /// the one that the object is about to leave.
+    CMDRenameModelObject(PWModelObject* object, const char* oldName, const char* newName,
+                         const char* newSchemaName = nullptr);
+
+    bool Execute() override { return rename(m_newName, m_newSchemaName); }
+    bool UnExecute() override { return rename(m_oldName, std::nullopt); }
+
+private:
+    bool rename(const std::string& name, const plotweave::OptionalText& schemaName);
+
+    PWModelObject* m_object;
+    std::string m_oldName;
+    std::string m_newName;
+    plotweave::OptionalText m_newSchemaName;
+};
+
+/// A null comment stands for none, and is kept apart from "".
+class CMDChangeModelObjectComment : public plotweave::ValueCommand<plotweave::OptionalText> {
+public:
+    CMDChangeModelObjectComment(PWModelObject* object, const char* oldComment, const char* newComment);
+
+private:
+    bool apply(const plotweave::OptionalText& comment) override;
+
+    PWModelObject* m_object;
+};

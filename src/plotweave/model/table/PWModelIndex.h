@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/model/OwningList.h"
+#include "plotweave/model/PWModelObject.h"
+#include "plotweave/model/table/PWModelIndexField.h"
+#include "plotweave/undo/CMDBase.h"
+
+class PWModelTable;
+
+/// A number without a name here is written like `PWModelIndexTypeNormal`.
+enum PWModelIndexType : std::int32_t {
+    PWModelIndexTypeNormal = 0,
+    PWModelIndexTypeUnique = 1,
+    PWModelIndexTypeFullText = 4,           ///< MySQL and MariaDB.
+    PWModelIndexTypeBitmap = 5,             ///< Oracle.
+    PWModelIndexTypeWithoutTablespace = 6,  ///< Oracle.
+    PWModelIndexTypeClustered = 7,          ///< SQL Server.
+    PWModelIndexTypeSpatial = 8,            ///< MySQL, MariaDB and SQL Server.
+    PWModelIndexTypeNonClustered = 10,      ///< SQL Server; unique by the index's flag.
+    PWModelIndexTypePrimaryXML = 11,        ///< SQL Server.
+};
+
+namespace plotweave {
+
+struct IndexAttributes {
+    PWModelIndexType type = PWModelIndexTypeNormal;
+    int fillFactor = -1;  ///< -1: unset.
+    int parallelDegree = 1;
+    std::string buffering;
+    std::string fastUpdate;
+    std::string tablespace;
+    std::string method;
+    std::string constraint;  ///< The predicate of a partial index.
+    std::string schema;      ///< Where the index itself lives, if not with its table.
+    bool unique = false;
+    bool clustered = false;
+    bool concurrently = false;
+
+    friend bool operator==(const IndexAttributes&, const IndexAttributes&) = default;
+};
+
+}  // namespace plotweave
+
+/// One index of a table, with the attributes of every database. It owns its entries.
+///
+/// Setters and list operations only store; after changing the entries of an index that is in a table, call the table's
+/// `handleFieldInIndex`.
+class PWModelIndex : public PWModelObject {
+public:
+    /// Does not enter the table's list; `PWModelTable::createModelIndex` does. `table` may be null.
+    PWModelIndex(PWModel* model, std::string name, PWModelTable* table);
+
+    PWModelTable* getModelTable() const { return m_table; }
+    /// That of the table, whatever `getSchema` says.
+    std::string getModelDBSchemaName() const override;
+
+    /// Refuses a name that is taken in `getSchema`, or in the table's schema when that is empty. Null leaves the index
+    /// without a name. The second argument is ignored.
+    PWStatus rename(const char* newName, const char* newSchemaName) override;
+    bool setName(const char* name) { return rename(name, nullptr) == PWStatusSuccess; }
+    PWStatus setComment(const char* comment) { return changeComment(comment); }
+
+    const plotweave::IndexAttributes& attributes() const { return m_attributes; }
+    /// By its type or by its flag.
+    bool isUnique() const { return m_attributes.type == PWModelIndexTypeUnique || m_attributes.unique; }
+    PWModelIndexType getType() const { return m_attributes.type; }
+    void setType(PWModelIndexType type) { m_attributes.type = type; }
+    int getFillFactor() const { return m_attributes.fillFactor; }
+    void setFillFactor(int value) { m_attributes.fillFactor = value; }
+    int getParallelDegree() const { return m_attributes.parallelDegree; }
+    void setParallelDegree(int value) { m_attributes.parallelDegree = value; }
+    std::string getBuffering() const { return m_attributes.buffering; }
+    void setBuffering(std::string text) { m_attributes.buffering = std::move(text); }
+    std::string getFastUpdate() const { return m_attributes.fastUpdate; }
+    void setFastUpdate(std::string text) { m_attributes.fastUpdate = std::move(text); }
+    std::string getTablespace() const { return m_attributes.tablespace; }
+    void setTablespace(std::string text) { m_attributes.tablespace = std::move(text); }
+    std::string getMethod() const { return m_attributes.method; }
+    void setMethod(std::string text) { m_attributes.method = std::move(text); }
+    std::string getConstraint() const { return m_attributes.constraint; }
+    void setConstraint(std::string text) { m_attributes.constraint = std::move(text); }
+    std::string getSchema() const { return m_attributes.schema; }
+    void setSchema(std::string text) { m_attributes.schema = std::move(text); }
+    bool getUnique() const { return m_attributes.unique; }
+    void setUnique(bool on) { m_attributes.unique = on; }
+    bool getClustered() const { return m_attributes.clustered; }
+    void setClustered(bool on) { m_attributes.clustered = on; }
+    bool getConcurrently() const { return m_attributes.concurrently; }
+    void setConcurrently(bool on) { m_attributes.concurrently = on; }
+
+    // Entries. A position outside the list gives null or changes nothing; an absent entry has the position -1.
+
+    const std::vector<PWModelIndexField*>* getModelIndexFields() const { return &m_entries.items(); }
+    int numberOfModelIndexFields() const { return m_entries.size(); }
+    PWModelIndexField* modelIndexFieldAtIndex(int position) const { return m_entries.at(position); }
+    int indexOfModelIndexField(const PWModelIndexField* entry) const { return m_entries.indexOf(entry); }
+    /// Whether an entry has a column of that name.
+    bool isFoundIndexField(const char* name) const;
+    /// These two append an entry and return it.
+    PWModelIndexField* addModelIndexField(PWModelField* field, PWModelFieldOrder order = PWModelFieldOrderNone,
+                                          int subpart = 0, std::string collation = {},
+                                          PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);
+    PWModelIndexField* addModelIndexField(std::string expression, PWModelFieldOrder order = PWModelFieldOrderNone,
+                                          int subpart = 0, std::string collation = {},
+                                          PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);
+    /// These three destroy what they take out.
+    void delModelIndexField(int position) { m_entries.takeAt(position).reset(); }
+    void delModelIndexField(PWModelIndexField* entry) { m_entries.take(entry).reset(); }
+    void clearModelIndexFields() { m_entries.clear(); }
+
+    /// Takes the comment, attributes and entries of `source`, but not its name, and brings the table up to date.
+    PWStatus setModelIndex(const PWModelIndex* source);
+    /// Records a command even when nothing changes.
+    PWStatus cmdSetModelIndex(const PWModelIndex* source, CMDList* commands = nullptr);
+    /// An index of the same name that points to the same table and is not in its list. The caller owns it.
+    [[nodiscard]] PWModelIndex* copy() const;
+
+    PWStatus save(GModelIndex* record) const;
+    /// Sets what the record holds. A name that is taken gets a number, and entries that do not load are passed over.
+    PWStatus load(const GModelIndex* record);
+
+private:
+    /// The names under which the model tests the name of the index.
+    std::string ownerName() const;
+    std::string namespaceName() const;
+    void takeDefinition(const PWModelIndex& source);
+
+    PWModelTable* m_table;
+    plotweave::IndexAttributes m_attributes;
+    plotweave::OwningList<PWModelIndexField> m_entries;
+};
