@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "plotweave/model/PWModelObject.h"
+
+class PWModelTable;
+
+namespace plotweave {
+
+/// What unique, check and exclusion constraints, triggers and rules share: they belong for life to one table (a rule
+/// also to a view), and their names follow the namespace rules of the database.
+///
+/// Each kind also has a set-all operation, which takes over everything but the name and the owner and refuses a null
+/// source; its `cmd` form, which records a command even when nothing changes; and `copy`, whose result has the same
+/// name and owner, is in no list and belongs to the caller.
+class Constraint : public PWModelObject {
+public:
+    /// Refuses only a name that another object holds. Null leaves the object without a name, and then it cannot be
+    /// saved. The second argument is ignored.
+    PWStatus rename(const char* newName, const char* newSchemaName) override;
+    /// Whether `rename` accepted the name.
+    bool setName(const char* name) { return succeeded(rename(name, nullptr)); }
+    PWStatus setComment(const char* comment) { return changeComment(comment); }
+
+    /// Null for a rule of a view.
+    PWModelTable* getModelTable() const;
+    std::string getModelDBSchemaName() const override;
+
+protected:
+    Constraint(PWModel* model, std::string name, PWModelObjectType type, PWModelObject* owner);
+
+    PWModelObject* owner() const { return m_owner; }
+    /// The schema in which the name must be free.
+    virtual std::string namingSchema() const { return getModelDBSchemaName(); }
+    /// The other object that stands in the way of `name`, or null.
+    const PWModelObject* rivalFor(const char* name) const;
+
+    PWStatus failForNullSource() const;
+    PWStatus failToSaveNameless() const;
+
+private:
+    PWModelObject* m_owner;
+};
+
+/// A constraint whose plain attributes are one struct. Its setters only store: no history, status or message.
+template <class Attributes>
+class ConstraintOf : public Constraint {
+public:
+    const Attributes& attributes() const { return m_attributes; }
+    void setAttributes(Attributes attributes) { m_attributes = std::move(attributes); }
+
+protected:
+    using Constraint::Constraint;
+
+    /// Takes over the comment and the attributes, and records the outcome.
+    PWStatus assign(const ConstraintOf* source) {
+        if (!source) return failForNullSource();
+        if (source != this) {
+            changeComment(source->getComment());
+            m_attributes = source->m_attributes;
+        }
+        return succeed();
+    }
+
+    Attributes m_attributes;
+};
+
+/// " in table T of schema S", as far as `owner` (a table, a view or null) has such names: the end of a save error.
+std::string placeInSaveError(const PWModelObject* owner);
+
+}  // namespace plotweave

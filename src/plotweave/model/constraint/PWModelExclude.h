@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/constraint/ConstraintEntry.h"
+#include "plotweave/model/table/FieldOrder.h"
+
+class PWModelExclude;
+
+namespace plotweave {
+
+struct ExcludeAttributes {
+    std::string indexMethod;  ///< The word after USING, as entered.
+    std::string indexTableSpace;
+    std::string predicate;  ///< The WHERE condition, verbatim.
+    std::string buffering;  ///< The GiST buffering word.
+    int fillFactor = -1;    ///< -1: unset.
+    bool deferrable = false;
+    bool deferred = false;
+};
+
+struct ExcludeElementAttributes {
+    std::string expression;    ///< Counts only while the element has no column.
+    std::string withOperator;  ///< The operator after WITH.
+    std::string opClassSchema;
+    std::string opClass;
+    PWModelFieldOrder order{};
+    PWModelIndexFieldNullsOrder nullsOrder{};
+};
+
+}  // namespace plotweave
+
+/// One element of an exclusion constraint: a column or an expression, and its operator.
+class PWModelExcludeElement : public plotweave::ConstraintEntry {
+public:
+    explicit PWModelExcludeElement(PWModelExclude* exclude);
+
+    const plotweave::ExcludeElementAttributes& attributes() const { return m_attributes; }
+    std::string getExpression() const { return m_attributes.expression; }
+    void setExpression(std::string value) { m_attributes.expression = std::move(value); }
+    std::string getOperator() const { return m_attributes.withOperator; }
+    void setOperator(std::string value) { m_attributes.withOperator = std::move(value); }
+    std::string getOpClassSchema() const { return m_attributes.opClassSchema; }
+    void setOpClassSchema(std::string value) { m_attributes.opClassSchema = std::move(value); }
+    std::string getOpClass() const { return m_attributes.opClass; }
+    void setOpClass(std::string value) { m_attributes.opClass = std::move(value); }
+    PWModelFieldOrder getOrder() const { return m_attributes.order; }
+    void setOrder(PWModelFieldOrder value) { m_attributes.order = value; }
+    PWModelIndexFieldNullsOrder getNullsOrder() const { return m_attributes.nullsOrder; }
+    void setNullsOrder(PWModelIndexFieldNullsOrder value) { m_attributes.nullsOrder = value; }
+
+    PWStatus setModelExcludeField(const PWModelExcludeElement* source);
+    /// The copy is not added to `exclude`; the caller owns it.
+    [[nodiscard]] PWModelExcludeElement* copy(PWModelExclude* exclude) const;
+
+    /// Fails with neither a column nor an expression.
+    PWStatus save(GModelExcludeElement* record) const;
+    /// An expression wins over a column. Fails, without a last status, when the record yields neither.
+    PWStatus load(const GModelExcludeElement* record);
+
+private:
+    plotweave::ExcludeElementAttributes m_attributes;
+};
+
+/// A PostgreSQL exclusion constraint of a table.
+class PWModelExclude : public plotweave::ConstraintOf<plotweave::ExcludeAttributes> {
+public:
+    PWModelExclude(PWModel* model, std::string name, PWModelTable* table);
+
+    std::string getIndexMethod() const { return m_attributes.indexMethod; }
+    void setIndexMethod(std::string value) { m_attributes.indexMethod = std::move(value); }
+    std::string getIndexTableSpace() const { return m_attributes.indexTableSpace; }
+    void setIndexTableSpace(std::string value) { m_attributes.indexTableSpace = std::move(value); }
+    std::string getPredicate() const { return m_attributes.predicate; }
+    void setPredicate(std::string value) { m_attributes.predicate = std::move(value); }
+    std::string getBuffering() const { return m_attributes.buffering; }
+    void setBuffering(std::string value) { m_attributes.buffering = std::move(value); }
+    int getFillFactor() const { return m_attributes.fillFactor; }
+    void setFillFactor(int value) { m_attributes.fillFactor = value; }
+    bool getDeferrable() const { return m_attributes.deferrable; }
+    void setDeferrable(bool value) { m_attributes.deferrable = value; }
+    bool getDeferred() const { return m_attributes.deferred; }
+    void setDeferred(bool value) { m_attributes.deferred = value; }
+
+    // The elements in clause order; the constraint owns them.
+    // An index outside the list gives null, an absent entry the index -1.
+
+    PWModelExcludeElement* addModelExcludeElement(PWModelField* field, std::string op);
+    PWModelExcludeElement* addModelExcludeElement(std::string expression, std::string op);
+    const std::vector<PWModelExcludeElement*>* getModelExcludeElements() const { return &m_elements.items(); }
+    int numberOfModelExcludeElements() const { return m_elements.size(); }
+    PWModelExcludeElement* modelExcludeElementAtIndex(int index) const { return m_elements.at(index); }
+    int indexOfModelExcludeElement(const PWModelExcludeElement* entry) const { return m_elements.indexOf(entry); }
+    /// The first column element of that name, in any letter case, with exactly that operator, which is not empty.
+    int indexOfModelExcludeElement(const char* fieldName, const std::string& op) const;
+    void delModelExcludeElement(int index) { m_elements.erase(index); }
+    void delModelExcludeElement(const PWModelExcludeElement* entry) { m_elements.erase(m_elements.indexOf(entry)); }
+    void clearModelExcludeElements() { m_elements.clear(); }
+
+    PWStatus setModelExclude(const PWModelExclude* source);
+    PWStatus cmdSetModelExclude(const PWModelExclude* definition, std::vector<CMDBase*>* commands = nullptr);
+    [[nodiscard]] PWModelExclude* copy() const;
+
+    PWStatus save(GModelExclude* record) const;
+    /// Applies what the record holds, passing over a name that is taken and elements that do not load. Returns the
+    /// status of the last element.
+    PWStatus load(const GModelExclude* record);
+
+private:
+    plotweave::EntryList<PWModelExcludeElement> m_elements;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/model/PWModelObject.h"
+
+class PWDiagramRelation;
+class PWModelDBSchema;
+class PWModelField;
+class PWModelTable;
+
+namespace plotweave {
+
+struct RelationAttributes {
+    std::vector<PWModelField*> sourceFields;  ///< The referencing columns in key order.
+    std::vector<PWModelField*> targetFields;  ///< Paired with `sourceFields` by position.
+    PWCardinality sourceTableCardinality = PWCardinalityNone;
+    PWCardinality targetTableCardinality = PWCardinalityNone;
+    bool enable = true;      ///< Oracle, SQL Server.
+    bool matchFull = false;  ///< PostgreSQL.
+    bool deferrable = false;
+    bool deferred = false;
+    bool notForReplication = false;  ///< SQL Server.
+    /// "CASCADE", "SET NULL", "NO ACTION", "RESTRICT" or "DEFAULT" (for SET DEFAULT), in any letter case. Any other
+    /// text writes no clause.
+    std::string onDelete;
+    std::string onUpdate;
+};
+
+}  // namespace plotweave
+
+/// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
+/// tables nor columns, and lies in the schema of its source table. Either table may be null.
+class PWModelRelation : public PWModelObject {
+public:
+    PWModelRelation(PWModel* model, std::string name, PWModelTable* sourceTable, PWModelTable* targetTable);
+
+    /// Refuses an empty name and one that another object holds. The second argument is ignored.
+    PWStatus rename(const char* newName, const char* newSchemaName) override;
+    bool setName(const char* name) { return plotweave::succeeded(rename(name, nullptr)); }
+    bool setComment(const char* comment) { return plotweave::succeeded(changeComment(comment)); }
+    PWModelDBSchema* getModelDBSchema() const;
+    std::string getModelDBSchemaName() const override;
+    /// "" without a source table.
+    std::string sourceTableName() const;
+
+    // Plain accessors: no history, status, redraw or message.
+
+    PWModelTable* getSourceTable() const { return m_sourceTable; }
+    void setSourceTable(PWModelTable* table) { setTables(table, m_targetTable); }
+    PWModelTable* getTargetTable() const { return m_targetTable; }
+    void setTargetTable(PWModelTable* table) { setTables(m_sourceTable, table); }
+
+    const plotweave::RelationAttributes& attributes() const { return m_attributes; }
+    void setAttributes(plotweave::RelationAttributes attributes) { m_attributes = std::move(attributes); }
+
+    std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
+    const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
+    void setSourceFields(std::vector<PWModelField*> fields) { m_attributes.sourceFields = std::move(fields); }
+    void addSourceField(PWModelField* field) { m_attributes.sourceFields.push_back(field); }
+    void delSourceField(const PWModelField* field) { std::erase(m_attributes.sourceFields, field); }
+
+    std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
+    const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
+    void setTargetFields(std::vector<PWModelField*> fields) { m_attributes.targetFields = std::move(fields); }
+    void addTargetField(PWModelField* field) { m_attributes.targetFields.push_back(field); }
+    void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
+
+    PWCardinality getSourceTableCardinality() const { return m_attributes.sourceTableCardinality; }
+    void setSourceTableCardinality(PWCardinality value) { m_attributes.sourceTableCardinality = value; }
+    PWCardinality getTargetTableCardinality() const { return m_attributes.targetTableCardinality; }
+    void setTargetTableCardinality(PWCardinality value) { m_attributes.targetTableCardinality = value; }
+    bool getEnable() const { return m_attributes.enable; }
+    void setEnable(bool value) { m_attributes.enable = value; }
+    bool getMatchFull() const { return m_attributes.matchFull; }
+    void setMatchFull(bool value) { m_attributes.matchFull = value; }
+    bool getDeferrable() const { return m_attributes.deferrable; }
+    void setDeferrable(bool value) { m_attributes.deferrable = value; }
+    bool getDeferred() const { return m_attributes.deferred; }
+    void setDeferred(bool value) { m_attributes.deferred = value; }
+    bool getNotForReplication() const { return m_attributes.notForReplication; }
+    void setNotForReplication(bool value) { m_attributes.notForReplication = value; }
+    std::string getOnDelete() const { return m_attributes.onDelete; }
+    void setOnDelete(std::string value) { m_attributes.onDelete = std::move(value); }
+    std::string getOnUpdate() const { return m_attributes.onUpdate; }
+    void setOnUpdate(std::string value) { m_attributes.onUpdate = std::move(value); }
+
+    // Cardinalities. These record no status.
+
+    /// Sets one end, redraws the connectors and tells the host when the active diagram's is selected.
+    PWStatus setCardinality(bool sourceEnd, PWCardinality value);
+    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality value, std::vector<CMDBase*>* commands = nullptr);
+    /// Sets both ends and redraws the connectors.
+    PWStatus setModelRelationCardinality(PWCardinality source, PWCardinality target);
+    /// Silently derives both ends from whether the source columns are unique, and whether they are mandatory.
+    void setValidTableCardinality();
+    /// Every combination of cardinalities is accepted.
+    bool isValidTableCardinality() const { return true; }
+
+    // The whole relation.
+
+    /// Takes over everything but the name. `structural` tells whether either table is now another one, so that the
+    /// connectors, which are left alone, no longer fit. `commands` is not used.
+    PWStatus setModelRelation(const PWModelRelation* source, bool& structural,
+                              std::vector<CMDBase*>* commands = nullptr);
+    /// Also replaces connectors that no longer fit. Records a command even when nothing changes.
+    PWStatus cmdSetModelRelation(const PWModelRelation* definition, std::vector<CMDBase*>* commands = nullptr);
+    /// The copy is not in the model; the caller owns it.
+    [[nodiscard]] PWModelRelation* copy() const;
+
+    /// Fails without a name or a table and, above the conceptual level, for a null or nameless column.
+    PWStatus save(GModelRelation* record) const;
+    /// Reads all but the name, which the constructor took. Tables and columns that `model` lacks are passed over.
+    PWStatus load(const GModelRelation* record, PWModel* model);
+
+    // The relation's connectors; defined in diagram/.
+
+    /// Null when there is no active diagram, or no connector on it.
+    PWDiagramRelation* getActiveDiagramRelation() const;
+    void invalidateSurfaceInActiveDiagram();
+    void invalidateSurfaceInAllDiagrams();
+    /// In each diagram, removes the connector with its linked name and makes a new one if both tables are shown. The
+    /// commands go to `commands`; without a list nothing is recorded and the old connectors are destroyed.
+    PWStatus recreateDiagramRelation(std::vector<CMDBase*>* commands);
+
+private:
+    void nameDidChange() override;
+    void setTables(PWModelTable* source, PWModelTable* target);
+
+    /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.
+    void notifySelectedConnector(bool alsoLinkedName);
+
+    PWModelTable* m_sourceTable;
+    PWModelTable* m_targetTable;
+    plotweave::RelationAttributes m_attributes;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/constraint/ConstraintEntry.h"
+#include "plotweave/model/table/FieldOrder.h"
+
+class PWModelUnique;
+
+namespace plotweave {
+
+struct UniqueAttributes {
+    int fillFactor = -1;     ///< -1: unset.
+    bool enabled = false;    ///< Oracle.
+    bool clustered = false;  ///< SQL Server.
+    bool deferrable = false;
+    bool deferred = false;
+    std::string tablespace;
+    std::string onConflict;  ///< SQLite: the word after ON CONFLICT.
+};
+
+struct UniqueFieldAttributes {
+    PWModelFieldOrder order{};
+    std::string collation;  ///< SQLite.
+};
+
+}  // namespace plotweave
+
+/// One column of a unique constraint.
+class PWModelUniqueField : public plotweave::ConstraintEntry {
+public:
+    explicit PWModelUniqueField(PWModelUnique* unique);
+
+    const plotweave::UniqueFieldAttributes& attributes() const { return m_attributes; }
+    PWModelFieldOrder getOrder() const { return m_attributes.order; }
+    void setOrder(PWModelFieldOrder value) { m_attributes.order = value; }
+    std::string getCollation() const { return m_attributes.collation; }
+    void setCollation(std::string value) { m_attributes.collation = std::move(value); }
+
+    PWStatus setModelUniqueField(const PWModelUniqueField* source);
+    /// The copy is not added to `unique`; the caller owns it.
+    [[nodiscard]] PWModelUniqueField* copy(PWModelUnique* unique) const;
+
+    /// Fails without a named column.
+    PWStatus save(GModelUniqueField* record) const;
+    /// Fails, without a last status, when the table lacks the column.
+    PWStatus load(const GModelUniqueField* record);
+
+private:
+    plotweave::UniqueFieldAttributes m_attributes;
+};
+
+/// A UNIQUE constraint of a table.
+class PWModelUnique : public plotweave::ConstraintOf<plotweave::UniqueAttributes> {
+public:
+    PWModelUnique(PWModel* model, std::string name, PWModelTable* table);
+
+    int getFillFactor() const { return m_attributes.fillFactor; }
+    void setFillFactor(int value) { m_attributes.fillFactor = value; }
+    bool getEnabled() const { return m_attributes.enabled; }
+    void setEnabled(bool value) { m_attributes.enabled = value; }
+    bool getClustered() const { return m_attributes.clustered; }
+    void setClustered(bool value) { m_attributes.clustered = value; }
+    bool getDeferrable() const { return m_attributes.deferrable; }
+    void setDeferrable(bool value) { m_attributes.deferrable = value; }
+    bool getDeferred() const { return m_attributes.deferred; }
+    void setDeferred(bool value) { m_attributes.deferred = value; }
+    std::string getTablespace() const { return m_attributes.tablespace; }
+    void setTablespace(std::string value) { m_attributes.tablespace = std::move(value); }
+    std::string getOnConflict() const { return m_attributes.onConflict; }
+    void setOnConflict(std::string value) { m_attributes.onConflict = std::move(value); }
+
+    // The columns in key order; the constraint owns the entries.
+    // An index outside the list gives null, an absent entry the index -1.
+
+    PWModelUniqueField* addModelUniqueField(PWModelField* field, PWModelFieldOrder order, std::string collation);
+    const std::vector<PWModelUniqueField*>* getModelUniqueFields() const { return &m_fields.items(); }
+    int numberOfModelUniqueFields() const { return m_fields.size(); }
+    PWModelUniqueField* modelUniqueFieldAtIndex(int index) const { return m_fields.at(index); }
+    int indexOfModelUniqueField(const PWModelUniqueField* entry) const { return m_fields.indexOf(entry); }
+    int indexOfModelUniqueField(const char* fieldName) const { return m_fields.indexOfField(fieldName); }
+    void delModelUniqueField(int index) { m_fields.erase(index); }
+    void delModelUniqueField(const PWModelUniqueField* entry) { m_fields.erase(m_fields.indexOf(entry)); }
+    void clearModelUniqueFields() { m_fields.clear(); }
+
+    PWStatus setModelUnique(const PWModelUnique* source);
+    PWStatus cmdSetModelUnique(const PWModelUnique* definition, std::vector<CMDBase*>* commands = nullptr);
+    [[nodiscard]] PWModelUnique* copy() const;
+
+    PWStatus save(GModelUnique* record) const;
+    /// Applies what the record holds, passing over a name that is taken and columns that the table lacks.
+    PWStatus load(const GModelUnique* record);
+
+private:
+    plotweave::EntryList<PWModelUniqueField> m_fields;
+};

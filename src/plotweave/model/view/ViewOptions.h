@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/Records.h"
+#include "plotweave/dialect/PWModelObjectProperty.h"
+
+namespace plotweave {
+
+/// What the databases let one say about a view besides its SELECT.
+struct ViewOptions {
+    // PostgreSQL.
+    std::string viewOwner;
+
+    // MySQL and MariaDB.
+    std::string algorithm;
+    std::string security;
+    std::string definer;      ///< user@host
+    std::string checkOption;  ///< The word between WITH and CHECK OPTION; "NONE" for no such clause.
+
+    // SQL Server.
+    bool schemaBound = false;
+    bool encrypted = false;
+    bool viewMetadata = false;
+    bool withCheckOption = false;
+
+    // Oracle.
+    bool forceOnCreate = false;
+    bool restrictQuery = false;  ///< Whether the next three are written at all.
+    bool readOnly = false;
+    bool checkOptionORA = false;
+    std::string constraintName;
+
+    friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
+};
+
+/// Writes every option, set or not.
+void saveViewOptions(const ViewOptions& options, GModelView& record);
+/// Reads the options that the record holds.
+void loadViewOptions(ViewOptions& options, const GModelView& record);
+
+}  // namespace plotweave
