@@ -90,8 +90,8 @@ public:
     /// The model's own paper, valid until the next `setPaper`.
     PWPaper* getPaper() const { return m_paper.get(); }
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit.
-    PWStatus setPaper(PWPaper* paper);
-    PWStatus cmdSetPage(PWPaper* paper);
+    PWStatus setPaper(const PWPaper* paper);
+    PWStatus cmdSetPage(const PWPaper* paper);
 
     // History.
 
@@ -193,6 +193,8 @@ public:
     /// The same for a relation, without message or status.
     void delModelRelation(int index);
     void delModelRelation(PWModelRelation* relation);
+    /// Keeps a deleted schema, which tables or views still point to, alive for as long as they can be.
+    void retireModelDBSchema(std::unique_ptr<PWModelObject> schema);
 
     // Lookups. They go through indexes and answer as a walk in list order would. Names compare by the case rule
     // of the stored object; a null or empty schema name stands for "in no schema".
@@ -380,6 +382,11 @@ public:
 private:
     friend class plotweave::ModelIndex;
 
+    /// Silently destroys the diagrams and every object of the design.
+    void destroyContents();
+    void loadSettings(const GModel& record);
+    PWStatus loadContents(GModel& record);
+
     // How the model reaches its diagrams and controls; defined in diagram/.
 
     /// Makes the attached controls forget the model, which is about to be destroyed.
@@ -421,8 +428,7 @@ private:
     bool m_highlightWithRelation = true;
     bool m_guessField = true;
 
-    void* m_callbackContext = nullptr;
-    PWCallback m_callback = nullptr;
+    plotweave::HostCallback m_callback;
     bool m_ignoreNotifyPropertiesChanged = false;
     const char* (*m_formatFunction)(const char* key) = nullptr;
     PWStatus m_lastStatus = PWStatusSuccess;
@@ -435,6 +441,7 @@ private:
     plotweave::OwningList<PWModelTable> m_tables;
     plotweave::OwningList<PWModelView> m_views;
     plotweave::OwningList<PWModelRelation> m_relations;
+    std::vector<std::unique_ptr<PWModelObject>> m_retiredSchemas;
 
     std::vector<PWDiagram*> m_diagrams;  ///< Owned.
     PWDiagram* m_activeDiagram = nullptr;

@@ -25,5 +25,7 @@ public:
     PWStatus load(const GModelDBSchema* record);
 
 private:
+    void countTables(int change);
+
     int m_tableCount = 0;
 };

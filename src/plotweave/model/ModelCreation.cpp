@@ -1,0 +1,110 @@
+// Creating the tables, views, schemas and relations of a model.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/commands/RegistryCommands.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+template <class Object, class... Arguments>
+PWStatus create(PWModel& model, Object** out, Arguments&&... arguments) {
+    auto* object = new Object(&model, std::forward<Arguments>(arguments)...);
+    model.addModelObject(object);
+    if (out) *out = object;
+    return PWStatusSuccess;
+}
+
+template <class Object>
+PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const char* schemaName, CMDList* commands) {
+    if (!model.isAvailableTableName(name, pwToString(schemaName))) return PWStatusModelObjectAlreadyExist;
+    // The new object only passes through the schemaless namespace: no name that was taken before becomes free.
+    ModelIndex::Numbering numbering = ModelIndex::of(model).numbering();
+    Object* object = nullptr;
+    create(model, &object, std::move(name));
+    CommandCollector steps(&model);
+    steps.add<CMDCreateModelObject>(object, nullptr);
+    if (!pwEmptyString(schemaName)) {
+        if (auto status = object->cmdSetModelDBSchema(schemaName, steps.list()); failed(status)) return status;
+    }
+    ModelIndex::of(model).numbering() = std::move(numbering);
+    if (out) *out = object;
+    return steps.commit(commands);
+}
+
+}  // namespace
+
+PWStatus PWModel::createModelTable(PWModelTable** out, std::string name) {
+    return create(*this, out, std::move(name));
+}
+
+PWStatus PWModel::createModelView(PWModelView** out, std::string name) {
+    return create(*this, out, std::move(name));
+}
+
+PWStatus PWModel::createModelDBSchema(PWModelDBSchema** out, std::string name) {
+    return create(*this, out, std::move(name));
+}
+
+PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const char* name,
+                                                 std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
+                                                 PWModelTable* target, bool uniqueName, CMDList* commands) {
+    const std::string tableName = source ? source->nameText() : "";
+    const std::string schemaName = source ? source->getModelDBSchemaName() : "";
+    std::string chosen = pwToString(name);
+    if (!name && source && target) {
+        chosen = getNewRelationName(schemaName, source, target);
+    } else if (uniqueName) {
+        chosen = getAvailableRelationName(chosen, "_", tableName, schemaName);
+    }
+    // The diagram of a live database shows whatever the database holds.
+    if (m_modelType == PWModelTypeDocument && source && !chosen.empty() &&
+        modelRelationWithNameTableAndSchema(chosen.c_str(), tableName.c_str(), schemaName.c_str())) {
+        return fail(PWStatusModelRelationAlreadyExist, chosen.c_str());
+    }
+
+    PWModelRelation* relation = nullptr;
+    create(*this, &relation, std::move(chosen), source, target);
+    if (out) *out = relation;
+    if (auto status = createConnectors(relation, connectors, commands); failed(status)) return status;
+    return succeed();
+}
+
+PWStatus PWModel::cmdCreateModelTable(PWModelTable** out, const char* name, const char* schemaName, CMDList* commands) {
+    return cmdCreateInSchema(*this, out, name ? name : getNewTableName(pwToString(schemaName)), schemaName, commands);
+}
+
+PWStatus PWModel::cmdCreateModelView(PWModelView** out, const char* name, const char* schemaName, CMDList* commands) {
+    return cmdCreateInSchema(*this, out, name ? name : getNewViewName(pwToString(schemaName)), schemaName, commands);
+}
+
+PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands) {
+    if (!name || modelDBSchemaWithName(name)) return PWStatusModelDBSchemaAlreadyExist;
+    PWModelDBSchema* schema = nullptr;
+    createModelDBSchema(&schema, name);
+    if (out) *out = schema;
+    return record<CMDCreateModelObject>(this, commands, schema, nullptr);
+}
+
+PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name,
+                                         std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
+                                         PWModelTable* target, bool uniqueName, CMDList* commands) {
+    CommandCollector steps(this);
+    PWModelRelation* relation = nullptr;
+    const PWStatus status =
+        createModelAndDiagramRelations(&relation, name, connectors, source, target, uniqueName, steps.list());
+    if (failed(status)) return status;
+    if (out) *out = relation;
+    return steps.commitAs<CMDCreateModelObject>(commands, relation);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/PWTypes.h"
+
+class PWModel;
+class PWModelObject;
+class PWModelRelation;
+class PWModelTable;
+
+namespace plotweave {
+
+/// What spares a model from walking its lists: its objects by name, and its relations by table. It holds exactly
+/// what is in the registries, with those children of the tables whose names can clash across a schema.
+///
+/// Names are always folded, because the case rule can change at any time; callers filter by the rule.
+class ModelIndex {
+public:
+    /// For each prefix and schema of default names, a number below which every name is known to be taken.
+    using Numbering = std::map<std::pair<std::string, std::string>, int>;
+
+    static ModelIndex& of(const PWModel& model);
+    static bool holds(const PWModelObject& object);
+    /// Grows with the position in a registry.
+    static std::uint32_t rankOf(const PWModelObject& object);
+    /// The table whose list holds a child, or the source table of a relation; null unless it is in the model.
+    static PWModelTable* tableOf(const PWModelObject& object);
+
+    /// A table comes and goes with its children. Kinds that are not indexed are ignored.
+    void add(PWModelObject& object);
+    void remove(PWModelObject& object);
+    /// The two halves of a rename.
+    void addName(PWModelObject& object);
+    void removeName(PWModelObject& object);
+    void updateEnds(PWModelRelation& relation);
+
+    /// The objects of a kind whose name equals `name` ignoring case, by rank.
+    const std::vector<PWModelObject*>& named(PWModelObjectType kind, std::string_view name) const;
+    /// By rank.
+    const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
+    const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
+
+    Numbering& numbering() { return m_numbering; }
+    /// To be called whenever a name may have become free.
+    void forgetNumbering() { m_numbering.clear(); }
+
+private:
+    struct Ends {
+        const PWModelTable* source;
+        const PWModelTable* target;
+    };
+
+    void addEnds(PWModelRelation& relation);
+    void removeEnds(PWModelRelation& relation);
+
+    std::unordered_map<std::string, std::vector<PWModelObject*>> m_byName;
+    std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_bySource;
+    std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_byTarget;
+    std::unordered_map<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
+    Numbering m_numbering;
+    std::uint32_t m_lastRank = 0;
+};
+
+}  // namespace plotweave

@@ -1,0 +1,179 @@
+// The model file: one GModel message, with nothing before or after it.
+
+#include <google/protobuf/arena.h>
+
+#include <fstream>
+#include <string>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/FileFormat.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/platform/ReplaceFile.h"
+#include "plotweave/undo/PWUndoManager.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// A large model is a million small messages and texts; an arena allocates and frees them wholesale.
+class ScratchRecord {
+public:
+    GModel& operator*() const { return *m_record; }
+    GModel* operator->() const { return m_record; }
+
+private:
+    google::protobuf::Arena m_arena;
+    GModel* m_record = google::protobuf::Arena::CreateMessage<GModel>(&m_arena);
+};
+
+/// The server that files were written for before they named its version.
+int assumedDatabaseVersion(DatabaseType type, int current) {
+    switch (type) {
+        case DatabaseTypeMySQL: return version(5, 6, 99);
+        case DatabaseTypePostgreSQL: return version(9, 4);
+        case DatabaseTypeOracle: return version(12, 1);
+        case DatabaseTypeSQLite: return version(3);
+        case DatabaseTypeSQLServer: return version(12);
+        case DatabaseTypeMariaDB: return version(10, 0, 99);
+        default: return current;
+    }
+}
+
+template <class Object, class Entries>
+PWStatus saveEach(const OwningList<Object>& objects, Entries* entries) {
+    entries->Reserve(objects.size());
+    for (Object* object : objects) {
+        if (auto status = object->save(entries->Add()); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+
+template <class Object, class Entries>
+PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), Entries* entries) {
+    for (auto& entry : *entries) {
+        Object* object = nullptr;
+        (model.*create)(&object, entry.name());
+        if (auto status = object->load(&entry); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+
+/// The stored name, unless the database would refuse it beside what has been read so far.
+std::string relationName(const PWModel& model, const GModelRelation& entry) {
+    const DatabaseType type = model.getDatabaseType();
+    if (entry.name().empty() || type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLite) return entry.name();
+    return model.getAvailableRelationName(entry.name(), "_", entry.sourcetablename(), entry.sourcedbschemaname());
+}
+
+PWStatus loadRelations(PWModel& model, GModel& record) {
+    for (GModelRelation& entry : *record.mutable_relation()) {
+        auto* relation = new PWModelRelation(&model, relationName(model, entry), nullptr, nullptr);
+        model.addModelObject(relation);
+        if (auto status = relation->load(&entry, &model); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+
+}  // namespace
+
+PWStatus PWModelDBSchema::save(GModelDBSchema* record) const {
+    if (!getName()) return fail(PWStatusModelSaveError, "model DBSchema name cannot be null.");
+    record->set_name(nameText());
+    if (getComment()) record->set_comment(getComment());
+    return succeed();
+}
+
+PWStatus PWModelDBSchema::load(const GModelDBSchema* record) {
+    if (record->has_comment()) changeComment(record->comment().c_str());
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::save(GModel& record) {
+    if (failed(m_paper->save(record.mutable_paper()))) {
+        return fail(PWStatusModelSaveError, "paper name cannot be null.");
+    }
+    succeed();
+    if (auto status = saveEach(m_schemas, record.mutable_dbschema()); failed(status)) return status;
+    if (auto status = saveEach(m_tables, record.mutable_table()); failed(status)) return status;
+    if (auto status = saveEach(m_views, record.mutable_view()); failed(status)) return status;
+    if (auto status = saveEach(m_relations, record.mutable_relation()); failed(status)) return status;
+    if (auto status = saveDiagrams(record); failed(status)) return status;
+
+    record.set_activediagramindex(indexOfDiagram(m_activeDiagram));
+    record.set_databasetype(m_databaseType);
+    record.set_modelversion(kFileVersion);
+    record.set_modellevel(m_modelLevel);
+    record.set_databaseversion(m_databaseVersion);
+    record.set_serveredition(m_serverEdition);
+    record.set_modelcasesensitivity(m_caseSensitivity);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::save(const char* path) {
+    const ScratchRecord record;
+    if (auto status = save(*record); failed(status)) return status;
+    std::string bytes;
+    if (!record->IsInitialized() || !record->SerializePartialToString(&bytes) || !replaceFile(path, bytes)) {
+        return fail(PWStatusModelSaveError, "unable to write the output file.");
+    }
+    m_undoManager->setModifiedToFalse();
+    return succeed();
+}
+
+PWStatus PWModel::load(const char* path) {
+    const ScratchRecord record;
+    std::ifstream file(textOrEmpty(path), std::ios::binary);
+    // The partial forms, because the others write to the host's standard error about a missing field.
+    if (!file || !record->ParsePartialFromIstream(&file) || !record->IsInitialized()) {
+        return fail(PWStatusModelInvalidFileFormat);
+    }
+    return load(*record);
+}
+
+PWStatus PWModel::load(GModel& record) {
+    const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
+    if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
+    m_modelVersion = fileVersion;
+    loadSettings(record);
+    // The history points to the objects that are about to go.
+    if (getUndoCount() + getRedoCount() > 0) resetHistory();
+    destroyContents();
+
+    // In an old file, names that differ only in letter case are different names, whatever the database.
+    const bool predatesCaseRules = fileVersion < kFileVersion;
+    m_forceCaseSensitive = predatesCaseRules;
+    const PWStatus status = loadContents(record);
+    m_forceCaseSensitive = false;
+    m_index->forgetNumbering();
+    if (failed(status)) return status;
+    if (predatesCaseRules) cmdConvertObjectNamingToCurrentCaseSensitivity();
+    return succeed();
+}
+
+void PWModel::loadSettings(const GModel& record) {
+    if (record.has_paper()) m_paper->load(&record.paper());
+    if (record.has_databasetype()) setDatabaseType(static_cast<DatabaseType>(record.databasetype()));
+    if (record.has_serveredition()) setServerEdition(static_cast<ServerEdition>(record.serveredition()));
+    const PWModelLevel assumedLevel =
+        m_databaseType == DatabaseTypeGeneric ? PWModelLevelLogical : PWModelLevelPhysical;
+    setModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
+    setDatabaseVersion(record.has_databaseversion() ? record.databaseversion()
+                                                    : assumedDatabaseVersion(m_databaseType, m_databaseVersion));
+    setModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
+}
+
+// Each kind finds what it refers to, by name, among the kinds before it.
+PWStatus PWModel::loadContents(GModel& record) {
+    PWStatus status = loadEach(*this, &PWModel::createModelDBSchema, record.mutable_dbschema());
+    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelTable, record.mutable_table());
+    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelView, record.mutable_view());
+    if (succeeded(status)) status = loadRelations(*this, record);
+    return succeeded(status) ? loadDiagrams(record) : status;
+}

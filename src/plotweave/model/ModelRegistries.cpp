@@ -1,0 +1,175 @@
+// How objects enter and leave a model's registries, and how they are found there.
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+
+using namespace plotweave;
+
+namespace {
+
+template <class Object>
+void enter(OwningList<Object>& registry, PWModelObject* object, ModelIndex& index) {
+    registry.append(std::unique_ptr<Object>(static_cast<Object*>(object)));
+    index.add(*object);
+}
+
+/// Leaves the object to the caller; false when the registry does not hold it.
+template <class Object>
+bool leave(OwningList<Object>& registry, PWModelObject* object, ModelIndex& index) {
+    if (!registry.take(static_cast<Object*>(object)).release()) return false;
+    index.remove(*object);
+    return true;
+}
+
+bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWModelField*>& start) {
+    return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
+}
+
+bool contains(const std::vector<PWModelField*>& fields, const PWModelField* field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+}  // namespace
+
+PWStatus PWModel::addModelObject(PWModelObject* object) {
+    if (ModelIndex::holds(*object)) return PWStatusSuccess;
+    switch (object->getObjectType()) {
+        case PWModelObjectTypeTable:
+            enter(m_tables, object, *m_index);
+            notifyObjectListChanged({PWUpdateTableAdded, object});
+            break;
+        case PWModelObjectTypeView:
+            enter(m_views, object, *m_index);
+            notifyObjectListChanged({PWUpdateViewAdded, object});
+            break;
+        case PWModelObjectTypeRelation:
+            enter(m_relations, object, *m_index);
+            notifyObjectListChanged({PWUpdateRelationAdded});
+            break;
+        case PWModelObjectTypeDBSchema: enter(m_schemas, object, *m_index); break;
+        default: break;
+    }
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::removeModelObject(PWModelObject* object) {
+    switch (object->getObjectType()) {
+        case PWModelObjectTypeTable:
+            if (!leave(m_tables, object, *m_index)) return fail(PWStatusModelTableNotExist);
+            notifyObjectListChanged({PWUpdateTableRemoved, object});
+            break;
+        case PWModelObjectTypeView:
+            if (!leave(m_views, object, *m_index)) return fail(PWStatusModelViewNotExist);
+            notifyObjectListChanged({PWUpdateViewRemoved, object});
+            break;
+        case PWModelObjectTypeRelation:
+            if (!leave(m_relations, object, *m_index)) return fail(PWStatusModelRelationNotExist);
+            notifyObjectListChanged({PWUpdateRelationRemoved});
+            break;
+        case PWModelObjectTypeDBSchema:
+            if (!leave(m_schemas, object, *m_index)) return fail(PWStatusModelDBSchemaNotExist);
+            break;
+        default: break;
+    }
+    return succeed();
+}
+
+void PWModel::delModelRelation(int index) {
+    delModelRelation(m_relations.at(index));
+}
+
+void PWModel::delModelRelation(PWModelRelation* relation) {
+    if (relation) leave(m_relations, relation, *m_index);
+}
+
+void PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject> schema) {
+    m_retiredSchemas.push_back(std::move(schema));
+}
+
+PWModelDBSchema* PWModel::modelDBSchemaWithName(const char* name) const {
+    if (!name) return nullptr;
+    for (PWModelObject* schema : m_index->named(PWModelObjectTypeDBSchema, name)) {
+        if (schema->hasName(name)) return static_cast<PWModelDBSchema*>(schema);
+    }
+    return nullptr;
+}
+
+PWModelTable* PWModel::modelTableWithNameAndSchema(const char* name, const char* schemaName) const {
+    return static_cast<PWModelTable*>(findInSchema(*this, PWModelObjectTypeTable, name, schemaName));
+}
+
+PWModelView* PWModel::modelViewWithNameAndSchema(const char* name, const char* schemaName) const {
+    return static_cast<PWModelView*>(findInSchema(*this, PWModelObjectTypeView, name, schemaName));
+}
+
+PWModelRelation* PWModel::modelRelationWithNameTableAndSchema(const char* name, const char* tableName,
+                                                              const char* schemaName) const {
+    const bool namedPerTable =
+        m_databaseType == DatabaseTypePostgreSQL || (m_databaseType == DatabaseTypeSQLite && !pwEmptyString(tableName));
+    for (PWModelObject* candidate : m_index->named(PWModelObjectTypeRelation, TextView(name))) {
+        auto* relation = static_cast<PWModelRelation*>(candidate);
+        const PWModelTable* source = relation->getSourceTable();
+        if (namedPerTable && !(source ? source->hasName(tableName) : pwEmptyString(tableName))) continue;
+        if (relation->hasName(name) && isSchemaNamed(relation->getModelDBSchema(), schemaName)) return relation;
+    }
+    return nullptr;
+}
+
+PWModelRelation* PWModel::modelRelationWithAllAttributes(const char* name, PWModelTable* source,
+                                                         const std::vector<PWModelField*>& sourceFields,
+                                                         PWModelTable* target,
+                                                         const std::vector<PWModelField*>& targetFields) const {
+    for (PWModelRelation* relation : relationsFrom(source)) {
+        if (relation->getTargetTable() == target && relation->hasName(name) &&
+            startsWith(*relation->getSourceFields(), sourceFields) &&
+            startsWith(*relation->getTargetFields(), targetFields)) {
+            return relation;
+        }
+    }
+    return nullptr;
+}
+
+void PWModel::getModelRelationsWithField(const PWModelField* field, std::vector<PWModelRelation*>& out) const {
+    const PWModelTable* table = field ? field->getModelTable() : nullptr;
+    for (PWModelRelation* relation : table ? relationsOf(table) : getModelRelations()) {
+        if (contains(*relation->getSourceFields(), field) || contains(*relation->getTargetFields(), field)) {
+            out.push_back(relation);
+        }
+    }
+}
+
+void PWModel::getModelRelationsWithSourceTable(const PWModelTable* table, std::vector<PWModelRelation*>& out) const {
+    out = relationsFrom(table);
+}
+
+const std::vector<PWModelRelation*>& PWModel::relationsFrom(const PWModelTable* table) const {
+    return m_index->relationsFrom(table);
+}
+
+const std::vector<PWModelRelation*>& PWModel::relationsTo(const PWModelTable* table) const {
+    return m_index->relationsTo(table);
+}
+
+std::vector<PWModelRelation*> PWModel::relationsOf(const PWModelTable* table) const {
+    const auto& from = relationsFrom(table);
+    const auto& to = relationsTo(table);
+    std::vector<PWModelRelation*> relations;
+    std::set_union(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(relations),
+                   [](const auto* a, const auto* b) { return ModelIndex::rankOf(*a) < ModelIndex::rankOf(*b); });
+    return relations;
+}
+
+void PWModel::relationEndsDidChange(PWModelRelation* relation) {
+    m_index->updateEnds(*relation);
+}

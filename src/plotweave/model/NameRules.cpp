@@ -1,0 +1,212 @@
+#include "plotweave/model/NameRules.h"
+
+#include <span>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/Children.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+
+namespace plotweave {
+namespace {
+
+constexpr unsigned bit(DatabaseType type) {
+    return 1U << type;
+}
+constexpr unsigned kGeneric = bit(DatabaseTypeGeneric);
+constexpr unsigned kMySQL = bit(DatabaseTypeMySQL) | bit(DatabaseTypeMariaDB);
+constexpr unsigned kPostgreSQL = bit(DatabaseTypePostgreSQL);
+constexpr unsigned kOracle = bit(DatabaseTypeOracle);
+constexpr unsigned kSQLite = bit(DatabaseTypeSQLite);
+constexpr unsigned kSQLServer = bit(DatabaseTypeSQLServer);
+constexpr unsigned kEvery = ~0U;
+
+enum Scope {
+    TablesAndViews,  ///< Of the schema.
+    OfOwner,         ///< The children of the table, or for rules also of the view, that the request names.
+    OfSchema,        ///< The children of every table of the schema. These probes come last.
+};
+
+/// One place where some databases look for a name.
+struct Probe {
+    unsigned databases;
+    Scope scope;
+    PWModelObjectType kind = PWModelObjectTypeTable;
+};
+
+constexpr Probe kTableProbes[] = {
+    {kEvery, TablesAndViews},
+    {kSQLServer, OfSchema, PWModelObjectTypeCheck},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeExclude},
+    {kSQLServer, OfSchema, PWModelObjectTypeRelation},
+    {kPostgreSQL | kSQLite, OfSchema, PWModelObjectTypeIndex},
+    {kSQLServer, OfSchema, PWModelObjectTypeTrigger},
+    {kPostgreSQL | kSQLServer, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kRelationProbes[] = {
+    {kPostgreSQL | kSQLite, OfOwner, PWModelObjectTypeRelation},
+    {kPostgreSQL, OfOwner, PWModelObjectTypeCheck},
+    {kSQLServer, TablesAndViews},
+    {kGeneric | kMySQL | kOracle | kSQLServer, OfSchema, PWModelObjectTypeRelation},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeCheck},
+    {kSQLServer, OfSchema, PWModelObjectTypeTrigger},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kCheckProbes[] = {
+    {kPostgreSQL | kSQLite, OfOwner, PWModelObjectTypeCheck},
+    {kPostgreSQL, OfOwner, PWModelObjectTypeRelation},
+    {kSQLServer, TablesAndViews},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeCheck},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeRelation},
+    {kSQLServer, OfSchema, PWModelObjectTypeTrigger},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kExcludeProbes[] = {
+    {kPostgreSQL, TablesAndViews},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeExclude},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeIndex},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kIndexProbes[] = {
+    {kMySQL | kSQLServer, OfOwner, PWModelObjectTypeIndex},
+    {kSQLServer, OfOwner, PWModelObjectTypeUnique},
+    {kPostgreSQL | kSQLite, TablesAndViews},
+    {kPostgreSQL | kOracle | kSQLite, OfSchema, PWModelObjectTypeIndex},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeExclude},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kRuleProbes[] = {
+    {kPostgreSQL, OfOwner, PWModelObjectTypeRule},
+};
+constexpr Probe kTriggerProbes[] = {
+    {kPostgreSQL, OfOwner, PWModelObjectTypeTrigger},
+    {kSQLServer, TablesAndViews},
+    {kMySQL | kOracle | kSQLite | kSQLServer, OfSchema, PWModelObjectTypeTrigger},
+    {kSQLServer, OfSchema, PWModelObjectTypeCheck},
+    {kSQLServer, OfSchema, PWModelObjectTypeRelation},
+    {kSQLServer, OfSchema, PWModelObjectTypeUnique},
+};
+constexpr Probe kUniqueProbes[] = {
+    {kSQLite, OfOwner, PWModelObjectTypeUnique},
+    {kPostgreSQL | kSQLServer, TablesAndViews},
+    {kSQLServer, OfOwner, PWModelObjectTypeIndex},
+    {kPostgreSQL | kOracle | kSQLServer, OfSchema, PWModelObjectTypeUnique},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeCheck},
+    {kPostgreSQL, OfSchema, PWModelObjectTypeExclude},
+    {kOracle | kSQLServer, OfSchema, PWModelObjectTypeRelation},
+    {kPostgreSQL | kOracle, OfSchema, PWModelObjectTypeIndex},
+    {kSQLServer, OfSchema, PWModelObjectTypeTrigger},
+};
+constexpr Probe kFieldProbes[] = {
+    {kEvery, OfOwner, PWModelObjectTypeField},
+};
+
+std::span<const Probe> probesFor(PWModelObjectType kind) {
+    switch (kind) {
+        case PWModelObjectTypeTable:
+        case PWModelObjectTypeView: return kTableProbes;
+        case PWModelObjectTypeRelation: return kRelationProbes;
+        case PWModelObjectTypeCheck: return kCheckProbes;
+        case PWModelObjectTypeExclude: return kExcludeProbes;
+        case PWModelObjectTypeIndex: return kIndexProbes;
+        case PWModelObjectTypeRule: return kRuleProbes;
+        case PWModelObjectTypeTrigger: return kTriggerProbes;
+        case PWModelObjectTypeUnique: return kUniqueProbes;
+        case PWModelObjectTypeField: return kFieldProbes;
+        default: return {};
+    }
+}
+
+bool applies(const Probe& probe, DatabaseType type) {
+    const bool known = type >= DatabaseTypeGeneric && type <= DatabaseTypeMariaDB;
+    return known ? (probe.databases & bit(type)) != 0 : probe.databases == kEvery;
+}
+
+const PWModelDBSchema* schemaOf(const PWModelObject& object) {
+    return object.getObjectType() == PWModelObjectTypeTable
+               ? static_cast<const PWModelTable&>(object).getModelDBSchema()
+               : static_cast<const PWModelView&>(object).getModelDBSchema();
+}
+
+bool isInTheWay(const PWModelObject& object, const NameRequest& request) {
+    return &object != request.asker && object.hasName(request.name.c_str());
+}
+
+PWModelObject* findChild(PWModelObject& owner, PWModelObjectType kind, const NameRequest& request) {
+    for (PWModelObject* child : childrenOf(owner, kind)) {
+        if (isInTheWay(*child, request)) return child;
+    }
+    return nullptr;
+}
+
+PWModelObject* findTableOrView(const PWModel& model, const std::string& name, const NameRequest& request) {
+    for (const auto kind : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
+        if (auto* found = findInSchema(model, kind, name.c_str(), request.schema.c_str(), request.asker)) return found;
+    }
+    return nullptr;
+}
+
+PWModelObject* findOwnersChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
+    PWModelObject* owner = findTableOrView(model, request.table, request);
+    return owner ? findChild(*owner, kind, request) : nullptr;
+}
+
+/// The first table of the schema that has a child of `kind` in the way.
+PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
+    PWModelTable* first = nullptr;
+    for (const PWModelObject* child : ModelIndex::of(model).named(kind, request.name)) {
+        PWModelTable* table = ModelIndex::tableOf(*child);
+        if (!table || !isInTheWay(*child, request)) continue;
+        const PWModelDBSchema* schema = table->getModelDBSchema();
+        const bool inSchema = schema ? schema->hasName(request.schema.c_str()) : request.schema.empty();
+        if (inSchema && (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first))) first = table;
+    }
+    return first;
+}
+
+}  // namespace
+
+PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,
+                            const PWModelObject* ignored) {
+    for (PWModelObject* object : ModelIndex::of(model).named(kind, TextView(name))) {
+        if (object != ignored && object->hasName(name) && isSchemaNamed(schemaOf(*object), schemaName)) return object;
+    }
+    return nullptr;
+}
+
+bool isSchemaNamed(const PWModelDBSchema* schema, const char* name) {
+    return pwEmptyString(name) ? !schema : schema && schema->hasName(name);
+}
+
+PWModelObject* findClash(const PWModel& model, const NameRequest& request) {
+    // Among the children of a schema's tables, the earlier table counts before the earlier probe.
+    PWModelTable* firstTable = nullptr;
+    PWModelObjectType firstKind{};
+    for (const Probe& probe : probesFor(request.kind)) {
+        if (!applies(probe, model.getDatabaseType())) continue;
+        if (probe.scope != OfSchema) {
+            PWModelObject* found = probe.scope == OfOwner ? findOwnersChild(model, probe.kind, request)
+                                                          : findTableOrView(model, request.name, request);
+            if (found) return found;
+        } else if (PWModelTable* table = findTableWithChild(model, probe.kind, request)) {
+            if (firstTable && ModelIndex::rankOf(*firstTable) <= ModelIndex::rankOf(*table)) continue;
+            firstTable = table;
+            firstKind = probe.kind;
+        }
+    }
+    return firstTable ? findChild(*firstTable, firstKind, request) : nullptr;
+}
+
+std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {
+    std::string name = request.name;
+    for (int number = 1; findClash(model, {request.kind, name, request.table, request.schema, request.asker});
+         ++number) {
+        name = request.name + separator + std::to_string(number);
+    }
+    return name;
+}
+
+}  // namespace plotweave

@@ -1,0 +1,159 @@
+#include "plotweave/model/PWModel.h"
+
+#include <utility>
+
+#include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/graphics/PWImages.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/FileFormat.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/commands/CMDSetPage.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWMacroNotifier.h"
+#include "plotweave/undo/PWUndoManager.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+std::unique_ptr<PWPaper> initialPaper(PWModelType type) {
+    auto paper = std::make_unique<PWPaper>(type == PWModelTypeDocument ? "A4" : "A3");
+    if (type == PWModelTypeLiveDatabase) paper->setPaperOrientation(PWPaperOrientationLandscape);
+    return paper;
+}
+
+bool marginsFit(const PWPaper& paper) {
+    const _PWDoubleSize size = paper.getSizeInCM();
+    return paper.getLeftMargin() + paper.getRightMargin() <= size.width &&
+           paper.getTopMargin() + paper.getBottomMargin() <= size.height;
+}
+
+}  // namespace
+
+PWModel::PWModel(PWModelType type, PWModelLevel level)
+    : m_modelType(type),
+      m_modelLevel(level),
+      m_databaseVersion(version(1)),
+      m_modelVersion(kFileVersion),
+      m_paper(initialPaper(type)),
+      m_undoManager(std::make_unique<PWUndoManager>(this)),
+      m_index(std::make_unique<ModelIndex>()) {
+    PWImages::loadResourceImages();
+}
+
+PWModel::~PWModel() {
+    releaseControls();
+    // The history announces its end, and the host may answer by asking the model for it: reset() would already
+    // have nulled the pointer.
+    std::default_delete<PWUndoManager>()(m_undoManager.get());
+    static_cast<void>(m_undoManager.release());
+    destroyContents();
+}
+
+void PWModel::destroyContents() {
+    destroyDiagrams();
+    *m_index = ModelIndex();
+    m_relations.clear();
+    m_views.clear();
+    m_tables.clear();
+    m_schemas.clear();
+    m_retiredSchemas.clear();
+}
+
+void PWModel::setModelLevel(PWModelLevel level) {
+    m_modelLevel = level;
+    m_index->forgetNumbering();
+    DoCallback(PWMessageModelLevelChanged, 0, 0);
+    notifyDatabaseInfoChanged();
+}
+
+PWStatus PWModel::setDatabaseType(DatabaseType type) {
+    m_databaseType = type;
+    m_index->forgetNumbering();
+    notifyDatabaseInfoChanged();
+    return succeed();
+}
+
+void PWModel::setDatabaseVersion(int version) {
+    m_databaseVersion = version;
+    notifyDatabaseInfoChanged();
+}
+
+void PWModel::setServerEdition(ServerEdition edition) {
+    m_serverEdition = m_databaseType == DatabaseTypeSQLServer ? edition : ServerEditionOrdinary;
+    notifyDatabaseInfoChanged();
+}
+
+void PWModel::setModelCaseSensitivity(PWModelCaseSensitivity sensitivity) {
+    m_caseSensitivity = sensitivity;
+    m_index->forgetNumbering();
+    notifyDatabaseInfoChanged();
+}
+
+bool PWModel::supportProperty(PWModelObjectProperty property) const {
+    return pwSupportModelObjectProperty(m_modelLevel, m_databaseType, m_databaseVersion, m_serverEdition, property);
+}
+
+void PWModel::setIncludeSheetBorder(bool include) {
+    if (std::exchange(m_includeSheetBorder, include) != include) notifyFullScreenDirtyRect();
+}
+
+void PWModel::setIncludeGridlines(bool include) {
+    if (std::exchange(m_includeGridlines, include) != include) notifyFullScreenDirtyRect();
+}
+
+PWStatus PWModel::setPaper(const PWPaper* paper) {
+    if (!marginsFit(*paper)) return fail(PWStatusPaperMarginsTooLarge);
+    if (paper != m_paper.get()) {
+        if (!diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
+        m_paper.reset(paper->copy());
+    }
+    paperDidChange();
+    return succeed();
+}
+
+PWStatus PWModel::cmdSetPage(const PWPaper* paper) {
+    if (m_paper->compare(paper)) return succeed();
+    const PWPaper oldPaper = *m_paper;
+    if (auto status = setPaper(paper); failed(status)) return status;
+    record<CMDSetPage>(this, nullptr, this, &oldPaper, paper);
+    return succeed();
+}
+
+void PWModel::undo() {
+    const PWMacroNotifier bracket(this);
+    m_undoManager->undo();
+    flushActiveDiagram();
+}
+
+void PWModel::redo() {
+    const PWMacroNotifier bracket(this);
+    m_undoManager->redo();
+    flushActiveDiagram();
+}
+
+void PWModel::gotoCommand(CMDBase* command) {
+    const PWMacroNotifier bracket(this);
+    m_undoManager->gotoCommand(command);
+    flushActiveDiagram();
+}
+
+void PWModel::resetHistory() {
+    m_undoManager->reset(m_activeDiagram);
+}
+
+int PWModel::getUndoCount() const {
+    return m_undoManager->getUndoCount();
+}
+
+int PWModel::getRedoCount() const {
+    return m_undoManager->getRedoCount();
+}
+
+bool PWModel::getModified() const {
+    return m_undoManager->getModified();
+}

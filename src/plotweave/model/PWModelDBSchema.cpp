@@ -1,0 +1,36 @@
+#include "plotweave/model/PWModelDBSchema.h"
+
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
+
+using namespace plotweave;
+
+PWModelDBSchema::PWModelDBSchema(PWModel* model, std::string name)
+    : PWModelObject(model, std::move(name), PWModelObjectTypeDBSchema) {}
+
+PWStatus PWModelDBSchema::rename(const char* newName, const char*) {
+    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    if (getModel()) {
+        for (const PWModelObject* other : ModelIndex::of(*getModel()).named(PWModelObjectTypeDBSchema, newName)) {
+            if (other != this && other->hasName(newName)) return fail(PWStatusNameUsedByOtherObject, newName);
+        }
+    }
+    storeName(newName);
+    return succeed();
+}
+
+void PWModelDBSchema::incTableCount() {
+    countTables(1);
+}
+
+void PWModelDBSchema::decTableCount() {
+    countTables(-1);
+}
+
+void PWModelDBSchema::countTables(int change) {
+    m_tableCount += change;
+    // A table or view is on the move, which frees its name where it was.
+    if (getModel()) ModelIndex::of(*getModel()).forgetNumbering();
+}

@@ -1,0 +1,94 @@
+#include "plotweave/model/PWModelObject.h"
+
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr auto kNoDatabaseType = static_cast<DatabaseType>(-1);
+
+/// MySQL keeps these as files, so the server's file system decides about their letter case.
+bool isStoredAsFile(PWModelObjectType kind) {
+    return kind == PWModelObjectTypeTable || kind == PWModelObjectTypeDBSchema || kind == PWModelObjectTypeView ||
+           kind == PWModelObjectTypeTrigger;
+}
+
+}  // namespace
+
+PWModelObject::PWModelObject(PWModel* model, std::string name, PWModelObjectType type)
+    : m_name(std::move(name)), m_model(model), m_objectType(type) {}
+
+PWModelObject::~PWModelObject() = default;
+
+const std::string& PWModelObject::nameText() const {
+    static const std::string none;
+    return m_name ? *m_name : none;
+}
+
+DatabaseType PWModelObject::getDatabaseType() const {
+    return m_model ? m_model->getDatabaseType() : kNoDatabaseType;
+}
+
+bool PWModelObject::getIsCaseSensitive() const {
+    if (!m_model) return false;
+    if (m_model->getForceCaseSensitive()) return true;
+    if (m_model->getModelLevel() != PWModelLevelPhysical) return false;
+    switch (m_model->getDatabaseType()) {
+        case DatabaseTypePostgreSQL: return true;
+        case DatabaseTypeOracle: return m_objectType != PWModelObjectTypeRelation;
+        case DatabaseTypeMySQL:
+        case DatabaseTypeMariaDB:
+            return isStoredAsFile(m_objectType) && m_model->getModelCaseSensitivity() == PWModelCaseSensitive;
+        default: return false;
+    }
+}
+
+bool PWModelObject::hasName(const char* name) const {
+    const TextView wanted(name);
+    const TextView own(m_name);
+    return wanted.size() == own.size() && pwEqualStrings(wanted, own, getIsCaseSensitive());
+}
+
+PWStatus PWModelObject::restoreName(const char* name) {
+    if (!pwEmptyString(name)) return rename(name, getModelDBSchemaName().c_str());
+    storeName(name);
+    nameDidChange();
+    return succeed();
+}
+
+PWStatus PWModelObject::changeComment(const char* comment) {
+    m_comment = optionalText(comment);
+    notifyPropertiesChange();
+    return PWStatusSuccess;
+}
+
+void PWModelObject::storeName(const char* name) {
+    OptionalText copy = optionalText(name);
+    ModelIndex* index = ModelIndex::holds(*this) ? &ModelIndex::of(*m_model) : nullptr;
+    if (index) index->removeName(*this);
+    m_name = std::move(copy);
+    if (index) index->addName(*this);
+}
+
+PWStatus PWModelObject::succeed() const {
+    return m_model ? m_model->succeed() : PWStatusSuccess;
+}
+
+PWStatus PWModelObject::fail(PWStatus status, const char* argument) const {
+    return m_model ? m_model->fail(status, argument) : status;
+}
+
+void PWModelObject::didJoin(PWModelObject& container) {
+    m_container = &container;
+    if (m_model && ModelIndex::holds(container)) ModelIndex::of(*m_model).add(*this);
+}
+
+void PWModelObject::didLeave() {
+    if (ModelIndex::holds(*this)) ModelIndex::of(*m_model).remove(*this);
+    m_container = nullptr;
+}
