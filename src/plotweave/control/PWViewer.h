@@ -15,6 +15,10 @@ struct ViewerAccess;
 /// input to the diagram, shows the print preview, and prints and exports.
 class PWViewer : public PWControl {
 public:
+    /// The limits of the zoom at a scaling factor of 1.
+    static constexpr double kMinZoom = 0.1;
+    static constexpr double kMaxZoom = 2.0;
+
     PWViewer() : PWControl(PWControlTypeViewer) {}
     ~PWViewer() override;
 
@@ -27,13 +31,11 @@ public:
 
     /// Scrolls, in sheet units, no further than keeps the control filled. A sheet smaller than the control is centred.
     void setSheetOrigin(_PWPoint origin) override;
-    _PWPoint getSheetOrigin() const override { return m_origin; }
 
     /// Zooms within the two limits, which grow with the scaling factor. In print preview it ends a fit mode.
     void setZoomRatio(double zoom) override;
-    double getZoomRatio() const override { return m_zoom; }
-    double getMinZoomRatio() const;
-    double getMaxZoomRatio() const;
+    double getMinZoomRatio() const { return kMinZoom * getScalingFactor(); }
+    double getMaxZoomRatio() const { return kMaxZoom * getScalingFactor(); }
 
     /// Step through fixed levels and the two at which the sheet just fits across and down.
     void zoomIn() override;
@@ -122,12 +124,15 @@ private:
     static constexpr int kNoPage = -1;
 
     void applyZoom(double zoom);
+    /// Input, and scrolling, end a pending edit and a hint.
     void interruptWaiting();
     void chooseTool(int key);
     void showPageNumbers(bool show);
     void pointAtPage(int page);
     void openPointedPage();
+    void endTemporaryHand();
     int previewPageInView() const;
+    void paintPreviewPage(cairo_t* cr, int page, _PWRect dirty) const;
     void announceViewAfterExport(double exportZoom);
 
     PWNavigator* m_navigator = nullptr;

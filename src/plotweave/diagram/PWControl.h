@@ -7,7 +7,9 @@
 #include "plotweave/base/PWGeometry.h"
 #include "plotweave/base/PWMessage.h"
 #include "plotweave/base/PWMode.h"
+#include "plotweave/graphics/PWColor.h"
 #include "plotweave/graphics/PWPaintConfig.h"
+#include "plotweave/graphics/Viewport.h"
 
 class CGContext;
 class PWDiagram;
@@ -18,6 +20,21 @@ struct PWMsgRightClickObjectParam;
 namespace plotweave {
 struct ControlAccess;
 }
+
+/// Sent with `PWMessageResetScroller`: how much of the sheet is in view, and where, each from 0 to 1.
+struct PWMsgScrollerParam {
+    double visibleAcross;
+    double visibleDown;
+    double positionAcross;
+    double positionDown;
+};
+
+/// Sent with `PWMessageHint`. Two null texts hide the hint.
+struct PWMsgHintParam {
+    _PWPoint point;  ///< Always (0, 0).
+    const char* title;
+    const char* text;
+};
 
 enum PWControlType : std::uint32_t {
     PWControlTypeViewer = 0,
@@ -33,8 +50,6 @@ enum PWControlType : std::uint32_t {
 /// A control pixel is (sheet unit + sheet origin) * zoom.
 class PWControl {
 public:
-    using Callback = void (*)(unsigned long context, PWMessage message, unsigned long parameter1, long parameter2);
-
     virtual ~PWControl();
     PWControl(const PWControl&) = delete;
     PWControl& operator=(const PWControl&) = delete;
@@ -44,8 +59,8 @@ public:
     // The host
 
     /// Replaces the callback. Without one, messages are dropped.
-    void registerCallback(void* context, Callback function);
-    void DoCallback(PWMessage message, unsigned long parameter1, long parameter2) const;
+    void registerCallback(void* context, PWCallback function) { m_callback = {context, function}; }
+    void DoCallback(PWMessage message, unsigned long p1 = 0, long p2 = 0) const { m_callback.send(message, p1, p2); }
 
     /// Asks the host; 0 x 0 if it does not answer.
     _PWSize getControlSize() const;
@@ -91,9 +106,9 @@ public:
     /// The host calls this after the control's size has changed.
     virtual void screenDidResize() = 0;
     virtual void setSheetOrigin(_PWPoint origin) = 0;
-    virtual _PWPoint getSheetOrigin() const = 0;
+    virtual _PWPoint getSheetOrigin() const { return m_origin; }
     virtual void setZoomRatio(double zoom) = 0;
-    virtual double getZoomRatio() const = 0;
+    virtual double getZoomRatio() const { return m_zoom; }
     virtual void zoomIn() {}
     virtual void zoomOut() {}
     virtual void zoomReset() {}
@@ -105,12 +120,12 @@ public:
     _PWRect getSheetRect() const;
 
     /// Points are rounded down and sizes up. A rectangle on the sheet covers all that its pixels touch.
-    _PWPoint controlToSheet(_PWPoint point) const;
-    _PWSize controlToSheet(_PWSize size) const;
-    _PWRect controlToSheet(_PWRect rect) const;
-    _PWPoint sheetToControl(_PWPoint point) const;
-    _PWSize sheetToControl(_PWSize size) const;
-    _PWRect sheetToControl(_PWRect rect) const;
+    _PWPoint controlToSheet(_PWPoint point) const { return viewport().toSheet(point); }
+    _PWSize controlToSheet(_PWSize size) const { return viewport().toSheet(size); }
+    _PWRect controlToSheet(_PWRect rect) const { return viewport().toSheet(rect); }
+    _PWPoint sheetToControl(_PWPoint point) const { return viewport().toDevice(point); }
+    _PWSize sheetToControl(_PWSize size) const { return viewport().toDevice(size); }
+    _PWRect sheetToControl(_PWRect rect) const { return viewport().toDevice(rect); }
 
     // Tools
 
@@ -167,13 +182,11 @@ public:
 protected:
     explicit PWControl(PWControlType type) : m_type(type) {}
 
-    /// Sends a message whose first parameter is the address of `record`.
-    template <typename Record>
-    void sendRecord(PWMessage message, Record& record) const {
-        DoCallback(message, reinterpret_cast<unsigned long>(&record), 0);
-    }
-
+    plotweave::Viewport viewport() const { return {getSheetOrigin(), getZoomRatio()}; }
     bool isInPreview() const;
+
+    /// What a control shows where there is no sheet.
+    static constexpr PWColor kSurroundColor = plotweave::rgb255(236, 236, 236);
 
     /// The stored view of a control that scrolls and zooms by itself.
     _PWPoint m_origin{};
@@ -184,8 +197,7 @@ private:
 
     PWControlType m_type;
     PWModel* m_model = nullptr;
-    void* m_callbackContext = nullptr;
-    Callback m_callback = nullptr;
+    plotweave::HostCallback m_callback;
     double m_scalingFactor = 1.0;
     bool m_mouseDoubleClick = false;
     PWMode m_mode = PWModeSelect;

@@ -363,6 +363,8 @@ public:
     /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views.
     void addControl(PWControl* control);
     void removeControl(PWControl* control);
+    /// For a control that is being destroyed: drops its maps too, lest a new control at its address inherit them.
+    void forgetControl(const PWControl* control);
     /// That of the first attached viewer; 1 when there is none.
     double getScalingFactor() const;
 

@@ -1,0 +1,47 @@
+#include "plotweave/graphics/Viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plotweave {
+namespace {
+
+int roundedDown(double value) {
+    return truncated(std::floor(value));
+}
+
+int roundedUp(double value) {
+    return truncated(std::ceil(value));
+}
+
+}  // namespace
+
+int truncated(double value) {
+    constexpr double kLimit = 1 << 29;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
+_PWPoint Viewport::toSheet(_PWPoint point) const {
+    return _PWPoint{roundedDown(point.x / zoom), roundedDown(point.y / zoom)} - origin;
+}
+
+_PWSize Viewport::toSheet(_PWSize size) const {
+    return {roundedUp(size.width / zoom), roundedUp(size.height / zoom)};
+}
+
+_PWRect Viewport::toSheet(_PWRect rect) const {
+    const _PWPoint near = toSheet(rect.origin);
+    const _PWSize far = toSheet(_PWSize{PWMaxX(rect), PWMaxY(rect)});
+    return rectFromEdges(near.x, near.y, far.width - origin.x, far.height - origin.y);
+}
+
+_PWPoint Viewport::toDevice(_PWPoint point) const {
+    return {roundedDown((static_cast<double>(point.x) + origin.x) * zoom),
+            roundedDown((static_cast<double>(point.y) + origin.y) * zoom)};
+}
+
+_PWSize Viewport::toDevice(_PWSize size) const {
+    return {roundedUp(size.width * zoom), roundedUp(size.height * zoom)};
+}
+
+}  // namespace plotweave

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+
+#include "plotweave/base/PWFile.h"
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/graphics/Cairo.h"
+#include "plotweave/graphics/PWPaintConfig.h"
+
+class PWDiagram;
+class PWModel;
+
+/// Renders one diagram outside any control:
+///
+///     {
+///         PWOutputPNG output(&model);
+///         if (output.setOutputProperties(diagram, "shop.png") == PWStatusSuccess) output.paint();
+///     }
+///     if (model.getLastStatus() != PWStatusSuccess) report(model.getLastStatusMessage());
+///
+/// `setOutputProperties` binds the output and records its result as the model's last status: `PWStatusFileAccessError`
+/// if the file cannot be opened, `PWStatusCairoCreateError` if the picture is empty or too large. An output without a
+/// model reports success and stays unbound. `paint` does nothing while unbound.
+///
+/// The file is complete once the output is destroyed or bound again. A write that fails, then or earlier, is recorded
+/// as `PWStatusFileAccessError`, and a new binding that succeeds leaves that on record. So the model must outlive its
+/// outputs; the diagram is needed until the last `paint`.
+class PWOutput {
+public:
+    virtual ~PWOutput() { finish(); }
+    PWOutput(const PWOutput&) = delete;
+    PWOutput& operator=(const PWOutput&) = delete;
+
+    /// Finishes the file and leaves the output unbound.
+    virtual void setDefault() { finish(); }
+
+    /// Each call adds to the same file.
+    virtual void paint() = 0;
+
+protected:
+    explicit PWOutput(PWModel* model) : m_model(model) {}
+
+    /// Gives null or an error surface on failure.
+    using SurfaceMaker = std::function<plotweave::CairoSurface(std::FILE*)>;
+
+    PWStatus bind(PWDiagram* diagram, const char* path, const SurfaceMaker& makeSurface);
+    bool isBound() const { return m_context != nullptr; }
+
+    /// For raster outputs: an image of the part of the sheet that holds objects.
+    PWStatus bindToUsedArea(PWDiagram* diagram, const char* path);
+    void renderUsedArea(PWPaintType type);
+
+    /// Flushes the file and records a failure of the drawing or the writing. False if there was one.
+    bool checkProgress(bool written = true);
+
+    PWModel* const m_model;
+    PWDiagram* m_diagram = nullptr;
+    plotweave::File m_file;
+    plotweave::CairoSurface m_surface;
+    plotweave::CairoContext m_context;
+
+private:
+    /// False if the file turned out incomplete.
+    bool finish();
+};
+
+/// A write function for cairo whose closure is a `FILE*`.
+cairo_status_t writeFile(void* closure, const unsigned char* data, unsigned int length);
+
+/// The part of the sheet that `rect`, in device units, shows when the sheet is moved by `origin` and drawn at `zoom`.
+_PWRect ScreenToDiagram(_PWRect rect, double zoom, _PWPoint origin);

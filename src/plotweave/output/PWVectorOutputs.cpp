@@ -1,0 +1,88 @@
+#include "plotweave/output/PWVectorOutputs.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <cstdint>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/graphics/Viewport.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/output/Renderer.h"
+#include "plotweave/platform/CGContext.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
+
+}  // namespace
+
+PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path) {
+    m_firstPage = firstPage;
+    m_lastPage = lastPage;
+    return bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
+        const _PWSize paper = m_model->getPaper()->getSize();
+        if (PWIsEmptyRect({{}, paper})) return nullptr;
+        return CairoSurface(
+            cairo_pdf_surface_create_for_stream(writeFile, file, paper.width * kPDFZoom, paper.height * kPDFZoom));
+    });
+}
+
+void PWOutputPDF::paint() {
+    if (!isBound()) return;
+    for (std::int64_t page = m_firstPage; page <= m_lastPage && checkProgress(); ++page) {
+        paintPage(static_cast<int>(page - 1));
+    }
+}
+
+void PWOutputPDF::paintPage(int index) {
+    const PWPaper& paper = *m_model->getPaper();
+    const auto marginCorner = [&](double unitsPerInch) {
+        return _PWPoint{marginInUnits(paper.getLeftMargin(), unitsPerInch),
+                        marginInUnits(paper.getTopMargin(), unitsPerInch)};
+    };
+    const Viewport view{marginCorner(kSheetUnitsPerInch) - pageCorner(*m_diagram, index), kPDFZoom};
+    const _PWRect printable{marginCorner(kPointsPerInch), view.toDevice(paper.getDrawableSize())};
+
+    cairo_t* cr = m_context.get();
+    renderDeviceRect(*m_diagram, {PWPaintTypePDF, cr, view.origin, view.zoom}, printable);
+    // Objects that run on to the next page have been drawn over the margins.
+    fillBetween(cr, {{}, view.toDevice(paper.getSize())}, printable, kWhite);
+    cairo_show_page(cr);
+}
+
+PWStatus PWOutputSVG::setOutputProperties(PWDiagram* diagram, const char* path) {
+    return bind(diagram, path, [diagram](std::FILE* file) -> CairoSurface {
+        const _PWRect sheet = diagram->getRealSheetRect();
+        if (PWIsEmptyRect(sheet)) return nullptr;
+        CairoSurface surface(cairo_svg_surface_create_for_stream(writeFile, file, PWWidth(sheet), PWHeight(sheet)));
+        // Left alone, the unit is points or pixels according to the version of cairo.
+        if (isUsable(surface.get())) cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+        return surface;
+    });
+}
+
+void PWOutputSVG::paint() {
+    if (isBound()) render(*m_diagram, {PWPaintTypeSVG, m_context.get()}, m_diagram->getRealSheetRect());
+}
+
+PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* context, _PWRect printable,
+                                              int dotsPerInch) {
+    setDefault();
+    if (!m_model) return PWStatusSuccess;
+    if (!diagram || !context || !isUsable(context->cairo()) || dotsPerInch < 1) {
+        return m_model->fail(PWStatusCairoCreateError);
+    }
+    m_diagram = diagram;
+    m_printer = context;
+    m_printable = printable;
+    m_dotsPerInch = dotsPerInch;
+    return m_model->setLastStatus(PWStatusSuccess, nullptr);
+}
+
+void PWOutputPrinter::paint() {
+    if (m_diagram) renderToPrinter(*m_diagram, *m_printer, m_printable, m_dotsPerInch);
+}
