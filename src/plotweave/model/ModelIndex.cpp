@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/Children.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave {
 namespace {
@@ -34,6 +36,12 @@ std::string nameKey(PWModelObjectType kind, std::string_view name) {
     std::string key(name.size() + 1, static_cast<char>(kind));
     std::transform(name.begin(), name.end(), key.begin(), toAsciiLower);
     return key;
+}
+
+std::set<std::string> readingKeys(const PWModelView& view) {
+    std::set<std::string> keys;
+    for (const PWParsedObject* item : *view.getParsedTables()) keys.insert(pwToLower(item->getTableName()));
+    return keys;
 }
 
 template <class Object>
@@ -88,6 +96,7 @@ void ModelIndex::add(PWModelObject& object) {
     object.m_indexRank = ++m_lastRank;
     addName(object);
     if (object.getObjectType() == PWModelObjectTypeRelation) addEnds(static_cast<PWModelRelation&>(object));
+    if (object.getObjectType() == PWModelObjectTypeView) addReadings(static_cast<PWModelView&>(object));
     forEachIndexedChild(object, [this](PWModelObject& child) { add(child); });
 }
 
@@ -95,6 +104,7 @@ void ModelIndex::remove(PWModelObject& object) {
     if (!holds(object)) return;
     forEachIndexedChild(object, [this](PWModelObject& child) { remove(child); });
     if (object.getObjectType() == PWModelObjectTypeRelation) removeEnds(static_cast<PWModelRelation&>(object));
+    if (object.getObjectType() == PWModelObjectTypeView) removeReadings(static_cast<PWModelView&>(object));
     removeName(object);
     object.m_indexRank = 0;
 }
@@ -113,6 +123,16 @@ void ModelIndex::updateEnds(PWModelRelation& relation) {
     if (m_ends.at(&relation).source != relation.getSourceTable()) forgetNumbering();
     removeEnds(relation);
     addEnds(relation);
+}
+
+void ModelIndex::addReadings(PWModelView& view) {
+    if (!holds(view)) return;
+    for (const std::string& key : readingKeys(view)) file(m_byReading, key, view);
+}
+
+void ModelIndex::removeReadings(PWModelView& view) {
+    if (!holds(view)) return;
+    for (const std::string& key : readingKeys(view)) unfile(m_byReading, key, view);
 }
 
 void ModelIndex::addEnds(PWModelRelation& relation) {
@@ -137,6 +157,10 @@ const std::vector<PWModelRelation*>& ModelIndex::relationsFrom(const PWModelTabl
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsTo(const PWModelTable* table) const {
     return lookUp(m_byTarget, table);
+}
+
+const std::vector<PWModelView*>& ModelIndex::viewsNaming(const std::string& name) const {
+    return lookUp(m_byReading, pwToLower(name));
 }
 
 }  // namespace plotweave

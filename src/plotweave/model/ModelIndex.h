@@ -14,11 +14,13 @@ class PWModel;
 class PWModelObject;
 class PWModelRelation;
 class PWModelTable;
+class PWModelView;
 
 namespace plotweave {
 
-/// What spares a model from walking its lists: its objects by name, and its relations by table. It holds exactly
-/// what is in the registries, with those children of the tables whose names can clash across a schema.
+/// What spares a model from walking its lists: its objects by name, its relations by table, and its views by what they
+/// read. It holds exactly what is in the registries, with those children of the tables whose names can clash across a
+/// schema.
 ///
 /// Names are always folded, because the case rule can change at any time; callers filter by the rule.
 class ModelIndex {
@@ -40,12 +42,17 @@ public:
     void addName(PWModelObject& object);
     void removeName(PWModelObject& object);
     void updateEnds(PWModelRelation& relation);
+    /// The two halves of a new analysis of a SELECT. A view that the model does not hold is ignored.
+    void addReadings(PWModelView& view);
+    void removeReadings(PWModelView& view);
 
     /// The objects of a kind whose name equals `name` ignoring case, by rank.
     const std::vector<PWModelObject*>& named(PWModelObjectType kind, std::string_view name) const;
     /// By rank.
     const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
+    /// The views with a FROM item of that name in any schema and letter case, by rank.
+    const std::vector<PWModelView*>& viewsNaming(const std::string& name) const;
 
     Numbering& numbering() { return m_numbering; }
     /// To be called whenever a name may have become free.
@@ -64,6 +71,7 @@ private:
     std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_bySource;
     std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_byTarget;
     std::unordered_map<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
+    std::unordered_map<std::string, std::vector<PWModelView*>> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;
 };

@@ -12,6 +12,7 @@
 #include "plotweave/base/Records.h"
 #include "plotweave/dialect/PWModelObjectProperty.h"
 #include "plotweave/model/OwningList.h"
+#include "plotweave/model/view/FormerName.h"
 
 class CMDBase;
 class PWControl;
@@ -319,6 +320,8 @@ public:
 
     // Rewriting the SELECT text of the views that read a table or view, after it has changed.
 
+    /// The views whose SELECT has that table or view as a FROM item, in list order.
+    std::vector<PWModelView*> viewsReading(const std::string& name, const std::string& schemaName) const;
     /// A column of `owner` has a new name. The new name comes first.
     PWStatus cmdUpdateModelViewFields(std::string newFieldName, std::string oldFieldName, PWModelObject* owner,
                                       std::vector<CMDBase*>* commands = nullptr);
@@ -326,6 +329,9 @@ public:
                                       std::vector<CMDBase*>* commands = nullptr);
     PWStatus cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName,
                                        std::vector<CMDBase*>* commands = nullptr);
+    /// For a new name, a new schema or both: exactly the references to `former` get the object's present ones.
+    PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
+                                 std::vector<CMDBase*>* commands = nullptr);
 
     // Diagrams and controls; defined in diagram/.
 

@@ -36,6 +36,8 @@ protected:
     virtual std::string namingSchema() const { return getModelDBSchemaName(); }
     /// The other object that stands in the way of `name`, or null.
     const PWModelObject* rivalFor(const char* name) const;
+    /// Takes a stored name, unless it is refused.
+    void loadName(const std::string& name);
 
     PWStatus failForNullSource() const;
     PWStatus failToSaveNameless() const;

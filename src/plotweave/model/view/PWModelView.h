@@ -8,6 +8,7 @@
 #include "plotweave/base/Records.h"
 #include "plotweave/model/OwningList.h"
 #include "plotweave/model/PWModelObject.h"
+#include "plotweave/model/view/FormerName.h"
 #include "plotweave/model/view/PWParserSelectSQL.h"
 #include "plotweave/model/view/ViewOptions.h"
 
@@ -140,6 +141,9 @@ public:
     PWStatus cmdUpdateModelTable(PWModelObject* object, std::string oldName, std::vector<CMDBase*>* commands = nullptr);
     PWStatus cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName,
                                   std::vector<CMDBase*>* commands = nullptr);
+    /// Both at once: the references to `former` get the object's present name and schema.
+    PWStatus cmdUpdateReferences(const PWModelObject& object, const plotweave::FormerName& former,
+                                 std::vector<CMDBase*>* commands = nullptr);
     /// This view has left a schema: its unqualified tables get that schema's name.
     PWStatus cmdUpdateModelSchemaSelf(std::string oldSchemaName, std::vector<CMDBase*>* commands = nullptr);
     /// Replaces a range of `text` by `name`, quoted always or else as the host sees fit. A range outside the text is

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "plotweave/base/Records.h"
-#include "plotweave/dialect/PWModelObjectProperty.h"
-
 namespace plotweave {
 
 /// What the databases let one say about a view besides its SELECT.
@@ -33,10 +30,5 @@ struct ViewOptions {
 
     friend bool operator==(const ViewOptions&, const ViewOptions&) = default;
 };
-
-/// Writes every option, set or not.
-void saveViewOptions(const ViewOptions& options, GModelView& record);
-/// Reads the options that the record holds.
-void loadViewOptions(ViewOptions& options, const GModelView& record);
 
 }  // namespace plotweave

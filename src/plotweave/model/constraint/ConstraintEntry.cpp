@@ -1,0 +1,41 @@
+#include "plotweave/model/constraint/ConstraintEntry.h"
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+namespace plotweave {
+
+ConstraintEntry::ConstraintEntry(Constraint* constraint, PWModelObjectType type, PWStatus error)
+    : PWModelObject(nullptr, {}, type), m_constraint(constraint), m_error(error) {}
+
+const char* ConstraintEntry::fieldName() const {
+    return m_field ? m_field->getName() : nullptr;
+}
+
+bool ConstraintEntry::hasFieldNamed(const char* name) const {
+    return m_field && m_field->hasName(name);
+}
+
+PWStatus ConstraintEntry::assign(const ConstraintEntry* source) {
+    if (!source) return report(m_error);
+    m_field = source->m_field;
+    return report(PWStatusSuccess);
+}
+
+bool ConstraintEntry::loadField(const std::string& name) {
+    const PWModelTable* table = m_constraint ? m_constraint->getModelTable() : nullptr;
+    if (!table) return true;
+    PWModelField* field = table->modelFieldWithName(name.c_str());
+    if (field) m_field = field;
+    return field != nullptr;
+}
+
+PWStatus ConstraintEntry::report(PWStatus status, const char* argument) const {
+    PWModel* model = m_constraint ? m_constraint->getModel() : nullptr;
+    if (!model) return status;
+    return failed(status) ? model->fail(status, argument) : model->succeed();
+}
+
+}  // namespace plotweave

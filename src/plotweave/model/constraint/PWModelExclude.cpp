@@ -1,0 +1,60 @@
+#include "plotweave/model/constraint/PWModelExclude.h"
+
+#include <memory>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/commands/ConstraintCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+PWModelExcludeElement::PWModelExcludeElement(PWModelExclude* exclude)
+    : ConstraintEntry(exclude, PWModelObjectTypeExcludeElement, PWStatusModelExcludeElementError) {}
+
+PWStatus PWModelExcludeElement::setModelExcludeField(const PWModelExcludeElement* source) {
+    if (source) m_attributes = source->m_attributes;
+    return assign(source);
+}
+
+PWModelExcludeElement* PWModelExcludeElement::copy(PWModelExclude* exclude) const {
+    auto twin = std::make_unique<PWModelExcludeElement>(exclude);
+    twin->setModelExcludeField(this);
+    return twin.release();
+}
+
+PWModelExclude::PWModelExclude(PWModel* model, std::string name, PWModelTable* table)
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table) {}
+
+PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* field, std::string op) {
+    PWModelExcludeElement* element = m_elements.add(this, field);
+    element->setOperator(std::move(op));
+    return element;
+}
+
+PWModelExcludeElement* PWModelExclude::addModelExcludeElement(std::string expression, std::string op) {
+    PWModelExcludeElement* element = m_elements.add(this, nullptr);
+    element->setExpression(std::move(expression));
+    element->setOperator(std::move(op));
+    return element;
+}
+
+int PWModelExclude::indexOfModelExcludeElement(const char* fieldName, const std::string& op) const {
+    if (op.empty()) return -1;
+    return m_elements.find([&](const PWModelExcludeElement& element) {
+        return element.getField() && pwEqualStringsCI(element.fieldName(), fieldName) &&
+               element.attributes().withOperator == op;
+    });
+}
+
+PWStatus PWModelExclude::setModelExclude(const PWModelExclude* source) {
+    if (source) m_elements.copyFrom(source->m_elements, this);
+    return assign(source);
+}
+
+PWStatus PWModelExclude::cmdSetModelExclude(const PWModelExclude* definition, CMDList* commands) {
+    return plotweave::cmdSetAll<CMDSetModelExclude>(this, definition, commands);
+}
+
+PWModelExclude* PWModelExclude::copy() const {
+    auto twin = std::make_unique<PWModelExclude>(getModel(), nameText(), getModelTable());
+    twin->setModelExclude(this);
+    return twin.release();
+}

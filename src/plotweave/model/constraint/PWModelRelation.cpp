@@ -1,0 +1,159 @@
+#include "plotweave/model/constraint/PWModelRelation.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/commands/ConstraintCommands.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+using Fields = std::vector<PWModelField*>;
+
+bool isKeyField(const PWModelField* field) {
+    return field && field->getPrimaryKey() >= 0;
+}
+
+bool isMandatory(const PWModelField* field) {
+    return isKeyField(field) || (field && field->getNotNull());
+}
+
+/// Whether a list of `count` columns, which `holds` searches by name, is made of exactly `fields`.
+template <class Search>
+bool coincide(const Fields& fields, std::size_t count, Search holds) {
+    return count > 0 && count == fields.size() &&
+           std::ranges::all_of(fields, [&](const PWModelField* field) { return field && holds(field->getName()); });
+}
+
+bool areUnique(const Fields& fields, const PWModelTable& table) {
+    const auto byIndex = [&](const PWModelIndex* index) {
+        return index->isUnique() && coincide(fields, index->getModelIndexFields()->size(),
+                                             [&](const char* name) { return index->isFoundIndexField(name); });
+    };
+    const auto byConstraint = [&](const PWModelUnique* unique) {
+        return coincide(fields, unique->getModelUniqueFields()->size(),
+                        [&](const char* name) { return unique->indexOfModelUniqueField(name) >= 0; });
+    };
+    const bool byKey = table.getModelPrimaryKey()->getModelFields()->size() == fields.size() &&
+                       std::ranges::all_of(fields, isKeyField);
+    return byKey || std::ranges::any_of(*table.getIndexes(), byIndex) ||
+           std::ranges::any_of(*table.getUniques(), byConstraint);
+}
+
+}  // namespace
+
+PWModelRelation::PWModelRelation(PWModel* model, std::string name, PWModelTable* sourceTable, PWModelTable* targetTable)
+    : PWModelObject(model, std::move(name), PWModelObjectTypeRelation),
+      m_sourceTable(sourceTable),
+      m_targetTable(targetTable) {}
+
+PWStatus PWModelRelation::rename(const char* newName, const char*) {
+    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    PWModelObject* holder = nullptr;
+    if (!getModel()->isAvailableRelationName(newName, sourceTableName(), getModelDBSchemaName(), &holder) &&
+        holder != this) {
+        return fail(PWStatusModelRelationAlreadyExist, newName);
+    }
+    storeName(newName);
+    nameDidChange();
+    return succeed();
+}
+
+void PWModelRelation::nameDidChange() {
+    getModel()->notifyObjectListChanged({.kind = PWUpdateRelationRenamed, .parent = this});
+    notifySelectedConnector(/*alsoLinkedName=*/true);
+}
+
+PWModelDBSchema* PWModelRelation::getModelDBSchema() const {
+    return m_sourceTable ? m_sourceTable->getModelDBSchema() : nullptr;
+}
+
+std::string PWModelRelation::getModelDBSchemaName() const {
+    return m_sourceTable ? m_sourceTable->getModelDBSchemaName() : std::string();
+}
+
+std::string PWModelRelation::sourceTableName() const {
+    return m_sourceTable ? m_sourceTable->nameText() : std::string();
+}
+
+void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
+    if (source == m_sourceTable && target == m_targetTable) return;
+    m_sourceTable = source;
+    m_targetTable = target;
+    getModel()->relationEndsDidChange(this);
+}
+
+PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
+    (sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality) = value;
+    invalidateSurfaceInAllDiagrams();
+    notifySelectedConnector(/*alsoLinkedName=*/false);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value, CMDList* commands) {
+    const PWCardinality old = sourceEnd ? getSourceTableCardinality() : getTargetTableCardinality();
+    if (old == value) return PWStatusSuccess;
+    setCardinality(sourceEnd, value);
+    return record<CMDSetModelRelationCardinality>(getModel(), commands, this, sourceEnd, old, value);
+}
+
+PWStatus PWModelRelation::setModelRelationCardinality(PWCardinality source, PWCardinality target) {
+    setSourceTableCardinality(source);
+    setTargetTableCardinality(target);
+    invalidateSurfaceInAllDiagrams();
+    return PWStatusSuccess;
+}
+
+void PWModelRelation::setValidTableCardinality() {
+    const Fields& fields = m_attributes.sourceFields;
+    const bool unique = m_sourceTable && areUnique(fields, *m_sourceTable);
+    setSourceTableCardinality(unique ? PWCardinalityZeroOrOne : PWCardinalityZeroOrMore);
+    setTargetTableCardinality(std::ranges::all_of(fields, isMandatory) ? PWCardinalityExactlyOne
+                                                                       : PWCardinalityZeroOrOne);
+}
+
+PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
+    structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
+    if (!source) return fail(PWStatusModelRelationError);
+    if (source != this) {
+        changeComment(source->getComment());
+        setTables(source->m_sourceTable, source->m_targetTable);
+        m_attributes = source->m_attributes;
+    }
+    return succeed();
+}
+
+PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
+    const std::unique_ptr<PWModelRelation> before(copy());
+    bool structural = false;
+    if (auto status = setModelRelation(definition, structural); failed(status)) return status;
+
+    CommandCollector steps(getModel());
+    if (auto status = structural ? recreateDiagramRelation(steps.list()) : PWStatusSuccess; failed(status)) {
+        assignRelation(this, before.get());
+        return fail(status);
+    }
+    const bool alone = steps.empty();
+    steps.add<CMDSetModelRelation>(this, before.get(), this);
+    if (commands || alone) {
+        steps.commitEach(commands);
+    } else {
+        steps.commit(nullptr, steps.list()->back()->getDescription());
+    }
+    return succeed();
+}
+
+PWModelRelation* PWModelRelation::copy() const {
+    auto twin = std::make_unique<PWModelRelation>(getModel(), nameText(), m_sourceTable, m_targetTable);
+    assignRelation(twin.get(), this);
+    return twin.release();
+}

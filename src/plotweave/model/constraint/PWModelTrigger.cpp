@@ -1,0 +1,46 @@
+#include "plotweave/model/constraint/PWModelTrigger.h"
+
+#include <memory>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/dialect/PWSQL.h"
+#include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/commands/ConstraintCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+PWModelTriggerField::PWModelTriggerField(PWModelTrigger* trigger)
+    : ConstraintEntry(trigger, PWModelObjectTypeTriggerField, PWStatusModelTriggerFieldError) {}
+
+PWModelTriggerField* PWModelTriggerField::copy(PWModelTrigger* trigger) const {
+    auto twin = std::make_unique<PWModelTriggerField>(trigger);
+    twin->setModelTriggerField(this);
+    return twin.release();
+}
+
+PWModelTrigger::PWModelTrigger(PWModel* model, std::string name, PWModelTable* table)
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeTrigger, table) {}
+
+std::string PWModelTrigger::namingSchema() const {
+    return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
+}
+
+bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
+    return !m_attributes.isForEachStatement && pwEqualStringsCI(m_attributes.firesTiming, "After") &&
+           pwSupportModelObjectProperty(getModel()->getModelLevel(), getDatabaseType(), sql.databaseVersion,
+                                        sql.serverEdition, PropertyTriggerConstraint);
+}
+
+PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
+    if (source) m_fields.copyFrom(source->m_fields, this);
+    return assign(source);
+}
+
+PWStatus PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger* definition, CMDList* commands) {
+    return plotweave::cmdSetAll<CMDSetModelTrigger>(this, definition, commands);
+}
+
+PWModelTrigger* PWModelTrigger::copy() const {
+    auto twin = std::make_unique<PWModelTrigger>(getModel(), nameText(), getModelTable());
+    twin->setModelTrigger(this);
+    return twin.release();
+}

@@ -1,0 +1,46 @@
+#include "plotweave/model/constraint/PWModelUnique.h"
+
+#include <memory>
+
+#include "plotweave/model/commands/ConstraintCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+PWModelUniqueField::PWModelUniqueField(PWModelUnique* unique)
+    : ConstraintEntry(unique, PWModelObjectTypeUniqueField, PWStatusModelUniqueFieldError) {}
+
+PWStatus PWModelUniqueField::setModelUniqueField(const PWModelUniqueField* source) {
+    if (source) m_attributes = source->m_attributes;
+    return assign(source);
+}
+
+PWModelUniqueField* PWModelUniqueField::copy(PWModelUnique* unique) const {
+    auto twin = std::make_unique<PWModelUniqueField>(unique);
+    twin->setModelUniqueField(this);
+    return twin.release();
+}
+
+PWModelUnique::PWModelUnique(PWModel* model, std::string name, PWModelTable* table)
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeUnique, table) {}
+
+PWModelUniqueField* PWModelUnique::addModelUniqueField(PWModelField* field, PWModelFieldOrder order,
+                                                       std::string collation) {
+    PWModelUniqueField* entry = m_fields.add(this, field);
+    entry->setOrder(order);
+    entry->setCollation(std::move(collation));
+    return entry;
+}
+
+PWStatus PWModelUnique::setModelUnique(const PWModelUnique* source) {
+    if (source) m_fields.copyFrom(source->m_fields, this);
+    return assign(source);
+}
+
+PWStatus PWModelUnique::cmdSetModelUnique(const PWModelUnique* definition, CMDList* commands) {
+    return plotweave::cmdSetAll<CMDSetModelUnique>(this, definition, commands);
+}
+
+PWModelUnique* PWModelUnique::copy() const {
+    auto twin = std::make_unique<PWModelUnique>(getModel(), nameText(), getModelTable());
+    twin->setModelUnique(this);
+    return twin.release();
+}

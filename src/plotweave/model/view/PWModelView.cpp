@@ -1,0 +1,166 @@
+#include "plotweave/model/view/PWModelView.h"
+
+#include <algorithm>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/dialect/PWIdentifier.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/commands/ChildCommands.h"
+#include "plotweave/model/commands/ViewCommands.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+PWModelView::PWModelView(PWModel* model, std::string name)
+    : PWModelObject(model, std::move(name), PWModelObjectTypeView) {}
+
+PWModelView::~PWModelView() = default;
+
+PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
+    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    PWModelObject* holder = nullptr;
+    const std::string schemaName = newSchemaName ? newSchemaName : getModelDBSchemaName();
+    if (!getModel()->isAvailableViewName(newName, schemaName, &holder) && holder != this) {
+        return fail(PWStatusNameUsedByOtherObject, newName);
+    }
+    storeName(newName);
+    nameDidChange();
+    return succeed();
+}
+
+void PWModelView::nameDidChange() {
+    invalidateSurfaceInAllDiagrams();
+    getModel()->notifyObjectListChanged({.kind = PWUpdateViewRenamed, .parent = this});
+    notifySelectedBox();
+}
+
+void PWModelView::setAllSyncStatus(PWModelSyncStatus status) {
+    PWModelObject::setAllSyncStatus(status);
+    for (PWModelRule* rule : m_rules) rule->setAllSyncStatus(status);
+}
+
+std::string PWModelView::getModelDBSchemaName() const {
+    return m_schema ? m_schema->nameText() : std::string();
+}
+
+PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
+    if (m_schema) m_schema->decTableCount();
+    if (schema) schema->incTableCount();
+    m_schema = schema;
+    nameDidChange();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelView::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    PWModelDBSchema* oldSchema = m_schema;
+    CommandCollector steps(getModel());
+    setModelDBSchema(schema);
+    steps.add<CMDSetModelViewDBSchema>(this, oldSchema, schema);
+
+    if (oldSchema) cmdUpdateModelSchemaSelf(oldSchema->nameText(), steps.list());
+    cmdUpdateViewsAfterMove(*this, oldSchema, steps.list());
+    getModel()->cmdUpdateDiagramViewRelations(this, steps.list());
+    if (auto status = cmdDeleteSchemaIfEmpty(oldSchema, steps.list()); failed(status)) return status;
+    steps.commit(commands);
+    return succeed();
+}
+
+PWStatus PWModelView::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
+    return cmdMoveToNamedSchema(*this, schemaName, commands);
+}
+
+PWStatus PWModelView::setSelectSQL(std::string text) {
+    m_selectSQL = std::move(text);
+    parseSelectSQL(m_selectSQL);
+    invalidateSurfaceInAllDiagrams();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelView::cmdSetSelectSQL(std::string text, CMDList* commands) {
+    if (text == m_selectSQL) return succeed();
+    std::string oldText = m_selectSQL;
+    setSelectSQL(text);
+    CommandCollector connectors(getModel());
+    getModel()->cmdUpdateDiagramViewRelations(this, connectors.list());
+    connectors.commitAs<CMDSetModelViewSelectSQL>(commands, this, std::move(oldText), std::move(text));
+    return succeed();
+}
+
+PWStatus PWModelView::parseSelectSQL(const std::string& text) {
+    ModelIndex& index = ModelIndex::of(*getModel());
+    index.removeReadings(*this);
+    m_analysis.parseSQL(text, databaseTypeToParserServerType(getDatabaseType()));
+    index.addReadings(*this);
+    return PWStatusSuccess;
+}
+
+bool PWModelView::compareFieldName(const std::string& a, const std::string& b, bool quoted) const {
+    const DatabaseType type = getDatabaseType();
+    return pwEqualStrings(a, b, quoted && (type == DatabaseTypePostgreSQL || type == DatabaseTypeOracle));
+}
+
+bool PWModelView::compareSchemaTableName(const std::string& a, const std::string& b, bool quoted) const {
+    const bool exact =
+        getDatabaseType() == DatabaseTypeMySQL && getModel()->getModelCaseSensitivity() == PWModelCaseSensitive;
+    return exact ? a == b : compareFieldName(a, b, quoted);
+}
+
+bool PWModelView::isTableSchemaMatchParsedObject(const PWParsedObject* table, const std::string& schemaName) const {
+    const PWParsedObject::Part& schema = table->schemaPart();
+    return schema.present() ? compareSchemaTableName(schemaName, schema.text, schema.quoted())
+                            : compareSchemaTableName(schemaName, getModelDBSchemaName(), /*quoted=*/true);
+}
+
+bool PWModelView::refersTo(const PWParsedObject& reference, const std::string& tableName,
+                           const std::string& schemaName) const {
+    const PWParsedObject::Part& table = reference.tablePart();
+    return compareSchemaTableName(tableName, table.text, table.quoted()) &&
+           isTableSchemaMatchParsedObject(&reference, schemaName);
+}
+
+bool PWModelView::isReferencingModelObject(const std::string& tableName, const std::string& schemaName) const {
+    return std::ranges::any_of(*getParsedTables(),
+                               [&](const PWParsedObject* item) { return refersTo(*item, tableName, schemaName); });
+}
+
+PWModelRule* PWModelView::modelRuleWithName(const char* name) const {
+    return m_rules.withName(name);
+}
+
+PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
+    if (!pwEmptyString(name) && modelRuleWithName(name)) return fail(PWStatusModelRuleAlreadyExist, name);
+    PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), textOrEmpty(name), this));
+    if (out) *out = rule;
+    return succeed();
+}
+
+PWStatus PWModelView::cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands) {
+    PWModelRule* rule = nullptr;
+    if (auto status = createModelRule(&rule, name); failed(status)) return status;
+    record<CMDCreateModelRule>(getModel(), commands, this, rule);
+    if (out) *out = rule;
+    return succeed();
+}
+
+PWStatus PWModelView::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
+    const int index = indexOfModelRule(rule);
+    if (auto status = removeModelRule(rule); failed(status)) return status;
+    return record<CMDDeleteModelRule>(getModel(), commands, this, rule, index);
+}
+
+PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
+    m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelView::removeModelRule(PWModelRule* rule) {
+    return m_rules.take(rule).release() ? succeed() : fail(PWStatusModelRuleNotExist);
+}
+
+void PWModelView::delModelRule(int index) {
+    static_cast<void>(m_rules.takeAt(index).release());
+}

@@ -1,0 +1,95 @@
+// Keeping the views of a model reading the same objects when those are renamed or moved.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/SelectRewriter.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+template <class Update>
+PWStatus cmdUpdateReaders(PWModel& model, const std::string& name, const std::string& schemaName, CMDList* commands,
+                          Update update) {
+    CommandCollector steps(&model);
+    for (PWModelView* view : model.viewsReading(name, schemaName)) update(*view, steps.list());
+    return steps.commit(commands);
+}
+
+}  // namespace
+
+std::vector<PWModelView*> PWModel::viewsReading(const std::string& name, const std::string& schemaName) const {
+    std::vector<PWModelView*> readers;
+    for (PWModelView* view : m_index->viewsNaming(name)) {
+        if (view->isReferencingModelObject(name, schemaName)) readers.push_back(view);
+    }
+    return readers;
+}
+
+PWStatus PWModel::cmdUpdateModelViewFields(std::string newFieldName, std::string oldFieldName, PWModelObject* owner,
+                                           CMDList* commands) {
+    return cmdUpdateReaders(
+        *this, owner->nameText(), owner->getModelDBSchemaName(), commands,
+        [&](PWModelView& view, CMDList* steps) { view.cmdUpdateModelField(newFieldName, oldFieldName, owner, steps); });
+}
+
+PWStatus PWModel::cmdUpdateModelViewTables(PWModelObject* object, std::string oldName, CMDList* commands) {
+    return cmdUpdateModelViews(object, {std::move(oldName), object->getModelDBSchemaName()}, commands);
+}
+
+PWStatus PWModel::cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName, CMDList* commands) {
+    return cmdUpdateModelViews(object, {object->nameText(), std::move(oldSchemaName)}, commands);
+}
+
+PWStatus PWModel::cmdUpdateModelViews(PWModelObject* object, const FormerName& former, CMDList* commands) {
+    return cmdUpdateReaders(*this, former.name, former.schemaName, commands, [&](PWModelView& view, CMDList* steps) {
+        view.cmdUpdateReferences(*object, former, steps);
+    });
+}
+
+PWStatus PWModelView::cmdUpdateModelField(std::string newName, std::string oldName, PWModelObject* object,
+                                          CMDList* commands) {
+    SelectRewriter rewriter(*this);
+    const bool renamesOwnColumn = rewriter.renameField(*object, oldName, newName);
+    std::string text = rewriter.result();
+    // This is also what ends the recursion among views that read each other.
+    if (text == m_selectSQL) return PWStatusSuccess;
+
+    CommandCollector steps(getModel());
+    cmdSetSelectSQL(std::move(text), steps.list());
+    if (renamesOwnColumn) getModel()->cmdUpdateModelViewFields(newName, oldName, this, steps.list());
+    return steps.commit(commands);
+}
+
+PWStatus PWModelView::cmdUpdateModelTable(PWModelObject* object, std::string oldName, CMDList* commands) {
+    return cmdUpdateReferences(*object, {std::move(oldName), object->getModelDBSchemaName()}, commands);
+}
+
+PWStatus PWModelView::cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName, CMDList* commands) {
+    return cmdUpdateReferences(*object, {object->nameText(), std::move(oldSchemaName)}, commands);
+}
+
+PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const FormerName& former, CMDList* commands) {
+    SelectRewriter rewriter(*this);
+    const std::string schemaName = object.getModelDBSchemaName();
+    if (object.nameText() != former.name) rewriter.renameTable(former, object.nameText());
+    if (schemaName != former.schemaName) rewriter.moveTable(former, schemaName);
+    return cmdSetSelectSQL(rewriter.result(), commands);
+}
+
+PWStatus PWModelView::cmdUpdateModelSchemaSelf(std::string oldSchemaName, CMDList* commands) {
+    if (oldSchemaName.empty()) return PWStatusSuccess;
+    SelectRewriter rewriter(*this);
+    rewriter.qualifyTables(oldSchemaName);
+    return cmdSetSelectSQL(rewriter.result(), commands);
+}
+
+void PWModelView::replaceString(std::string& text, int start, int length, const std::string& name, bool quoted) const {
+    text = applyEdits(text, {{start, length, spellName(*this, name, quoted)}});
+}
