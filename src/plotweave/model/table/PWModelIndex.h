@@ -129,7 +129,6 @@ private:
     /// The names under which the model tests the name of the index.
     std::string ownerName() const;
     std::string namespaceName() const;
-    void takeDefinition(const PWModelIndex& source);
 
     PWModelTable* m_table;
     plotweave::IndexAttributes m_attributes;

@@ -371,10 +371,10 @@ private:
 
     void nameDidChange() override;
     void indexesDidChange();
+    std::string firstFreeFieldName(const std::string& prefix) const;
     /// Takes a child out of its list for the caller; fails with `missing` when the list does not hold it.
     template <class Child>
     PWStatus release(plotweave::OwningList<Child>& list, const Child* child, PWStatus missing);
-    void loadField(const GModelField& record);
 
     template <class Value>
     static PWStatus store(Value& option, Value value) {

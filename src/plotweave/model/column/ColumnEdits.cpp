@@ -1,0 +1,65 @@
+// The undoable edits of a column.
+
+#include <memory>
+#include <string>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/commands/ColumnCommands.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+PWStatus PWModelField::cmdSetModelField(const PWModelField* from, CMDList* commands) {
+    return cmdSetAll<CMDSetModelField>(this, from, commands);
+}
+
+PWStatus PWModelField::cmdSetModelFieldType(const char* type, CMDList* commands) {
+    const OptionalText oldType = m_attributes.type;
+    if (oldType == textOrEmpty(type)) return succeed();
+    setType(textOrEmpty(type));
+    redraw();
+    record<CMDSetModelFieldType>(getModel(), commands, this, textOrNull(oldType), getType());
+    return succeed();
+}
+
+PWStatus PWModelField::cmdSetModelFieldLength(int length, CMDList* commands) {
+    return cmdSetNumber(&ColumnAttributes::length, length, commands);
+}
+
+PWStatus PWModelField::cmdSetModelFieldDecimal(int decimal, CMDList* commands) {
+    return cmdSetNumber(&ColumnAttributes::decimal, decimal, commands);
+}
+
+PWStatus PWModelField::cmdSetNumber(int ColumnAttributes::*member, int value, CMDList* commands) {
+    if (m_attributes.*member == value) return succeed();
+    const std::unique_ptr<PWModelField> changed(copy());
+    changed->m_attributes.*member = value;
+    return cmdSetModelField(changed.get(), commands);
+}
+
+PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) {
+    const std::string oldName = nameText();
+    const std::string newName = textOrEmpty(name);
+    if (getName() && oldName == newName) return succeed();
+    if (!setName(newName.c_str())) return fail(PWStatusModelFieldAlreadyExist, newName.c_str());
+
+    PWModel* model = getModel();
+    CommandCollector steps(model);
+    steps.add<CMDRenameModelField>(this, oldName.c_str(), newName.c_str());
+    if (!model) return steps.commitEach(commands);
+    model->cmdUpdateModelViewFields(newName, oldName, m_table, steps.list());
+    steps.commit(commands);
+    return succeed();
+}
+
+PWStatus PWModelField::cmdSetModelFieldPrimaryKey(CMDList* commands) {
+    return cmdSetModelFieldPrimaryKey(getPrimaryKey() < 0, commands);
+}
+
+PWStatus PWModelField::cmdSetModelFieldPrimaryKey(bool on, CMDList* commands) {
+    if (!m_table) return PWStatusModelPrimaryKeyError;
+    return m_table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(this, on, commands);
+}

@@ -1,0 +1,81 @@
+#include "plotweave/model/column/PWModelField.h"
+
+#include <algorithm>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+using namespace plotweave;
+
+PWModelField::PWModelField(PWModelTable* table, std::string name)
+    : PWModelObject(table ? table->getModel() : nullptr, std::move(name), PWModelObjectTypeField), m_table(table) {}
+
+std::string PWModelField::getModelDBSchemaName() const {
+    return m_table ? m_table->getModelDBSchemaName() : std::string();
+}
+
+PWStatus PWModelField::rename(const char* newName, const char* /*newSchemaName*/) {
+    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    storeName(newName);
+    return succeed();
+}
+
+bool PWModelField::setName(const char* name) {
+    const PWModelField* holder = m_table ? m_table->modelFieldWithName(name) : nullptr;
+    if (holder && holder != this) return false;
+    storeName(name);
+    redraw();
+    return true;
+}
+
+PWStatus PWModelField::setModelField(const PWModelField* from) {
+    if (!from) return fail(PWStatusModelFieldError);
+    if (from != this) {
+        changeComment(from->getComment());
+        m_attributes = from->m_attributes;
+        m_texts = from->m_texts;
+    }
+    redraw();
+    return succeed();
+}
+
+PWModelField* PWModelField::copy() const {
+    auto field = std::make_unique<PWModelField>(m_table, "");
+    field->setModelField(this);
+    return field.release();
+}
+
+const ColumnTexts& PWModelField::texts() const {
+    static const ColumnTexts kNone;
+    return m_texts ? *m_texts : kNone;
+}
+
+int PWModelField::getPrimaryKey() const {
+    return m_table ? m_table->getModelPrimaryKey()->getFieldOrder(this) : -1;
+}
+
+PWStatus PWModelField::setPrimaryKey(int position) {
+    return setModelFieldPrimaryKey(position, position >= 0);
+}
+
+PWStatus PWModelField::setModelFieldPrimaryKey(int position, bool on) {
+    if (!m_table) return PWStatusModelPrimaryKeyError;
+    return m_table->getModelPrimaryKey()->setModelFieldPrimaryKey(this, position, on);
+}
+
+PWStatus PWModelField::setModelFieldPrimaryKey(bool on) {
+    return setModelFieldPrimaryKey(getPrimaryKey(), on);
+}
+
+bool PWModelField::isForeignKey() const {
+    if (!getModel()) return false;
+    return std::ranges::any_of(getModel()->relationsFrom(m_table), [this](const PWModelRelation* relation) {
+        return std::ranges::count(*relation->getSourceFields(), this) > 0;
+    });
+}
+
+void PWModelField::redraw() const {
+    if (m_table) m_table->invalidateSurfaceInAllDiagrams();
+}

@@ -1,0 +1,54 @@
+#include "plotweave/model/commands/ObjectCommands.h"
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelObject.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// Null for the kinds whose renaming has no description.
+const char* renameKey(PWModelObjectType kind, PWModelLevel level) {
+    const bool physical = level == PWModelLevelPhysical;
+    switch (kind) {
+        case PWModelObjectTypeTable: return physical ? "PWCMDRenameTable" : "PWCMDRenameEntity";
+        case PWModelObjectTypeRelation: return physical ? "PWCMDRenameForeignKey" : "PWCMDRenameRelation";
+        case PWModelObjectTypeView: return "PWCMDRenameView";
+        default: return nullptr;
+    }
+}
+
+std::string describeRename(const PWModelObject& object, const char* oldName, const char* newName) {
+    const PWModel* model = object.getModel();
+    const char* key = model ? renameKey(object.getObjectType(), model->getModelLevel()) : nullptr;
+    return key ? model->getLocalizedString(key, textOrEmpty(oldName), textOrEmpty(newName)) : "";
+}
+
+std::string describeComment(const PWModelObject& object) {
+    const char* key = "PWCMDChangeModelObjectComment";
+    return object.getModel() ? object.getModel()->getLocalizedString(key, object.nameText().c_str()) : key;
+}
+
+}  // namespace
+
+CMDRenameModelObject::CMDRenameModelObject(PWModelObject* object, const char* oldName, const char* newName,
+                                           const char* newSchemaName)
+    : CMDBase(describeRename(*object, oldName, newName)),
+      m_object(object),
+      m_oldName(textOrEmpty(oldName)),
+      m_newName(textOrEmpty(newName)),
+      m_newSchemaName(optionalText(newSchemaName)) {}
+
+bool CMDRenameModelObject::rename(const std::string& name, const OptionalText& schemaName) {
+    if (schemaName && !name.empty()) return succeeded(m_object->rename(name.c_str(), schemaName->c_str()));
+    return succeeded(m_object->restoreName(name.c_str()));
+}
+
+CMDChangeModelObjectComment::CMDChangeModelObjectComment(PWModelObject* object, const char* oldComment,
+                                                         const char* newComment)
+    : ValueCommand(optionalText(oldComment), optionalText(newComment), describeComment(*object)), m_object(object) {}
+
+bool CMDChangeModelObjectComment::apply(const OptionalText& comment) {
+    m_object->changeComment(textOrNull(comment));
+    return true;
+}

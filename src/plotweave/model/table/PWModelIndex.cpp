@@ -1,0 +1,86 @@
+#include "plotweave/model/table/PWModelIndex.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/commands/TableCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+using namespace plotweave;
+
+PWModelIndex::PWModelIndex(PWModel* model, std::string name, PWModelTable* table)
+    : PWModelObject(table ? table->getModel() : model, std::move(name), PWModelObjectTypeIndex), m_table(table) {}
+
+std::string PWModelIndex::getModelDBSchemaName() const {
+    return m_table ? m_table->getModelDBSchemaName() : std::string();
+}
+
+std::string PWModelIndex::ownerName() const {
+    return m_table ? m_table->nameText() : std::string();
+}
+
+std::string PWModelIndex::namespaceName() const {
+    return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
+}
+
+PWStatus PWModelIndex::rename(const char* newName, const char* /*newSchemaName*/) {
+    PWModelObject* holder = nullptr;
+    if (getModel()) getModel()->isAvailableIndexName(textOrEmpty(newName), ownerName(), namespaceName(), &holder);
+    if (holder && holder != this) return fail(PWStatusModelIndexAlreadyExist, textOrEmpty(newName));
+    storeName(newName);
+    return succeed();
+}
+
+bool PWModelIndex::isFoundIndexField(const char* name) const {
+    return std::ranges::any_of(m_entries, [name](const PWModelIndexField* entry) {
+        return entry->getField() && entry->getField()->hasName(name);
+    });
+}
+
+PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
+                                                    std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
+    PWModelIndexField* entry = m_entries.append(std::make_unique<PWModelIndexField>(this));
+    entry->setField(field);
+    entry->setOrder(order);
+    entry->setSubpart(subpart);
+    entry->setCollation(std::move(collation));
+    entry->setNullsOrder(nullsOrder);
+    return entry;
+}
+
+PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWModelFieldOrder order, int subpart,
+                                                    std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
+    PWModelField* const noField = nullptr;
+    PWModelIndexField* entry = addModelIndexField(noField, order, subpart, std::move(collation), nullsOrder);
+    entry->setFieldExpr(std::move(expression));
+    return entry;
+}
+
+PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
+    if (!source) return fail(PWStatusModelIndexError);
+    if (source != this) {
+        setComment(source->getComment());
+        m_attributes = source->m_attributes;
+        m_entries.clear();
+        for (const PWModelIndexField* entry : source->m_entries) {
+            m_entries.append(std::unique_ptr<PWModelIndexField>(entry->copy(this)));
+        }
+    }
+    if (m_table) {
+        m_table->handleFieldInIndex();
+        m_table->invalidateSurfaceInAllDiagrams();
+    }
+    return succeed();
+}
+
+PWStatus PWModelIndex::cmdSetModelIndex(const PWModelIndex* source, CMDList* commands) {
+    return cmdSetAll<CMDSetModelIndex>(this, source, commands);
+}
+
+PWModelIndex* PWModelIndex::copy() const {
+    auto index = std::make_unique<PWModelIndex>(getModel(), nameText(), m_table);
+    index->setModelIndex(this);
+    return index.release();
+}

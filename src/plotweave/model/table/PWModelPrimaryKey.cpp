@@ -1,0 +1,90 @@
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/commands/ColumnCommands.h"
+#include "plotweave/model/commands/TableCommands.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+void cmdMakeNotNull(PWModelField& field, CMDList* commands) {
+    if (field.getNotNull()) return;
+    const std::unique_ptr<PWModelField> required(field.copy());
+    required->setNotNull(true);
+    field.cmdSetModelField(required.get(), commands);
+}
+
+}  // namespace
+
+PWModelPrimaryKey::PWModelPrimaryKey(PWModelTable* table, std::string name)
+    : PWModelObject(table ? table->getModel() : nullptr, std::move(name), PWModelObjectTypePrimaryKey),
+      m_table(table) {}
+
+std::string PWModelPrimaryKey::getModelDBSchemaName() const {
+    return m_table ? m_table->getModelDBSchemaName() : std::string();
+}
+
+PWStatus PWModelPrimaryKey::rename(const char* newName, const char* /*newSchemaName*/) {
+    storeName(newName);
+    return PWStatusSuccess;
+}
+
+int PWModelPrimaryKey::getFieldOrder(const PWModelField* field) const {
+    const auto found = std::ranges::find(m_fields, field);
+    return found == m_fields.end() ? -1 : static_cast<int>(found - m_fields.begin());
+}
+
+PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int position, bool on) {
+    std::erase(m_fields, field);
+    if (on) {
+        const bool inside = position >= 0 && position < static_cast<int>(m_fields.size());
+        m_fields.insert(inside ? m_fields.begin() + position : m_fields.end(), field);
+    }
+    if (m_table) m_table->invalidateSurfaceInAllDiagrams();
+    return succeed();
+}
+
+PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool on, CMDList* commands) {
+    const int oldPosition = getFieldOrder(field);
+    if (on == (oldPosition >= 0)) return succeed();
+    setModelFieldPrimaryKey(field, oldPosition, on);
+
+    PWModel* model = getModel();
+    CommandCollector steps(model);
+    cmdMakeNotNull(*field, steps.list());
+    steps.add<CMDSetModelFieldPrimaryKey>(field, on ? getFieldOrder(field) : oldPosition, on);
+    if (commands || !model) {
+        steps.commitEach(commands);
+    } else {
+        steps.commit(nullptr, steps.list()->back()->getDescription());
+        model->flushActiveDiagram();
+    }
+    return succeed();
+}
+
+PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, CMDList* commands) {
+    return cmdSetModelFieldPrimaryKey(field, getFieldOrder(field) < 0, commands);
+}
+
+PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
+    if (!other) return fail(PWStatusModelPrimaryKeyError);
+    setName(other->getName());
+    m_attributes = other->m_attributes;
+    m_fields = other->m_fields;
+    return succeed();
+}
+
+PWStatus PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands) {
+    return cmdSetAll<CMDSetModelPrimaryKey>(this, other, commands);
+}
+
+PWModelPrimaryKey* PWModelPrimaryKey::copy() const {
+    auto key = std::make_unique<PWModelPrimaryKey>(m_table, "");
+    key->setModelPrimaryKey(this);
+    return key.release();
+}

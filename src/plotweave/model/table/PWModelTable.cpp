@@ -1,0 +1,74 @@
+#include "plotweave/model/table/PWModelTable.h"
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/table/TableChildren.h"
+
+using namespace plotweave;
+
+PWModelTable::PWModelTable(PWModel* model, std::string name)
+    : PWModelObject(model, std::move(name), PWModelObjectTypeTable),
+      m_fields(this),
+      m_indexes(this),
+      m_uniques(this),
+      m_checks(this),
+      m_excludes(this),
+      m_rules(this),
+      m_triggers(this),
+      m_primaryKey(std::make_unique<PWModelPrimaryKey>(this, "")) {}
+
+PWModelTable::~PWModelTable() = default;
+
+PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
+    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    PWModelObject* holder = nullptr;
+    getModel()->isAvailableTableName(newName, schemaName ? schemaName : getModelDBSchemaName(), &holder);
+    if (holder && holder != this) return fail(PWStatusNameUsedByOtherObject, newName);
+    storeName(newName);
+    nameDidChange();
+    return succeed();
+}
+
+void PWModelTable::nameDidChange() {
+    invalidateSurfaceInAllDiagrams();
+    getModel()->notifyObjectListChanged({.kind = PWUpdateTableRenamed, .parent = this});
+    notifySelectedBoxChanged();
+}
+
+void PWModelTable::setAllSyncStatus(PWModelSyncStatus status) {
+    setSyncStatus(status);
+    const auto mark = [status](const auto& objects) {
+        for (PWModelObject* object : objects) object->setAllSyncStatus(status);
+    };
+    mark(m_fields);
+    mark(m_indexes);
+    mark(m_uniques);
+    mark(m_checks);
+    mark(m_excludes);
+    mark(m_rules);
+    mark(m_triggers);
+    m_primaryKey->setAllSyncStatus(status);
+    mark(getModel()->relationsFrom(this));
+}
+
+std::string PWModelTable::getModelDBSchemaName() const {
+    return m_schema ? m_schema->nameText() : std::string();
+}
+
+PWStatus PWModelTable::setModelDBSchema(PWModelDBSchema* schema) {
+    if (m_schema) m_schema->decTableCount();
+    if (schema) schema->incTableCount();
+    m_schema = schema;
+    nameDidChange();  // The schema is part of the name that boxes and the host show.
+    return PWStatusSuccess;
+}
+
+bool PWModelTable::sameModelDBSchema(const PWModelTable* other) const {
+    if (!other) return false;
+    if (m_schema && other->m_schema) return other->m_schema->hasName(m_schema->getName());
+    return getModelDBSchemaName() == other->getModelDBSchemaName();
+}
+
+std::string PWModelTable::formatDBSchemaIdent(bool qualify) const {
+    return formatParentIdent(getModelDBSchemaName(), qualify);
+}

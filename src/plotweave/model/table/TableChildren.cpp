@@ -1,0 +1,266 @@
+// The plain operations on a table's lists of children.
+
+#include "plotweave/model/table/TableChildren.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelTable.h"
+
+using namespace plotweave;
+
+namespace {
+
+using NameTest = bool (PWModel::*)(const std::string&, const std::string&, const std::string&, PWModelObject**) const;
+
+template <class Child>
+std::unique_ptr<Child> makeChild(PWModelTable& table, const char* name) {
+    return std::make_unique<Child>(table.getModel(), name, &table);
+}
+
+template <>
+std::unique_ptr<PWModelCheck> makeChild(PWModelTable& table, const char* name) {
+    return std::make_unique<PWModelCheck>(&table, name);
+}
+
+/// The empty name is not tested: the caller is about to replace it.
+template <class Child>
+PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailable, PWStatus taken, Child** out,
+                const char* name) {
+    PWModel& model = *table.getModel();
+    if (!pwEmptyString(name) && !(model.*isAvailable)(name, table.nameText(), table.getModelDBSchemaName(), nullptr)) {
+        return model.fail(taken, name);
+    }
+    Child* child = list.append(makeChild<Child>(table, textOrEmpty(name)));
+    if (out) *out = child;
+    return model.succeed();
+}
+
+template <class Child>
+PWStatus adopt(OwningList<Child>& list, Child* child, int position) {
+    list.insert(std::unique_ptr<Child>(child), position);
+    return PWStatusSuccess;
+}
+
+/// Takes a child out without destroying it: the caller holds a pointer to it. False when there is none.
+template <class Child>
+bool disown(OwningList<Child>& list, int position) {
+    return list.takeAt(position).release() != nullptr;
+}
+
+}  // namespace
+
+template <class Child>
+PWStatus PWModelTable::release(OwningList<Child>& list, const Child* child, PWStatus missing) {
+    return disown(list, list.indexOf(child)) ? succeed() : fail(missing);
+}
+
+// Columns.
+
+PWModelField* PWModelTable::modelFieldWithName(const char* name) const {
+    if (m_fields.empty()) return nullptr;
+    // Every column has the same case rule, and loading comes here once for each of them.
+    const bool caseSensitive = m_fields.at(0)->getIsCaseSensitive();
+    const TextView wanted(name);
+    for (PWModelField* field : m_fields) {
+        const std::string& own = field->nameText();
+        if (own.size() == wanted.size() && pwEqualStrings(wanted, own, caseSensitive)) return field;
+    }
+    return nullptr;
+}
+
+bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject** found) const {
+    PWModelField* holder = modelFieldWithName(name.c_str());
+    if (holder && found) *found = holder;
+    return !holder;
+}
+
+std::string PWModelTable::getNewFieldName() const {
+    return firstFreeFieldName("Field ");
+}
+
+std::string PWModelTable::getAvailableFieldName(const std::string& name, const std::string& separator) const {
+    return isAvailableFieldName(name) ? name : firstFreeFieldName(name + separator);
+}
+
+std::string PWModelTable::firstFreeFieldName(const std::string& prefix) const {
+    for (int number = 1;; ++number) {
+        std::string name = prefix + pwToString(number);
+        if (isAvailableFieldName(name)) return name;
+    }
+}
+
+PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
+    PWModelField* field = nullptr;
+    if (!name || !modelFieldWithName(name)) {
+        field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
+    }
+    if (out) *out = field;
+    invalidateSurfaceInAllDiagrams();
+    return field ? succeed() : fail(PWStatusModelFieldAlreadyExist, name);
+}
+
+PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
+    const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
+    adopt(m_fields, field, position);
+    if (wasRetired) handleFieldInIndex();
+    invalidateSurfaceInAllDiagrams();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelTable::removeModelField(PWModelField* field) {
+    const PWStatus status = release(m_fields, field, PWStatusModelFieldNotExist);
+    if (succeeded(status)) invalidateSurfaceInAllDiagrams();
+    return status;
+}
+
+PWStatus PWModelTable::retireModelField(PWModelField* field) {
+    const PWStatus status = removeModelField(field);
+    return succeeded(status) ? adopt(m_retiredFields, field, -1) : status;
+}
+
+void PWModelTable::delModelField(int position) {
+    disown(m_fields, position);
+}
+
+PWStatus PWModelTable::moveModelField(PWModelField* field, int position) {
+    const int present = indexOfModelField(field);
+    if (present < 0) return fail(PWStatusModelFieldNotExist);
+    if (present == position) return fail(PWStatusModelFieldError);
+    if (m_fields.at(position)) {
+        m_fields.move(present, position);
+        invalidateSurfaceInAllDiagrams();
+    }
+    return succeed();
+}
+
+// Indexes.
+
+PWModelIndex* PWModelTable::modelIndexWithName(const char* name) const {
+    return m_indexes.withName(name);
+}
+
+PWStatus PWModelTable::createModelIndex(PWModelIndex** out, const char* name) {
+    const PWStatus status =
+        create(*this, m_indexes, &PWModel::isAvailableIndexName, PWStatusModelIndexAlreadyExist, out, name);
+    if (succeeded(status)) indexesDidChange();
+    return status;
+}
+
+PWStatus PWModelTable::insertModelIndex(PWModelIndex* index, int position) {
+    adopt(m_indexes, index, position);
+    indexesDidChange();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelTable::removeModelIndex(PWModelIndex* index) {
+    const PWStatus status = release(m_indexes, index, PWStatusModelIndexNotExist);
+    if (succeeded(status)) indexesDidChange();
+    return status;
+}
+
+void PWModelTable::delModelIndex(int position) {
+    disown(m_indexes, position);
+    indexesDidChange();
+}
+
+void PWModelTable::indexesDidChange() {
+    handleFieldInIndex();
+    invalidateSurfaceInAllDiagrams();
+}
+
+void PWModelTable::handleFieldInIndex() {
+    for (PWModelField* field : m_fields) field->setContainInIndex(0);
+    for (int position = 0; position < m_indexes.size(); ++position) {
+        const int mark = 1 << std::min(position, kLastIndexBit);
+        for (const PWModelIndexField* entry : *m_indexes.at(position)->getModelIndexFields()) {
+            if (PWModelField* field = entry->getField()) field->setContainInIndex(field->getContainInIndex() | mark);
+        }
+    }
+}
+
+// Constraints, rules and triggers.
+
+PWModelUnique* PWModelTable::modelUniqueWithName(const char* name) const {
+    return m_uniques.withName(name);
+}
+PWStatus PWModelTable::createModelUnique(PWModelUnique** out, const char* name) {
+    return create(*this, m_uniques, &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable, out, name);
+}
+PWStatus PWModelTable::insertModelUnique(PWModelUnique* unique, int position) {
+    return adopt(m_uniques, unique, position);
+}
+PWStatus PWModelTable::removeModelUnique(PWModelUnique* unique) {
+    return release(m_uniques, unique, PWStatusModelUniqueNotExist);
+}
+void PWModelTable::delModelUnique(int position) {
+    disown(m_uniques, position);
+}
+
+PWModelCheck* PWModelTable::modelCheckWithName(const char* name) const {
+    return m_checks.withName(name);
+}
+PWStatus PWModelTable::createModelCheck(PWModelCheck** out, const char* name) {
+    return create(*this, m_checks, &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable, out, name);
+}
+PWStatus PWModelTable::insertModelCheck(PWModelCheck* check, int position) {
+    return adopt(m_checks, check, position);
+}
+PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
+    return release(m_checks, check, PWStatusModelCheckNotExist);
+}
+void PWModelTable::delModelCheck(int position) {
+    disown(m_checks, position);
+}
+
+PWModelExclude* PWModelTable::modelExcludeWithName(const char* name) const {
+    return m_excludes.withName(name);
+}
+PWStatus PWModelTable::createModelExclude(PWModelExclude** out, const char* name) {
+    return create(*this, m_excludes, &PWModel::isAvailableExcludeName, PWStatusModelExcludeNameIsNotAvailable, out,
+                  name);
+}
+PWStatus PWModelTable::insertModelExclude(PWModelExclude* exclude, int position) {
+    return adopt(m_excludes, exclude, position);
+}
+PWStatus PWModelTable::removeModelExclude(PWModelExclude* exclude) {
+    return release(m_excludes, exclude, PWStatusModelExcludeNotExist);
+}
+void PWModelTable::delModelExclude(int position) {
+    disown(m_excludes, position);
+}
+
+PWModelRule* PWModelTable::modelRuleWithName(const char* name) const {
+    return m_rules.withName(name);
+}
+PWStatus PWModelTable::createModelRule(PWModelRule** out, const char* name) {
+    return create(*this, m_rules, &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist, out, name);
+}
+PWStatus PWModelTable::insertModelRule(PWModelRule* rule, int position) {
+    return adopt(m_rules, rule, position);
+}
+PWStatus PWModelTable::removeModelRule(PWModelRule* rule) {
+    return release(m_rules, rule, PWStatusModelRuleNotExist);
+}
+void PWModelTable::delModelRule(int position) {
+    disown(m_rules, position);
+}
+
+PWModelTrigger* PWModelTable::modelTriggerWithName(const char* name) const {
+    return m_triggers.withName(name);
+}
+PWStatus PWModelTable::createModelTrigger(PWModelTrigger** out, const char* name) {
+    return create(*this, m_triggers, &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist, out, name);
+}
+PWStatus PWModelTable::insertModelTrigger(PWModelTrigger* trigger, int position) {
+    return adopt(m_triggers, trigger, position);
+}
+PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
+    return release(m_triggers, trigger, PWStatusModelTriggerNotExist);
+}
+void PWModelTable::delModelTrigger(int position) {
+    disown(m_triggers, position);
+}

@@ -1,0 +1,101 @@
+// The undoable edits of a table's children and schema.
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/commands/ChildCommands.h"
+#include "plotweave/model/commands/ColumnCommands.h"
+#include "plotweave/model/commands/TableCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+template <class Command, class Child>
+PWStatus cmdCreate(PWModelTable* table, PWStatus (PWModelTable::*create)(Child**, const char*), Child** out,
+                   const char* name, CMDList* commands) {
+    Child* child = nullptr;
+    if (auto status = (table->*create)(&child, name); failed(status)) return status;
+    record<Command>(table->getModel(), commands, table, child);
+    if (out) *out = child;
+    return table->getModel()->succeed();
+}
+
+template <class Command, class Child>
+PWStatus cmdDelete(PWModelTable* table, PWStatus (PWModelTable::*remove)(Child*), Child* child, int position,
+                   CMDList* commands) {
+    if (auto status = (table->*remove)(child); failed(status)) return status;
+    record<Command>(table->getModel(), commands, table, child, position);
+    return table->getModel()->succeed();
+}
+
+}  // namespace
+
+PWStatus PWModelTable::cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelField>(this, &PWModelTable::createModelField, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelIndex>(this, &PWModelTable::createModelIndex, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelUnique(PWModelUnique** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelUnique>(this, &PWModelTable::createModelUnique, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelCheck(PWModelCheck** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelCheck>(this, &PWModelTable::createModelCheck, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelExclude(PWModelExclude** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelExclude>(this, &PWModelTable::createModelExclude, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelRule>(this, &PWModelTable::createModelRule, out, name, commands);
+}
+PWStatus PWModelTable::cmdCreateModelTrigger(PWModelTrigger** out, const char* name, CMDList* commands) {
+    return cmdCreate<CMDCreateModelTrigger>(this, &PWModelTable::createModelTrigger, out, name, commands);
+}
+
+PWStatus PWModelTable::cmdDeleteModelIndex(PWModelIndex* index, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelIndex>(this, &PWModelTable::removeModelIndex, index, indexOfModelIndex(index),
+                                          commands);
+}
+PWStatus PWModelTable::cmdDeleteModelUnique(PWModelUnique* unique, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelUnique>(this, &PWModelTable::removeModelUnique, unique, indexOfModelUnique(unique),
+                                           commands);
+}
+PWStatus PWModelTable::cmdDeleteModelCheck(PWModelCheck* check, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelCheck>(this, &PWModelTable::removeModelCheck, check, indexOfModelCheck(check),
+                                          commands);
+}
+PWStatus PWModelTable::cmdDeleteModelExclude(PWModelExclude* exclude, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelExclude>(this, &PWModelTable::removeModelExclude, exclude,
+                                            indexOfModelExclude(exclude), commands);
+}
+PWStatus PWModelTable::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelRule>(this, &PWModelTable::removeModelRule, rule, indexOfModelRule(rule), commands);
+}
+PWStatus PWModelTable::cmdDeleteModelTrigger(PWModelTrigger* trigger, CMDList* commands) {
+    return cmdDelete<CMDDeleteModelTrigger>(this, &PWModelTable::removeModelTrigger, trigger,
+                                            indexOfModelTrigger(trigger), commands);
+}
+
+PWStatus PWModelTable::cmdMoveModelField(PWModelField* field, int position, CMDList* commands) {
+    const int oldPosition = indexOfModelField(field);
+    if (auto status = moveModelField(field, position); failed(status)) return status;
+    record<CMDMoveModelField>(getModel(), commands, this, field, oldPosition, position);
+    return succeed();
+}
+
+PWStatus PWModelTable::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    PWModelDBSchema* oldSchema = m_schema;
+    CommandCollector steps(getModel());
+    setModelDBSchema(schema);
+    steps.add<CMDSetModelTableDBSchema>(this, oldSchema, schema);
+    cmdUpdateViewsAfterMove(*this, oldSchema, steps.list());
+    if (auto status = cmdDeleteSchemaIfEmpty(oldSchema, steps.list()); failed(status)) return status;
+    steps.commit(commands);
+    return succeed();
+}
+
+PWStatus PWModelTable::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
+    return cmdMoveToNamedSchema(*this, schemaName, commands);
+}

@@ -1,0 +1,137 @@
+// A table in the model file.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/RecordFields.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/table/TableChildren.h"
+
+using namespace plotweave;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Reflection;
+using google::protobuf::RepeatedPtrField;
+
+namespace {
+
+/// The field of `GModelTable` that holds one option. Only a text that is absent is left out of the file, and an option
+/// that the file lacks keeps its value.
+class OptionField {
+public:
+    explicit OptionField(const TableOption& option)
+        : m_option(option),
+          m_access(*GModelTable::GetReflection()),
+          m_field(GModelTable::descriptor()->FindFieldByName(option.recordField)) {}
+
+    void save(const TableOptions& options, GModelTable* record) const {
+        std::visit([&](auto member) { write(record, options.*member); }, m_option.member);
+    }
+
+    void load(const GModelTable& record, TableOptions& options) const {
+        const bool present =
+            m_field->is_repeated() ? m_access.FieldSize(record, m_field) > 0 : m_access.HasField(record, m_field);
+        if (present) std::visit([&](auto member) { read(record, options.*member); }, m_option.member);
+    }
+
+private:
+    void write(GModelTable* record, bool flag) const { m_access.SetBool(record, m_field, flag); }
+    void write(GModelTable* record, long long number) const { m_access.SetInt64(record, m_field, number); }
+    void write(GModelTable* record, const std::string& text) const { m_access.SetString(record, m_field, text); }
+    void write(GModelTable* record, const OptionalText& text) const {
+        if (text) write(record, *text);
+    }
+    void write(GModelTable* record, const std::vector<std::string>& list) const {
+        for (const std::string& text : list) m_access.AddString(record, m_field, text);
+    }
+
+    void read(const GModelTable& record, bool& flag) const { flag = m_access.GetBool(record, m_field); }
+    void read(const GModelTable& record, long long& number) const { number = m_access.GetInt64(record, m_field); }
+    void read(const GModelTable& record, std::string& text) const { text = m_access.GetString(record, m_field); }
+    void read(const GModelTable& record, OptionalText& text) const { read(record, text.emplace()); }
+    void read(const GModelTable& record, std::vector<std::string>& list) const {
+        list.clear();
+        for (int position = 0; position < m_access.FieldSize(record, m_field); ++position) {
+            list.push_back(m_access.GetRepeatedString(record, m_field, position));
+        }
+    }
+
+    const TableOption& m_option;
+    const Reflection& m_access;
+    const FieldDescriptor* m_field;
+};
+
+const std::vector<OptionField>& optionFields() {
+    static const std::vector<OptionField> kFields(tableOptions().begin(), tableOptions().end());
+    return kFields;
+}
+
+template <class Child, class Record>
+PWStatus saveChildren(const OwningList<Child>& children, RepeatedPtrField<Record>* records) {
+    records->Reserve(children.size());
+    for (const Child* child : children) {
+        if (auto status = child->save(records->Add()); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+
+/// Each child is created unnamed, and takes its name from its record as far as its kind allows.
+template <class Child, class Record>
+void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**, const char*),
+                  const RepeatedPtrField<Record>& records) {
+    for (const Record& record : records) {
+        Child* child = nullptr;
+        if (succeeded((table.*create)(&child, nullptr))) child->load(&record);
+    }
+}
+
+void loadColumn(PWModelTable& table, const GModelField& record) {
+    PWModelField* field = nullptr;
+    // Finding a default name is slow, so only a column whose own name is taken gets one.
+    if (record.has_name()) table.createModelField(&field, record.name().c_str());
+    if (!field) table.createModelField(&field, nullptr);
+    field->load(&record);
+}
+
+}  // namespace
+
+PWStatus PWModelTable::save(GModelTable* record) const {
+    if (!getName()) {
+        const std::string place = m_schema && m_schema->getName() ? " in schema " + m_schema->nameText() : "";
+        return fail(PWStatusModelSaveError, ("model table name cannot be null" + place + ".").c_str());
+    }
+    saveNameAndComment(*this, *record);
+    for (const OptionField& option : optionFields()) option.save(m_options, record);
+    if (m_schema) record->set_dbschemaname(m_schema->nameText());
+
+    PWStatus status = saveChildren(m_fields, record->mutable_field());
+    if (succeeded(status)) status = m_primaryKey->save(record->mutable_primarykey());
+    if (succeeded(status)) status = saveChildren(m_indexes, record->mutable_index());
+    if (succeeded(status)) status = saveChildren(m_uniques, record->mutable_unique());
+    if (succeeded(status)) status = saveChildren(m_checks, record->mutable_checkconstraint());
+    if (succeeded(status)) status = saveChildren(m_excludes, record->mutable_exclude());
+    if (succeeded(status)) status = saveChildren(m_rules, record->mutable_rule());
+    if (succeeded(status)) status = saveChildren(m_triggers, record->mutable_trigger());
+    return succeeded(status) ? succeed() : status;
+}
+
+PWStatus PWModelTable::load(const GModelTable* record) {
+    loadComment(*this, *record);
+    for (const OptionField& option : optionFields()) option.load(*record, m_options);
+    // The schema decides which names the children may have, and they all refer to the columns by name.
+    if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
+    for (const GModelField& field : record->field()) loadColumn(*this, field);
+
+    if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
+    loadChildren(*this, &PWModelTable::createModelIndex, record->index());
+    handleFieldInIndex();
+    loadChildren(*this, &PWModelTable::createModelCheck, record->checkconstraint());
+    loadChildren(*this, &PWModelTable::createModelUnique, record->unique());
+    loadChildren(*this, &PWModelTable::createModelExclude, record->exclude());
+    loadChildren(*this, &PWModelTable::createModelRule, record->rule());
+    loadChildren(*this, &PWModelTable::createModelTrigger, record->trigger());
+    return PWStatusSuccess;
+}
