@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "plotweave/diagram/Halo.h"
+#include "plotweave/graphics/Cairo.h"
 
 namespace plotweave::figures {
 namespace {
@@ -67,10 +68,6 @@ void inUnitSquare(cairo_t* cr, Box box, Build build) {
     cairo_restore(cr);
 }
 
-void setSource(cairo_t* cr, PWColor color) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-}
-
 void halo(cairo_t* cr, const Pen& pen, cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND) {
     if (pen.halo) strokeHalo(cr, kHaloWidth, join);
 }
@@ -80,12 +77,12 @@ void detailHalo(cairo_t* cr, const Pen& pen) {
 }
 
 void takeBorder(cairo_t* cr, const Pen& pen, double width = kBorderWidth, double boldExtra = kBoldExtra) {
-    setSource(cr, pen.border);
+    setColor(cr, pen.border);
     cairo_set_line_width(cr, pen.bold ? width + boldExtra : width);
 }
 
 void fillAndStroke(cairo_t* cr, const Pen& pen) {
-    setSource(cr, pen.fill);
+    setColor(cr, pen.fill);
     cairo_fill_preserve(cr);
     takeBorder(cr, pen);
     cairo_stroke(cr);
@@ -230,16 +227,18 @@ double sixtieths(int width, int count) {
 
 }  // namespace
 
+bool hasRoom(_PWRect frame) {
+    return !PWIsEmptyRect(PWInsetRect(frame, kMargin, kMargin));
+}
+
 void paintRectangle(cairo_t* cr, _PWRect frame, const Pen& pen) {
-    const Box box = innerBox(frame);
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    addRect(cr, PWInsetRect(frame, kMargin, kMargin));
     halo(cr, pen);
     fillAndStroke(cr, pen);
 }
 
 void fillRectangle(cairo_t* cr, _PWRect frame) {
-    const Box box = boxOf(frame);
-    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    addRect(cr, frame);
     cairo_fill(cr);
 }
 
@@ -308,11 +307,11 @@ void paintDatabase(cairo_t* cr, _PWRect frame, const Pen& pen) {
 
     addCylinderArc(cr, box, kCylinderTop, 0, pi);
     addCylinderArc(cr, box, kCylinderBottom, pi, 0);
-    setSource(cr, pen.fill);
+    setColor(cr, pen.fill);
     cairo_fill(cr);
 
     addCylinderArc(cr, box, kCylinderTop, 0, 2 * pi);
-    setSource(cr, pen.litFill);
+    setColor(cr, pen.litFill);
     cairo_fill(cr);
 
     addCylinderRings(cr, box);
@@ -357,7 +356,7 @@ void paintServer(cairo_t* cr, _PWRect frame, const Pen& pen) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 
     cairo_rectangle(cr, 0, floor(0.05 * h), sixtieths(box.w, 56), floor(0.95 * h));
-    setSource(cr, pen.fill);
+    setColor(cr, pen.fill);
     cairo_fill_preserve(cr);
     addLines(cr, {{floor(0.25 * w), 0}, {w, 0}, {w, floor(0.9 * h)}});
     halo(cr, pen);

@@ -19,7 +19,10 @@ struct Pen {
     bool halo;
 };
 
-/// Draws the whole figure. The frame must be larger than the 4-unit margin on each side.
+/// Whether the frame is larger than the margin on its sides. The drawings scale by what is left, so they require it.
+bool hasRoom(_PWRect frame);
+
+/// Draws the whole figure.
 using Painter = void(cairo_t* cr, _PWRect frame, const Pen& pen);
 Painter paintRectangle, paintEllipse, paintUser, paintDatabase, paintCloud, paintTrigger, paintServer, paintDesktop,
     paintMobile;

@@ -39,6 +39,8 @@ public:
     void paintArrow(PWPaintConfig config);
 
 private:
+    std::vector<_PWPoint> drawnPoints() const;
+
     PWDiagramShapeType m_shapeType;
     _PWPoint m_livePoint;
     std::vector<_PWPoint> m_vertices;

@@ -81,7 +81,7 @@ private:
     int titleTextWidth() const;
     int titleHeight() const;
     _PWRect titleHitRect() const;
-    void paintTitle(cairo_t* cr, _PWRect inner) const;
+    void paintTitle(cairo_t* cr) const;
 
     void joinDrag(_PWEvent event);
     static void endDrag();

@@ -36,6 +36,8 @@ public:
     PWDiagramLine(PWDiagram* diagram, const std::vector<_PWPoint>* vertices, const std::string& name,
                   PWDiagramShapeType type = PWDiagramShapeTypeLine);
 
+    static constexpr int kDefaultLength = 200;
+
     // Rectangles.
 
     /// Recomputes both rectangles and repaints. Every change of the vertices but `setVertexPointAtIndex` calls it;
@@ -158,8 +160,10 @@ public:
 protected:
     bool isEndVertex(int index) const { return index == 0 || index == numberOfVertices() - 1; }
 
-    /// Makes the line's colour and width current, after a halo of the path that is `haloExtra` wider, if one is due.
-    void prepareStroke(PWPaintConfig config, std::optional<int> haloExtra) const;
+    /// Strokes a halo `extraWidth` wider than the line along the current path, if one is due, and keeps the path.
+    void paintHalo(PWPaintConfig config, int extraWidth) const;
+    /// Makes the line's colour and width current.
+    void selectPen(cairo_t* cr) const;
 
     /// The fields that the records of lines and arrows hold alike.
     template <class Record>
@@ -171,10 +175,11 @@ private:
     enum class VertexEdit { None, Add, Delete };
 
     static constexpr int kBoldWidth = 3;
-    static constexpr int kDefaultLength = 200;
 
+    /// Repaints the dirty rectangle and what may stick out of it: sharp corners, and heads that have become bold.
+    void repaintWithOverhang();
     bool segmentTouches(_PWPoint a, _PWPoint b, _PWRect rect) const;
-    bool isOnLastTwoVertices(_PWPoint point) const;
+    bool isOnIndispensableVertex(_PWPoint point) const;
     VertexEdit vertexEditAt(_PWPoint point) const;
     PWObjectAction editVertexAt(_PWPoint point, PWObjectAction action);
     PWCursor cursorFor(const _PWEvent& event) const;

@@ -77,9 +77,6 @@ public:
     PWStatus load(const GDiagramNote* record);
 
 protected:
-    /// Between the frame and what is drawn; it leaves room for the halo.
-    static constexpr int kMargin = 4;
-
     /// An unnamed object with an empty frame.
     PWDiagramNote(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
 
@@ -88,18 +85,15 @@ protected:
 
     void openEditor(PWControl* control, bool delayed, EditorFieldType kind, int textHeight);
 
-    /// The frame and the font, which the records of all notes and labels hold alike.
-    template <class Record>
-    void saveFrameAndFont(Record& record) const;
-    template <class Record>
-    void loadFrameAndFont(const Record& record);
-
     std::string m_text;
     PWTextAlign m_textAlign = PWTextAlignLeft;
     PWNoteStyle m_style = PWNoteStyleNote;
     PWColor m_color = kDefaultColor;
 
 private:
+    static constexpr int kNotePadding = 10;
+    static constexpr int kNoteLineSpacing = 4;
+
     PWStatus cmdSetFontStyle(bool bold, bool italic);
     PWStatus commitEdit(const std::string& text);
     void cancelEdit();

@@ -29,6 +29,13 @@ protected:
         bool italic = false;
     };
 
+    /// Between the frame and what is drawn; it leaves room for the halo.
+    static constexpr int kMargin = 4;
+    /// What the edit timer is given for an object without columns.
+    static constexpr int kNoField = -1;
+
+    _PWRect innerRect() const { return PWInsetRect(m_rect, kMargin, kMargin); }
+
     /// The height of one row of text.
     int rowHeight() const;
 
@@ -37,6 +44,15 @@ protected:
 
     /// Whether `event` asks for the editor. With several objects selected it beeps and says no.
     bool acceptEditKey(const _PWEvent& event) const;
+
+    /// The fields that the records of notes, labels and layers hold alike. Defined in FontRecord.h.
+    template <class Record>
+    void saveFrameAndFont(Record& record) const;
+    template <class Record>
+    void loadFrameAndFont(const Record& record);
+
+    /// Gives an object from an older file the present default colour in place of that file's.
+    void replaceFormerDefaultColor(PWColor former, PWColor present);
 
     Font m_font;
 

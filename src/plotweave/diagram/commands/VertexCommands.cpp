@@ -1,0 +1,82 @@
+#include "plotweave/diagram/commands/VertexCommands.h"
+
+#include <utility>
+
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+
+namespace plotweave {
+
+ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connector, const char* descriptionKey,
+                                                 const std::vector<_PWPoint>& points, int lineCount, int lineIndex,
+                                                 bool keepOrder, bool givenIsNew)
+    : CMDBase(describe(descriptionKey, *connector), connector->getDiagram()),
+      m_connector(connector),
+      m_oldVertices(points),
+      m_lineCount(lineCount),
+      m_lineIndex(lineIndex),
+      m_keepOrder(keepOrder) {
+    for (int i = 0; i <= connector->numberOfLines(); ++i) m_newVertices.push_back(*connector->getVerticeAtIndex(i));
+    if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
+}
+
+bool ChangeConnectorVertices::Execute() {
+    m_connector->setVertices(m_newVertices, m_lineCount, m_lineIndex, m_keepOrder);
+    return true;
+}
+
+bool ChangeConnectorVertices::UnExecute() {
+    m_connector->setVertices(m_oldVertices);
+    return true;
+}
+
+}  // namespace plotweave
+
+namespace {
+
+const char* descriptionKeyOf(const PWDiagramRelation& relation) {
+    return relation.getModelLevel() == PWModelLevelPhysical ? "PWCMDChangeForeignKeyVertices"
+                                                            : "PWCMDChangeRelationVertices";
+}
+
+const char* descriptionKeyOf(const PWDiagramLine& line) {
+    switch (line.getShapeType()) {
+        case PWDiagramShapeTypeLine: return "PWCMDChangeLineVertices";
+        case PWDiagramShapeTypeArrow: return "PWCMDChangeArrowVertices";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points,
+                                                     int lineCount, int lineIndex, bool keepOrder, bool givenIsNew)
+    : ChangeConnectorVertices(relation, descriptionKeyOf(*relation), *points, lineCount, lineIndex, keepOrder,
+                              givenIsNew) {}
+
+CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
+                                                             const std::vector<_PWPoint>* points, int lineCount,
+                                                             int lineIndex, bool keepOrder, bool givenIsNew)
+    : ChangeConnectorVertices(viewRelation, "PWCMDChangeViewRelationVertices", *points, lineCount, lineIndex, keepOrder,
+                              givenIsNew) {}
+
+CMDChangeLineVertices::CMDChangeLineVertices(PWDiagramLine* line, const std::vector<_PWPoint>* points,
+                                             int /*vertexIndex*/, bool givenIsNew)
+    : CMDBase(plotweave::describe(descriptionKeyOf(*line), *line), line->getDiagram()),
+      m_line(line),
+      m_oldVertices(*points),
+      m_newVertices(*line->getVertices()) {
+    if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
+}
+
+bool CMDChangeLineVertices::Execute() {
+    m_line->assignVertices(&m_newVertices);
+    return true;
+}
+
+bool CMDChangeLineVertices::UnExecute() {
+    m_line->assignVertices(&m_oldVertices);
+    return true;
+}

@@ -1,0 +1,240 @@
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+
+#include <algorithm>
+
+#include "plotweave/diagram/ObjectEdit.h"
+#include "plotweave/diagram/Placement.h"
+#include "plotweave/diagram/Polyline.h"
+#include "plotweave/diagram/StoredGeometry.h"
+#include "plotweave/diagram/commands/LineStyleCommands.h"
+#include "plotweave/diagram/commands/VertexCommands.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// As much of `offset` as keeps the span from `low` to `high` between 0 and `limit`.
+int offsetWithin(int offset, int low, int high, int limit) {
+    if (low + offset <= 0) return -low;
+    return std::min(offset, limit - high);
+}
+
+}  // namespace
+
+PWDiagramLine::PWDiagramLine(PWDiagram* diagram, const std::vector<_PWPoint>* vertices, const std::string& name,
+                             PWDiagramShapeType type)
+    : PWDiagramShape(diagram, {0, 0}, name, type) {
+    if (vertices) m_vertices = *vertices;
+    for (_PWPoint& vertex : m_vertices) vertex = storedPoint(vertex);
+    if (m_vertices.size() < 2) {
+        const _PWSize sheet = diagram->getRealSheetSize();
+        _PWPoint start = m_vertices.empty() ? _PWPoint{} : m_vertices.front();
+        start.x = std::min(start.x, sheet.width - kDefaultLength);
+        m_vertices = {start, polyline::clampToSheet(snappedFor(*this, start + _PWPoint{kDefaultLength, 0}), sheet)};
+    }
+    setRect();
+}
+
+void PWDiagramLine::setRect() {
+    repaintWithOverhang();
+    m_vertexBounds = polyline::bounds(m_vertices);
+    if (m_vertexBounds.size.width == 0) m_vertexBounds.size.width = m_lineWidth;
+    if (m_vertexBounds.size.height == 0) m_vertexBounds.size.height = m_lineWidth;
+    m_vertexRectBounds = {};
+    for (int i = 0; i < numberOfVertices(); ++i) {
+        m_vertexRectBounds = PWUnionRect(m_vertexRectBounds, getVertexBoundedRect(i));
+    }
+    repaintWithOverhang();
+    if (getSelected()) getModel()->notifyPropertiesChanged(this);
+}
+
+void PWDiagramLine::repaintWithOverhang() {
+    // Cairo lets a mitre reach five line widths past its vertex.
+    constexpr int kOverhang = 5 * kBoldWidth;
+    if (PWIsEmptyRect(m_vertexRectBounds)) return;
+    getDiagram()->addDirtyRect(PWInsetRect(m_vertexRectBounds, -kOverhang, -kOverhang));
+}
+
+_PWSize PWDiagramLine::getDefaultSize() const {
+    return {kDefaultLength, 0};
+}
+
+_PWSize PWDiagramLine::getMinimumSize() const {
+    return snappedFor(*this, PWMakeSize(5, 5));
+}
+
+_PWRect PWDiagramLine::getResizeButtonRect(int index) const {
+    return polyline::handleRect(getVertexPointAtIndex(index));
+}
+
+_PWRect PWDiagramLine::getVertexBoundedRect(int index) const {
+    const int capOverhang = isEndVertex(index) && getBold() && m_capStyle == PWLineCapStyleSquare ? 1 : 0;
+    return PWInsetRect(getResizeButtonRect(index), -capOverhang, -capOverhang);
+}
+
+_PWPoint PWDiagramLine::getVertexPointAtIndex(int index) const {
+    return index >= 0 && index < numberOfVertices() ? m_vertices[static_cast<std::size_t>(index)] : _PWPoint{};
+}
+
+void PWDiagramLine::setVertexPointAtIndex(int index, _PWPoint point) {
+    if (index < 0 || index >= numberOfVertices()) return;
+    m_vertices[static_cast<std::size_t>(index)] = polyline::clampToSheet(point, getDiagram()->getRealSheetSize());
+}
+
+void PWDiagramLine::assignVertices(const std::vector<_PWPoint>* vertices) {
+    if (!vertices || vertices->size() < 2) return;
+    m_vertices = *vertices;
+    setRect();
+}
+
+bool PWDiagramLine::addVertex(_PWPoint point, int index) {
+    m_vertices.insert(m_vertices.begin() + std::clamp(index, 0, numberOfVertices() - 1), snappedFor(*this, point));
+    setRect();
+    return true;
+}
+
+bool PWDiagramLine::addVertex(_PWPoint point) {
+    const int end = ptInLine(point);
+    if (end < 1) return false;
+    return addVertex(polyline::footOfPerpendicular(point, getVertexPointAtIndex(end - 1), getVertexPointAtIndex(end)),
+                     end);
+}
+
+bool PWDiagramLine::deleteVertex(int index) {
+    if (numberOfVertices() <= 2) return false;
+    m_vertices.erase(m_vertices.begin() + std::clamp(index, 0, numberOfVertices() - 1));
+    setRect();
+    return true;
+}
+
+bool PWDiagramLine::deleteVertex(_PWPoint point) {
+    const int index = ptOnVertex(point);
+    // The area around an arrow's end can cover the handle of a bend, and then the bend is meant.
+    return index >= 0 && deleteVertex(polyline::handleAt(m_vertices, point).value_or(index));
+}
+
+bool PWDiagramLine::deleteAllVertices() {
+    if (numberOfVertices() <= 2) return false;
+    m_vertices.erase(m_vertices.begin() + 1, m_vertices.end() - 1);
+    setRect();
+    return true;
+}
+
+PWStatus PWDiagramLine::cmdAddVertex(_PWPoint point) {
+    saveOriginalVertices();
+    return recordVertexEdit(addVertex(point));
+}
+
+PWStatus PWDiagramLine::cmdDeleteVertex(_PWPoint point) {
+    saveOriginalVertices();
+    return recordVertexEdit(deleteVertex(point));
+}
+
+PWStatus PWDiagramLine::cmdDeleteAllVertices() {
+    saveOriginalVertices();
+    return recordVertexEdit(deleteAllVertices());
+}
+
+PWStatus PWDiagramLine::recordVertexEdit(bool changed) {
+    if (!changed) return PWStatusSuccess;
+    return recordAndFlush<CMDChangeLineVertices>(this, nullptr, &m_originalVertices, -1, false);
+}
+
+PWStatus PWDiagramLine::moveObject(int dx, int dy) {
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    const _PWRect bounds = polyline::bounds(m_vertices);
+    const _PWPoint offset = {offsetWithin(dx, PWMinX(bounds), PWMaxX(bounds), sheet.width),
+                             offsetWithin(dy, PWMinY(bounds), PWMaxY(bounds), sheet.height)};
+    for (int i = 0; i < numberOfVertices(); ++i) setVertexPointAtIndex(i, getVertexPointAtIndex(i) + offset);
+    setRect();
+    return PWStatusSuccess;
+}
+
+bool PWDiagramLine::ptInLineSegment(_PWPoint point, _PWPoint a, _PWPoint b) const {
+    return polyline::onSegment(point, a, b);
+}
+
+int PWDiagramLine::ptInLine(_PWPoint point) const {
+    if (!getVisible() || !PWPointInRect(point, getDirtyRect())) return -1;
+    for (int i = 0; i < numberOfVertices(); ++i) {
+        if (ptOnVertex(point, i)) return i;
+        if (i > 0 && ptInLineSegment(point, getVertexPointAtIndex(i - 1), getVertexPointAtIndex(i))) return i;
+    }
+    return -1;
+}
+
+int PWDiagramLine::ptOnVertex(_PWPoint point) const {
+    if (!PWPointInRect(point, getDirtyRect())) return -1;
+    for (int i = 0; i < numberOfVertices(); ++i) {
+        if (ptOnVertex(point, i)) return i;
+    }
+    return -1;
+}
+
+bool PWDiagramLine::ptOnVertex(_PWPoint point, int index) const {
+    return getVisible() && PWPointInRect(point, getVertexBoundedRect(index));
+}
+
+bool PWDiagramLine::inLine(_PWRect rect) const {
+    if (!getVisible() || !PWIntersectsRect(rect, getDirtyRect())) return false;
+    for (int i = 0; i < numberOfVertices(); ++i) {
+        if (PWIntersectsRect(rect, getVertexBoundedRect(i))) return true;
+        if (i > 0 && segmentTouches(getVertexPointAtIndex(i - 1), getVertexPointAtIndex(i), rect)) return true;
+    }
+    return false;
+}
+
+bool PWDiagramLine::segmentTouches(_PWPoint a, _PWPoint b, _PWRect rect) const {
+    const int thickness = m_lineWidth + 2;
+    const _PWPoint ends[] = {a, b};
+    const auto [origin, size] = polyline::bounds(ends);
+    if (a.x == b.x) return PWIntersectsRect(rect, PWMakeRect(a.x - thickness / 2, origin.y, thickness, size.height));
+    if (a.y == b.y) return PWIntersectsRect(rect, PWMakeRect(origin.x, a.y - thickness / 2, size.width, thickness));
+    return polyline::crossesRect(a, b, rect, m_lineWidth);
+}
+
+bool PWDiagramLine::lineIntersectedRectBorder(const _PWPoint& p1, const _PWPoint& p2, const _PWPoint& a,
+                                              const _PWPoint& b) const {
+    return polyline::crossesBorder(p1, p2, a, b, m_lineWidth);
+}
+
+PWStatus PWDiagramLine::setBold(bool bold) {
+    m_lineWidth = bold ? kBoldWidth : 1;
+    repaintWithOverhang();
+    return PWDiagramShape::setBold(bold);
+}
+
+PWStatus PWDiagramLine::setLineWidth(int width) {
+    if (width == m_lineWidth) return PWStatusSuccess;
+    m_lineWidth = std::clamp(width, 1, kBoldWidth);
+    invalidateSurface();
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramLine::setLineDashStyle(PWLineDashStyle style) {
+    m_dashStyle = style;
+    return appearanceDidChange(*this);
+}
+
+PWStatus PWDiagramLine::setLineCapStyle(PWLineCapStyle style) {
+    m_capStyle = style;
+    return appearanceDidChange(*this);
+}
+
+PWStatus PWDiagramLine::setLineJoinStyle(PWLineJoinStyle style) {
+    m_joinStyle = style;
+    repaintWithOverhang();
+    return appearanceDidChange(*this);
+}
+
+PWStatus PWDiagramLine::cmdSetLineDashStyle(PWLineDashStyle style) {
+    return changeValue<CMDSetDiagramLineDashStyle>(this, &PWDiagramLine::setLineDashStyle, m_dashStyle, style);
+}
+
+PWStatus PWDiagramLine::cmdSetLineCapStyle(PWLineCapStyle style) {
+    return changeValue<CMDSetDiagramLineCapStyle>(this, &PWDiagramLine::setLineCapStyle, m_capStyle, style);
+}
+
+PWStatus PWDiagramLine::cmdSetLineJoinStyle(PWLineJoinStyle style) {
+    return changeValue<CMDSetDiagramLineJoinStyle>(this, &PWDiagramLine::setLineJoinStyle, m_joinStyle, style);
+}

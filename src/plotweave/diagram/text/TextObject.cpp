@@ -1,0 +1,48 @@
+#include "plotweave/diagram/text/TextObject.h"
+
+#include "plotweave/diagram/ObjectEdit.h"
+#include "plotweave/diagram/PWControl.h"
+#include "plotweave/diagram/Placement.h"
+
+namespace plotweave {
+
+PWStatus TextObject::setFontName(const std::string& name) {
+    m_font.name = name;
+    return appearanceDidChange(*this);
+}
+
+PWStatus TextObject::setFontSize(int size) {
+    if (size < 1) return getModel()->fail(PWStatusDiagramFontSizeIsInvalid);
+    m_font.size = size;
+    return appearanceDidChange(*this);
+}
+
+PWStatus TextObject::setFontColor(PWColor color) {
+    m_font.color = color;
+    return appearanceDidChange(*this);
+}
+
+int TextObject::rowHeight() const {
+    return PWText::getWpHeight(m_font.name, m_font.size, m_font.bold, m_font.italic);
+}
+
+void TextObject::selectFont(cairo_t* cr) const {
+    cairoSetColor(cr, m_font.color);
+    PWText::setFont(cr, m_font.name, m_font.size, m_font.bold, m_font.italic);
+}
+
+bool TextObject::acceptEditKey(const _PWEvent& event) const {
+    if (event.key != PWKeyEdit || !inSelectMode(event)) return false;
+    if (!getDiagram()->isMultiSelection()) return true;
+    event.control->beep();
+    return false;
+}
+
+void TextObject::replaceFormerDefaultColor(PWColor former, PWColor present) {
+    constexpr int kFirstVersionWithPresentColors = 104;
+    if (getModel()->getModelVersion() < kFirstVersionWithPresentColors && getObjectColor() == former) {
+        setObjectColor(present);
+    }
+}
+
+}  // namespace plotweave
