@@ -1,0 +1,272 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/properties/RelatedMaps.h"
+
+class PWModelField;
+
+// The conditions of the column maps, named after the group that they serve, and the tests they are made of.
+//
+// `is_conditional_related_…` tells whether a column can have the property, and `should_compare_…` whether a difference
+// between two columns counts; both are true for properties that are not their own. `is_equivalent_…` tells whether `a`
+// leaves unset what `b` has at its default value, and is false for other properties or without both columns.
+
+// MySQL.
+
+PWConditionalRelatedFunction mysql_conditional_related_bit;
+PWConditionalRelatedFunction mysql_conditional_related_tinyint;
+PWConditionalRelatedFunction mysql_conditional_related_smallint;
+PWConditionalRelatedFunction mysql_conditional_related_mediumint;
+PWConditionalRelatedFunction mysql_conditional_related_int;
+PWConditionalRelatedFunction mysql_conditional_related_bigint;
+PWConditionalRelatedFunction mysql_conditional_related_double;
+PWConditionalRelatedFunction mysql_conditional_related_float;
+PWConditionalRelatedFunction mysql_conditional_related_decimal;
+PWConditionalRelatedFunction mysql_conditional_related_date;
+PWConditionalRelatedFunction mysql_conditional_related_time;
+PWConditionalRelatedFunction mysql_conditional_related_timestamp;
+PWConditionalRelatedFunction mysql_conditional_related_datetime;
+PWConditionalRelatedFunction mysql_conditional_related_year;
+PWConditionalRelatedFunction mysql_conditional_related_char;
+PWConditionalRelatedFunction mysql_conditional_related_varchar;
+PWConditionalRelatedFunction mysql_conditional_related_binary;
+PWConditionalRelatedFunction mysql_conditional_related_varbinary;
+PWConditionalRelatedFunction mysql_conditional_related_tinyblob;
+PWConditionalRelatedFunction mysql_conditional_related_blob;
+PWConditionalRelatedFunction mysql_conditional_related_mediumblob;
+PWConditionalRelatedFunction mysql_conditional_related_longblob;
+PWConditionalRelatedFunction mysql_conditional_related_tinytext;
+PWConditionalRelatedFunction mysql_conditional_related_text;
+PWConditionalRelatedFunction mysql_conditional_related_mediumtext;
+PWConditionalRelatedFunction mysql_conditional_related_longtext;
+PWConditionalRelatedFunction mysql_conditional_related_enum;
+PWConditionalRelatedFunction mysql_conditional_related_set;
+PWConditionalRelatedFunction mysql_conditional_related_point;
+PWConditionalRelatedFunction mysql_conditional_related_linestring;
+PWConditionalRelatedFunction mysql_conditional_related_polygon;
+PWConditionalRelatedFunction mysql_conditional_related_geometry;
+PWConditionalRelatedFunction mysql_conditional_related_multipoint;
+PWConditionalRelatedFunction mysql_conditional_related_multilinestring;
+PWConditionalRelatedFunction mysql_conditional_related_multipolygon;
+PWConditionalRelatedFunction mysql_conditional_related_geometrycollection;
+PWConditionalRelatedFunction mysql_conditional_related_char_varchar;
+PWConditionalRelatedFunction mysql_conditional_related_char_varchar_text;
+PWConditionalRelatedFunction mysql_conditional_related_char_varchar_mediumtext;
+PWConditionalRelatedFunction mysql_conditional_related_char_varchar_longtext;
+PWConditionalRelatedFunction mysql_conditional_related_varchar_mediumtext;
+PWConditionalRelatedFunction mysql_conditional_related_varchar_longtext;
+PWConditionalRelatedFunction mysql_conditional_related_binary_varbinary;
+PWConditionalRelatedFunction mysql_conditional_related_binary_varbinary_blob;
+PWConditionalRelatedFunction mysql_conditional_related_binary_varbinary_mediumblob;
+PWConditionalRelatedFunction mysql_conditional_related_binary_varbinary_longblob;
+PWConditionalRelatedFunction mysql_conditional_related_varbinary_mediumblob;
+PWConditionalRelatedFunction mysql_conditional_related_varbinary_longblob;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_char_varchar;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_char_varchar_text;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_char_varchar_mediumtext;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_char_varchar_longtext;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_varchar_mediumtext;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_varchar_longtext;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_binary_varbinary;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_binary_varbinary_blob;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_binary_varbinary_mediumblob;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_binary_varbinary_longblob;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_varbinary_mediumblob;
+PWConditionalEquivalentFunction mysql_conditional_equivalent_varbinary_longblob;
+
+bool is_conditional_related_default_mysql(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_autoinc_mysql(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_columnformat_and_storage_mysql(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_virtual_mysql(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_virtual_related_properties_mysql(PWModelObjectProperty property,
+                                                             const PWModelField* column);
+bool should_compare_columnformat_mysql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b);
+bool should_compare_storage_mysql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b);
+bool should_compare_virtual_type_mysql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b);
+/// The value of a literal such as b'101'; -1 for any other text and for a value beyond 31 bits.
+int convert_bit_default_value_to_decimal_value_mysql(const std::string& text);
+
+// MariaDB.
+
+PWConditionalRelatedFunction mariadb_conditional_related_bit;
+PWConditionalRelatedFunction mariadb_conditional_related_tinyint;
+PWConditionalRelatedFunction mariadb_conditional_related_smallint;
+PWConditionalRelatedFunction mariadb_conditional_related_mediumint;
+PWConditionalRelatedFunction mariadb_conditional_related_int;
+PWConditionalRelatedFunction mariadb_conditional_related_bigint;
+PWConditionalRelatedFunction mariadb_conditional_related_double;
+PWConditionalRelatedFunction mariadb_conditional_related_float;
+PWConditionalRelatedFunction mariadb_conditional_related_decimal;
+PWConditionalRelatedFunction mariadb_conditional_related_date;
+PWConditionalRelatedFunction mariadb_conditional_related_time;
+PWConditionalRelatedFunction mariadb_conditional_related_timestamp;
+PWConditionalRelatedFunction mariadb_conditional_related_datetime;
+PWConditionalRelatedFunction mariadb_conditional_related_year;
+PWConditionalRelatedFunction mariadb_conditional_related_char;
+PWConditionalRelatedFunction mariadb_conditional_related_varchar;
+PWConditionalRelatedFunction mariadb_conditional_related_binary;
+PWConditionalRelatedFunction mariadb_conditional_related_varbinary;
+PWConditionalRelatedFunction mariadb_conditional_related_tinyblob;
+PWConditionalRelatedFunction mariadb_conditional_related_blob;
+PWConditionalRelatedFunction mariadb_conditional_related_mediumblob;
+PWConditionalRelatedFunction mariadb_conditional_related_longblob;
+PWConditionalRelatedFunction mariadb_conditional_related_tinytext;
+PWConditionalRelatedFunction mariadb_conditional_related_text;
+PWConditionalRelatedFunction mariadb_conditional_related_mediumtext;
+PWConditionalRelatedFunction mariadb_conditional_related_longtext;
+PWConditionalRelatedFunction mariadb_conditional_related_enum;
+PWConditionalRelatedFunction mariadb_conditional_related_set;
+PWConditionalRelatedFunction mariadb_conditional_related_point;
+PWConditionalRelatedFunction mariadb_conditional_related_linestring;
+PWConditionalRelatedFunction mariadb_conditional_related_polygon;
+PWConditionalRelatedFunction mariadb_conditional_related_geometry;
+PWConditionalRelatedFunction mariadb_conditional_related_multipoint;
+PWConditionalRelatedFunction mariadb_conditional_related_multilinestring;
+PWConditionalRelatedFunction mariadb_conditional_related_multipolygon;
+PWConditionalRelatedFunction mariadb_conditional_related_geometrycollection;
+
+bool is_conditional_related_notnull_mariadb(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_default_mariadb(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_autoinc_mariadb(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_virtual_mariadb(PWModelObjectProperty property, const PWModelField* column);
+bool is_conditional_related_virtual_related_properties_mariadb(PWModelObjectProperty property,
+                                                               const PWModelField* column);
+bool should_compare_virtual_type_mariadb(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b);
+int convert_bit_default_value_to_decimal_value_mariadb(const std::string& text);
+
+// PostgreSQL.
+
+PWConditionalRelatedFunction pgsql_conditional_related_int8;
+PWConditionalRelatedFunction pgsql_conditional_related_int4;
+PWConditionalRelatedFunction pgsql_conditional_related_int2;
+PWConditionalRelatedFunction pgsql_conditional_related_float;
+PWConditionalRelatedFunction pgsql_conditional_related_float8;
+PWConditionalRelatedFunction pgsql_conditional_related_float4;
+PWConditionalRelatedFunction pgsql_conditional_related_numeric;
+PWConditionalRelatedFunction pgsql_conditional_related_bit;
+PWConditionalRelatedFunction pgsql_conditional_related_varbit;
+PWConditionalRelatedFunction pgsql_conditional_related_bool;
+PWConditionalRelatedFunction pgsql_conditional_related_box;
+PWConditionalRelatedFunction pgsql_conditional_related_bytea;
+PWConditionalRelatedFunction pgsql_conditional_related_char;
+PWConditionalRelatedFunction pgsql_conditional_related_varchar;
+PWConditionalRelatedFunction pgsql_conditional_related_cidr;
+PWConditionalRelatedFunction pgsql_conditional_related_circle;
+PWConditionalRelatedFunction pgsql_conditional_related_date;
+PWConditionalRelatedFunction pgsql_conditional_related_inet;
+PWConditionalRelatedFunction pgsql_conditional_related_interval;
+PWConditionalRelatedFunction pgsql_conditional_related_json;
+PWConditionalRelatedFunction pgsql_conditional_related_jsonb;
+PWConditionalRelatedFunction pgsql_conditional_related_line;
+PWConditionalRelatedFunction pgsql_conditional_related_lseg;
+PWConditionalRelatedFunction pgsql_conditional_related_macaddr;
+PWConditionalRelatedFunction pgsql_conditional_related_money;
+PWConditionalRelatedFunction pgsql_conditional_related_path;
+PWConditionalRelatedFunction pgsql_conditional_related_pg_lsn;
+PWConditionalRelatedFunction pgsql_conditional_related_point;
+PWConditionalRelatedFunction pgsql_conditional_related_polygon;
+PWConditionalRelatedFunction pgsql_conditional_related_text;
+PWConditionalRelatedFunction pgsql_conditional_related_time;
+PWConditionalRelatedFunction pgsql_conditional_related_timetz;
+PWConditionalRelatedFunction pgsql_conditional_related_timestamp;
+PWConditionalRelatedFunction pgsql_conditional_related_timestamptz;
+PWConditionalRelatedFunction pgsql_conditional_related_tsquery;
+PWConditionalRelatedFunction pgsql_conditional_related_tsvector;
+PWConditionalRelatedFunction pgsql_conditional_related_txid_snapshot;
+PWConditionalRelatedFunction pgsql_conditional_related_uuid;
+PWConditionalRelatedFunction pgsql_conditional_related_xml;
+PWConditionalRelatedFunction pgsql_conditional_related_type;
+PWConditionalRelatedFunction pgsql_conditional_related_doublePrecision_float8_float;
+PWConditionalRelatedFunction pgsql_conditional_related_real_float4_float;
+PWConditionalEquivalentFunction pgsql_conditional_equivalent_doublePrecision_float8_float;
+PWConditionalEquivalentFunction pgsql_conditional_equivalent_real_float4_float;
+
+/// Whether the two defaults are two spellings of NULL, or of one quoted literal. `other` may be null.
+bool checkNeedIgnoreDefaultNullOrDefaultSame(const PWModelField* column, const PWModelField* other);
+/// Whether the texts differ, yet quote the same literal, ignoring case. In `value` the quote comes first, or directly
+/// after `prefix`.
+bool checkDefaultValueSame(const std::string& value, const std::string& otherValue, int prefixLength,
+                           const std::string& prefix);
+/// 1 for a literal that means true, 0 for one that means false, else -1.
+int boolDefaultValue(plotweave::TextView text);
+/// How a float of that precision is stored: 0 as double precision, 1 as real, -1 not at all.
+int floatLengthValue(int length);
+
+// Oracle.
+
+PWConditionalRelatedFunction oracle_conditional_related_char;
+PWConditionalRelatedFunction oracle_conditional_related_nchar;
+PWConditionalRelatedFunction oracle_conditional_related_number_numeric;
+PWConditionalRelatedFunction oracle_conditional_related_interval_day_to_second;
+PWConditionalRelatedFunction oracle_conditional_related_interval_year_to_month;
+PWConditionalRelatedFunction oracle_conditional_related_timestamp;
+PWConditionalRelatedFunction oracle_conditional_related_timestamp_with_time_zone;
+PWConditionalRelatedFunction oracle_conditional_related_timestamp_with_local_time_zone;
+PWConditionalRelatedFunction oracle_conditional_related_float;
+PWConditionalEquivalentFunction oracle_equivalent_number_integer;
+PWConditionalEquivalentFunction oracle_equivalent_float_double_precision;
+PWConditionalEquivalentFunction oracle_equivalent_float_real;
+
+bool is_equivalent_length_oracle(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b,
+                                 int defaultValue);
+bool is_equivalent_length_time_oracle(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b,
+                                      int defaultValue);
+bool is_equivalent_decimal_time_oracle(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b,
+                                       int defaultValue);
+
+// SQL Server.
+
+PWConditionalRelatedFunction mssql_conditional_related_bigint;
+PWConditionalRelatedFunction mssql_conditional_related_bit;
+PWConditionalRelatedFunction mssql_conditional_related_decimal;
+PWConditionalRelatedFunction mssql_conditional_related_int;
+PWConditionalRelatedFunction mssql_conditional_related_money;
+PWConditionalRelatedFunction mssql_conditional_related_numeric;
+PWConditionalRelatedFunction mssql_conditional_related_smallint;
+PWConditionalRelatedFunction mssql_conditional_related_smallmoney;
+PWConditionalRelatedFunction mssql_conditional_related_tinyint;
+PWConditionalRelatedFunction mssql_conditional_related_float;
+PWConditionalRelatedFunction mssql_conditional_related_real;
+PWConditionalRelatedFunction mssql_conditional_related_date;
+PWConditionalRelatedFunction mssql_conditional_related_datetime2;
+PWConditionalRelatedFunction mssql_conditional_related_datetime;
+PWConditionalRelatedFunction mssql_conditional_related_datetimeoffset;
+PWConditionalRelatedFunction mssql_conditional_related_smalldatetime;
+PWConditionalRelatedFunction mssql_conditional_related_time;
+PWConditionalRelatedFunction mssql_conditional_related_char;
+PWConditionalRelatedFunction mssql_conditional_related_varchar;
+PWConditionalRelatedFunction mssql_conditional_related_varchar_MAX;
+PWConditionalRelatedFunction mssql_conditional_related_nchar;
+PWConditionalRelatedFunction mssql_conditional_related_nvarchar;
+PWConditionalRelatedFunction mssql_conditional_related_nvarchar_MAX;
+PWConditionalRelatedFunction mssql_conditional_related_binary;
+PWConditionalRelatedFunction mssql_conditional_related_varbinary;
+PWConditionalRelatedFunction mssql_conditional_related_varbinary_MAX;
+PWConditionalRelatedFunction mssql_conditional_related_hierarchyid;
+PWConditionalRelatedFunction mssql_conditional_related_sql_variant;
+PWConditionalRelatedFunction mssql_conditional_related_sysname;
+PWConditionalRelatedFunction mssql_conditional_related_timestamp;
+PWConditionalRelatedFunction mssql_conditional_related_uniqueidentifier;
+PWConditionalRelatedFunction mssql_conditional_related_xml;
+PWConditionalRelatedFunction mssql_conditional_related_computed_column;
+
+// The map itself gives these groups no condition.
+PWConditionalRelatedFunction mssql_conditional_related_text;
+PWConditionalRelatedFunction mssql_conditional_related_ntext;
+PWConditionalRelatedFunction mssql_conditional_related_image;
+PWConditionalRelatedFunction mssql_conditional_related_geography;
+PWConditionalRelatedFunction mssql_conditional_related_geometry;
+PWConditionalRelatedFunction mssql_conditional_related_user_defined_type;
+
+bool is_equivalent_length_mssql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b,
+                                int defaultValue);
+bool is_equivalent_length_time_mssql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b,
+                                     int defaultValue);
+/// Here: whether neither has a default, or both have the same apart from enclosing parentheses.
+bool is_equivalent_default_mssql(PWModelObjectProperty property, const PWModelField* a, const PWModelField* b);
+/// `column` may be null.
+bool is_conditional_related_sparse_and_related_mssql(PWModelObjectProperty property, const PWModelField* column);
+/// Drops up to two parentheses from each end, paired or not, unless nothing would remain.
+std::string remove_brackets(const std::string& text);

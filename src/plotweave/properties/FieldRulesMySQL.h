@@ -1,0 +1,18 @@
+#pragma once
+
+#include "plotweave/properties/MapBuilding.h"
+
+namespace plotweave::mysql_columns {
+
+/// What sets one of the MySQL and MariaDB column conditions apart from the others.
+struct Traits {
+    enum Sort { Plain, Bit, Tinyint, Number, Year, String, Time, Timestamp, Datetime, WithoutDefault };
+
+    Sort sort = Plain;
+    int defaultWidth = 0;  ///< The length that the server reports when none is given.
+};
+
+/// The one rule behind all related conditions of the two databases.
+bool related(DatabaseType type, Traits traits, Property property, ConditionParam param);
+
+}  // namespace plotweave::mysql_columns
