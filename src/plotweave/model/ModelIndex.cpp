@@ -88,7 +88,9 @@ PWModelTable* ModelIndex::tableOf(const PWModelObject& object) {
     PWModelObject* table = object.getObjectType() == PWModelObjectTypeRelation
                                ? static_cast<const PWModelRelation&>(object).getSourceTable()
                                : object.m_container;
-    return table && holds(*table) ? static_cast<PWModelTable*>(table) : nullptr;
+    return table && holds(*table) && table->getObjectType() == PWModelObjectTypeTable
+               ? static_cast<PWModelTable*>(table)
+               : nullptr;
 }
 
 void ModelIndex::add(PWModelObject& object) {

@@ -125,12 +125,6 @@ bool applies(const Probe& probe, DatabaseType type) {
     return known ? (probe.databases & bit(type)) != 0 : probe.databases == kEvery;
 }
 
-const PWModelDBSchema* schemaOf(const PWModelObject& object) {
-    return object.getObjectType() == PWModelObjectTypeTable
-               ? static_cast<const PWModelTable&>(object).getModelDBSchema()
-               : static_cast<const PWModelView&>(object).getModelDBSchema();
-}
-
 bool isInTheWay(const PWModelObject& object, const NameRequest& request) {
     return &object != request.asker && object.hasName(request.name.c_str());
 }
@@ -177,6 +171,12 @@ PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const 
     return nullptr;
 }
 
+PWModelDBSchema* schemaOf(const PWModelObject& object) {
+    return object.getObjectType() == PWModelObjectTypeTable
+               ? static_cast<const PWModelTable&>(object).getModelDBSchema()
+               : static_cast<const PWModelView&>(object).getModelDBSchema();
+}
+
 bool isSchemaNamed(const PWModelDBSchema* schema, const char* name) {
     return pwEmptyString(name) ? !schema : schema && schema->hasName(name);
 }
@@ -198,6 +198,13 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request) {
         }
     }
     return firstTable ? findChild(*firstTable, firstKind, request) : nullptr;
+}
+
+bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
+    if (!object.getModel() || name.empty()) return false;
+    const PWModelTable* table = ModelIndex::tableOf(object);
+    return findClash(*object.getModel(), {object.getObjectType(), name, table ? table->nameText() : "",
+                                          object.getModelDBSchemaName(), &object});
 }
 
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {

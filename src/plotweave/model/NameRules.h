@@ -20,12 +20,18 @@ struct NameRequest {
 /// The first object whose name is in the way under the namespace rules of the model's database, or null.
 PWModelObject* findClash(const PWModel& model, const NameRequest& request);
 
+/// Whether anything would be in the way if `object`, where it is now, wanted that name.
+bool isNameOfAnother(const PWModelObject& object, const std::string& name);
+
 /// The wanted name when it is free, else that name, `separator` and the first free number from 1.
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator);
 
 /// The first table or view, as `kind` says, of that name in that schema, `ignored` apart.
 PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,
                             const PWModelObject* ignored = nullptr);
+
+/// The schema of a table or view, or null.
+PWModelDBSchema* schemaOf(const PWModelObject& object);
 
 /// Whether `name` names `schema`; a null or empty name stands for no schema.
 bool isSchemaNamed(const PWModelDBSchema* schema, const char* name);

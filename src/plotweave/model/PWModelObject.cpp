@@ -54,8 +54,8 @@ bool PWModelObject::hasName(const char* name) const {
     return wanted.size() == own.size() && pwEqualStrings(wanted, own, getIsCaseSensitive());
 }
 
-PWStatus PWModelObject::restoreName(const char* name) {
-    if (!pwEmptyString(name)) return rename(name, getModelDBSchemaName().c_str());
+PWStatus PWModelObject::restoreName(const char* name, bool shared) {
+    if (!shared && !pwEmptyString(name)) return rename(name, getModelDBSchemaName().c_str());
     storeName(name);
     nameDidChange();
     return succeed();

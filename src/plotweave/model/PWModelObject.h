@@ -59,8 +59,9 @@ public:
     /// Changes the name without history, after the checks of the object's kind. Tables and views test the name in
     /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
-    /// `rename` for undo and redo, which also puts back an empty or missing name that `rename` would refuse.
-    PWStatus restoreName(const char* name);
+    /// `rename` for undo and redo, which also puts back what `rename` would refuse: an empty or missing name and,
+    /// with `shared`, one that another object has too.
+    PWStatus restoreName(const char* name, bool shared = false);
     /// Replaces the comment without history; null removes it.
     PWStatus changeComment(const char* comment);
     /// Called after the comment has changed.

@@ -3,10 +3,63 @@
 #include <algorithm>
 #include <vector>
 
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/commands/TableCommands.h"
+#include "plotweave/model/commands/ViewCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/FormerName.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
 
 namespace plotweave {
+namespace {
+
+PWModelView* asView(PWModelObject& object) {
+    return object.getObjectType() == PWModelObjectTypeView ? static_cast<PWModelView*>(&object) : nullptr;
+}
+
+/// Changes only the link. Returns the schema that the object has left.
+PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands) {
+    PWModelDBSchema* oldSchema = schemaOf(object);
+    if (PWModelView* view = asView(object)) {
+        view->setModelDBSchema(schema);
+        record<CMDSetModelViewDBSchema>(object.getModel(), commands, view, oldSchema, schema);
+    } else {
+        auto* table = static_cast<PWModelTable*>(&object);
+        table->setModelDBSchema(schema);
+        record<CMDSetModelTableDBSchema>(object.getModel(), commands, table, oldSchema, schema);
+    }
+    return oldSchema;
+}
+
+/// Keeps every SELECT meaning what it meant, and renews the connectors of the views concerned.
+void cmdUpdateViews(PWModelObject& object, const FormerName& former, CMDList* commands) {
+    PWModel& model = *object.getModel();
+    PWModelView* movedView = asView(object);
+    if (movedView) movedView->cmdUpdateModelSchemaSelf(former.schemaName, commands);
+    model.cmdUpdateModelViews(&object, former, commands);
+
+    std::vector<PWModelView*> views = model.viewsReading(object.nameText(), former.schemaName);
+    for (PWModelView* view : model.viewsReading(object.nameText(), object.getModelDBSchemaName())) {
+        if (std::ranges::find(views, view) == views.end()) views.push_back(view);
+    }
+    if (movedView) views.push_back(movedView);
+    for (PWModelView* view : views) model.cmdUpdateDiagramViewRelations(view, commands);
+}
+
+PWStatus cmdDeleteIfEmpty(PWModelDBSchema* schema, CMDList* commands) {
+    if (!schema || schema->getTableCount() > 0) return PWStatusSuccess;
+    return schema->getModel()->cmdDeleteModelDBSchema(schema, commands);
+}
+
+bool clashesInSchema(const PWModelObject& object, const char* schemaName) {
+    return findInSchema(*object.getModel(), PWModelObjectTypeTable, object.getName(), schemaName, &object) ||
+           findInSchema(*object.getModel(), PWModelObjectTypeView, object.getName(), schemaName, &object);
+}
+
+}  // namespace
 
 std::string describeSchemaMove(const char* key, const PWModelObject& object, const PWModelDBSchema* oldSchema,
                                const PWModelDBSchema* newSchema) {
@@ -14,28 +67,34 @@ std::string describeSchemaMove(const char* key, const PWModelObject& object, con
     return object.getModel()->getLocalizedString(key, object.nameText().c_str(), nameOf(oldSchema), nameOf(newSchema));
 }
 
-void cmdUpdateViewsAfterMove(PWModelObject& object, const PWModelDBSchema* oldSchema, CMDList* commands) {
+PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,
+                         CMDList* commands) {
+    const FormerName former{formerName, object.getModelDBSchemaName()};
+    CommandCollector steps(object.getModel());
+    PWModelDBSchema* oldSchema = cmdRelink(object, schema, steps.list());
+    cmdUpdateViews(object, former, steps.list());
+    if (auto status = cmdDeleteIfEmpty(oldSchema, steps.list()); failed(status)) return status;
+    steps.commit(commands);
+    return object.getModel()->succeed();
+}
+
+PWStatus cmdMoveToNamedSchema(PWModelObject& object, const char* schemaName, const std::string& formerName,
+                              CMDList* commands) {
     PWModel& model = *object.getModel();
-    const std::string oldSchemaName = oldSchema ? oldSchema->nameText() : std::string();
-    model.cmdUpdateModelViewSchemas(&object, oldSchemaName, commands);
+    if (clashesInSchema(object, schemaName)) return model.fail(PWStatusNameUsedByOtherObject, object.getName());
+    if (isSchemaNamed(schemaOf(object), schemaName)) return PWStatusSuccess;
+    if (pwEmptyString(schemaName)) return cmdMoveToSchema(object, nullptr, formerName, commands);
+    PWModelDBSchema* target = model.modelDBSchemaWithName(schemaName);
+    if (target) return cmdMoveToSchema(object, target, formerName, commands);
 
-    std::vector<PWModelView*> readers = model.viewsReading(object.nameText(), oldSchemaName);
-    for (PWModelView* view : model.viewsReading(object.nameText(), object.getModelDBSchemaName())) {
-        if (std::ranges::find(readers, view) == readers.end()) readers.push_back(view);
-    }
-    for (PWModelView* view : readers) model.cmdUpdateDiagramViewRelations(view, commands);
+    CommandCollector steps(&model);
+    if (auto status = model.cmdCreateModelDBSchema(&target, schemaName, steps.list()); failed(status)) return status;
+    if (auto status = cmdMoveToSchema(object, target, formerName, steps.list()); failed(status)) return status;
+    return steps.commit(commands, steps.list()->back()->getDescription());
 }
 
-PWStatus cmdDeleteSchemaIfEmpty(PWModelDBSchema* schema, CMDList* commands) {
-    if (!schema || schema->getTableCount() > 0) return PWStatusSuccess;
-    return schema->getModel()->cmdDeleteModelDBSchema(schema, commands);
-}
-
-bool clashesInSchema(const PWModelObject& object, const char* schemaName) {
-    const PWModel& model = *object.getModel();
-    const auto isOther = [&object](const PWModelObject* holder) { return holder && holder != &object; };
-    return isOther(model.modelTableWithNameAndSchema(object.getName(), schemaName)) ||
-           isOther(model.modelViewWithNameAndSchema(object.getName(), schemaName));
+void cmdLeaveSchema(PWModelObject& object, CMDList* commands) {
+    cmdDeleteIfEmpty(cmdRelink(object, nullptr, commands), commands);
 }
 
 }  // namespace plotweave

@@ -1,5 +1,6 @@
 #include "plotweave/model/commands/ObjectCommands.h"
 
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
 
@@ -37,11 +38,16 @@ CMDRenameModelObject::CMDRenameModelObject(PWModelObject* object, const char* ol
       m_object(object),
       m_oldName(textOrEmpty(oldName)),
       m_newName(textOrEmpty(newName)),
-      m_newSchemaName(optionalText(newSchemaName)) {}
+      m_newSchemaName(optionalText(newSchemaName)),
+      m_oldNameWasShared(isNameOfAnother(*object, m_oldName)) {}
 
-bool CMDRenameModelObject::rename(const std::string& name, const OptionalText& schemaName) {
-    if (schemaName && !name.empty()) return succeeded(m_object->rename(name.c_str(), schemaName->c_str()));
-    return succeeded(m_object->restoreName(name.c_str()));
+bool CMDRenameModelObject::Execute() {
+    if (m_newSchemaName) return succeeded(m_object->rename(m_newName.c_str(), m_newSchemaName->c_str()));
+    return succeeded(m_object->restoreName(m_newName.c_str()));
+}
+
+bool CMDRenameModelObject::UnExecute() {
+    return succeeded(m_object->restoreName(m_oldName.c_str(), m_oldNameWasShared));
 }
 
 CMDChangeModelObjectComment::CMDChangeModelObjectComment(PWModelObject* object, const char* oldComment,

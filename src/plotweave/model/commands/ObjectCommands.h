@@ -16,16 +16,16 @@ public:
     CMDRenameModelObject(PWModelObject* object, const char* oldName, const char* newName,
                          const char* newSchemaName = nullptr);
 
-    bool Execute() override { return rename(m_newName, m_newSchemaName); }
-    bool UnExecute() override { return rename(m_oldName, std::nullopt); }
+    bool Execute() override;
+    bool UnExecute() override;
 
 private:
-    bool rename(const std::string& name, const plotweave::OptionalText& schemaName);
-
     PWModelObject* m_object;
     std::string m_oldName;
     std::string m_newName;
     plotweave::OptionalText m_newSchemaName;
+    /// Names can clash before a rename, after a move or a change of the case rule; undo then brings the clash back.
+    bool m_oldNameWasShared;
 };
 
 /// A null comment stands for none, and is kept apart from "".

@@ -86,16 +86,9 @@ PWStatus PWModelTable::cmdMoveModelField(PWModelField* field, int position, CMDL
 }
 
 PWStatus PWModelTable::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
-    PWModelDBSchema* oldSchema = m_schema;
-    CommandCollector steps(getModel());
-    setModelDBSchema(schema);
-    steps.add<CMDSetModelTableDBSchema>(this, oldSchema, schema);
-    cmdUpdateViewsAfterMove(*this, oldSchema, steps.list());
-    if (auto status = cmdDeleteSchemaIfEmpty(oldSchema, steps.list()); failed(status)) return status;
-    steps.commit(commands);
-    return succeed();
+    return cmdMoveToSchema(*this, schema, nameText(), commands);
 }
 
 PWStatus PWModelTable::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
-    return cmdMoveToNamedSchema(*this, schemaName, commands);
+    return cmdMoveToNamedSchema(*this, schemaName, nameText(), commands);
 }

@@ -56,21 +56,11 @@ PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
 }
 
 PWStatus PWModelView::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
-    PWModelDBSchema* oldSchema = m_schema;
-    CommandCollector steps(getModel());
-    setModelDBSchema(schema);
-    steps.add<CMDSetModelViewDBSchema>(this, oldSchema, schema);
-
-    if (oldSchema) cmdUpdateModelSchemaSelf(oldSchema->nameText(), steps.list());
-    cmdUpdateViewsAfterMove(*this, oldSchema, steps.list());
-    getModel()->cmdUpdateDiagramViewRelations(this, steps.list());
-    if (auto status = cmdDeleteSchemaIfEmpty(oldSchema, steps.list()); failed(status)) return status;
-    steps.commit(commands);
-    return succeed();
+    return cmdMoveToSchema(*this, schema, nameText(), commands);
 }
 
 PWStatus PWModelView::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
-    return cmdMoveToNamedSchema(*this, schemaName, commands);
+    return cmdMoveToNamedSchema(*this, schemaName, nameText(), commands);
 }
 
 PWStatus PWModelView::setSelectSQL(std::string text) {

@@ -1,0 +1,74 @@
+// Renaming apart the objects whose names have come to clash, after the rule by which names compare has changed.
+
+#include <string>
+#include <vector>
+
+#include "plotweave/model/Children.h"
+#include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/Renaming.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr PWModelObjectType kChildKinds[] = {PWModelObjectTypeField, PWModelObjectTypeCheck, PWModelObjectTypeExclude,
+                                             PWModelObjectTypeIndex, PWModelObjectTypeRule,  PWModelObjectTypeTrigger,
+                                             PWModelObjectTypeUnique};
+
+/// A table gives way only to a table, and a view only to a table or view; the other kinds to anything.
+bool yields(PWModelObjectType kind, PWModelObjectType rival) {
+    if (kind == PWModelObjectTypeTable) return rival == PWModelObjectTypeTable;
+    return kind != PWModelObjectTypeView || rival == PWModelObjectTypeTable || rival == PWModelObjectTypeView;
+}
+
+void renameIfClashing(PWModelObject& object, const std::string& ownerName, CMDList* commands) {
+    if (object.nameText().empty()) return;
+    const PWModel& model = *object.getModel();
+    const std::string schemaName = object.getModelDBSchemaName();
+    const NameRequest request{object.getObjectType(), object.nameText(), ownerName, schemaName, &object};
+    const PWModelObject* rival = findClash(model, request);
+    if (!rival || !yields(request.kind, rival->getObjectType())) return;
+    // A view that spells the name in another letter case meant the rival.
+    cmdRenameObject(object, availableName(model, request, model.copySeparator()), schemaName, NameMatch::Exact,
+                    commands);
+}
+
+/// Lists are visited from the end, so that of two objects the later one gets the new name.
+template <class Object, class Visit>
+void visitBackwards(std::vector<Object*> objects, Visit visit) {
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) visit(**object);
+}
+
+void convertChildren(PWModelObject& owner, CMDList* commands) {
+    for (const PWModelObjectType kind : kChildKinds) {
+        visitBackwards(childrenOf(owner, kind),
+                       [&](PWModelObject& child) { renameIfClashing(child, owner.nameText(), commands); });
+    }
+}
+
+}  // namespace
+
+PWStatus PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* commands) {
+    // The host hears of each object leaving and coming back, so that it can sort its lists by the new rule.
+    const auto convert = [&](PWModelObject& object, const std::string& ownerName, PWUpdateKind removed,
+                             PWUpdateKind added) {
+        PWModelObject* subject = object.getObjectType() == PWModelObjectTypeRelation ? nullptr : &object;
+        notifyObjectListChanged({removed, subject});
+        renameIfClashing(object, ownerName, commands);
+        notifyObjectListChanged({added, subject});
+    };
+    visitBackwards(getModelTables(),
+                   [&](PWModelTable& table) { convert(table, "", PWUpdateTableRemoved, PWUpdateTableAdded); });
+    visitBackwards(getModelViews(),
+                   [&](PWModelView& view) { convert(view, "", PWUpdateViewRemoved, PWUpdateViewAdded); });
+    visitBackwards(getModelRelations(), [&](PWModelRelation& relation) {
+        convert(relation, relation.sourceTableName(), PWUpdateRelationRemoved, PWUpdateRelationAdded);
+    });
+    for (PWModelTable* table : m_tables) convertChildren(*table, commands);
+    for (PWModelView* view : m_views) convertChildren(*view, commands);
+    return succeed();
+}

@@ -1,0 +1,92 @@
+// Deleting the tables, views, schemas and relations of a model, with all that hangs on them.
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/commands/RegistryCommands.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// Appends the commands of a cascade to the caller's list. Without a list they are deleted, and with them what
+/// they own.
+PWStatus handOver(const CMDList& cascade, CMDList* commands) {
+    for (CMDBase* command : cascade) {
+        if (commands) {
+            commands->push_back(command);
+        } else {
+            delete command;
+        }
+    }
+    return PWStatusSuccess;
+}
+
+}  // namespace
+
+PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
+    if (auto status = removeModelObject(table); failed(status)) return status;
+    CMDList cascade;
+    for (PWModelRelation* relation : relationsOf(table)) {
+        removeModelObject(relation);
+        redrawSourceTable(relation);
+        record<CMDDeleteModelObject>(this, &cascade, relation, nullptr);
+    }
+    removeBoxes(table, cascade);
+    return handOver(cascade, commands);
+}
+
+PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
+    if (auto status = removeModelObject(view); failed(status)) return status;
+    CMDList cascade;
+    removeBoxes(view, cascade);
+    return handOver(cascade, commands);
+}
+
+PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands) {
+    if (auto status = removeModelObject(relation); failed(status)) return status;
+    CMDList cascade;
+    removeConnectors(relation, cascade);
+    return handOver(cascade, commands);
+}
+
+PWStatus PWModel::deleteModelDBSchema(PWModelDBSchema* schema, CMDList*) {
+    return removeModelObject(schema);
+}
+
+PWStatus PWModel::cmdDeleteModelTable(PWModelTable* table, CMDList* commands) {
+    if (indexOfModelTable(table) < 0) return fail(PWStatusModelTableNotExist);
+    CommandCollector steps(this);
+    // Not as a move, which would turn "a.t" in a view into "t": that may be another table.
+    cmdLeaveSchema(*table, steps.list());
+    deleteModelTable(table, steps.list());
+    steps.commitAs<CMDDeleteModelObject>(commands, table);
+    flushActiveDiagram();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::cmdDeleteModelView(PWModelView* view, CMDList* commands) {
+    if (indexOfModelView(view) < 0) return fail(PWStatusModelViewNotExist);
+    CommandCollector steps(this);
+    cmdLeaveSchema(*view, steps.list());
+    deleteModelView(view, steps.list());
+    steps.commitAs<CMDDeleteModelObject>(commands, view);
+    flushActiveDiagram();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands) {
+    CommandCollector steps(this);
+    if (auto status = removeModelAndDiagramRelations(relation, steps.list()); failed(status)) return status;
+    redrawSourceTable(relation);
+    return steps.commitAs<CMDDeleteModelObject>(commands, relation);
+}
+
+PWStatus PWModel::cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    if (auto status = removeModelObject(schema); failed(status)) return status;
+    return record<CMDDeleteModelObject>(this, commands, schema, nullptr);
+}

@@ -1,0 +1,55 @@
+// The undoable edits that every model object has.
+
+#include <string>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/Renaming.h"
+#include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/commands/ObjectCommands.h"
+#include "plotweave/model/view/FormerName.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,
+                                    NameMatch match, CMDList* commands) {
+    PWModel& model = *object.getModel();
+    const FormerName former{object.nameText(), object.getModelDBSchemaName(), match == NameMatch::Exact};
+    if (auto status = object.rename(newName.c_str(), newSchemaName.c_str()); failed(status)) return status;
+
+    const bool liesInSchema =
+        object.getObjectType() == PWModelObjectTypeTable || object.getObjectType() == PWModelObjectTypeView;
+    const bool moves =
+        liesInSchema && newSchemaName != former.schemaName && !isSchemaNamed(schemaOf(object), newSchemaName.c_str());
+    CommandCollector steps(&model);
+    if (newName != former.name) {
+        steps.add<CMDRenameModelObject>(&object, former.name.c_str(), newName.c_str(),
+                                        moves ? newSchemaName.c_str() : nullptr);
+    }
+    if (moves) {
+        const PWStatus status = cmdMoveToNamedSchema(object, newSchemaName.c_str(), former.name, steps.list());
+        if (failed(status)) return status;
+    } else if (liesInSchema) {
+        model.cmdUpdateModelViews(&object, former, steps.list());
+    }
+    steps.commit(commands);
+    model.flushActiveDiagram();
+    return model.succeed();
+}
+
+PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName, CMDList* commands) {
+    const std::string schemaName = getModelDBSchemaName();
+    const std::string name = newName ? newName : nameText();
+    const std::string targetSchemaName = newSchemaName ? newSchemaName : schemaName;
+    if (name == nameText() && targetSchemaName == schemaName) return succeed();
+    return cmdRenameObject(*this, name, targetSchemaName, NameMatch::ByCaseRule, commands);
+}
+
+PWStatus PWModelObject::cmdChangeComment(const char* comment, CMDList* commands) {
+    if (comment && m_comment == comment) return PWStatusSuccess;
+    const OptionalText oldComment = m_comment;
+    changeComment(comment);
+    return record<CMDChangeModelObjectComment>(m_model, commands, this, textOrNull(oldComment), getComment());
+}

@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Design.h"
+#include "support/TempFolder.h"
+
+namespace plotweave::test {
+namespace {
+
+namespace fs = std::filesystem;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+/// Gives every property in `message` a value that it did not have. Texts and numbers differ from field to field, and
+/// flags are turned where bit `flagBit` of their number is set (all of them for -1), so that a mix-up shows.
+void changeEveryProperty(Message& message, int flagBit) {
+    static const std::set<std::string> references = {"name",
+                                                     "dbSchemaName",
+                                                     "tableName",
+                                                     "fieldName",
+                                                     "fieldExpr",
+                                                     "sourceTableName",
+                                                     "targetTableName",
+                                                     "sourceDBSchemaName",
+                                                     "targetDBSchemaName",
+                                                     "sourceTableFieldName",
+                                                     "targetTableFieldName"};
+    const auto& access = *message.GetReflection();
+    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+        const FieldDescriptor* field = message.GetDescriptor()->field(i);
+        if (references.contains(field->name())) continue;
+        const int number = field->number() + 2;
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (!field->is_repeated()) {
+                changeEveryProperty(*access.MutableMessage(&message, field), flagBit);
+                continue;
+            }
+            for (int k = 0; k < access.FieldSize(message, field); ++k)
+                changeEveryProperty(*access.MutableRepeatedMessage(&message, field, k), flagBit);
+        } else if (field->is_repeated()) {
+            access.AddString(&message, field, field->name());
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_STRING) {
+            access.SetString(&message, field, "é " + field->name());
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32) {
+            access.SetInt32(&message, field, number);
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT64) {
+            access.SetInt64(&message, field, (1LL << 40) + number);
+        } else {
+            access.SetBool(&message, field, access.GetBool(message, field) != (flagBit < 0 || (number >> flagBit & 1)));
+        }
+    }
+}
+
+GModel recordOf(PWModel& model) {
+    GModel record;
+    EXPECT_EQ(model.save(record), PWStatusSuccess);
+    return record;
+}
+
+class ModelFile : public testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = folder.file("shop.model");
+    std::unique_ptr<PWModel> model = makeModel(DatabaseTypePostgreSQL);
+    Design design = buildDesign(*model);
+};
+
+TEST_F(ModelFile, EveryPropertySurvivesLoadingAndSaving) {
+    for (int flagBit = -1; flagBit < 6; ++flagBit) {
+        GModel record = recordOf(*model);
+        for (auto& entry : *record.mutable_dbschema()) changeEveryProperty(entry, flagBit);
+        for (auto& entry : *record.mutable_table()) changeEveryProperty(entry, flagBit);
+        for (auto& entry : *record.mutable_view()) changeEveryProperty(entry, flagBit);
+        for (auto& entry : *record.mutable_relation()) changeEveryProperty(entry, flagBit);
+        writeFile(path, record.SerializeAsString());
+
+        auto loaded = makeModel(DatabaseTypeGeneric);
+        ASSERT_EQ(loaded->load(path.c_str()), PWStatusSuccess);
+        ASSERT_EQ(recordOf(*loaded).DebugString(), record.DebugString());
+        ASSERT_EQ(loaded->save(path.c_str()), PWStatusSuccess);
+        ASSERT_EQ(readFile(path), record.SerializeAsString());
+    }
+}
+
+TEST_F(ModelFile, LoadingReplacesObjectsDiagramsAndHistory) {
+    drawAll(*model);
+    drawAll(*model);
+    const std::string saved = snapshot(*model);
+    ASSERT_EQ(model->save(path.c_str()), PWStatusSuccess);
+    model->cmdDeleteModelTable(design.orders);
+    model->cmdCreateModelTable(nullptr, "extra", "other");
+    model->undo();
+
+    ASSERT_EQ(model->load(path.c_str()), PWStatusSuccess);
+    EXPECT_EQ(snapshot(*model), saved);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    EXPECT_FALSE(model->getModified());
+    EXPECT_EQ(model->getActiveDiagram(), model->diagramAtIndex(0));
+}
+
+TEST_F(ModelFile, AnOldFileGetsDefaultsAndItsNamesAreSetApart) {
+    GModel record;
+    record.set_databasetype(DatabaseTypeSQLServer);
+    for (const char* name : {"Orders", "orders"}) record.add_table()->set_name(name);
+    GModelRelation* relation = record.add_relation();
+    relation->set_name("fk");
+    relation->set_sourcetablename("orders");
+    relation->set_targettablename("Orders");
+
+    ASSERT_EQ(model->load(record), PWStatusSuccess);
+    EXPECT_EQ(model->getModelVersion(), 103);
+    EXPECT_EQ(model->getModelLevel(), PWModelLevelPhysical);
+    EXPECT_EQ(model->getDatabaseVersion(), version(12));
+    EXPECT_FALSE(model->getForceCaseSensitive());
+    EXPECT_STREQ(model->modelRelationAtIndex(0)->getSourceTable()->getName(), "orders_copy_1");
+    EXPECT_STREQ(model->modelRelationAtIndex(0)->getTargetTable()->getName(), "Orders");
+    EXPECT_EQ(model->getUndoCount(), 1);
+    EXPECT_EQ(recordOf(*model).modelversion(), 104);
+
+    GDiagram* refused = record.add_diagram();
+    refused->set_name("d");
+    refused->set_tablefontsize(0);
+    EXPECT_EQ(model->load(record), PWStatusDiagramFontSizeIsInvalid);
+    EXPECT_FALSE(model->getForceCaseSensitive());
+}
+
+TEST_F(ModelFile, EveryRelationIsLoadedAndOnlyARealClashIsRenamed) {
+    const auto namesAfterLoading = [&](DatabaseType type) {
+        auto source = makeModel(type);
+        buildDesign(*source, "");
+        buildDesign(*source, "shop");
+        GModel record = recordOf(*source);
+        for (const char* name : {"fk_orders_customer", "", ""}) {
+            *record.add_relation() = record.relation(1);
+            record.mutable_relation()->rbegin()->set_name(name);
+        }
+        model->load(record);
+        std::string names;
+        for (const PWModelRelation* relation : model->getModelRelations()) names += relation->nameText() + ";";
+        return names;
+    };
+    EXPECT_EQ(namesAfterLoading(DatabaseTypeMySQL), "fk_orders_customer;fk_orders_customer;fk_orders_customer_1;;;");
+    EXPECT_EQ(namesAfterLoading(DatabaseTypeSQLite), "fk_orders_customer;fk_orders_customer;fk_orders_customer;;;");
+}
+
+TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
+    model->cmdCreateModelTable(nullptr, "unsaved", nullptr);
+    const std::string before = snapshot(*model);
+    GModel tooNew = recordOf(*makeModel(DatabaseTypeOracle));
+    tooNew.set_modelversion(200);
+    tooNew.mutable_paper()->set_name("A5");
+    GModel incomplete;
+    incomplete.add_table();
+    const std::string whole = recordOf(*model).SerializeAsString();
+
+    const std::pair<std::string, PWStatus> files[] = {
+        {"not a model", PWStatusModelInvalidFileFormat},
+        {whole.substr(0, whole.size() / 2), PWStatusModelInvalidFileFormat},
+        {incomplete.SerializePartialAsString(), PWStatusModelInvalidFileFormat},
+        {tooNew.SerializeAsString(), PWStatusModelVersionNotSupported},
+    };
+    for (const auto& [bytes, status] : files) {
+        writeFile(path, bytes);
+        EXPECT_EQ(model->load(path.c_str()), status);
+        EXPECT_EQ(model->getLastStatus(), status);
+    }
+    EXPECT_EQ(model->load(folder.file("missing").c_str()), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(model->load(folder.path().c_str()), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 1);
+
+    tooNew.set_modelversion(199);
+    EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
+}
+
+/// While it lives, no file can grow beyond a few bytes, as on a full device.
+class FullDevice {
+public:
+    FullDevice() {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit small{16, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDevice() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
+    writeFile(path, "the old model");
+    model->cmdCreateModelTable(nullptr, "unsaved", nullptr);
+    const auto saveOnFullDevice = [&](const std::string& file) {
+        const FullDevice full;
+        return model->save(file.c_str());
+    };
+    EXPECT_EQ(saveOnFullDevice(path), PWStatusModelSaveError);
+    EXPECT_EQ(saveOnFullDevice(folder.file("new.model")), PWStatusModelSaveError);
+    EXPECT_EQ(model->save(folder.file("missing/shop.model").c_str()), PWStatusModelSaveError);
+    if (geteuid() != 0) {
+        fs::permissions(path, fs::perms::owner_read);
+        EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
+        fs::permissions(path, fs::perms::owner_all);
+    }
+    design.relation->setTargetTable(nullptr);
+    EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
+
+    EXPECT_EQ(readFile(path), "the old model");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    EXPECT_TRUE(model->getModified());
+}
+
+TEST_F(ModelFile, SavingFollowsLinksAndKeepsPermissions) {
+    writeFile(path, "the old model");
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, permissions);
+    const std::string link = folder.file("link");
+    fs::create_symlink("shop.model", link);
+    model->cmdCreateModelTable(nullptr, "t", nullptr);
+
+    ASSERT_EQ(model->save(link.c_str()), PWStatusSuccess);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(path).permissions(), permissions);
+    EXPECT_EQ(readFile(path), recordOf(*model).SerializeAsString());
+    EXPECT_FALSE(model->getModified());
+}
+
+}  // namespace
+}  // namespace plotweave::test

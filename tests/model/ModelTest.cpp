@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <string>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/dialect/PWSQL.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "support/Design.h"
+#include "support/TestHost.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Model, SettingsTellTheHost) {
+    TestHost host;
+    PWModel model(PWModelTypeDocument, PWModelLevelLogical);
+    host.listenTo(model);
+    model.setModelLevel(PWModelLevelPhysical);
+    EXPECT_THAT(host.codes(), ElementsAre(PWMessageModelLevelChanged, PWMessageDatabaseInfoChanged));
+
+    model.setServerEdition(ServerEditionAzure);
+    EXPECT_EQ(model.getServerEdition(), ServerEditionOrdinary);
+    model.setDatabaseType(DatabaseTypeSQLServer);
+    model.setServerEdition(ServerEditionAzure);
+    EXPECT_EQ(model.getServerEdition(), ServerEditionAzure);
+    model.setDatabaseVersion(version(12));
+    EXPECT_EQ(host.messages.back().p1, DatabaseTypeSQLServer);
+    EXPECT_EQ(host.messages.back().p2, 120000);
+}
+
+TEST(Model, TheHostCanStillQueryAModelThatAnnouncesTheEndOfItsHistory) {
+    TestHost host;
+    auto* model = makeModel(DatabaseTypeMySQL).release();
+    model->cmdCreateModelTable(nullptr, "t", nullptr);
+    host.listenTo(*model);
+    host.onMessage = [model](const TestHost::Message&) {
+        EXPECT_EQ(model->getUndoCount(), 0);
+        EXPECT_EQ(model->numberOfModelTables(), 1);
+    };
+    delete model;
+    EXPECT_THAT(host.codes(), ElementsAre(PWMessageHistoryChanged));
+}
+
+TEST(Model, FailuresAreRecordedWithTheHostsText) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    model->fail(PWStatusNameUsedByOtherObject, "t");
+    EXPECT_STREQ(model->getLastStatusMessage(), "PWNameUsedByOtherObject");
+
+    model->registerLocalizedFormatFunction([](const char* key) -> const char* {
+        return std::strcmp(key, "PWModelForeignKeyAlreadyExist") == 0 ? "Key %s exists" : nullptr;
+    });
+    EXPECT_EQ(model->fail(PWStatusModelRelationAlreadyExist, "100%n"), PWStatusModelRelationAlreadyExist);
+    EXPECT_STREQ(model->getLastStatusMessage(), "Key 100%n exists");
+    model->fail(PWStatusModelRelationAlreadyExist, std::string(70000, 'x').c_str());
+    EXPECT_EQ(std::strlen(model->getLastStatusMessage()), 65534U);
+    model->setModelLevel(PWModelLevelLogical);
+    model->fail(PWStatusModelRelationAlreadyExist, "r");
+    EXPECT_STREQ(model->getLastStatusMessage(), "PWModelRelationAlreadyExist");
+    model->setLastStatus(PWStatusSuccess, nullptr);
+    EXPECT_STREQ(model->getLastStatusMessage(), "");
+}
+
+TEST(Model, PaperIsCheckedAndUndoable) {
+    EXPECT_EQ(PWModel(PWModelTypeLiveDatabase, PWModelLevelPhysical).getPaper()->getPaperOrientation(),
+              PWPaperOrientationLandscape);
+    auto model = makeModel(DatabaseTypeMySQL);
+    buildDesign(*model);
+    drawAll(*model);
+
+    PWPaper paper("A4");
+    EXPECT_EQ(model->cmdSetPage(&paper), PWStatusSuccess);
+    paper.setLeftMargin(18);
+    EXPECT_EQ(model->cmdSetPage(&paper), PWStatusObjectsOutsideDiagram);
+    paper.setLeftMargin(20.51);
+    EXPECT_EQ(model->cmdSetPage(&paper), PWStatusPaperMarginsTooLarge);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    paper = PWPaper("A3");
+    EXPECT_EQ(model->cmdSetPage(&paper), PWStatusSuccess);
+    TestHost host;
+    host.listenTo(*model);
+    model->undo();
+    EXPECT_STREQ(model->getPaper()->getName(), "A4");
+    EXPECT_THAT(host.codes(), ElementsAre(PWMessageBeforeMacro, PWMessageHistoryChanged, PWMessageModifiedChanged,
+                                          PWMessageAfterMacro));
+    model->registerCallback(nullptr, nullptr);
+    model->redo();
+    EXPECT_STREQ(model->getPaper()->getName(), "A3");
+}
+
+TEST(ObjectSQLText, TheLibraryQuotesAndEscapesUnlessTheHostDoes) {
+    TestHost host;
+    auto model = makeModel(DatabaseTypeMariaDB);
+    const PWModelDBSchema object(model.get(), "s");
+    EXPECT_EQ(object.escapeStr("a'\\"), "a''\\\\");
+    EXPECT_EQ(object.escapeStr(nullptr), "");
+    EXPECT_EQ(object.formatIdentSmart("a`b"), "`a``b`");
+    EXPECT_EQ(object.formatParentIdent(PWSQL(0, {}, "shop")), "`shop`.");
+    EXPECT_EQ(object.formatParentIdent(PWSQL(0, {}, "")), "");
+    EXPECT_EQ(PWModelDBSchema(nullptr, "s").formatIdent("a\"b"), "\"a\"\"b\"");
+    model->setDatabaseType(DatabaseTypePostgreSQL);
+    EXPECT_EQ(object.escapeStr("a'\\"), "a''\\");
+
+    host.listenTo(*model);
+    host.onMessage = [](const TestHost::Message& message) {
+        // Each answer fills its buffer to the last byte.
+        std::strcpy(&recordAt<char>(message.p2), message.code == PWMessageEscapeString ? "\\'" : "[]]]");
+    };
+    EXPECT_EQ(object.escapeStr("'"), "\\'");
+    EXPECT_EQ(object.formatIdentSmart("]"), "[]]]");
+    host.onMessage = nullptr;
+}
+
+TEST(ObjectSQLText, SQLServerComments) {
+    auto model = makeModel(DatabaseTypeSQLServer);
+    const PWModelDBSchema object(model.get(), "s");
+    const auto comment = [&](int version, PWModelObjectType kind, const char* schema) {
+        return object.getCommentSQL_MSSQL(DatabaseTypeSQLServer, version, kind, schema, "t", "o'x", "it's");
+    };
+    const std::string arguments =
+        "@name = N'MS_Description', @value = N'it''s'\n"
+        ", @level0type = 'SCHEMA', @level0name = N'shop'\n"
+        ", @level1type = 'TABLE', @level1name = N't'\n"
+        ", @level2type = 'COLUMN', @level2name = N'o''x'";
+    EXPECT_EQ(comment(90000, PWModelObjectTypeField, "shop"),
+              "IF ((SELECT COUNT(*) from fn_listextendedproperty('MS_Description', \n"
+              "'SCHEMA', N'shop', \n'TABLE', N't', \n'COLUMN', N'o''x')) > 0) \n"
+              "EXEC sp_updateextendedproperty " +
+                  arguments + "\nELSE\nEXEC sp_addextendedproperty " + arguments);
+    EXPECT_THAT(
+        comment(89999, PWModelObjectTypeView, ""),
+        HasSubstr("::fn_listextendedproperty('MS_Description', \n'USER', N'dbo', \n'VIEW', N'o''x', \nNULL, NULL))"));
+    EXPECT_THAT(comment(90000, PWModelObjectTypeDBSchema, "shop"), testing::Not(HasSubstr("@level")));
+}
+
+}  // namespace
+}  // namespace plotweave::test

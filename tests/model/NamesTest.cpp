@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+#include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Design.h"
+
+namespace plotweave::test {
+namespace {
+
+PWModelTable* addTable(PWModel& model, const char* name, const char* schema = nullptr) {
+    PWModelTable* table = nullptr;
+    EXPECT_EQ(model.cmdCreateModelTable(&table, name, schema), PWStatusSuccess);
+    return table;
+}
+
+/// One letter for each kind of object whose name a new object of `kind` must avoid: a capital when that holds across
+/// the schema, a small letter when only within the owning table.
+std::string rivalsOf(const PWModel& model, PWModelObjectType kind) {
+    const struct {
+        char letter;
+        std::string name;
+        std::string table;
+    } objects[] = {
+        {'t', "orders", "orders"},           {'v', "big_orders", "orders"}, {'f', "fk_orders_customer", "orders"},
+        {'c', "ck_total", "orders"},         {'x', "ex_id", "orders"},      {'i', "ix_customer", "orders"},
+        {'r', "keep_customers", "customer"}, {'g', "tr_email", "customer"}, {'u', "uq_email", "customer"}};
+    std::string rivals;
+    for (const auto& [letter, name, table] : objects) {
+        EXPECT_FALSE(findClash(model, {kind, name, table, ""})) << name << " is taken outside its schema";
+        const PWModelObject* clash = findClash(model, {kind, name, table, "shop"});
+        if (!clash) continue;
+        EXPECT_EQ(clash->nameText(), name);
+        rivals += findClash(model, {kind, name, "elsewhere", "shop"}) ? toAsciiUpper(letter) : letter;
+    }
+    return rivals;
+}
+
+TEST(Names, EachDatabaseHasItsOwnNamespaces) {
+    // Table, Foreign key, Check, eXclude, Index, Rule, triGger, Unique.
+    const std::map<DatabaseType, std::string> expected = {
+        {DatabaseTypeGeneric, "TV|F|||||||"},
+        {DatabaseTypeMySQL, "TV|F|||i||G||"},
+        {DatabaseTypeMariaDB, "TV|F|||i||G||"},
+        {DatabaseTypePostgreSQL, "TVXIU|fc|fc|TVXIU|TVXIU|r|g|TVXIU|"},
+        {DatabaseTypeOracle, "TV|FCU|FCU||I||G|FCIU|"},
+        {DatabaseTypeSQLite, "TVI|f|c||TVI||G|u|"},
+        {DatabaseTypeSQLServer, "TVFCGU|TVFCGU|TVFCGU||iu||TVFCGU|TVFCiGU|"},
+    };
+    for (const auto& [type, row] : expected) {
+        auto model = makeModel(type);
+        buildDesign(*model);
+        std::string found;
+        for (const auto kind :
+             {PWModelObjectTypeTable, PWModelObjectTypeRelation, PWModelObjectTypeCheck, PWModelObjectTypeExclude,
+              PWModelObjectTypeIndex, PWModelObjectTypeRule, PWModelObjectTypeTrigger, PWModelObjectTypeUnique}) {
+            found += rivalsOf(*model, kind) + "|";
+        }
+        EXPECT_EQ(found, row) << "database " << type;
+    }
+}
+
+TEST(Names, LetterCaseFollowsTheDatabaseAndTheSettingOfTheMoment) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    buildDesign(*model);
+    const std::pair<DatabaseType, bool> freeInOtherCase[] = {{DatabaseTypePostgreSQL, true},
+                                                             {DatabaseTypeOracle, true},
+                                                             {DatabaseTypeSQLite, false},
+                                                             {DatabaseTypeSQLServer, false},
+                                                             {DatabaseTypeMySQL, true}};
+    for (const auto& [type, free] : freeInOtherCase) {
+        model->setDatabaseType(type);
+        EXPECT_EQ(model->isAvailableTableName("ORDERS", "shop"), free) << type;
+        EXPECT_EQ(model->isAvailableRelationName("FK_orders_customer", "orders", "shop"),
+                  type == DatabaseTypePostgreSQL);
+    }
+    model->setModelCaseSensitivity(PWModelCaseInsensitive);
+    EXPECT_FALSE(model->isAvailableTableName("ORDERS", "SHOP"));
+}
+
+TEST(Names, LookupsFollowRenamesMovesAndDeletions) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model);
+    PWModelIndex* index = design.orders->modelIndexAtIndex(0);
+    const auto holderOf = [&](const char* name, const char* schema) {
+        PWModelObject* found = nullptr;
+        model->isAvailableIndexName(name, "", schema, &found);
+        return found;
+    };
+    index->cmdRename("ix", nullptr);
+    design.orders->cmdSetModelDBSchema("sales");
+    EXPECT_EQ(holderOf("ix", "sales"), index);
+    EXPECT_FALSE(holderOf("ix", "shop") || holderOf("ix_customer", "sales"));
+    model->cmdDeleteModelTable(design.orders);
+    EXPECT_FALSE(holderOf("ix", "sales") || holderOf("ix", ""));
+    model->gotoCommand(nullptr);
+    EXPECT_EQ(holderOf("ix_customer", "shop"), index);
+    EXPECT_FALSE(model->isAvailableRuleName("keep_orders", "big_orders", "shop"));
+}
+
+TEST(Names, DefaultsTakeTheFirstFreeNumber) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    PWModelTable* first = addTable(*model, nullptr, "s");
+    PWModelTable* second = addTable(*model, nullptr, "s");
+    PWModelTable* third = addTable(*model, nullptr, "s");
+    EXPECT_STREQ(third->getName(), "table_3");
+    EXPECT_EQ(model->getNewTableName(""), "table_1");
+
+    // However a number becomes free, it is used again.
+    const auto expectFreed = [&](const char* name) {
+        EXPECT_EQ(model->getNewTableName("s"), name);
+        model->undo();
+        EXPECT_EQ(model->getNewTableName("s"), "table_4");
+    };
+    second->cmdRename("renamed", nullptr);
+    expectFreed("table_2");
+    first->cmdSetModelDBSchema("other");
+    expectFreed("table_1");
+    model->cmdDeleteModelTable(second);
+    expectFreed("table_2");
+
+    EXPECT_EQ(model->getAvailableTableName("table_1", "_copy_", "s"), "table_1_copy_1");
+    EXPECT_EQ(model->getNewRelationName("s", nullptr, first), "fk_table_1_1");
+    EXPECT_EQ(model->getNewDiagramName(), "Diagram 1");
+    model->setDatabaseType(DatabaseTypeOracle);
+    EXPECT_EQ(model->getNewRelationName("s", first, second), "FK_TABLE_1_TABLE_2_1");
+    EXPECT_EQ(model->getNewTableName("s") + model->getNewViewName("s"), "TABLE_1VIEW_1");
+    model->setModelLevel(PWModelLevelLogical);
+    addTable(*model, "entity 1");
+    EXPECT_EQ(model->getNewTableName(""), "Entity 2");
+}
+
+TEST(CaseConversion, TheLaterOfTwoObjectsYieldsAndAViewYieldsToATable) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    PWModelView* view = nullptr;
+    model->cmdCreateModelView(&view, "AB", nullptr);
+    PWModelTable* first = addTable(*model, "ab");
+    PWModelTable* second = addTable(*model, "Ab");
+    PWModelTable* third = addTable(*model, "aB");
+    for (const char* name : {"id", "ID"}) first->createModelField(nullptr, name);
+    for (const char* name : {"", "", "ck", "CK"}) first->createModelCheck(nullptr, name);
+    for (const char* name : {"", "", "CK"}) model->cmdCreateModelRelation(nullptr, name, nullptr, second, first, false);
+    model->setDatabaseType(DatabaseTypeSQLServer);
+    model->resetHistory();
+
+    EXPECT_EQ(model->cmdConvertObjectNamingToCurrentCaseSensitivity(), PWStatusSuccess);
+    const auto names = [](const auto& objects) {
+        std::string text;
+        for (const PWModelObject* object : objects) text += object->nameText() + ";";
+        return text;
+    };
+    EXPECT_THAT(model->getModelTables(), testing::ElementsAre(first, second, third));
+    EXPECT_EQ(names(model->getModelTables()), "ab;Ab_copy_2;aB_copy_1;");
+    EXPECT_STREQ(view->getName(), "AB_copy_3");
+    EXPECT_EQ(names(model->getModelRelations()), ";;CK_copy_1;");
+    EXPECT_EQ(names(*first->getFields()), "id;ID_copy_1;");
+    EXPECT_EQ(names(*first->getChecks()), ";;ck;CK_copy_2;");
+    EXPECT_EQ(model->getUndoCount(), 6);
+}
+
+TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    addTable(*model, "Orders");
+    addTable(*model, "orders");
+    PWModelView* view = nullptr;
+    model->cmdCreateModelView(&view, "v", nullptr);
+    view->setSelectSQL("SELECT Orders.a, orders.b FROM Orders, orders");
+    model->setModelCaseSensitivity(PWModelCaseInsensitive);
+    model->cmdConvertObjectNamingToCurrentCaseSensitivity();
+    EXPECT_EQ(view->getSelectSQL(), "SELECT Orders.a, `orders_copy_1`.b FROM Orders, `orders_copy_1`");
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Design.h"
+#include "support/TestHost.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Registries : public testing::Test {
+protected:
+    PWModelView* addView(const char* name, const char* schema, const char* select) {
+        PWModelView* view = nullptr;
+        model->cmdCreateModelView(&view, name, schema);
+        view->setSelectSQL(select);
+        return view;
+    }
+
+    /// Makes a change that must be one step, and leaves it redone after one undo.
+    template <class Change>
+    void expectOneStep(Change change) {
+        const std::string before = snapshot(*model);
+        const int steps = model->getUndoCount();
+        ASSERT_EQ(change(), PWStatusSuccess);
+        ASSERT_EQ(model->getUndoCount(), steps + 1);
+        const std::string after = snapshot(*model);
+        model->undo();
+        EXPECT_EQ(snapshot(*model), before);
+        model->redo();
+        EXPECT_EQ(snapshot(*model), after);
+    }
+
+    TestHost host;
+    std::unique_ptr<PWModel> model = makeModel(DatabaseTypePostgreSQL);
+    Design design = buildDesign(*model);
+};
+
+TEST_F(Registries, CreationIsAnnouncedAndDescribed) {
+    host.listenTo(*model);
+    PWModelTable* table = nullptr;
+    expectOneStep([&] { return model->cmdCreateModelTable(&table, "t", "fresh"); });
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t", "fresh"), table);
+    EXPECT_EQ(host.updates.front().kind, PWUpdateTableAdded);
+    EXPECT_EQ(host.updates.front().parent, table);
+    EXPECT_EQ(host.historyChanges.front().text, "PWCMDCreateModelTable");
+
+    PWModelRelation* relation = nullptr;
+    model->setModelLevel(PWModelLevelLogical);
+    model->cmdCreateModelRelation(&relation, nullptr, nullptr, table, table, false);
+    EXPECT_STREQ(relation->getName(), "fk_t_t_1");
+    EXPECT_EQ(host.historyChanges.back().text, "PWCMDCreateModelRelation");
+}
+
+TEST_F(Registries, TakenNamesAreRefused) {
+    EXPECT_EQ(model->cmdCreateModelTable(nullptr, "big_orders", "shop"), PWStatusModelObjectAlreadyExist);
+    EXPECT_EQ(model->cmdCreateModelDBSchema(nullptr, "shop"), PWStatusModelDBSchemaAlreadyExist);
+    EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+    PWModelRelation* relation = nullptr;
+    const auto createRelation = [&](bool uniqueName) {
+        return model->cmdCreateModelRelation(&relation, "fk_orders_customer", nullptr, design.orders, design.customer,
+                                             uniqueName);
+    };
+    EXPECT_EQ(createRelation(false), PWStatusModelRelationAlreadyExist);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    EXPECT_EQ(createRelation(true), PWStatusSuccess);
+    EXPECT_STREQ(relation->getName(), "fk_orders_customer_1");
+    model->setModelType(PWModelTypeLiveDatabase);
+    EXPECT_EQ(createRelation(false), PWStatusSuccess);
+
+    PWModelDBSchema* schema = nullptr;
+    model->cmdCreateModelDBSchema(&schema, "other");
+    EXPECT_EQ(schema->cmdRename("shop", nullptr), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(schema->cmdRename("", nullptr), PWStatusNewNameCannotBeEmpty);
+    expectOneStep([&] { return schema->cmdRename("Shop", nullptr); });
+}
+
+TEST_F(Registries, RelationsAreFoundInListOrderAsTheirEndsChange) {
+    model->setDatabaseType(DatabaseTypeSQLite);
+    PWModelRelation* namesake = nullptr;
+    model->cmdCreateModelRelation(&namesake, "fk_orders_customer", nullptr, design.customer, design.customer, false);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "customer", "shop"), namesake);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "", "shop"), design.relation);
+    EXPECT_EQ(model->modelRelationWithAllAttributes("fk_orders_customer", design.orders, {}, design.customer,
+                                                    {design.customer->modelFieldAtIndex(0)}),
+              design.relation);
+    EXPECT_FALSE(model->modelRelationWithAllAttributes("fk_orders_customer", design.orders, {nullptr, nullptr},
+                                                       design.customer, {}));
+
+    design.relation->setSourceTable(design.customer);
+    EXPECT_THAT(model->relationsFrom(design.customer), ElementsAre(design.relation, namesake));
+    EXPECT_THAT(model->relationsOf(design.customer), ElementsAre(design.relation, namesake));
+    EXPECT_THAT(model->relationsOf(design.orders), ElementsAre());
+
+    namesake->setSourceTable(nullptr);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "", ""), namesake);
+    EXPECT_EQ(model->cmdDeleteModelRelation(namesake), PWStatusSuccess);
+    EXPECT_EQ(model->cmdDeleteModelRelation(namesake), PWStatusModelRelationNotExist);
+    model->undo();
+    EXPECT_EQ(model->indexOfModelRelation(namesake), 1);
+}
+
+TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
+    PWDiagram* first = drawAll(*model);
+    PWDiagram* second = drawAll(*model);
+    PWModelView* reader = addView("reader", "", "SELECT id FROM shop.customer");
+    expectOneStep([&] { return model->cmdDeleteModelTable(design.customer); });
+    EXPECT_EQ(model->numberOfModelRelations(), 0);
+    EXPECT_EQ(reader->getSelectSQL(), "SELECT id FROM shop.customer");
+    for (PWDiagram* diagram : {first, second}) EXPECT_FALSE(diagram->findDiagramTableByModelTable(design.customer));
+    EXPECT_EQ(model->cmdDeleteModelTable(design.customer), PWStatusModelTableNotExist);
+
+    expectOneStep([&] { return model->cmdDeleteModelView(design.view); });
+    EXPECT_EQ(model->numberOfModelDBSchema(), 1);
+    expectOneStep([&] { return model->cmdDeleteModelTable(design.orders); });
+    EXPECT_EQ(model->numberOfModelDBSchema(), 0);
+}
+
+TEST_F(Registries, AColumnGoesWithAllThatHangsOnItAsOneStep) {
+    drawAll(*model);
+    for (PWModelTable* table : {design.customer, design.orders}) {
+        while (table->numberOfModelFields() > 0) {
+            expectOneStep([&] { return table->cmdDeleteModelField(table->modelFieldAtIndex(0), true); });
+        }
+    }
+    EXPECT_EQ(model->numberOfModelRelations() + design.orders->numberOfModelIndexes(), 0);
+}
+
+TEST_F(Registries, ASchemaDeletedUnderItsTablesOutlivesItsCommand) {
+    model->cmdDeleteModelDBSchema(design.orders->getModelDBSchema());
+    model->resetHistory();
+    EXPECT_EQ(design.orders->getModelDBSchemaName(), "shop");
+}
+
+TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {
+    // Each of the two halves, done alone, would meet another table.
+    model->cmdCreateModelTable(nullptr, "client", "shop");
+    model->cmdCreateModelTable(nullptr, "customer", "crm");
+    PWModelView* all =
+        addView("v", "shop", "SELECT shop.customer.id, a.id FROM shop.customer, client a, crm.customer b");
+    drawAll(*model);
+
+    expectOneStep([&] { return design.customer->cmdRename("client", "crm"); });
+    EXPECT_EQ(model->modelTableWithNameAndSchema("client", "crm"), design.customer);
+    EXPECT_EQ(all->getSelectSQL(), R"(SELECT "crm"."client".id, a.id FROM "crm"."client", client a, crm.customer b)");
+    EXPECT_THAT(design.view->getSelectSQL(), testing::HasSubstr(R"(FROM "crm"."client" c JOIN orders o)"));
+    EXPECT_EQ(design.customer->cmdRename("orders", "shop"), PWStatusNameUsedByOtherObject);
+}
+
+TEST_F(Registries, RenamesAndCommentsThatChangeNothingRecordNothing) {
+    model->setDatabaseType(DatabaseTypeSQLServer);
+    EXPECT_EQ(design.orders->cmdRename(nullptr, nullptr), PWStatusSuccess);
+    EXPECT_EQ(design.orders->cmdRename("orders", "SHOP"), PWStatusSuccess);
+    EXPECT_EQ(design.customer->cmdChangeComment("Who buys"), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    expectOneStep([&] { return design.orders->cmdRename("ORDERS", nullptr); });
+    expectOneStep([&] { return design.orders->cmdChangeComment(""); });
+    expectOneStep([&] { return design.customer->cmdChangeComment(nullptr); });
+}
+
+}  // namespace
+}  // namespace plotweave::test
