@@ -12,6 +12,8 @@ class PWDiagramObject;
 namespace plotweave {
 
 inline constexpr PWColor kHighlightColor = rgb255(120, 189, 249);
+/// What marks the target end of a connector, to tell it from the source.
+inline constexpr PWColor kTargetHighlightColor{0.3, 0.7, 0.25, 1};
 
 /// Whether the object is highlighted, the model shows highlights, and the picture is for the screen.
 bool showsHalo(const PWDiagramObject& object, const PWPaintConfig& config);

@@ -94,33 +94,41 @@ private:
 
     PWModelObject* shownObject() const override;
     int rowCount() const override;
+    std::string columnText(int index) const override;
     PWDiagramNotation notation() const override { return getTableNotation(); }
     void openDesigner() override;
     void beginRowEdit(PWControl* control, int row) override;
-    CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) override;
+    void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
+                          std::vector<CMDBase*>* commands) override;
     void didLeaveDiagram() override;
 
+    static bool isKeyColumn(const PWModelField* column);
     std::vector<PWModelField*> displayedColumns() const;
-    bool isRowHighlighted(int row) const;
+    /// Where the editor of a row, and the count of the rows that do not fit, begin.
+    int rowIndent() const;
     double borderWidth() const;
     void addOutline(cairo_t* cr, _PWRect rect) const;
-    void paintIcons(cairo_t* cr, int x, int y, int height, PWModelField& column) const;
 
+    bool isRowHighlighted(int row) const;
+    bool isHovering(int row) const;
+    void setHoveredRow(int row, bool tracked);
+    void hoverWithHint(const _PWEvent& event);
+
+    void setColumnDrag(ColumnDrag state, PWControl* control, PWCursor cursor);
     bool canArmColumnDrag() const;
+    bool isWaitingForColumnDrag() const;
     bool isColumnDragStep() const;
+    int dropRowAt(_PWPoint point) const;
     void dragColumnTo(_PWPoint point);
     void dropColumn(const _PWEvent& event);
     void endColumnDrag();
-    bool hoverRow(int row, bool lit);
-    void hoverWithHint(const _PWEvent& event);
 
     PWStatus applyRowText(int row, const std::string& text);
+    void rollBackNewColumn();
     void dropNewColumn();
-    void rollBackEdit();
-    PWStatus moveEditorTo(PWControl* control, long long row);
 
     PWModelTable* const m_table;
-    std::vector<int> m_highlightedRows;
+    std::vector<int> m_highlightedRows;  ///< Indexes and `PWBoxRow`s; the last is the one under the pointer.
     bool m_editingNewColumn = false;
     bool m_pressedWithDragModifier = false;
     ColumnDrag m_columnDrag = ColumnDrag::None;

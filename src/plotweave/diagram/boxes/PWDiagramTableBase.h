@@ -47,7 +47,7 @@ public:
     _PWSize getMinimumSize() const override;
     /// The frame, at the same origin, that has room for every row and is as wide as the title or, `withColumns`, as
     /// the widest text.
-    virtual _PWRect getFitRect(bool withColumns) const = 0;
+    virtual _PWRect getFitRect(bool withColumns) const;
     /// A row index or a `PWBoxRow`.
     virtual int getColumnIndexAtPt(_PWPoint point) const;
 
@@ -67,6 +67,8 @@ public:
     virtual void highlightColumn(PWModelField* /*column*/) {}
     virtual void clearHighlightColumns() {}
     void paintNavigator(PWPaintConfig config, _PWRect rect) override;
+    /// Makes the font of the rows the current one of `PWText`.
+    void setRowFont(cairo_t* cr, bool bold) const;
 
     // Pointer and keys. Presses, releases and cancellations reach the connectors of the box too.
 
@@ -102,29 +104,38 @@ protected:
 
     virtual PWModelObject* shownObject() const = 0;
     virtual int rowCount() const = 0;
+    /// All the text in the row of the model object's column `index`.
+    virtual std::string columnText(int index) const = 0;
     virtual PWDiagramNotation notation() const;
     /// Asks the host to open the designer of the model object.
     virtual void openDesigner() = 0;
     virtual void beginRowEdit(PWControl* /*control*/, int /*row*/) {}
-    virtual CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) = 0;
+    /// The command takes over `vertexCommands`.
+    virtual void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
+                                  std::vector<CMDBase*>* commands) = 0;
 
     /// The last step of a kind's constructor, since the minimum size depends on the kind.
     void initialize(int height, PWColor documentColor);
     void didLeaveDiagram() override;
 
+    // Measures.
+
     bool isOnLiveDatabase() const;
-    /// Whether the rows leave room for the key and index icons.
+    /// Whether the rows leave room for the key and index icons. The notations that do also round the corners.
     bool hasIconColumn() const;
     _PWRect titleRect() const;
+    /// The inner rectangle below the title and the key band.
     _PWRect rowsRect() const;
-    /// The height of the inner rectangle that shows every row.
-    int heightForAllRows() const;
-    int titleWidth() const;
-    int rowTextWidth(const std::string& text) const;
+    _PWRect rowTextRect(_PWRect row) const;
     int rowFontSize() const;
-    /// The name, after its schema's if it has one and `withSchema` is set.
-    std::string titleText(bool withSchema) const;
-    PWColor titleTextColor() const;
+    int rowTextHeight() const;
+    int rowTextWidth(const std::string& text) const;
+    /// How many of `count` rows are drawn in the `height` below the title. The row after them counts the rest.
+    int rowsThatFit(int count, int height) const;
+
+    // Painting.
+
+    PWColor borderColor() const;
     /// The outline that a highlighted box shows on screen, drawn along the current path, which is kept.
     void strokeHighlight(PWPaintConfig config, double width) const;
     /// Draws the title centred in `rect`, unless an editor covers it.
@@ -132,19 +143,28 @@ protected:
     /// Draws a name and, if it fits whole, a grey `detail` after it, which stops `detailMargin` short of the edge.
     void paintRowText(cairo_t* cr, _PWRect rect, const std::string& name, const std::string& detail,
                       int detailMargin) const;
-    void paintMoreText(cairo_t* cr, _PWRect rect, int count, bool hovered) const;
-    /// How many of `count` rows are drawn in a rows area of `height`. The rest are counted in the row after them.
-    int rowsThatFit(int count, int height) const;
+    void paintMoreText(cairo_t* cr, _PWRect rect, int count, bool hovered, bool wrap) const;
     /// The line that closes the key columns in IDEF1X.
     void paintKeySeparator(cairo_t* cr, int x, int y, int width) const;
 
+    // Input and in-place editing.
+
+    static bool inSelectMode(const _PWEvent& event);
     void showObjectHint(PWControl* control) const;
-    PWStatus cmdRenameFromTitle(const std::string& text, bool mayNameSchema);
+    /// Returns the row that was being edited. The host is not told.
+    int closeEditor();
+    PWStatus applyTitleText(const std::string& text, bool mayNameSchema);
     /// Links the commands of the edit, if there are any, as one step.
     void linkEditCommands();
     /// Keeps the editor open on `row` and tells the host why.
     PWStatus refuseEdit(int row, PWStatus status);
-    void schemaDidChange();
+
+    // The part of the record that both kinds share.
+
+    template <class Record>
+    PWStatus saveBox(Record& record) const;
+    template <class Record>
+    void loadBox(const Record& record);
 
     PressTarget m_pressTarget = PressTarget::Nothing;
     int m_pressedRow = PWBoxRowTitle;
@@ -153,6 +173,13 @@ protected:
     std::string m_editorText;
 
 private:
+    /// The name, after its schema's if it has one and `withSchema` is set.
+    std::string titleText(bool withSchema) const;
+    int titleTextHeight() const;
+    PWColor titleTextColor() const;
+    /// The height of the inner rectangle that shows every row.
+    int heightForAllRows() const;
+
     PWColor m_titleBarColor;
     PWColor m_highlightColor;
 };

@@ -21,7 +21,6 @@ public:
 
     int getInnerRectOffset() const override;
     int getNotationOffset() const override;
-    _PWRect getFitRect(bool withColumns) const override;
     /// Never a row index: the rows of a view answer `PWBoxRowBlank`.
     int getColumnIndexAtPt(_PWPoint point) const override;
     /// The alias of the column, else its name; "" for null.
@@ -56,10 +55,15 @@ public:
     PWStatus load(const GDiagramView* record);
 
 private:
+    /// Between the name of a column and the text it comes from.
+    static constexpr const char* kSourceSeparator = "  ";
+
     PWModelObject* shownObject() const override;
     int rowCount() const override;
+    std::string columnText(int index) const override;
     void openDesigner() override;
-    CMDBase* newRectCommand(_PWRect oldRect, _PWRect newRect, std::vector<CMDBase*> vertexCommands) override;
+    void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
+                          std::vector<CMDBase*>* commands) override;
 
     void setMoreRowHovered(bool hovered);
 

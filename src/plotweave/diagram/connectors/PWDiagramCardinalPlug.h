@@ -19,6 +19,10 @@ public:
     void updateDirection(PWDirection direction);
     /// Puts the frame at the end vertex. A source plug takes the connector's linked name along.
     void updatePosition();
+    /// Moves the end vertex, and the frame with it.
+    void placeEnd(_PWPoint end);
+    /// The inner rectangle of the box at this end.
+    _PWRect boxRect() const;
     void saveOriginalPointingDirection() { m_originalDirection = m_direction; }
     void clearOriginalPointingDirection() { m_originalDirection = PWDirectionNone; }
     /// Returns to the saved direction, if there is one.
@@ -48,7 +52,6 @@ public:
     void paintCardinalityExtra(PWPaintConfig config, PWCardinality cardinality, PWDiagramNotation notation) const;
 
 private:
-    _PWRect boxRect() const;
     _PWRect handleRect() const;
     int endIndex() const;
     _PWPoint& endVertex() const;

@@ -36,7 +36,6 @@ public:
 
     void mouseEnter(_PWEvent event) override;
     void mouseLeave(_PWEvent event) override;
-    void mouseDoubleClick(_PWEvent event) override;
 
     /// Fails when the relation has no name or, except in a conceptual model, lacks a key column.
     PWStatus save(GDiagramRelation* record) const;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -143,6 +144,7 @@ public:
     void mouseUp(_PWEvent event) override;
     void mouseEnter(_PWEvent event) override;
     void mouseLeave(_PWEvent event) override;
+    void mouseDoubleClick(_PWEvent event) override;
     void keyDown(_PWEvent event) override;
     void keyUp(_PWEvent event) override;
     /// Shows the cursor for the part of the connector that the pointer is over.
@@ -156,9 +158,14 @@ protected:
     virtual void openDesigner() {}
     void didLeaveDiagram() override;
 
+    /// For a dashed kind: sets its pattern, from the start or as it goes on after the last vertex.
+    virtual void setDashes(cairo_t* /*cr*/, bool /*afterLine*/) const {}
+    bool lineShowsIn(_PWRect rect) const {
+        return m_visible && PWIntersectsRect(getRectExcludingCardinalPlugs(), rect);
+    }
     /// Draws the halo, the line and the handles of the bends, with the dashes and joins that the context has.
     void paintLine(PWPaintConfig config) const;
-    void paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect) const;
+    static void paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect);
 
     /// The part of the record that both kinds share: vertices, colour and width.
     template <class Record>
@@ -174,20 +181,30 @@ private:
 
     enum class Hover { Nothing, Segment, DeletableBend, Bend, EndOnTopOrBottom, EndOnLeftOrRight };
 
-    void updatePlugDirections();
-    void forgetChange();
+    static constexpr int kPlainWidth = 1;
+    static constexpr int kBoldWidth = 3;
+
+    std::span<const _PWPoint> bends() const;
+    /// Takes the vertices as they are, and abandons any change under way.
+    void replaceVertices(std::vector<_PWPoint> vertices);
+    void eraseBends(int first, int last);
+    void endChange();
     void commitChange(std::vector<CMDBase*>* commands);
-    void moveVertexFromOriginal(int index, int dx, int dy);
-    void keepEndOnResizedBox(PWDiagramCardinalPlug& plug, int index, _PWRect inner, bool snap);
+    PWStatus commitIfLinesDiffer(int oldLines, std::vector<CMDBase*>* commands);
     void followDraggedBoxes();
+
+    void clearColumnHighlights();
     /// Draws the halo, if one is due, along the current path, which is kept.
     void strokeHalo(PWPaintConfig config) const;
 
     PWDiagramCardinalPlug* plugAt(_PWPoint point) const;
     PWDiagramCardinalPlug* activePlug() const;
-    int bendAt(_PWPoint point) const;
-    int bendOfSegmentAt(int segment, _PWPoint point) const;
+    std::optional<int> bendOfSegmentAt(int segment, _PWPoint point) const;
+    /// The action alone does not tell, since it outlasts the release.
+    bool isDraggingVertex() const { return m_dragArmed && m_action == PWObjectActionResizing; }
+    void takePress(const _PWEvent& event, PWObjectAction action);
     void editBendAt(_PWPoint point);
+    static Hover hoverOverEnd(const PWDiagramCardinalPlug& plug);
     Hover hoverAt(const _PWEvent& event);
     Hover dragActiveVertex(const _PWEvent& event);
 
@@ -199,7 +216,7 @@ private:
     std::vector<_PWPoint> m_originalVertices;
     _PWPoint m_originalNameOrigin{};
     PWColor m_highlightColor;
-    int m_lineWidth = 1;
+    int m_lineWidth = kPlainWidth;
     int m_activeVertex = 0;
     Hover m_hover = Hover::Nothing;
     bool m_dragArmed = false;     ///< The press under way landed on the active vertex.

@@ -39,4 +39,8 @@ public:
     PWStatus save(GDiagramViewRelation* record) const;
     /// Never fails: a record with fewer than two vertices is routed anew.
     PWStatus load(const GDiagramViewRelation* record);
+
+private:
+    void setDashes(cairo_t* cr, bool afterLine) const override;
+    void setPlugsVisible(bool visible);
 };

@@ -1,0 +1,136 @@
+// How a connector follows its boxes, and returns when the change is cancelled.
+
+#include <utility>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Polyline.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/connectors/Ring.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
+
+using namespace plotweave;
+
+namespace {
+
+bool takesPartInDrag(const PWDiagramTableBase& box) {
+    return box.getSelected() || box.getMovingLayer();
+}
+
+bool isMoving(const PWDiagramTableBase& box) {
+    const PWDiagramLayer* layer = box.getMovingLayer();
+    return (box.getSelected() && box.getMouseObjectAction() == PWObjectActionMoving) ||
+           (layer && layer->getMouseObjectAction() == PWObjectActionMoving);
+}
+
+/// `end` on its side of the box, pulled in if it is too close to a corner or past it.
+_PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap) {
+    const ring::Span span = ring::spanOf(inner, side);
+    int& place = ring::along(end, side);
+    if (place < span.low) place = snap ? span.snappedAboveLow(span.low) : span.low;
+    if (place > span.high) place = snap ? span.snappedBelowHigh(span.high) : span.high;
+    ring::across(end, side) = ring::lineOf(inner, side);
+    return end;
+}
+
+/// The same after a resize, judged by where the end was at the start: once pulled in, it does not slide back.
+_PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection side, bool snap) {
+    const ring::Span span = ring::spanOf(inner, side);
+    int& place = ring::along(end, side);
+    if (ring::along(original, side) < span.low) place = span.low;
+    if (snap) place = span.snappedAboveLow(place);
+    if (ring::along(original, side) > span.high) place = span.high;
+    if (snap) place = span.snappedBelowHigh(place);
+    ring::across(end, side) = ring::lineOf(inner, side);
+    return end;
+}
+
+}  // namespace
+
+void PWDiagramRelationBase::saveOriginalVertices() {
+    if (checkIfHaveOriginalVertices()) return;
+    m_originalVertices = m_vertices;
+    m_sourcePlug->saveOriginalPointingDirection();
+    m_targetPlug->saveOriginalPointingDirection();
+    if (const PWDiagramLinkedName* name = getLinkedName()) m_originalNameOrigin = name->getRect().origin;
+}
+
+void PWDiagramRelationBase::clearOriginalVertices() {
+    m_originalVertices.clear();
+    m_sourcePlug->clearOriginalPointingDirection();
+    m_targetPlug->clearOriginalPointingDirection();
+}
+
+void PWDiagramRelationBase::endChange() {
+    clearOriginalVertices();
+    m_dragArmed = false;
+    m_bendInserted = false;
+}
+
+void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, int dx, int dy, bool both) {
+    if (!checkIfHaveOriginalVertices()) return;
+    const bool movesSource = both || box == m_sourceBox;
+    const bool movesTarget = both || (box == m_targetBox && !movesSource);
+    if (!movesSource && !movesTarget) return;
+
+    const bool snap = getModel()->getSnapToGrid();
+    const auto moved = [&](_PWPoint original) {
+        const _PWPoint point = original + _PWPoint{dx, dy};
+        return snap ? PWSnapPoint(point, false) : point;
+    };
+    const auto moveEnd = [&](PWDiagramCardinalPlug& plug, _PWPoint original) {
+        plug.placeEnd(movedEnd(moved(original), plug.boxRect(), plug.getPointingDirection(), snap));
+    };
+
+    invalidateSurface();
+    if (both && m_vertices.size() == m_originalVertices.size()) {
+        const _PWSize sheet = getDiagram()->getRealSheetSize();
+        for (int i = 1; i < numberOfLines(); ++i)
+            m_vertices[i] = polyline::clampToSheet(moved(m_originalVertices[i]), sheet);
+    }
+    if (movesSource) moveEnd(*m_sourcePlug, m_originalVertices.front());
+    if (movesTarget) moveEnd(*m_targetPlug, m_originalVertices.back());
+    invalidateSurface();
+}
+
+void PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase* box) {
+    if (!checkIfHaveOriginalVertices() || (box != m_sourceBox && box != m_targetBox)) return;
+    const _PWRect inner = box->getInnerRect();
+    invalidateSurface();
+    if (box == m_sourceBox) {
+        m_sourcePlug->placeEnd(resizedEnd(m_vertices.front(), m_originalVertices.front(), inner,
+                                          m_sourcePlug->getPointingDirection(), getModel()->getSnapToGrid()));
+    }
+    if (box == m_targetBox) {
+        m_targetPlug->placeEnd(resizedEnd(m_vertices.back(), m_originalVertices.back(), inner,
+                                          m_targetPlug->getPointingDirection(), false));
+    }
+    invalidateSurface();
+}
+
+void PWDiagramRelationBase::followDraggedBoxes() {
+    if (!m_sourceBox || !m_targetBox || (!isMoving(*m_sourceBox) && !isMoving(*m_targetBox))) return;
+    saveOriginalVertices();
+    const bool sourceLeads = takesPartInDrag(*m_sourceBox);
+    PWDiagramTableBase* leader = sourceLeads ? m_sourceBox : m_targetBox;
+    const _PWPoint distance = leader->getRect().origin - leader->getOriginalRect().origin;
+    updateVerticeOnTableMove(leader, distance.x, distance.y, sourceLeads && takesPartInDrag(*m_targetBox));
+}
+
+PWStatus PWDiagramRelationBase::resetActions() {
+    if (!checkIfHaveOriginalVertices()) return PWStatusSuccess;
+    invalidateSurface();
+    m_vertices = m_originalVertices;
+    m_sourcePlug->resetActions();
+    m_targetPlug->resetActions();
+    // The source plug has moved the name by its own way back, which is wrong if the name was reset before, or had
+    // been stopped by the edge of the sheet.
+    if (PWDiagramLinkedName* name = getLinkedName()) name->setOrigin(m_originalNameOrigin);
+    endChange();
+    m_cancelled = true;
+    invalidateSurface();
+    return PWStatusSuccess;
+}

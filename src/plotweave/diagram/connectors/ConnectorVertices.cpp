@@ -1,0 +1,225 @@
+// Routing a connector, and the changes to its list of vertices.
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Polyline.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/connectors/Ring.h"
+
+using namespace plotweave;
+
+namespace {
+
+struct Sides {
+    PWDirection source;
+    PWDirection target;
+};
+
+/// A connector leaves sideways where it can, and arrives from above or below where it can.
+Sides facingSides(_PWRect source, _PWRect target) {
+    const bool above = PWMidY(source) > PWMaxY(target);
+    const bool below = PWMidY(source) < PWMinY(target);
+    Sides sides{above ? PWDirectionUp : PWDirectionDown, PWDirectionUp};
+    if (PWMidX(target) > PWMaxX(source)) {
+        sides = {PWDirectionRight, PWDirectionLeft};
+    } else if (PWMidX(target) < PWMinX(source)) {
+        sides = {PWDirectionLeft, PWDirectionRight};
+    }
+    if (above) sides.target = PWDirectionDown;
+    if (below) sides.target = PWDirectionUp;
+    return sides;
+}
+
+std::vector<_PWPoint> routeBetween(PWDiagramTableBase& source, PWDiagramTableBase& target) {
+    const Sides sides = facingSides(source.getInnerRect(), target.getInnerRect());
+    _PWPoint start = ring::middleOf(source.getInnerRect(), sides.source);
+    _PWPoint end = ring::middleOf(target.getInnerRect(), sides.target);
+    source.redistributeBorderSpaceToRelationships(&start, nullptr);
+    target.redistributeBorderSpaceToRelationships(&end, nullptr);
+    return {start, end};
+}
+
+std::vector<_PWPoint> routeToItself(PWDiagramTableBase& box) {
+    constexpr int kRoomForLoop = 50;
+    const _PWRect inner = box.getInnerRect();
+    const bool fitsRight = PWMaxX(inner) + kRoomForLoop < box.getDiagram()->getRealSheetSize().width;
+    _PWPoint start = ring::middleOf(inner, fitsRight ? PWDirectionRight : PWDirectionLeft);
+    _PWPoint end = start;
+    box.redistributeBorderSpaceToRelationships(&start, &end);
+    return {start, end};
+}
+
+/// The diagonal step of length `distance` that keeps `bend` on the side of the route that `placed`, the shifted
+/// `previous`, is on.
+_PWPoint bendShift(_PWPoint previous, _PWPoint bend, _PWPoint next, _PWPoint placed, int distance) {
+    if (bend.y == previous.y) {
+        const int dy = previous.y <= placed.y ? distance : -distance;
+        const bool turnsLeft = (previous.x > bend.x && next.y > bend.y) || (previous.x < bend.x && next.y < bend.y);
+        return {turnsLeft ? dy : -dy, dy};
+    }
+    const int dx = previous.x <= placed.x ? distance : -distance;
+    const bool turnsLeft = (previous.y > bend.y && next.x < bend.x) || (previous.y < bend.y && next.x > bend.x);
+    return {dx, turnsLeft ? -dx : dx};
+}
+
+/// The route, of at least two points, shifted sideways to be line `index` of `count` parallel ones.
+std::vector<_PWPoint> parallelTo(const std::vector<_PWPoint>& route, int count, int index) {
+    constexpr double kBundleWidth = 60;
+    const int shift = static_cast<int>(((count - 1) / 2.0 - index) / count * kBundleWidth);
+    std::vector<_PWPoint> line = route;
+
+    if (route[0].x == route[1].x) {
+        line[0].x += shift;
+    } else if (route[0].y == route[1].y) {
+        line[0].y += shift;
+    }
+    const std::size_t last = route.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        line[i] = route[i] + bendShift(route[i - 1], route[i], route[i + 1], line[i - 1], std::abs(shift));
+    }
+    if (route[last].x == route[last - 1].x) {
+        line[last].x = line[last - 1].x;
+    } else if (route[last].y == route[last - 1].y) {
+        line[last].y = line[last - 1].y;
+    }
+    return line;
+}
+
+}  // namespace
+
+std::span<const _PWPoint> PWDiagramRelationBase::bends() const {
+    if (m_vertices.size() <= 2) return {};
+    return std::span(m_vertices).subspan(1, m_vertices.size() - 2);
+}
+
+_PWPoint* PWDiagramRelationBase::getVerticeAtIndex(int index) {
+    return index >= 0 && index <= numberOfLines() ? &m_vertices[index] : nullptr;
+}
+
+int PWDiagramRelationBase::getVertexIndex(_PWPoint point) const {
+    const auto segment = polyline::segmentAt(m_vertices, point);
+    return segment ? *segment + 1 : -1;
+}
+
+_PWPoint PWDiagramRelationBase::checkVerticeLinkedToTable(_PWPoint point, const PWDiagramTableBase* box) {
+    if (!box) return point;
+    const _PWRect ring = ring::around(box->getInnerRect());
+    const int left = point.x - PWMinX(ring);
+    const int right = PWMaxX(ring) - point.x;
+    const int top = point.y - PWMinY(ring);
+    const int bottom = PWMaxY(ring) - point.y;
+    // A negative distance means that the point is outside; beyond a corner only x is corrected.
+    const int sideways = std::min(left, right);
+    if (sideways < 0 || sideways <= std::min(top, bottom))
+        return {left <= right ? PWMinX(ring) : PWMaxX(ring), point.y};
+    return {point.x, top <= bottom ? PWMinY(ring) : PWMaxY(ring)};
+}
+
+void PWDiagramRelationBase::replaceVertices(std::vector<_PWPoint> vertices) {
+    if (numberOfLines() > 0) invalidateSurface();
+    endChange();
+    m_vertices = std::move(vertices);
+    m_sourcePlug->updateDirection(PWDirectionNone);
+    m_targetPlug->updateDirection(PWDirectionNone);
+    invalidateSurface();
+}
+
+void PWDiagramRelationBase::initVertices() {
+    if (!m_sourceBox || !m_targetBox) return;
+    if (numberOfLines() > 0) invalidateSurface();
+    // Without a segment, the old ends take up no places on the boxes.
+    m_vertices.resize(1);
+    replaceVertices(m_sourceBox == m_targetBox ? routeToItself(*m_sourceBox)
+                                               : routeBetween(*m_sourceBox, *m_targetBox));
+}
+
+void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points) {
+    setVertices(std::move(points), 1, 0, true);
+}
+
+void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count, int index, bool forward) {
+    if (points.size() < 2) return initVertices();
+    if (count >= 2) {
+        points = parallelTo(points, count, index);
+        if (!forward) std::reverse(points.begin(), points.end());
+    }
+    points.front() = checkVerticeLinkedToTable(points.front(), m_sourceBox);
+    points.back() = checkVerticeLinkedToTable(points.back(), m_targetBox);
+    replaceVertices(std::move(points));
+}
+
+PWStatus PWDiagramRelationBase::insertVertice(_PWPoint point, int index) {
+    if (index < 1 || index > numberOfLines()) return PWStatusSuccess;
+    saveOriginalVertices();
+    m_vertices.insert(m_vertices.begin() + index, point);
+    invalidateSurface();
+    return PWStatusSuccess;
+}
+
+/// Removes the vertices from `first` up to, but not including, `last`.
+void PWDiagramRelationBase::eraseBends(int first, int last) {
+    saveOriginalVertices();
+    invalidateSurface();
+    m_vertices.erase(m_vertices.begin() + first, m_vertices.begin() + last);
+}
+
+PWStatus PWDiagramRelationBase::deleteVertice(int index) {
+    if (index >= 1 && index < numberOfLines()) eraseBends(index, index + 1);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramRelationBase::deleteAllMiddleVertices() {
+    if (numberOfLines() > 1) eraseBends(1, numberOfLines());
+    return PWStatusSuccess;
+}
+
+void PWDiagramRelationBase::offset(int dx, int dy) {
+    invalidateSurface();
+    for (int i = 1; i < numberOfLines(); ++i) m_vertices[i] = m_vertices[i] + _PWPoint{dx, dy};
+    m_sourcePlug->updateDirection(PWDirectionNone);
+    m_targetPlug->updateDirection(PWDirectionNone);
+    invalidateSurface();
+}
+
+void PWDiagramRelationBase::commitChange(std::vector<CMDBase*>* commands) {
+    registerCmdChangeVertices(commands);
+    endChange();
+}
+
+PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, std::vector<CMDBase*>* commands) {
+    if (numberOfLines() != oldLines) {
+        commitChange(commands);
+        getDiagram()->flushDirtyRect();
+    }
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramRelationBase::cmdAddVertice(_PWPoint point, int index) {
+    const int lines = numberOfLines();
+    insertVertice(point, index);
+    return commitIfLinesDiffer(lines, nullptr);
+}
+
+PWStatus PWDiagramRelationBase::cmdDeleteVertice(int index) {
+    const int lines = numberOfLines();
+    deleteVertice(index);
+    return commitIfLinesDiffer(lines, nullptr);
+}
+
+PWStatus PWDiagramRelationBase::cmdDeleteAllMiddleVertices(std::vector<CMDBase*>* commands) {
+    const int lines = numberOfLines();
+    deleteAllMiddleVertices();
+    return commitIfLinesDiffer(lines, commands);
+}
+
+PWStatus PWDiagramRelationBase::cmdOffset(int dx, int dy, std::vector<CMDBase*>* commands) {
+    saveOriginalVertices();
+    offset(dx, dy);
+    commitChange(commands);
+    return PWStatusSuccess;
+}
