@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/output/PWRasterOutputs.h"
+#include "plotweave/output/PWVectorOutputs.h"
+#include "plotweave/platform/CGContext.h"
+#include "support/PagedSheet.h"
+#include "support/TempFolder.h"
+#include "support/TestViewer.h"
+
+using namespace plotweave;
+using namespace plotweave::test;
+using testing::ContainsRegex;
+
+namespace {
+
+class Output : public PagedSheet {
+protected:
+    using Export = std::function<void(const char* path)>;
+
+    /// Runs an outside reader in the folder and returns what it printed.
+    std::string run(const std::string& command) const {
+        EXPECT_EQ(std::system(("cd '" + folder.path().string() + "' && " + command + " >printed").c_str()), 0)
+            << command;
+        return readFile(folder.file("printed"));
+    }
+
+    Picture readSVG(const std::string& name = "out") const {
+        run("rsvg-convert -o svg.png " + name);
+        return Picture::loadPNG(folder.file("svg.png"));
+    }
+
+    /// At one pixel to the sheet unit.
+    Picture readPDFPage(int page) const {
+        run("pdftoppm -png -singlefile -r 150 -f " + std::to_string(page) + " out page");
+        return Picture::loadPNG(folder.file("page.png"));
+    }
+
+    /// librsvg decodes it, inside a document of the size that the JPEG's frame header gives.
+    Picture readJPEG() const {
+        const std::string jpeg = readFile(path);
+        const auto field = [&](std::size_t offset) {
+            const std::size_t at = jpeg.find("\xFF\xC0") + offset;
+            return std::to_string(static_cast<unsigned char>(jpeg.at(at)) << 8 |
+                                  static_cast<unsigned char>(jpeg.at(at + 1)));
+        };
+        const std::string size = "width='" + field(7) + "' height='" + field(5) + "'";
+        test::writeFile(folder.file("out.jpg"), jpeg);
+        test::writeFile(folder.file("jpeg.svg"), "<svg xmlns='http://www.w3.org/2000/svg' " + size +
+                                                     "><image href='out.jpg' " + size + "/></svg>");
+        return readSVG("jpeg.svg");
+    }
+
+    template <class Kind, class... Properties>
+    PWStatus write(Properties... properties) {
+        Kind output(&model);
+        const PWStatus status = output.setOutputProperties(diagram, properties...);
+        output.paint();
+        return status;
+    }
+
+    std::vector<std::pair<const char*, Export>> everyExport() {
+        return {
+            {"PNG", [&](const char* to) { write<PWOutputPNG>(to); }},
+            {"JPEG", [&](const char* to) { write<PWOutputJPG>(to); }},
+            {"PDF", [&](const char* to) { write<PWOutputPDF>(0, 0, 1, 2, to); }},
+            {"SVG", [&](const char* to) { write<PWOutputSVG>(to); }},
+            {"viewer PNG", [&](const char* to) { viewer.paintPNG(to); }},
+            {"viewer PDF", [&](const char* to) { viewer.paintPDF(0, 0, 1, 2, to); }},
+            {"viewer SVG", [&](const char* to) { viewer.paintSVG(to); }},
+            {"thumbnail", [&](const char* to) { diagram->printThumbnail(to); }},
+            {"preview", [&](const char* to) { diagram->printPreview(to); }},
+        };
+    }
+
+    TempFolder folder;
+    const std::string file = folder.file("out");
+    const char* const path = file.c_str();
+    TestViewer viewer{&model};
+};
+
+TEST_F(Output, RasterImagesShowTheUsedAreaWithAMargin) {
+    ASSERT_EQ(write<PWOutputPNG>(path), PWStatusSuccess);
+    EXPECT_EQ(Picture::loadPNG(path).size(), PWMakeSize(10, 10));
+
+    mark(PWMakeRect(0, 300, 100, 100));
+    mark(PWMakeRect(200, 500, 100, 100));
+    const auto check = [](const Picture& picture) {
+        ASSERT_EQ(picture.size(), PWMakeSize(310, 320));
+        EXPECT_TRUE(isMarked(picture, {50, 60}));
+        EXPECT_TRUE(isMarked(picture, {250, 260}));
+        EXPECT_TRUE(isNear(picture.at({250, 60}), kWhitePixel));
+    };
+    write<PWOutputPNG>(path);
+    check(Picture::loadPNG(path));
+    write<PWOutputJPG>(path);
+    check(readJPEG());
+    write<PWOutputSnapshot>(path);
+    check(readJPEG());
+}
+
+TEST_F(Output, PDFHasTheChosenPagesOnThePaperWithWhiteMargins) {
+    mark(PWMakeRect(2 * kPage.width - 200, kPage.height + 400, 400, 200));
+    viewer.paintPDF(0, 0, 5, 6, path);
+    const std::string info = run("pdfinfo out");
+    EXPECT_THAT(info, ContainsRegex("Pages: +2\n"));
+    EXPECT_THAT(info, ContainsRegex("Page size: +595.2 x 841.44 pts"));
+
+    const Picture left = readPDFPage(1);
+    EXPECT_TRUE(isMarked(left, {1200, 530}));
+    EXPECT_EQ(left.at({1225, 530}), kWhitePixel);
+    const Picture right = readPDFPage(2);
+    EXPECT_EQ(right.at({15, 530}), kWhitePixel);
+    EXPECT_TRUE(isMarked(right, {40, 530}));
+    EXPECT_NEAR(PWMaxX(right.inkBounds()), 230, 6);
+}
+
+TEST_F(Output, SVGIsTheWholeSheet) {
+    mark(PWMakeRect(3000, 3000, 200, 200));
+    write<PWOutputSVG>(path);
+    const Picture picture = readSVG();
+    ASSERT_EQ(picture.size(), kSheet);
+    EXPECT_TRUE(isMarked(picture, {3100, 3100}));
+    EXPECT_EQ(picture.at({2900, 3100}), kWhitePixel);
+}
+
+TEST_F(Output, PrintingScalesByTheResolutionUnderTheHostsTransformation) {
+    mark(PWMakeRect(100, 100, 100, 100));
+    const _PWRect printable = PWMakeRect(300, 0, 600, 900);
+    const auto printed = [](const std::function<void(CGContext*)>& print) {
+        Picture paper({700, 1000}, kBlack);
+        cairo_translate(paper.context(), -300, 0);
+        CGContext printer(paper.context());
+        print(&printer);
+        return paper;
+    };
+    const Picture paper = printed([&](CGContext* printer) { write<PWOutputPrinter>(printer, printable, 600); });
+    EXPECT_EQ(paper.inkBounds(kBlackPixel), PWMakeRect(0, 0, 600, 900));
+    EXPECT_TRUE(isMarked(paper, {300, 600}));
+    EXPECT_EQ(paper.at({300, 350}), kWhitePixel);
+    EXPECT_TRUE(paper == printed([&](CGContext* printer) { viewer.paintMacOSXPrinting(printer, printable, 600); }));
+    EXPECT_EQ(write<PWOutputPrinter>(nullptr, printable, 600), PWStatusCairoCreateError);
+}
+
+TEST_F(Output, ASnapshotIsCentredOrElseKeptOnTheSheet) {
+    const _PWRect block = PWMakeRect(20, 20, 80, 80);
+    mark(block);
+    const struct {
+        double zoom;
+        bool keepInside;
+        _PWPoint middle;
+    } cases[] = {{1, false, {105, 148}}, {1, true, {60, 60}}, {4, false, {105, 148}}, {0.5, true, {30, 30}}};
+    for (const auto& [zoom, keepInside, middle] : cases) {
+        write<PWOutputSnapshot>(block, _PWSize{210, 296}, zoom, path, keepInside);
+        const Picture picture = readJPEG();
+        ASSERT_EQ(picture.size(), PWMakeSize(210, 296));
+        EXPECT_TRUE(isMarked(picture, middle)) << zoom;
+        EXPECT_FALSE(isNear(picture.at({209, 295}), kBlackPixel, 60)) << zoom;
+    }
+}
+
+TEST_F(Output, TheThumbnailShowsTheFirstUsedPageAndThePreviewTheWholeSheet) {
+    mark(PWMakeRect(100, kPage.height + 100, 300, 300));
+    mark(PWMakeRect(kPage.width + 700, 1200, 300, 300));
+    diagram->printThumbnail(path);
+    const Picture thumbnail = readJPEG();
+    ASSERT_EQ(thumbnail.size(), PWMakeSize(210, 296));
+    EXPECT_TRUE(isMarked(thumbnail, {151, 238}));
+    EXPECT_FALSE(isMarked(thumbnail, {44, 42}));
+
+    diagram->printPreview(path);
+    const Picture preview = readJPEG();
+    ASSERT_EQ(preview.size(), PWMakeSize(2000, 1912));
+    EXPECT_TRUE(isMarked(preview, {141, 1098}));
+}
+
+TEST_F(Output, ExportsLeaveTheViewAloneAndIgnorePrintPreview) {
+    mark(PWMakeRect(3000, 100, 200, 200));
+    viewer.setZoomRatio(1.5);
+    viewer.setSheetOrigin({-2800, -2700});
+    viewer.paintPDF(0, 0, 1, 1, path);
+    EXPECT_EQ(viewer.getZoomRatio(), 1.5);
+    EXPECT_EQ(viewer.getSheetOrigin(), PWMakePoint(-2800, -2700));
+    viewer.paintPNG(path);
+    const std::string png = readFile(path);
+
+    model.setPreviewMode(true);
+    viewer.setPreviewPageMode(PWPreviewPageModeFitWidth);
+    viewer.wheel(0, -100);
+    const std::pair view(viewer.getZoomRatio(), viewer.getSheetOrigin());
+    viewer.clearMessages();
+    viewer.paintPNG(path);
+    EXPECT_TRUE(readFile(path) == png);
+    EXPECT_EQ(viewer.host.count(PWMessageResetScroller), 1);
+    viewer.paintSVG(path);
+    EXPECT_EQ(readSVG().size(), kSheet);
+    EXPECT_EQ(std::pair(viewer.getZoomRatio(), viewer.getSheetOrigin()), view);
+    EXPECT_EQ(viewer.getPreviewPageMode(), PWPreviewPageModeFitWidth);
+    EXPECT_TRUE(model.getPreviewMode());
+}
+
+TEST_F(Output, AFileThatCannotBeOpenedOrWrittenIsAFailure) {
+    mark(PWMakeRect(100, 100, 200, 200));
+    const std::string missing = folder.file("missing/out");
+    for (const auto& [name, exportTo] : everyExport()) {
+        for (const char* bad : {missing.c_str(), "/dev/full", static_cast<const char*>(nullptr)}) {
+            exportTo(path);
+            EXPECT_EQ(model.getLastStatus(), PWStatusSuccess) << name;
+            exportTo(bad);
+            EXPECT_EQ(model.getLastStatus(), PWStatusFileAccessError) << name << ' ' << (bad ? bad : "null");
+        }
+    }
+}
+
+TEST_F(Output, APictureTooLargeOrEmptyIsAFailure) {
+    PWPaper b1("B1");
+    model.setPaper(&b1);
+    diagram->setSheetDimension({10, 1});
+    mark(PWMakeRect(0, 0, 100, 100));
+    mark(PWMakeRect(40'000, 0, 100, 100));
+    EXPECT_EQ(write<PWOutputPNG>(path), PWStatusCairoCreateError);
+    EXPECT_EQ(write<PWOutputJPG>(path), PWStatusCairoCreateError);
+    EXPECT_EQ(write<PWOutputSnapshot>(_PWRect{}, _PWSize{9, 9}, 0.0, path, false), PWStatusCairoCreateError);
+
+    GPaper unknown;
+    unknown.set_name("Legal");
+    model.getPaper()->load(&unknown);
+    for (const auto& [name, exportTo] : everyExport()) {
+        model.setLastStatus(PWStatusSuccess, nullptr);
+        exportTo(path);
+        EXPECT_EQ(model.getLastStatus(), PWStatusCairoCreateError) << name;
+    }
+}
+
+TEST_F(Output, BindingAgainFinishesTheFileAndDoesNotHideItsFailure) {
+    PWOutputPDF output(&model);
+    output.setOutputProperties(diagram, 0, 0, 1, 1, path);
+    output.paint();
+    output.paint();
+    output.setOutputProperties(diagram, 0, 0, 1, 1, "/dev/full");
+    EXPECT_THAT(run("pdfinfo out"), ContainsRegex("Pages: +2\n"));
+    EXPECT_EQ(output.setOutputProperties(diagram, 0, 0, 1, 1, path), PWStatusSuccess);
+    EXPECT_EQ(model.getLastStatus(), PWStatusFileAccessError);
+}
+
+TEST_F(Output, WithoutAModelNothingIsWritten) {
+    PWOutputPNG output(nullptr);
+    EXPECT_EQ(output.setOutputProperties(diagram, path), PWStatusSuccess);
+    output.paint();
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
