@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -50,6 +52,9 @@ private:
     std::unordered_set<PWDiagramObject*> m_selected;
 };
 
+/// One list after the other.
+ObjectList::Objects joined(std::initializer_list<std::span<PWDiagramObject* const>> lists);
+
 /// The objects of a diagram and the indexes over them. Whatever an index answers is in list order.
 class DiagramContents {
 public:
@@ -62,13 +67,15 @@ public:
     /// Null for a type that is never listed.
     ObjectList* listFor(PWDiagramObjectType type);
 
+    /// Shapes, layers and connectors, as a copy that a host's callback cannot change under a loop.
+    Objects all() const;
+
     /// Objects enter and leave the lists only through these two.
     void insert(PWDiagramObject* object, int index);
     void release(PWDiagramObject* object);
 
     /// The lowest box or connector that shows a table, view or relation; null when none does.
     PWDiagramObject* showing(const PWModelObject* modelObject) const;
-    Objects viewBoxes() const;
     std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramObject* box) const;
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 
@@ -77,7 +84,6 @@ private:
     void unindexConnector(PWDiagramRelationBase* connector);
 
     std::unordered_multimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
-    std::unordered_set<PWDiagramObject*> m_viewBoxes;
     std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
     std::unordered_map<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;

@@ -9,11 +9,13 @@
 
 #include "plotweave/base/PWEvent.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWMode.h"
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
+#include "plotweave/graphics/Cairo.h"
 #include "plotweave/graphics/PWColor.h"
 #include "plotweave/graphics/PWPaintConfig.h"
 #include "plotweave/undo/CMDBase.h"
@@ -130,6 +132,8 @@ public:
     /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
+    /// `rename` for undo and redo, which also puts back an empty name.
+    void restoreName(const std::string& name);
 
     // The lists. They are the diagram's own: change them only through the operations below.
 
@@ -170,6 +174,8 @@ public:
     _PWSize getSheetDimension() const { return m_sheetDimension; }
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside.
     PWStatus setSheetDimension(_PWSize pages);
+    /// Whether all objects would lie on a sheet of so many pages with that drawable size.
+    bool objectsFit(_PWSize pages, _PWSize pageSize) const;
     _PWSize getPreviewDimension() const { return m_previewDimension; }
     void setPreviewDimension(_PWSize pages) { m_previewDimension = pages; }
     /// What the controls scroll over: the sheet, or in print preview the grid of preview pages.
@@ -335,14 +341,16 @@ public:
     // The state of the gesture under way.
 
     plotweave::InputState& inputState() { return *m_input; }
+    /// The tool that `event` belongs to: during a gesture that of its press, whatever the control has by now.
+    PWMode getToolMode(const _PWEvent& event) const;
     bool getIsMultipleSelectionTriggered() const;
     bool isMouseDownOnObject() const;
     /// The diagram does not track the button itself, so these two are always false.
     bool isMouseDown() const { return false; }
     bool isMultiSelecting() const { return false; }
     /// The image of the column being dragged, which enters and leaves this slot by itself. Not owned.
-    PWDiagramDragField* getDragField() const;
-    void setDragField(PWDiagramDragField* dragField);
+    PWDiagramDragField* getDragField() const { return m_dragField; }
+    void setDragField(PWDiagramDragField* dragField) { m_dragField = dragField; }
     /// Whether any object has an in-place editor open.
     bool isEditing() const;
 
@@ -408,20 +416,24 @@ public:
 
 private:
     friend class PWDiagramObject;
-    struct GridTile;
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);
     void showFilteredObject(PWControl* control, PWDiagramObject* box);
     void stepThroughFilter(PWControl* control, int step);
     PWStatus settingDidChange();
+    void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
+    _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
+    /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
+    _PWSize previewPageCell() const;
 
     PWModel* const m_model;
     std::string m_name;
     std::unique_ptr<plotweave::DiagramContents> m_contents;
     std::unique_ptr<plotweave::DiagramFilter> m_filter;
     std::unique_ptr<plotweave::InputState> m_input;
-    std::unique_ptr<GridTile> m_gridTile;
+    plotweave::CairoPattern m_gridPattern;  ///< One square of the grid, drawn for the last zoom.
+    PWDiagramDragField* m_dragField = nullptr;
 
     _PWRect m_dirtyRect{};
     _PWSize m_sheetDimension{1, 1};

@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
+#include "plotweave/graphics/Cairo.h"
 #include "plotweave/graphics/PWColor.h"
 #include "plotweave/graphics/PWPaintConfig.h"
 #include "plotweave/undo/CMDBase.h"
@@ -225,8 +225,11 @@ protected:
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
     virtual void didLeaveDiagram() {}
 
+    /// Remembers the cursor, and asks the event's control for it.
+    void askForCursor(const _PWEvent& event, PWCursor cursor);
+
     /// The bitmap that `paintCache` keeps, or null. Borrowed: take a reference to keep it.
-    cairo_surface_t* getCacheSurface() const;
+    cairo_surface_t* getCacheSurface() const { return m_cache.get(); }
 
     // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
     std::string m_name;
@@ -249,12 +252,10 @@ protected:
 private:
     friend class PWDiagram;
     friend class plotweave::ObjectList;
-    struct BitmapCache;
 
     void nameDidChange();
-    void updateResizeCursor(PWControl& control, _PWPoint pointer);
     void setKeepAspect(_PWEvent event, bool keep);
-    PWStatus cmdRenameItself(const std::string& name, CMDList* commands);
+    void renderCache(PWPaintConfig config, _PWRect rect);
 
     PWDiagram* const m_diagram;
     const PWDiagramObjectType m_objectType;
@@ -265,5 +266,6 @@ private:
     bool m_keepAspect = false;
     double m_aspectRatio = 1.0;
     std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
-    std::unique_ptr<BitmapCache> m_cache;
+    plotweave::CairoSurface m_cache;
+    double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
 };

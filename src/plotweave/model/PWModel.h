@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class PWModelRelation;
 class PWModelTable;
 class PWModelView;
 class PWPaper;
+class PWParsedObject;
 class PWUndoManager;
 
 /// How one control shows one diagram, kept while the control shows another.
@@ -141,7 +143,7 @@ public:
     bool getIgnoreNotifyPropertiesChanged() const { return m_ignoreNotifyPropertiesChanged; }
     void setIgnoreNotifyPropertiesChanged(bool ignore) { m_ignoreNotifyPropertiesChanged = ignore; }
 
-    // Messages that concern diagram objects or go to every control; defined in diagram/.
+    // Messages that concern diagram objects or go to every control; defined in diagram/ and control/.
 
     /// `object` may be null.
     void notifyPropertiesChanged(PWDiagramObject* object);
@@ -320,6 +322,8 @@ public:
 
     // Rewriting the SELECT text of the views that read a table or view, after it has changed.
 
+    /// The tables and views that one FROM item of `view` names.
+    std::vector<PWModelObject*> objectsReadBy(const PWModelView& view, const PWParsedObject& item) const;
     /// The views whose SELECT has that table or view as a FROM item, in list order.
     std::vector<PWModelView*> viewsReading(const std::string& name, const std::string& schemaName) const;
     /// A column of `owner` has a new name. The new name comes first.
@@ -333,7 +337,7 @@ public:
     PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
                                  std::vector<CMDBase*>* commands = nullptr);
 
-    // Diagrams and controls; defined in diagram/.
+    // Diagrams; defined in diagram/.
 
     const std::vector<PWDiagram*>& getDiagrams() const { return m_diagrams; }
     /// One of the diagrams, or null.
@@ -359,6 +363,8 @@ public:
     /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram.
     PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
 
+    // The controls and their views of the diagrams; defined in control/.
+
     /// Stores each control's view of the old diagram and restores its view of the new one, which may be null. With
     /// `force` it does so even for the diagram that is active already.
     void setActiveDiagram(PWDiagram* diagram, bool force = false);
@@ -366,6 +372,8 @@ public:
 
     /// The attached controls, in the order of attaching. Not owned.
     const std::vector<PWControl*>& getControls() const { return m_controls; }
+    /// Safe against a host that attaches or detaches controls from its callback.
+    void forEachControl(const std::function<void(PWControl&)>& visit) const;
     /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views.
     void addControl(PWControl* control);
     void removeControl(PWControl* control);
@@ -395,10 +403,12 @@ private:
     void loadSettings(const GModel& record);
     PWStatus loadContents(GModel& record);
 
-    // How the model reaches its diagrams and controls; defined in diagram/.
+    // How the model reaches its diagrams and controls; defined in diagram/ and control/.
 
     /// Makes the attached controls forget the model, which is about to be destroyed.
     void releaseControls();
+    /// Gives the pair a new map in each of the two lists.
+    void addCoordinateMaps(PWControl* control, PWDiagram* diagram);
     /// Silently destroys every diagram, empties both lists of coordinate maps and leaves no diagram active.
     void destroyDiagrams();
     /// Adds an entry to `record` for each diagram; stops at the first failure.

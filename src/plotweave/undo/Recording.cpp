@@ -35,6 +35,10 @@ PWStatus CommandCollector::commit(CMDList* commands) {
     return empty() ? PWStatusSuccess : commit(commands, m_steps.front()->getDescription());
 }
 
+PWStatus CommandCollector::commit(CMDList* commands, PWDiagram* diagram) {
+    return empty() ? PWStatusSuccess : commit(commands, diagram, m_steps.front()->getDescription());
+}
+
 PWStatus CommandCollector::commit(CMDList* commands, std::string description) {
     return commit(commands, model_access::activeDiagram(*m_model), std::move(description));
 }

@@ -51,6 +51,7 @@ public:
     /// diagram the model's active one, unless they are given.
     PWStatus commit(CMDList* commands);
     PWStatus commit(CMDList* commands, std::string description);
+    PWStatus commit(CMDList* commands, PWDiagram* diagram);
     PWStatus commit(CMDList* commands, PWDiagram* diagram, std::string description);
 
     /// Records a `Command` built from `arguments` and then the list of steps, which it takes over; even with no steps.

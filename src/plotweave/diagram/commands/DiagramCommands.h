@@ -21,7 +21,6 @@ private:
     int m_index;
 };
 
-void setDiagramName(PWDiagram* diagram, const std::string& name);
 void setDiagramIndex(PWDiagram* diagram, int index);
 
 }  // namespace plotweave
@@ -36,7 +35,7 @@ public:
     CMDDeleteDiagram(PWDiagram* diagram, int formerIndex);
 };
 
-class CMDRenameDiagram : public plotweave::SetterCommand<PWDiagram, std::string, plotweave::setDiagramName> {
+class CMDRenameDiagram : public plotweave::SetterCommand<PWDiagram, std::string, &PWDiagram::restoreName> {
 public:
     CMDRenameDiagram(PWDiagram* diagram, const std::string& oldName, const std::string& newName);
 };

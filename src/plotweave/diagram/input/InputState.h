@@ -12,8 +12,8 @@ class PWDiagramCreateLine;
 
 namespace plotweave {
 
-/// What a diagram remembers between one input event and the next. Its painting shows the band, the column, the layer
-/// and the line from here.
+/// What a diagram remembers between one input event and the next. Its painting shows the band, the layer and the line
+/// from here.
 struct InputState {
     InputState();
     ~InputState();
@@ -21,14 +21,14 @@ struct InputState {
     /// Drops every pointer to an object that is leaving the diagram.
     void forget(const PWDiagramObject* object);
 
+    /// The tool of the gesture under way; empty between gestures.
+    std::optional<PWMode> modeAtPress;
     PWDiagramObject* pressedObject = nullptr;
     PWDiagramObject* hoveredObject = nullptr;
     /// The objects that got a key's press, until its release.
     std::map<std::uint16_t, PWDiagram::Objects> pressedKeys;
 
     PWDiagram::MultipleSelection rubberBand;
-    /// Owned by what began the drag: a table box, or the relation tool.
-    PWDiagramDragField* dragField = nullptr;
     /// From the press point to the pointer, so its width and height may be negative.
     std::optional<_PWRect> layerBeingDrawn;
     std::unique_ptr<PWDiagramCreateLine> lineBeingDrawn;

@@ -24,6 +24,16 @@ PWStatus cmdUpdateReaders(PWModel& model, const std::string& name, const std::st
 
 }  // namespace
 
+std::vector<PWModelObject*> PWModel::objectsReadBy(const PWModelView& view, const PWParsedObject& item) const {
+    std::vector<PWModelObject*> objects;
+    for (const PWModelObjectType kind : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
+        for (PWModelObject* object : m_index->named(kind, item.tablePart().text)) {
+            if (view.refersTo(item, object->nameText(), object->getModelDBSchemaName())) objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
 std::vector<PWModelView*> PWModel::viewsReading(const std::string& name, const std::string& schemaName) const {
     std::vector<PWModelView*> readers;
     for (PWModelView* view : m_index->viewsNaming(name)) {

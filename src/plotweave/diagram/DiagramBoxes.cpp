@@ -1,0 +1,200 @@
+// Making and finding the boxes and connectors that show the model's objects.
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "plotweave/diagram/Adopt.h"
+#include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+using Boxes = std::vector<PWDiagramTableBase*>;
+
+/// The boxes of those tables and views that have one, from the bottom up.
+template <class ModelObject>
+Boxes boxesShowing(const DiagramContents& contents, const std::vector<ModelObject*>& objects) {
+    Boxes boxes;
+    for (const ModelObject* object : objects) {
+        if (PWDiagramTableBase* box = asBox(contents.showing(object))) boxes.push_back(box);
+    }
+    std::sort(boxes.begin(), boxes.end(), ObjectList::isBelow);
+    return boxes;
+}
+
+/// The boxes of what a view reads, each once, in the order of its FROM items.
+Boxes boxesReadBy(const DiagramContents& contents, const PWModelView& view) {
+    Boxes boxes;
+    for (const PWParsedObject* item : *view.getParsedTables()) {
+        for (PWDiagramTableBase* box : boxesShowing(contents, view.getModel()->objectsReadBy(view, *item))) {
+            if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+/// Gives a new box its view relations: to what it reads, then from the views that read it.
+void connectViews(const DiagramContents& contents, PWDiagramTableBase* box, PWDiagram::Objects& made) {
+    std::vector<std::unique_ptr<PWDiagramViewRelation>> connectors;
+    const auto connect = [&](PWDiagramTableBase* source, PWDiagramTableBase* target) {
+        auto* reader = static_cast<PWDiagramView*>(source);
+        connectors.push_back(std::make_unique<PWDiagramViewRelation>(box->getDiagram(), reader, target));
+        connectors.back()->initVertices();
+    };
+
+    if (box->getObjectType() == PWDiagramObjectTypeView) {
+        const PWModelView* view = static_cast<PWDiagramView*>(box)->getModelView();
+        for (PWDiagramTableBase* target : boxesReadBy(contents, *view)) connect(box, target);
+    }
+    const std::vector<PWModelView*> readers = box->getModel()->viewsReading(box->getName(), box->getSchemaName());
+    for (PWDiagramTableBase* reader : boxesShowing(contents, readers)) {
+        if (reader != box) connect(reader, box);
+    }
+
+    for (auto& connector : connectors) {
+        made.push_back(connector.get());
+        adopt<PWDiagramViewRelation>(nullptr, std::move(connector));
+    }
+}
+
+PWStatus adoptWithPlacedName(PWDiagramRelation** out, std::unique_ptr<PWDiagramRelation> connector) {
+    if (PWDiagramLinkedName* name = connector->getLinkedName()) {
+        name->setOrigin(connector->getLinkedNameDefaultOrigin(name));
+    }
+    return adopt(out, std::move(connector));
+}
+
+void connectRelations(PWDiagram& diagram, const PWModelTable* table, PWDiagram::Objects& made) {
+    for (PWModelRelation* relation : diagram.getModel()->relationsOf(table)) {
+        PWDiagramTable* source = diagram.findDiagramTableByModelTable(relation->getSourceTable());
+        PWDiagramTable* target = diagram.findDiagramTableByModelTable(relation->getTargetTable());
+        if (!source || !target) continue;
+
+        auto connector = std::make_unique<PWDiagramRelation>(relation, &diagram, source, target);
+        connector->initVertices();
+        made.push_back(connector.get());
+        adoptWithPlacedName(nullptr, std::move(connector));
+    }
+}
+
+}  // namespace
+
+PWDiagramTable* PWDiagram::findDiagramTableByModelTable(const PWModelTable* table) const {
+    return static_cast<PWDiagramTable*>(m_contents->showing(table));
+}
+
+PWDiagramView* PWDiagram::findDiagramViewByModelView(const PWModelView* view) const {
+    return static_cast<PWDiagramView*>(m_contents->showing(view));
+}
+
+PWDiagramRelation* PWDiagram::findDiagramRelationByModelRelation(const PWModelRelation* relation) const {
+    return static_cast<PWDiagramRelation*>(m_contents->showing(relation));
+}
+
+PWDiagramViewRelation* PWDiagram::findDiagramViewRelation(const PWDiagramView* source,
+                                                          const PWDiagramTableBase* target) const {
+    for (PWDiagramRelationBase* connector : getConnectorsOfBox(source)) {
+        if (connector->getSourceDTable() == source && connector->getTargetDTable() == target) {
+            return static_cast<PWDiagramViewRelation*>(connector);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<PWDiagramRelationBase*> PWDiagram::getConnectorsOfBox(const PWDiagramTableBase* box) const {
+    return m_contents->connectorsOf(box);
+}
+
+void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
+    m_contents->connectorBoxesDidChange(connector);
+}
+
+PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
+                                                     _PWPoint origin, bool withRelations, bool withViewRelations) {
+    if (findDiagramTableByModelTable(table)) return m_model->fail(PWStatusDiagramTableAlreadyExist);
+
+    PWDiagramTable* box = nullptr;
+    adopt(&box, std::make_unique<PWDiagramTable>(table, this, origin));
+    Objects connectors;
+    if (withRelations) connectRelations(*this, table, connectors);
+    if (withViewRelations) connectViews(*m_contents, box, connectors);
+
+    if (out) *out = box;
+    if (created) *created = std::move(connectors);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view,
+                                                   _PWPoint origin, bool withViewRelations) {
+    if (findDiagramViewByModelView(view)) return m_model->fail(PWStatusDiagramViewAlreadyExist);
+
+    PWDiagramView* box = nullptr;
+    adopt(&box, std::make_unique<PWDiagramView>(view, this, origin));
+    Objects connectors;
+    if (withViewRelations) connectViews(*m_contents, box, connectors);
+
+    if (out) *out = box;
+    if (created) *created = std::move(connectors);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation) {
+    PWDiagramTable* source = findDiagramTableByModelTable(relation->getSourceTable());
+    PWDiagramTable* target = findDiagramTableByModelTable(relation->getTargetTable());
+    return source && target ? createDiagramRelationFromModelRelation(out, relation, source, target) : PWStatusSuccess;
+}
+
+PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
+                                                           PWDiagramTable* source, PWDiagramTable* target) {
+    return adoptWithPlacedName(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
+}
+
+PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
+                                              PWDiagramTableBase* target) {
+    PWDiagramViewRelation* connector = nullptr;
+    adopt(&connector, std::make_unique<PWDiagramViewRelation>(this, source, target));
+    connector->initVertices();
+    if (out) *out = connector;
+    return m_model->succeed();
+}
+
+PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
+                                                 PWDiagramTableBase* target, CMDList* commands) {
+    PWDiagramViewRelation* connector = nullptr;
+    createDiagramViewRelation(&connector, source, target);
+    record<CMDCreateDiagramViewRelation>(m_model, commands, connector);
+    if (out) *out = connector;
+    flushDirtyRect();
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands) {
+    const Boxes wanted = boxesReadBy(*m_contents, *viewBox->getModelView());
+
+    CommandCollector steps(m_model);
+    for (PWDiagramRelationBase* connector : getConnectorsOfBox(viewBox)) {
+        const bool isWanted = std::find(wanted.begin(), wanted.end(), connector->getTargetDTable()) != wanted.end();
+        if (connector->getSourceDTable() == viewBox && !isWanted) cmdDeleteDiagramObject(connector, steps.list());
+    }
+    for (PWDiagramTableBase* target : wanted) {
+        if (!findDiagramViewRelation(viewBox, target)) {
+            cmdCreateDiagramViewRelation(nullptr, viewBox, target, steps.list());
+        }
+    }
+    return steps.commit(commands, this);
+}

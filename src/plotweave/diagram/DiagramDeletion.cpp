@@ -1,0 +1,82 @@
+// Taking objects off a diagram, undoably, with all that cannot stay without them.
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+using ObjectSet = std::unordered_set<PWDiagramObject*>;
+
+bool isLinkedName(const PWDiagramObject* object) {
+    return object->getObjectType() == PWDiagramObjectTypeLinkedName;
+}
+
+/// A linked name goes only with its owner, and a connector also with either of its boxes.
+ObjectSet withDependents(const PWDiagram& diagram, const PWDiagram::Objects& objects) {
+    ObjectSet leaving;
+    const auto add = [&](PWDiagramObject* object) {
+        leaving.insert(object);
+        if (PWDiagramObject* name = object->getLinkedName()) leaving.insert(name);
+    };
+    for (PWDiagramObject* object : objects) {
+        if (isLinkedName(object)) continue;
+        add(object);
+        if (const PWDiagramTableBase* box = asBox(object)) {
+            for (PWDiagramObject* connector : diagram.getConnectorsOfBox(box)) add(connector);
+        }
+    }
+    return leaving;
+}
+
+/// Connectors go before their boxes, and so come back after them. Each list is emptied from the top, where taking an
+/// object out moves the fewest others.
+PWDiagram::Objects inRemovalOrder(const ObjectSet& leaving) {
+    PWDiagram::Objects objects(leaving.begin(), leaving.end());
+    std::sort(objects.begin(), objects.end(), [](const PWDiagramObject* a, const PWDiagramObject* b) {
+        const ListKind listA = listOfType(a->getObjectType());
+        const ListKind listB = listOfType(b->getObjectType());
+        if (listA != listB) return listA == ListKind::Relations || listB == ListKind::Groups;
+        return ObjectList::isBelow(b, a);
+    });
+    return objects;
+}
+
+}  // namespace
+
+PWStatus PWDiagram::cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands) {
+    // The caller may have passed one of the diagram's own lists.
+    const Objects chosen = *objects;
+    if (!std::all_of(chosen.begin(), chosen.end(), [this](const PWDiagramObject* o) { return containsObject(o); })) {
+        return m_model->fail(PWStatusDiagramObjectNotExist);
+    }
+
+    CommandCollector steps(m_model);
+    const ObjectSet leaving = withDependents(*this, chosen);
+    if (!leaving.empty()) recordCommand(m_model, steps.list(), takeOffDiagrams(inRemovalOrder(leaving)));
+    for (PWDiagramObject* object : chosen) {
+        if (leaving.contains(object)) continue;
+        object->setSelected(false);
+        object->cmdSetVisible(false, steps.list());
+        object->setHighlight(false);
+    }
+
+    steps.commit(commands, this);
+    if (!commands) flushDirtyRect();
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagram::cmdDeleteDiagramObject(PWDiagramObject* object, CMDList* commands) {
+    const Objects objects = {object};
+    return cmdDeleteDiagramObjects(&objects, commands);
+}

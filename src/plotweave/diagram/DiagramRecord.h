@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/base/Records.h"
+#include "plotweave/diagram/PWDiagram.h"
+
+namespace plotweave {
+
+/// Puts the objects of a record on a diagram, for loading a file and for pasting. Model objects are found by name, and
+/// an entry whose model object or box is missing is passed over.
+class DiagramReader {
+public:
+    enum class Purpose {
+        Load,
+        Paste,  ///< Gives a name that is taken a suffix.
+    };
+
+    struct Made {
+        PWDiagramObject* object;
+        PWDiagram::Objects viewRelations;  ///< Those that came with a box.
+    };
+
+    DiagramReader(PWDiagram& diagram, Purpose purpose) : m_diagram(diagram), m_purpose(purpose) {}
+
+    /// Stops at the first failure. What was read before it stays on the diagram.
+    PWStatus read(const GDiagram& record);
+
+    /// In the order of making, without the linked names.
+    const std::vector<Made>& made() const { return m_made; }
+
+private:
+    PWStatus readEntries(const GDiagram& record);
+    PWStatus readShape(const GDiagramShape& entry);
+    PWStatus readTable(const GDiagramTable& entry);
+    PWStatus readView(const GDiagramView& entry);
+    PWStatus readCustomShape(const GDiagramCustomShape& entry);
+    PWStatus readImage(const GDiagramImage& entry);
+    PWStatus readLayer(const GDiagramLayer& entry);
+    PWStatus readRelation(const GDiagramRelation& entry, bool isDuplicate);
+    PWStatus readViewRelations(const GDiagram& record);
+
+    PWModelRelation* findRelation(const GDiagramRelation& entry, bool isDuplicate) const;
+    PWDiagramViewRelation* findViewRelation(const GDiagramViewRelation& entry) const;
+    std::string nameFor(PWDiagramObjectType type, const std::string& storedName) const;
+
+    /// Loads an object that was just made, and destroys it again if that fails.
+    template <class Object, class Entry>
+    PWStatus load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations = {});
+
+    PWDiagram& m_diagram;
+    Purpose m_purpose;
+    std::vector<Made> m_made;
+};
+
+/// Adds the entry of one object to `record`. That of a linked name stays empty: its owner's entry holds it.
+PWStatus writeEntry(const PWDiagramObject& object, GDiagram& record);
+
+}  // namespace plotweave

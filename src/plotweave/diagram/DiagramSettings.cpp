@@ -1,0 +1,164 @@
+#include <string>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
+#include "plotweave/diagram/commands/TextCommands.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+PWDiagram::Objects boxesOf(const PWDiagram& diagram) {
+    PWDiagram::Objects boxes = *diagram.getShapes();
+    std::erase_if(boxes, [](const PWDiagramObject* object) { return !isBoxType(object->getObjectType()); });
+    return boxes;
+}
+
+void invalidate(const PWDiagram::Objects& objects) {
+    for (PWDiagramObject* object : objects) object->invalidateSurface();
+}
+
+bool suitsConceptualModel(PWDiagramNotation notation) {
+    return notation == PWDiagramNotationIDEF1X || notation == PWDiagramNotationUML ||
+           notation == PWDiagramNotationCrowsFoot;
+}
+
+}  // namespace
+
+PWStatus PWDiagram::rename(const char* name) {
+    if (pwEmptyString(name)) return m_model->fail(PWStatusNewNameCannotBeEmpty);
+    restoreName(name);
+    return PWStatusSuccess;
+}
+
+void PWDiagram::restoreName(const std::string& name) {
+    m_model->succeed();
+    m_name = name;
+    m_model->notifyObjectListChanged({.kind = PWUpdateDiagramRenamed, .diagram = this});
+    m_model->notifyPropertiesChanged(nullptr);
+}
+
+PWStatus PWDiagram::cmdRename(const char* name) {
+    for (const PWDiagram* other : m_model->getDiagrams()) {
+        if (other != this && pwEqualStringsCS(other->m_name, name)) {
+            return m_model->fail(PWStatusNameUsedByOtherObject, textOrEmpty(name));
+        }
+    }
+    const std::string oldName = m_name;
+    if (auto status = rename(name); failed(status)) return status;
+    return record<CMDRenameDiagram>(m_model, nullptr, this, oldName, m_name);
+}
+
+PWStatus PWDiagram::settingDidChange() {
+    flushDirtyRect();
+    m_model->notifyPropertiesChanged(nullptr);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagram::setDiagramTableFont(const std::string& name) {
+    m_tableFont = name;
+    invalidate(boxesOf(*this));
+    return settingDidChange();
+}
+
+PWStatus PWDiagram::setDiagramTableFontSize(int size) {
+    if (size < 1) return m_model->fail(PWStatusDiagramFontSizeIsInvalid);
+    m_tableFontSize = size;
+    invalidate(boxesOf(*this));
+    return settingDidChange();
+}
+
+PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
+    m_notation = notation;
+    for (PWDiagramObject* object : *getShapes()) {
+        const PWDiagramObjectType type = object->getObjectType();
+        if (isBoxType(type) || type == PWDiagramObjectTypeNote) object->invalidateSurface();
+    }
+    invalidate(*getGroups());
+    invalidate(*getRelations());
+    return settingDidChange();
+}
+
+PWStatus PWDiagram::setBlackWhite(bool blackWhite) {
+    m_blackWhite = blackWhite;
+    invalidate(m_contents->all());
+    return settingDidChange();
+}
+
+PWStatus PWDiagram::setShowDBSchemaName(bool show) {
+    m_showDBSchemaName = show;
+    for (PWDiagramObject* box : boxesOf(*this)) {
+        box->invalidateSurface();
+        announce(PWUpdateDiagramObjectRenamed, *box);
+    }
+    return settingDidChange();
+}
+
+PWStatus PWDiagram::setShowViewRelations(bool show) {
+    m_showViewRelations = show;
+    for (PWDiagramObject* connector : Objects(*getRelations())) {
+        if (connector->getObjectType() == PWDiagramObjectTypeViewRelation) connector->setVisible(show);
+        connector->invalidateSurface();
+    }
+    return settingDidChange();
+}
+
+void PWDiagram::invalidateDiagramObjects() {
+    invalidate(*getShapes());
+}
+
+PWStatus PWDiagram::cmdSetDiagramTableFont(const std::string& name) {
+    const std::string oldName = m_tableFont;
+    if (name == oldName) return PWStatusSuccess;
+    setDiagramTableFont(name);
+    return record<CMDSetDiagramTableFont>(m_model, nullptr, this, name, oldName);
+}
+
+PWStatus PWDiagram::cmdSetDiagramTableFontSize(int size) {
+    const int oldSize = m_tableFontSize;
+    if (size == oldSize) return PWStatusSuccess;
+    if (auto status = setDiagramTableFontSize(size); failed(status)) return status;
+    return record<CMDSetDiagramTableFont>(m_model, nullptr, this, size, oldSize);
+}
+
+PWStatus PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string& name, int size) {
+    const std::string oldName = m_tableFont;
+    const int oldSize = m_tableFontSize;
+    if (name == oldName && size == oldSize) return PWStatusSuccess;
+
+    if (auto status = setDiagramTableFontSize(size); failed(status)) return status;
+    setDiagramTableFont(name);
+    return record<CMDSetDiagramTableFont>(m_model, nullptr, this, name, oldName, size, oldSize);
+}
+
+PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands) {
+    const PWDiagramNotation oldNotation = m_notation;
+    if (notation == oldNotation) return PWStatusSuccess;
+    if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
+    setDiagramNotation(notation);
+    return record<CMDSetDiagramNotation>(m_model, commands, this, notation, oldNotation);
+}
+
+PWStatus PWDiagram::cmdSetBlackWhite(bool blackWhite) {
+    if (blackWhite == m_blackWhite) return PWStatusSuccess;
+    setBlackWhite(blackWhite);
+    return record<CMDSetDiagramBlackWhite>(m_model, nullptr, this, blackWhite, !blackWhite);
+}
+
+PWStatus PWDiagram::cmdSetShowDBSchemaName(bool show, CMDList* commands) {
+    if (show == m_showDBSchemaName) return PWStatusSuccess;
+    setShowDBSchemaName(show);
+    record<CMDSetDiagramShowDBSchemaName>(m_model, commands, this, !show, show);
+    return m_model->succeed();
+}
+
+PWStatus PWDiagram::cmdSetShowViewRelations(bool show, CMDList* commands) {
+    if (show == m_showViewRelations) return PWStatusSuccess;
+    setShowViewRelations(show);
+    return record<CMDSetDiagramShowViewRelations>(m_model, commands, this, !show, show);
+}

@@ -1,0 +1,157 @@
+// The model's list of diagrams.
+
+#include <algorithm>
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// The file of a live database may have been saved before some of its relations existed.
+void addMissingConnectors(const PWModel& model) {
+    for (PWModelRelation* relation : model.getModelRelations()) {
+        for (PWDiagram* diagram : model.getDiagrams()) {
+            if (diagram->findDiagramRelationByModelRelation(relation)) continue;
+            PWDiagramRelation* connector = nullptr;
+            diagram->createDiagramRelationFromModelRelation(&connector, relation);
+            if (connector) connector->initVertices();
+        }
+    }
+}
+
+}  // namespace
+
+PWDiagram* PWModel::diagramAtIndex(int index) const {
+    return index >= 0 && index < numberOfDiagrams() ? m_diagrams[index] : nullptr;
+}
+
+int PWModel::indexOfDiagram(const PWDiagram* diagram) const {
+    const auto found = std::find(m_diagrams.begin(), m_diagrams.end(), diagram);
+    return found == m_diagrams.end() ? -1 : static_cast<int>(found - m_diagrams.begin());
+}
+
+PWDiagram* PWModel::diagramWithName(const char* name) const {
+    for (PWDiagram* diagram : m_diagrams) {
+        if (pwEqualStringsCS(diagram->getName(), name)) return diagram;
+    }
+    return nullptr;
+}
+
+bool PWModel::isAvailableDiagramName(std::string name) const {
+    return diagramWithName(name.c_str()) == nullptr;
+}
+
+PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
+    auto* diagram = new PWDiagram(this, std::move(name));
+    addDiagram(diagram, -1);
+    if (out) *out = diagram;
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
+    if (!diagramAtIndex(index)) index = numberOfDiagrams();
+    m_diagrams.insert(m_diagrams.begin() + index, diagram);
+    for (PWControl* control : m_controls) addCoordinateMaps(control, diagram);
+
+    notifyObjectListChanged({.kind = PWUpdateDiagramAdded, .diagram = diagram, .index = index});
+    notifyPropertiesChanged(nullptr);
+    for (PWDiagramObject* object : joined({*diagram->getShapes(), *diagram->getGroups()})) {
+        announce(addedUpdate(*object).kind, *object);
+    }
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
+    const int index = indexOfDiagram(diagram);
+    if (index < 0) return fail(PWStatusDiagramNotExist);
+
+    m_diagrams.erase(m_diagrams.begin() + index);
+    for (auto* maps : {&m_coordinateMaps, &m_previewCoordinateMaps}) {
+        std::erase_if(*maps, [diagram](const PWCoordinateMap& map) { return map.diagram == diagram; });
+    }
+    if (diagram == m_activeDiagram) setActiveDiagram(std::min(index, numberOfDiagrams() - 1));
+
+    notifyObjectListChanged({.kind = PWUpdateDiagramRemoved, .diagram = diagram, .index = index});
+    notifyPropertiesChanged(nullptr);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::setIndexOfDiagram(PWDiagram* diagram, int index) {
+    if (!diagram || !diagramAtIndex(index)) return PWStatusSuccess;
+    if (std::erase(m_diagrams, diagram) == 0) return PWStatusDiagramNotExist;
+
+    m_diagrams.insert(m_diagrams.begin() + index, diagram);
+    notifyObjectListChanged({.kind = PWUpdateDiagramMoved, .diagram = diagram, .index = index});
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::cmdCreateDiagram(PWDiagram** out) {
+    PWDiagram* diagram = nullptr;
+    createDiagram(&diagram, getNewDiagramName());
+    if (out) *out = diagram;
+    return record<CMDCreateDiagram>(this, nullptr, diagram);
+}
+
+PWStatus PWModel::cmdDeleteDiagram(PWDiagram* diagram) {
+    const int index = indexOfDiagram(diagram);
+    if (auto status = removeDiagram(diagram); failed(status)) return status;
+    return record<CMDDeleteDiagram>(this, nullptr, diagram, index);
+}
+
+PWStatus PWModel::cmdSetIndexOfDiagram(PWDiagram* diagram, int index) {
+    const int oldIndex = indexOfDiagram(diagram);
+    if (auto status = setIndexOfDiagram(diagram, index); failed(status) || oldIndex < 0) return status;
+    return record<CMDSetDiagramIndex>(this, nullptr, diagram, oldIndex, index);
+}
+
+void PWModel::destroyDiagrams() {
+    m_activeDiagram = nullptr;
+    m_coordinateMaps.clear();
+    m_previewCoordinateMaps.clear();
+    for (PWDiagram* diagram : std::exchange(m_diagrams, {})) delete diagram;
+}
+
+PWStatus PWModel::saveDiagrams(GModel& record) {
+    for (const PWDiagram* diagram : m_diagrams) {
+        if (auto status = diagram->save(record.add_diagram()); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::loadDiagrams(GModel& record) {
+    for (const GDiagram& entry : record.diagram()) {
+        PWDiagram* diagram = nullptr;
+        createDiagram(&diagram, entry.name());
+        if (auto status = diagram->load(&entry); failed(status)) return status;
+        if (!m_activeDiagram) setActiveDiagram(diagram);
+    }
+    if (m_modelType == PWModelTypeLiveDatabase) addMissingConnectors(*this);
+    return PWStatusSuccess;
+}
+
+bool PWModel::diagramsFit(_PWSize pageSize) const {
+    return std::all_of(m_diagrams.begin(), m_diagrams.end(), [pageSize](const PWDiagram* diagram) {
+        return diagram->objectsFit(diagram->getSheetDimension(), pageSize);
+    });
+}
+
+void PWModel::notifyPropertiesChanged(PWDiagramObject* object) {
+    if (m_ignoreNotifyPropertiesChanged) return;
+    const PWMsgUpdateObject update = {
+        .kind = PWUpdateProperties, .diagram = object ? object->getDiagram() : nullptr, .object = object};
+    DoCallback(PWMessagePropertiesChanged, asParam1(&update), 0);
+}
+
+void PWModel::flushActiveDiagram() {
+    if (m_activeDiagram) m_activeDiagram->flushDirtyRect();
+}

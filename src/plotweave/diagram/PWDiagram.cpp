@@ -1,0 +1,207 @@
+#include "plotweave/diagram/PWDiagram.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramFilter.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWControl.h"
+#include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/input/InputState.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/graphics/PWText.h"
+#include "plotweave/model/PWModel.h"
+
+using namespace plotweave;
+
+namespace {
+
+_PWSize times(_PWSize count, _PWSize cell) {
+    return {count.width * cell.width, count.height * cell.height};
+}
+
+}  // namespace
+
+PWDiagram::PWDiagram(PWModel* model, std::string name)
+    : m_model(model),
+      m_name(std::move(name)),
+      m_contents(std::make_unique<DiagramContents>()),
+      m_filter(std::make_unique<DiagramFilter>()),
+      m_input(std::make_unique<InputState>()),
+      m_tableFont(PWText::kDefaultFontName),
+      m_tableFontSize(PWText::kDefaultFontSize),
+      m_notation(model->getModelLevel() == PWModelLevelConceptual ? PWDiagramNotationCrowsFoot
+                                                                  : PWDiagramNotationDefault) {
+    recreateGridPattern(model->getScalingFactor());
+}
+
+PWDiagram::~PWDiagram() {
+    // A dragged column leaves its slot as its owner goes, so the owners go while the diagram is whole.
+    m_input.reset();
+    m_contents.reset();
+}
+
+PWDiagram::Objects* PWDiagram::getShapes() const {
+    return &m_contents->shapes.items();
+}
+
+PWDiagram::Objects* PWDiagram::getGroups() const {
+    return &m_contents->groups.items();
+}
+
+PWDiagram::Objects* PWDiagram::getRelations() const {
+    return &m_contents->relations.items();
+}
+
+PWDiagram::Objects* PWDiagram::getDiagramObjectList(PWDiagramObjectType type) const {
+    ObjectList* list = m_contents->listFor(type);
+    return list ? &list->items() : nullptr;
+}
+
+int PWDiagram::numberOfDiagramObjects() const {
+    return static_cast<int>(getShapes()->size() + getGroups()->size() + getRelations()->size());
+}
+
+int PWDiagram::indexOfDiagramObject(const PWDiagramObject* object) const {
+    const ObjectList* list = object ? m_contents->listFor(object->getObjectType()) : nullptr;
+    return list ? list->indexOf(object) : -1;
+}
+
+bool PWDiagram::containsObject(const PWDiagramObject* object) const {
+    return indexOfDiagramObject(object) >= 0;
+}
+
+PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
+    m_contents->insert(object, index);
+    if (object->getVisible()) {
+        m_model->notifyObjectListChanged(addedUpdate(*object));
+        addDirtyRect(object->getDirtyRect());
+    }
+    return m_model->succeed();
+}
+
+PWStatus PWDiagram::addDiagramObject(PWDiagramObject* object) {
+    return insertDiagramObject(object, -1);
+}
+
+PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
+    if (!containsObject(object)) return m_model->fail(PWStatusDiagramObjectNotExist);
+
+    m_contents->release(object);
+    forget(object);
+    object->setSelected(false);
+    announce(PWUpdateDiagramObjectRemoved, *object);
+    addDirtyRect(object->getDirtyRect());
+    return m_model->succeed();
+}
+
+void PWDiagram::forget(PWDiagramObject* object) {
+    m_input->forget(object);
+    m_filter->forget(object);
+    cancelPendingEdit(object);
+    PWDiagramLayer::forgetObject(object);
+    // The release of the key would no longer reach it.
+    object->m_keepAspect = false;
+    object->didLeaveDiagram();
+}
+
+void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {
+    const int oldIndex = indexOfDiagramObject(object);
+    if (oldIndex < 0) return;
+    ObjectList* list = m_contents->listFor(object->getObjectType());
+    list->release(oldIndex);
+    list->insert(object, index);
+}
+
+void PWDiagram::loadDiagramObjectsToTree() {
+    for (PWDiagramObject* object : m_contents->all()) {
+        const bool isShape = listOfType(object->getObjectType()) == ListKind::Shapes;
+        if (object->getVisible() || !isShape) m_model->notifyObjectListChanged(addedUpdate(*object));
+    }
+}
+
+PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
+    if (std::min(pages.width, pages.height) < 1 || std::max(pages.width, pages.height) > kMaxSheetDimension) {
+        return m_model->setLastStatus(PWStatusDiagramDimensionOutOfBound,
+                                      m_model->getLocalizedString("PWDiagramDimensionOutOfBound", kMaxSheetDimension));
+    }
+    if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
+    if (pages == m_sheetDimension) return m_model->succeed();
+
+    m_sheetDimension = pages;
+    if (m_model->getPreviewMode()) m_model->recalPreviewDimension();
+    // Setting its own origin makes a control clamp it to the new sheet and reset its scrollers.
+    m_model->forEachControl([](PWControl& control) { control.setSheetOrigin(control.getSheetOrigin()); });
+    m_model->notifyPropertiesChanged(nullptr);
+    return m_model->succeed();
+}
+
+bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {
+    const _PWRect used = getTrimmedRect(0);
+    const _PWSize sheet = times(pages, pageSize);
+    return PWMaxX(used) <= sheet.width && PWMaxY(used) <= sheet.height;
+}
+
+_PWSize PWDiagram::getSheetSize() const {
+    return m_model->getPreviewMode() ? times(m_previewDimension, previewPageCell()) : getRealSheetSize();
+}
+
+_PWRect PWDiagram::getSheetRect() const {
+    return {{}, getSheetSize()};
+}
+
+_PWSize PWDiagram::getRealSheetSize() const {
+    return times(m_sheetDimension, m_model->getPaper()->getDrawableSize());
+}
+
+_PWRect PWDiagram::getRealSheetRect() const {
+    return {{}, getRealSheetSize()};
+}
+
+_PWRect PWDiagram::getTrimmedRect(int margin) const {
+    _PWRect bounds;
+    for (const PWDiagramObject* object : m_contents->all()) bounds = PWUnionRect(bounds, object->getRect());
+    return PWIntersectionRect(PWInsetRect(bounds, -margin, -margin), getRealSheetRect());
+}
+
+_PWRect PWDiagram::getExtendedObjectsRect() const {
+    _PWRect bounds;
+    for (const PWDiagramObject* object : *getShapes()) {
+        const PWDiagramObjectType type = object->getObjectType();
+        if (!isBoxType(type) && type != PWDiagramObjectTypeLinkedName) bounds = PWUnionRect(bounds, object->getRect());
+    }
+    return bounds;
+}
+
+void PWDiagram::addDirtyRect(_PWRect rect) {
+    m_dirtyRect = PWUnionRect(m_dirtyRect, rect);
+}
+
+void PWDiagram::flushDirtyRect() {
+    // Emptied first, so that what the host changes from its callback is kept for the next flush.
+    const _PWRect dirty = std::exchange(m_dirtyRect, {});
+    if (!PWIsEmptyRect(dirty)) m_model->notifyDirtyRect(dirty);
+}
+
+void PWDiagram::clearDirtyRect() {
+    m_dirtyRect = {};
+}
+
+PWMode PWDiagram::getToolMode(const _PWEvent& event) const {
+    return m_input->modeAtPress.value_or(event.control ? event.control->getPWMode() : PWModeSelect);
+}
+
+bool PWDiagram::getIsMultipleSelectionTriggered() const {
+    return m_input->rubberBand.state != MultipleSelection::Idle;
+}
+
+bool PWDiagram::isMouseDownOnObject() const {
+    return m_input->pressedObject != nullptr;
+}
+
+bool PWDiagram::isEditing() const {
+    const Objects objects = m_contents->all();
+    return std::any_of(objects.begin(), objects.end(), [](const PWDiagramObject* o) { return o->isEditing(); });
+}

@@ -1,0 +1,183 @@
+#include "plotweave/diagram/PWDiagramObject.h"
+
+#include <algorithm>
+
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// Along one axis: raises the length to its minimum, then moves, and last cuts, the span to lie within 0..limit.
+void fitSpan(int& start, int& length, int minimumLength, int limit) {
+    length = std::min(std::max(length, minimumLength), limit);
+    start = std::max(std::min(start, limit - length), 0);
+}
+
+}  // namespace
+
+PWDiagramObject::PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type)
+    : m_diagram(diagram), m_objectType(type) {
+    m_rect.origin = {std::max(origin.x, 0), std::max(origin.y, 0)};
+    const PWModel* model = getModel();
+    if (model && model->getSnapToGrid()) m_rect.origin = PWSnapPoint(m_rect.origin, true);
+}
+
+PWDiagramObject::~PWDiagramObject() {
+    cancelPendingEdit(this);
+    PWDiagramLayer::forgetObject(this);
+    for (CMDBase* command : m_editCommands) delete command;
+}
+
+PWModel* PWDiagramObject::getModel() const {
+    return m_diagram ? m_diagram->getModel() : nullptr;
+}
+
+PWModelLevel PWDiagramObject::getModelLevel() const {
+    const PWModel* model = getModel();
+    return model ? model->getModelLevel() : PWModelLevelPhysical;
+}
+
+PWStatus PWDiagramObject::rename(const std::string& name) {
+    if (name.empty()) return getModel()->fail(PWStatusNewNameCannotBeEmpty);
+    getModel()->succeed();
+    m_name = name;
+    nameDidChange();
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramObject::restoreName(const std::string& name) {
+    if (!name.empty()) return rename(name);
+
+    if (PWModelObject* shown = shownModelObject(*this)) {
+        if (auto status = shown->restoreName(""); failed(status)) return status;
+    }
+    m_name.clear();
+    nameDidChange();
+    return PWStatusSuccess;
+}
+
+void PWDiagramObject::nameDidChange() {
+    getModel()->notifyPropertiesChanged(this);
+    if (m_linkedName) {
+        getModel()->notifyPropertiesChanged(m_linkedName);
+        m_linkedName->invalidateSurface();
+    }
+    invalidateSurface();
+}
+
+PWStatus PWDiagramObject::setRect(_PWRect rect) {
+    if (rect == m_rect) return PWStatusSuccess;
+
+    _PWSize sheet = m_diagram->getRealSheetSize();
+    if (getModel()->getSnapToGrid()) {
+        sheet = {PWSnapCoordinate(sheet.width, true), PWSnapCoordinate(sheet.height, true)};
+    }
+    const _PWSize minimum = getMinimumSize();
+    fitSpan(rect.origin.x, rect.size.width, minimum.width, sheet.width);
+    fitSpan(rect.origin.y, rect.size.height, minimum.height, sheet.height);
+    if (rect == m_rect) return PWStatusSuccess;
+
+    const bool resized = rect.size != m_rect.size;
+    m_diagram->addDirtyRect(getDirtyRect());
+    m_rect = rect;
+    if (resized) m_cache.reset();
+    m_diagram->addDirtyRect(getDirtyRect());
+
+    if (m_selected) getModel()->notifyPropertiesChanged(this);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramObject::setOrigin(_PWPoint origin) {
+    return setRect({origin, m_rect.size});
+}
+
+PWStatus PWDiagramObject::setSize(_PWSize size) {
+    return setRect({m_rect.origin, size});
+}
+
+PWStatus PWDiagramObject::moveObject(int dx, int dy) {
+    return setRect(PWOffsetRect(m_rect, dx, dy));
+}
+
+PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
+    m_diagram->addDirtyRect(getDirtyRect());
+    const _PWRect wanted = {m_rect.origin + _PWPoint{dx, dy}, {PWWidth(m_rect) + dw, PWHeight(m_rect) + dh}};
+    return setRect(PWIntersectionRect(wanted, m_diagram->getRealSheetRect()));
+}
+
+bool PWDiagramObject::inRect(_PWRect rect) const {
+    return PWIntersectsRect(getRect(), rect);
+}
+
+bool PWDiagramObject::ptInRect(_PWPoint point) const {
+    return m_visible && PWPointInRect(point, getRect());
+}
+
+PWStatus PWDiagramObject::setBold(bool bold) {
+    m_bold = bold;
+    invalidateSurface();
+    getModel()->notifyPropertiesChanged(this);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramObject::setOpacity(double opacity) {
+    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    invalidateSurface();
+    getModel()->notifyPropertiesChanged(this);
+    return getModel()->succeed();
+}
+
+PWStatus PWDiagramObject::setVisible(bool visible) {
+    if (visible == m_visible) return PWStatusSuccess;
+
+    setSelected(false);
+    if (visible) {
+        getModel()->notifyObjectListChanged(addedUpdate(*this));
+    } else {
+        announce(PWUpdateDiagramObjectRemoved, *this);
+    }
+    m_visible = visible;
+    invalidateSurface();
+    getModel()->notifyPropertiesChanged(this);
+    return PWStatusSuccess;
+}
+
+void PWDiagramObject::setSelected(bool selected) {
+    changeSelected(selected && m_visible);
+}
+
+void PWDiagramObject::changeSelected(bool selected) {
+    if (!selected) m_action = PWObjectActionNone;
+    if (selected == m_selected) return;
+
+    m_selected = selected;
+    m_diagram->selectionDidChange(this);
+    m_diagram->addDirtyRect(getDirtyRect());
+    if (m_linkedName) m_diagram->addDirtyRect(m_linkedName->getDirtyRect());
+    getModel()->notifySelectionChanged(this, selected);
+}
+
+void PWDiagramObject::setFiltered(bool filtered) {
+    if (filtered == m_filtered) return;
+    m_filtered = filtered;
+    m_diagram->addDirtyRect(getDirtyRect());
+    if (m_linkedName) m_linkedName->setFiltered(filtered);
+}
+
+void PWDiagramObject::setHighlight(bool highlight) {
+    if (highlight == m_highlight || m_diagram->getIsMultipleSelectionTriggered()) return;
+    m_highlight = highlight;
+    invalidateSurface();
+    if (m_linkedName) m_linkedName->setHighlight(highlight);
+}
+
+void PWDiagramObject::invalidateSurface() {
+    m_cache.reset();
+    m_diagram->addDirtyRect(getDirtyRect());
+}

@@ -1,0 +1,178 @@
+// How tables, views and relations reach the boxes and connectors that show them.
+
+#include <memory>
+#include <utility>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+PWDiagramTable* shownIn(const PWDiagram& diagram, const PWModelTable* table) {
+    return diagram.findDiagramTableByModelTable(table);
+}
+
+PWDiagramView* shownIn(const PWDiagram& diagram, const PWModelView* view) {
+    return diagram.findDiagramViewByModelView(view);
+}
+
+PWDiagramRelation* shownIn(const PWDiagram& diagram, const PWModelRelation* relation) {
+    return diagram.findDiagramRelationByModelRelation(relation);
+}
+
+template <class Object>
+auto* shownInActiveDiagram(const Object* object) {
+    const PWDiagram* active = object->getModel() ? object->getModel()->getActiveDiagram() : nullptr;
+    return active ? shownIn(*active, object) : nullptr;
+}
+
+void invalidate(PWDiagramObject* shown) {
+    if (!shown) return;
+    shown->invalidateSurface();
+    if (PWDiagramObject* name = shown->getLinkedName()) name->invalidateSurface();
+}
+
+template <class Object>
+void invalidateEverywhere(const Object* object) {
+    if (!object->getModel()) return;
+    for (const PWDiagram* diagram : object->getModel()->getDiagrams()) invalidate(shownIn(*diagram, object));
+}
+
+void notifyIfSelected(PWDiagramObject* shown) {
+    if (shown && shown->getSelected()) shown->getModel()->notifyPropertiesChanged(shown);
+}
+
+void appendWithName(PWDiagram::Objects& objects, PWDiagramObject* connector) {
+    if (PWDiagramObject* name = connector->getLinkedName()) objects.push_back(name);
+    objects.push_back(connector);
+}
+
+/// Makes and routes the relation's connector, if the diagram shows both of its tables.
+PWDiagramRelation* connect(PWDiagram& diagram, PWModelRelation* relation, CMDList* commands) {
+    PWDiagramRelation* connector = nullptr;
+    diagram.createDiagramRelationFromModelRelation(&connector, relation);
+    if (!connector) return nullptr;
+
+    connector->initVertices();
+    if (commands) record<CMDCreateDiagramObject>(diagram.getModel(), commands, connector);
+    return connector;
+}
+
+}  // namespace
+
+PWDiagramTable* PWModelTable::getActiveDiagramTable() const {
+    return shownInActiveDiagram(this);
+}
+
+void PWModelTable::invalidateSurfaceInActiveDiagram() const {
+    invalidate(getActiveDiagramTable());
+}
+
+void PWModelTable::invalidateSurfaceInAllDiagrams() const {
+    invalidateEverywhere(this);
+}
+
+void PWModelTable::notifySelectedBoxChanged() const {
+    notifyIfSelected(getActiveDiagramTable());
+}
+
+PWDiagramView* PWModelView::getActiveDiagramView() const {
+    return shownInActiveDiagram(this);
+}
+
+void PWModelView::invalidateSurfaceInActiveDiagram() {
+    invalidate(getActiveDiagramView());
+}
+
+void PWModelView::invalidateSurfaceInAllDiagrams() {
+    invalidateEverywhere(this);
+}
+
+void PWModelView::notifySelectedBox() {
+    notifyIfSelected(getActiveDiagramView());
+}
+
+PWDiagramRelation* PWModelRelation::getActiveDiagramRelation() const {
+    return shownInActiveDiagram(this);
+}
+
+void PWModelRelation::invalidateSurfaceInActiveDiagram() {
+    invalidate(getActiveDiagramRelation());
+}
+
+void PWModelRelation::invalidateSurfaceInAllDiagrams() {
+    invalidateEverywhere(this);
+}
+
+void PWModelRelation::notifySelectedConnector(bool alsoLinkedName) {
+    PWDiagramRelation* connector = getActiveDiagramRelation();
+    if (!connector || !connector->getSelected()) return;
+    getModel()->notifyPropertiesChanged(connector);
+    if (alsoLinkedName && connector->getLinkedName()) getModel()->notifyPropertiesChanged(connector->getLinkedName());
+}
+
+PWStatus PWModelRelation::recreateDiagramRelation(CMDList* commands) {
+    for (PWDiagram* diagram : getModel()->getDiagrams()) {
+        if (PWDiagramRelation* old = shownIn(*diagram, this)) {
+            PWDiagram::Objects leaving;
+            appendWithName(leaving, old);
+            std::unique_ptr<CMDBase> removal = takeOffDiagrams(leaving);
+            if (commands) recordCommand(getModel(), commands, std::move(removal));
+        }
+        connect(*diagram, this, commands);
+    }
+    return succeed();
+}
+
+PWStatus PWModel::createConnectors(PWModelRelation* relation, std::vector<PWDiagramRelation*>* connectors,
+                                   CMDList* commands) {
+    for (PWDiagram* diagram : m_diagrams) {
+        PWDiagramRelation* connector = connect(*diagram, relation, commands);
+        if (connector && connectors) connectors->push_back(connector);
+    }
+    return PWStatusSuccess;
+}
+
+void PWModel::removeConnectors(PWModelRelation* relation, CMDList& commands) {
+    PWDiagram::Objects leaving;
+    for (const PWDiagram* diagram : m_diagrams) {
+        if (PWDiagramRelation* connector = shownIn(*diagram, relation)) appendWithName(leaving, connector);
+    }
+    recordCommand(this, &commands, takeOffDiagrams(leaving));
+}
+
+void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
+    PWDiagram::Objects leaving;
+    for (const PWDiagram* diagram : m_diagrams) {
+        PWDiagramTable* box = shownIn(*diagram, table);
+        if (!box) continue;
+        for (PWDiagramObject* connector : diagram->getConnectorsOfBox(box)) appendWithName(leaving, connector);
+        leaving.push_back(box);
+    }
+    recordCommand(this, &commands, takeOffDiagrams(leaving));
+}
+
+void PWModel::removeBoxes(PWModelView* view, CMDList& commands) {
+    for (PWDiagram* diagram : m_diagrams) {
+        if (PWDiagramView* box = shownIn(*diagram, view)) diagram->cmdDeleteDiagramObject(box, &commands);
+    }
+}
+
+PWStatus PWModel::cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands) {
+    CommandCollector steps(this);
+    for (PWDiagram* diagram : m_diagrams) {
+        if (PWDiagramView* box = shownIn(*diagram, view)) diagram->cmdUpdateDiagramViewRelation(box, steps.list());
+    }
+    return steps.commit(commands);
+}

@@ -1,0 +1,123 @@
+#include "plotweave/diagram/commands/ObjectListCommands.h"
+
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/commands/RegistryCommands.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// Connectors and linked names are not counted: they only go along.
+std::string describeRemovals(const CMDDeleteDiagramObjects::Removals& removals) {
+    const PWDiagramObject* counted = nullptr;
+    for (const auto& [object, index] : removals) {
+        if (descriptionKey(ObjectChange::Delete, *object).empty()) continue;
+        if (counted) {
+            const PWDiagram* diagram = removals.back().first->getDiagram();
+            return diagram->getModel()->getLocalizedString("PWCMDDeleteDiagramObjects", diagram->getName());
+        }
+        counted = object;
+    }
+    return counted ? describe(ObjectChange::Delete, *counted) : std::string();
+}
+
+}  // namespace
+
+CMDCreateDiagramObject::CMDCreateDiagramObject(PWDiagramObject* object, const std::vector<PWDiagramObject*>* companions)
+    : CMDBase({}, object->getDiagram()), m_object(object) {
+    if (!companions) return;
+    for (PWDiagramObject* companion : *companions) {
+        m_companions.push_back(std::make_unique<CMDCreateDiagramObject>(companion));
+    }
+}
+
+CMDCreateDiagramObject::CMDCreateDiagramObject(PWDiagramTable* box, PWModelTable* table,
+                                               const std::vector<PWDiagramObject*>* companions)
+    : CMDCreateDiagramObject(box, companions) {
+    if (table) m_modelCommand = std::make_unique<CMDCreateModelObject>(table, nullptr);
+}
+
+CMDCreateDiagramObject::CMDCreateDiagramObject(PWDiagramView* box, PWModelView* view,
+                                               const std::vector<PWDiagramObject*>* companions)
+    : CMDCreateDiagramObject(box, companions) {
+    if (view) m_modelCommand = std::make_unique<CMDCreateModelObject>(view, nullptr);
+}
+
+CMDCreateDiagramObject::~CMDCreateDiagramObject() = default;
+
+bool CMDCreateDiagramObject::Execute() {
+    if (m_modelCommand) m_modelCommand->Execute();
+    for (auto& held : std::exchange(m_held, {})) m_activeDiagram->addDiagramObject(held.release());
+    for (const auto& companion : m_companions) companion->Execute();
+    return true;
+}
+
+bool CMDCreateDiagramObject::UnExecute() {
+    for (auto companion = m_companions.rbegin(); companion != m_companions.rend(); ++companion) {
+        (*companion)->UnExecute();
+    }
+    PWDiagramObject* name = m_object->getLinkedName();
+    for (PWDiagramObject* object : {m_object, name}) {
+        if (object && !failed(m_activeDiagram->removeDiagramObject(object))) m_held.emplace_back(object);
+    }
+    if (m_modelCommand) m_modelCommand->UnExecute();
+    return true;
+}
+
+std::string CMDCreateDiagramObject::getDescription() {
+    if (m_description.empty()) m_description = describe(ObjectChange::Create, *m_object);
+    return m_description;
+}
+
+CMDCreateDiagramViewRelation::CMDCreateDiagramViewRelation(PWDiagramViewRelation* connector)
+    : PresenceCommand(Presence::Added, connector, {}) {}
+
+bool CMDCreateDiagramViewRelation::attach() {
+    return !failed(object()->getDiagram()->addDiagramObject(object()));
+}
+
+bool CMDCreateDiagramViewRelation::detach() {
+    return !failed(object()->getDiagram()->removeDiagramObject(object()));
+}
+
+CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
+    : CMDBase(describeRemovals(*removals), removals->empty() ? nullptr : removals->back().first->getDiagram()),
+      m_removals(*removals) {}
+
+CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
+    if (!m_holding) return;
+    for (const auto& [object, index] : m_removals) delete object;
+}
+
+bool CMDDeleteDiagramObjects::Execute() {
+    if (std::exchange(m_holding, true)) return true;
+    for (const auto& [object, index] : m_removals) object->getDiagram()->removeDiagramObject(object);
+    return true;
+}
+
+bool CMDDeleteDiagramObjects::UnExecute() {
+    if (!std::exchange(m_holding, false)) return true;
+    for (auto removal = m_removals.rbegin(); removal != m_removals.rend(); ++removal) {
+        removal->first->getDiagram()->insertDiagramObject(removal->first, removal->second);
+    }
+    return true;
+}
+
+std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::vector<PWDiagramObject*>& objects) {
+    CMDDeleteDiagramObjects::Removals removals;
+    for (PWDiagramObject* object : objects) {
+        const int index = object->getDiagram()->indexOfDiagramObject(object);
+        if (index < 0) continue;
+        object->getDiagram()->removeDiagramObject(object);
+        removals.emplace_back(object, index);
+    }
+    return std::make_unique<CMDDeleteDiagramObjects>(&removals);
+}
