@@ -1,0 +1,104 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/table/TableFixture.h"
+#include "plotweave/undo/Recording.h"
+
+namespace plotweave::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+using PrimaryKey = TableFixture;
+using Index = TableFixture;
+
+TEST_F(PrimaryKey, PlacesItsColumns) {
+    EXPECT_FALSE(table->hasPrimaryKeyConstraint());
+    c->setModelFieldPrimaryKey(true);
+    a->setPrimaryKey(7);
+    b->setPrimaryKey(0);
+    c->setModelFieldPrimaryKey(true);
+    EXPECT_THAT(keyColumns(), ElementsAre("b", "c", "a"));
+    b->setPrimaryKey(2);
+    c->setPrimaryKey(-1);
+    EXPECT_THAT(keyColumns(), ElementsAre("a", "b"));
+
+    const std::vector<PWModelField*> all{b, a};
+    const std::vector<PWModelField*> others{a, c};
+    EXPECT_TRUE(table->isCompletePrimaryKey(&all));
+    EXPECT_FALSE(table->isCompletePrimaryKey(&others));
+}
+
+TEST_F(PrimaryKey, AColumnThatJoinsOrLeavesBecomesNotNullInTheSameStep) {
+    a->setModelFieldPrimaryKey(true);
+    expectOneStep([&] { return b->cmdSetModelFieldPrimaryKey(); });
+    EXPECT_TRUE(b->getNotNull());
+    expectNoStep(PWStatusSuccess, [&] { return b->cmdSetModelFieldPrimaryKey(true); });
+    expectOneStep([&] { return a->cmdSetModelFieldPrimaryKey(); });
+    EXPECT_TRUE(a->getNotNull());
+    EXPECT_THAT(keyColumns(), ElementsAre("b"));
+
+    CMDList commands;
+    c->cmdSetModelFieldPrimaryKey(true, &commands);
+    EXPECT_EQ(commands.size(), 2U);
+    rollBack(commands);
+}
+
+TEST_F(PrimaryKey, IsReplacedWhole) {
+    PWModelPrimaryKey* key = table->getModelPrimaryKey();
+    const std::unique_ptr<PWModelPrimaryKey> wanted(key->copy());
+    wanted->setName("pk");
+    wanted->setFillFactor(70);
+    wanted->setModelFieldPrimaryKey(b, 0, true);
+    expectOneStep([&] { return key->cmdSetModelPrimaryKey(wanted.get()); });
+    expectNoStep(PWStatusModelPrimaryKeyError, [&] { return key->cmdSetModelPrimaryKey(nullptr); });
+
+    EXPECT_EQ(key->cmdSetModelPrimaryKey(key), PWStatusSuccess);
+    EXPECT_STREQ(key->getName(), "pk");
+    EXPECT_THAT(keyColumns(), ElementsAre("b"));
+    expectOneStep([&] { return table->cmdSetPrimaryKeyName(""); });
+}
+
+TEST_F(Index, ColumnsKnowTheirIndexes) {
+    PWModelIndex* first = addIndex("first", a);
+    addIndex("second", b);
+    for (int number = 3; number <= 32; ++number) addIndex("i" + std::to_string(number), number == 32 ? c : a);
+    EXPECT_EQ(a->getContainInIndex(), 0x7FFFFFFD);
+    EXPECT_EQ(b->getContainInIndex(), 2);
+    EXPECT_EQ(c->getContainInIndex(), 1 << kLastIndexBit);
+    table->cmdDeleteModelIndex(first);
+    EXPECT_EQ(b->getContainInIndex(), 1);
+}
+
+TEST_F(Index, IsReplacedWholeButKeepsItsName) {
+    PWModelIndex* index = addIndex("ix", a);
+    PWModelIndex wanted(model.get(), "another", nullptr);
+    wanted.setComment("why");
+    wanted.setMethod("gist");
+    wanted.addModelIndexField(b, PWModelFieldOrderDescending);
+    wanted.addModelIndexField("lower(c)");
+    expectOneStep([&] { return index->cmdSetModelIndex(&wanted); });
+    EXPECT_STREQ(index->getName(), "ix");
+    EXPECT_EQ(a->getContainInIndex(), 0);
+    EXPECT_EQ(b->getContainInIndex(), 1);
+
+    expectNoStep(PWStatusModelIndexError, [&] { return index->cmdSetModelIndex(nullptr); });
+    EXPECT_EQ(index->cmdSetModelIndex(index), PWStatusSuccess);
+    ASSERT_EQ(index->numberOfModelIndexFields(), 2);
+    EXPECT_EQ(index->modelIndexFieldAtIndex(1)->getModelIndex(), index);
+}
+
+TEST_F(Index, ItsNameIsTestedInTheSchemaOfItsTable) {
+    addIndex("outside", a);
+    PWModelField* column = addColumn("x", addTable("u", "s"));
+    addIndex("inside", column);
+    PWModelIndex* index = addIndex("ix", column);
+    EXPECT_EQ(index->rename("inside", nullptr), PWStatusModelIndexAlreadyExist);
+    EXPECT_TRUE(index->setName("outside"));
+    EXPECT_TRUE(index->setName(index->getName()));
+    EXPECT_STREQ(index->getName(), "outside");
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,103 @@
+#include <google/protobuf/text_format.h>
+
+#include <string>
+#include <vector>
+
+#include "model/table/TableFixture.h"
+#include "plotweave/base/plotweave.pb.h"
+
+namespace plotweave::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TableRecord : public TableFixture {
+protected:
+    PWModelTable* load(const std::string& text) {
+        GModelTable record;
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &record));
+        PWModelTable* loaded = addTable(record.name().c_str());
+        EXPECT_EQ(loaded->load(&record), PWStatusSuccess);
+        return loaded;
+    }
+
+    std::string saveError() {
+        model->registerLocalizedFormatFunction([](const char*) { return "%s"; });
+        GModelTable record;
+        EXPECT_EQ(table->save(&record), PWStatusModelSaveError);
+        return model->getLastStatusMessage();
+    }
+};
+
+TEST_F(TableRecord, WhatIsWrittenWhenNothingIsSet) {
+    b->setDefaultType(DefaultValue);
+    b->setDefault("");
+    b->setCharset("");
+    GModelTable record;
+    ASSERT_EQ(table->save(&record), PWStatusSuccess);
+
+    const std::string emptyTexts =
+        R"(columnFormat: "" storage: "" virtualType: "" virtualExpr: "" objSchema: "" objType: "" unit: "" )"
+        R"(notNullOnConflict: "" computedExpr: "")";
+    EXPECT_EQ(record.field(0).ShortDebugString(), R"(name: "a" type: "" )" + emptyTexts);
+    EXPECT_EQ(record.field(1).ShortDebugString(),
+              R"(name: "b" type: "" default: "" defaultType: 3 charset: "" )" + emptyTexts);
+    EXPECT_EQ(record.primarykey().ShortDebugString(),
+              R"(name: "" tableName: "t" tablespace: "" fillFactor: -1 deferrable: false deferred: false)");
+    EXPECT_FALSE(record.has_tabletype() || record.has_comment() || record.has_dbschemaname());
+    EXPECT_TRUE(record.has_tablespace() && record.has_checksum() && record.has_maxrows());
+}
+
+TEST_F(TableRecord, LoadingPassesOverWhatItCannotResolve) {
+    model->setDatabaseType(DatabaseTypeMySQL);
+    const PWModelTable* loaded = load(R"(
+        name: "u" dbSchemaName: "unknown"
+        field { name: "x" type: "int" } field { name: "X" type: "text" }
+        primaryKey { fieldName: "unknown" fieldName: "x" fieldName: "X" }
+        index { name: "ix" indexType: 1
+                indexField { fieldName: "unknown" order: 0 }
+                indexField { fieldName: "x" order: 2 }
+                indexField { fieldName: "x" fieldExpr: "x + 1" order: 0 } })");
+
+    EXPECT_EQ(loaded->getModelDBSchema(), nullptr);
+    EXPECT_TRUE(loaded->options() == TableOptions{});
+    EXPECT_THAT(namesOf(loaded->getFields()), ElementsAre("x", "Field 1"));
+    EXPECT_THAT(namesOf(loaded->getModelPrimaryKey()->getModelFields()), ElementsAre("x"));
+    const PWModelIndex* index = loaded->modelIndexAtIndex(0);
+    ASSERT_EQ(index->numberOfModelIndexFields(), 2);
+    EXPECT_EQ(index->modelIndexFieldAtIndex(0)->getOrder(), PWModelFieldOrderDescending);
+    EXPECT_EQ(index->modelIndexFieldAtIndex(1)->getField(), nullptr);
+    EXPECT_EQ(loaded->modelFieldAtIndex(0)->getContainInIndex(), 1);
+}
+
+TEST_F(TableRecord, AnIndexWhoseNameIsTakenGetsANumber) {
+    addIndex("ix", a);
+    const PWModelTable* loaded = load(R"(name: "u" index { name: "ix" indexType: 0 }
+                                                   index { name: "ix" indexType: 0 schema: "own" })");
+    EXPECT_THAT(namesOf(loaded->getIndexes()), ElementsAre("ix_copy_1", "ix"));
+}
+
+TEST_F(TableRecord, AnIndexEntryThatWasGivenAColumnReloadsWithIt) {
+    PWModelIndex* index = addIndex("ix", a);
+    index->addModelIndexField("lower(a)")->setField(b);
+    GModelIndex record;
+    index->save(&record);
+    index->load(&record);
+    EXPECT_EQ(index->modelIndexFieldAtIndex(1)->getField(), b);
+}
+
+TEST_F(TableRecord, ASaveErrorSaysWhereTheFaultIs) {
+    table->cmdSetModelDBSchema("s");
+    PWModelIndex* index = addIndex("ix", a);
+    index->addModelIndexField("");
+    EXPECT_EQ(saveError(), "model index field error.");
+    index->setName(nullptr);
+    EXPECT_EQ(saveError(), "model index name cannot be null in table t of schema s.");
+    b->setType(nullptr);
+    EXPECT_EQ(saveError(), "model field type cannot be null at field b in table t of schema s.");
+    a->setName(nullptr);
+    EXPECT_EQ(saveError(), "model field name cannot be null in table t of schema s.");
+}
+
+}  // namespace
+}  // namespace plotweave::test
