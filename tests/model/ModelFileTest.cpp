@@ -58,7 +58,10 @@ void changeEveryProperty(Message& message, int flagBit) {
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT64) {
             access.SetInt64(&message, field, (1LL << 40) + number);
         } else {
-            access.SetBool(&message, field, access.GetBool(message, field) != (flagBit < 0 || (number >> flagBit & 1)));
+            const bool value = access.GetBool(message, field) != (flagBit < 0 || (number >> flagBit & 1));
+            access.SetBool(&message, field, value);
+            // Columns write only the flags that are set.
+            if (!value && message.GetDescriptor() == GModelField::descriptor()) access.ClearField(&message, field);
         }
     }
 }

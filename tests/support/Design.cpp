@@ -144,11 +144,12 @@ PWDiagram* drawAll(PWModel& model) {
         const int place = count++;
         return PWMakePoint(50 + place % 3 * 350, 50 + place / 3 * 300);
     };
-    for (PWModelTable* table : model.getModelTables())
-        diagram->cmdCreateDiagramTableFromModelTable(nullptr, table, nextPlace());
-    for (PWModelView* view : model.getModelViews())
-        diagram->cmdCreateDiagramViewFromModelView(nullptr, view, nextPlace());
-    model.resetHistory();
+    for (PWModelTable* table : model.getModelTables()) {
+        diagram->createDiagramTableFromModelTable(nullptr, nullptr, table, nextPlace(), true, true);
+    }
+    for (PWModelView* view : model.getModelViews()) {
+        diagram->createDiagramViewFromModelView(nullptr, nullptr, view, nextPlace(), true);
+    }
     return diagram;
 }
 

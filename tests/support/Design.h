@@ -28,7 +28,7 @@ struct Design {
 /// none). The history is left empty.
 Design buildDesign(PWModel& model, const char* schema = "shop");
 
-/// Adds an active diagram with a box for every table and view, and their connectors. The history is left empty.
+/// Adds an active diagram with a box for every table and view, and their connectors, without history.
 PWDiagram* drawAll(PWModel& model);
 
 /// All that the model would save, as text to compare. The registries are sorted by name, since an undone deletion
