@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "plotweave/diagram/Halo.h"
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/commands/TextCommands.h"
@@ -33,7 +34,7 @@ void addTabEdge(cairo_t* cr, _PWRect tab, bool rounded) {
 }  // namespace
 
 PWDiagramLayer::PWDiagramLayer(PWDiagram* diagram, _PWRect rect, const std::string& name)
-    : TextObject(diagram, rect.origin, PWDiagramObjectTypeLayer) {
+    : TextObject(diagram, rect.origin, PWDiagramObjectTypeLayer), m_color(kDefaultLayerColor) {
     constexpr _PWSize kDefaultSize = {400, 300};
     setRect({snappedFor(*this, rect.origin), snappedFor(*this, rect.size == _PWSize{} ? kDefaultSize : rect.size)});
     PWDiagramObject::rename(name);

@@ -13,8 +13,6 @@ public:
     PWDiagramLayer(PWDiagram* diagram, _PWRect rect, const std::string& name);
     ~PWDiagramLayer() override;
 
-    static constexpr PWColor kDefaultColor = plotweave::rgb255(100, 234, 136);
-
     PWColor getObjectColor() const override { return m_color; }
     PWStatus setObjectColor(PWColor color) override;
     _PWSize getMinimumSize() const override;
@@ -86,5 +84,5 @@ private:
     void joinDrag(_PWEvent event);
     static void endDrag();
 
-    PWColor m_color = kDefaultColor;
+    PWColor m_color;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramFigure.h"
 #include "plotweave/diagram/shapes/PWDiagramImage.h"
@@ -154,6 +155,6 @@ PWStatus PWDiagramLayer::load(const GDiagramLayer* record) {
     constexpr PWColor kFormerDefaultColor = PWMakeColor(0, 128 / 255.0, 0.8, 255);
     loadFrameAndFont(*record);
     if (record->has_layercolor()) m_color = PWMakeColor(&record->layercolor());
-    replaceFormerDefaultColor(kFormerDefaultColor, kDefaultColor);
+    replaceFormerDefaultColor(kFormerDefaultColor, kDefaultLayerColor);
     return getModel()->succeed();
 }

@@ -1,3 +1,4 @@
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/text/FontRecord.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
@@ -19,7 +20,7 @@ PWStatus PWDiagramNote::load(const GDiagramNote* record) {
     setText(record->text());
     if (record->has_style()) m_style = static_cast<PWNoteStyle>(record->style());
     if (record->has_notecolor()) setObjectColor(PWMakeColor(&record->notecolor()));
-    replaceFormerDefaultColor(kFormerDefaultColor, kDefaultColor);
+    replaceFormerDefaultColor(kFormerDefaultColor, kDefaultNoteColor);
     return getModel()->succeed();
 }
 

@@ -6,7 +6,7 @@ PWDiagramLabel::PWDiagramLabel(PWDiagram* diagram, _PWPoint origin, PWDiagramObj
     : PWDiagramNote(diagram, origin, type) {
     m_rect = plotweave::frameOnSheet(*this, origin, {200, 25});
     m_style = PWNoteStyleLabel;
-    m_color = kDefaultColor;
+    m_color = plotweave::rgb255(99, 99, 99);
     m_text = "New label";
 }
 

@@ -11,8 +11,6 @@ public:
     /// A 200 x 25 label that reads "New label", moved back from `origin` as far as it takes to lie on the sheet.
     PWDiagramLabel(PWDiagram* diagram, _PWPoint origin, const std::string& name);
 
-    static constexpr PWColor kDefaultColor = plotweave::rgb255(99, 99, 99);
-
     /// Changes nothing and reports success.
     PWStatus setNoteStyle(PWNoteStyle style) override;
     void editNote(PWControl* control, bool delayed) override;

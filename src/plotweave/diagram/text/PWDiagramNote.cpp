@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
@@ -27,6 +28,7 @@ PWDiagramNote::PWDiagramNote(PWDiagram* diagram, _PWPoint origin, PWDiagramObjec
 PWDiagramNote::PWDiagramNote(PWDiagram* diagram, _PWPoint origin, const std::string& name)
     : PWDiagramNote(diagram, origin, PWDiagramObjectTypeNote) {
     m_rect = frameOnSheet(*this, m_rect.origin, {150, 150});
+    m_color = kDefaultNoteColor;
     m_text = "New note";
     PWDiagramObject::rename(name);
 }

@@ -18,8 +18,6 @@ public:
     /// A 150 x 150 note that reads "New note", moved back from `origin` as far as it takes to lie on the sheet.
     PWDiagramNote(PWDiagram* diagram, _PWPoint origin, const std::string& name);
 
-    static constexpr PWColor kDefaultColor = plotweave::rgb255(255, 232, 107);
-
     virtual std::string getText() const { return m_text; }
     PWStatus setText(const std::string& text);
     /// Only the label style aligns its text; a note's is always drawn from the left.
@@ -88,7 +86,7 @@ protected:
     std::string m_text;
     PWTextAlign m_textAlign = PWTextAlignLeft;
     PWNoteStyle m_style = PWNoteStyleNote;
-    PWColor m_color = kDefaultColor;
+    PWColor m_color;
 
 private:
     static constexpr int kNotePadding = 10;
