@@ -17,9 +17,13 @@ namespace {
 
 class EditTimer : public PagedSheet {
 protected:
-    EditTimer() { diagram->cmdCreateDiagramNote(&note, {100, 100}); }
+    template <class Object>
+    Object* add(Object* object) {
+        diagram->addDiagramObject(object);
+        return object;
+    }
 
-    PWDiagramNote* note = nullptr;
+    PWDiagramNote* note = add(new PWDiagramNote(diagram, {100, 100}, "Note"));
     TestViewer viewer{&model};
 };
 
@@ -46,14 +50,12 @@ TEST_F(EditTimer, OpensTheEditorAfterHalfASecondOfARealMainLoop) {
 }
 
 TEST_F(EditTimer, OpensTheEditorOfEachKindOfObject) {
-    PWDiagramTable* box = nullptr;
-    PWDiagramLayer* layer = nullptr;
-    PWDiagramLabel* label = nullptr;
-    diagram->cmdCreateDiagramTable(&box, {400, 100});
-    diagram->cmdCreateDiagramLayer(&layer, PWMakeRect(100, 400, 200, 200));
-    diagram->cmdCreateDiagramLabel(&label, {400, 400});
-    for (PWDiagramObject* object : PWDiagram::Objects{box, layer, label}) {
-        ASSERT_NE(object, nullptr);
+    PWModelTable* table = nullptr;
+    model.createModelTable(&table, "orders");
+    const PWDiagram::Objects objects{add(new PWDiagramTable(table, diagram, {400, 100})),
+                                     add(new PWDiagramLayer(diagram, PWMakeRect(100, 400, 200, 200), "Layer")),
+                                     add(new PWDiagramLabel(diagram, {400, 400}, "Label"))};
+    for (PWDiagramObject* object : objects) {
         viewer.setEditTimer(note, -1);
         viewer.setEditTimer(object, -1);
         TestViewer::fireEditTimer();
@@ -73,7 +75,7 @@ TEST_F(EditTimer, IsStoppedByInputAndByWhatRemovesItsObject) {
         {"wheel", [&] { viewer.wheel(0, 0, PWModifierCommand); }},
         {"scrolling", [&] { viewer.setSheetOrigin({}); }},
         {"model", [&] { viewer.setModel(&model); }},
-        {"undo", [&] { model.undo(); }},
+        {"deletion", [&] { diagram->cmdDeleteDiagramObject(note); }},
     };
     for (const auto& [name, stop] : stops) {
         viewer.setEditTimer(note, -1);
