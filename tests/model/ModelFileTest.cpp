@@ -100,14 +100,16 @@ TEST_F(ModelFile, EveryPropertySurvivesLoadingAndSaving) {
 TEST_F(ModelFile, LoadingReplacesObjectsDiagramsAndHistory) {
     drawAll(*model);
     drawAll(*model);
-    const std::string saved = snapshot(*model);
     ASSERT_EQ(model->save(path.c_str()), PWStatusSuccess);
+    auto fresh = makeModel(DatabaseTypeGeneric);
+    ASSERT_EQ(fresh->load(path.c_str()), PWStatusSuccess);
     model->cmdDeleteModelTable(design.orders);
     model->cmdCreateModelTable(nullptr, "extra", "other");
     model->undo();
 
     ASSERT_EQ(model->load(path.c_str()), PWStatusSuccess);
-    EXPECT_EQ(snapshot(*model), saved);
+    EXPECT_EQ(snapshot(*model), snapshot(*fresh));
+    EXPECT_EQ(model->numberOfDiagrams(), 2);
     EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
     EXPECT_FALSE(model->getModified());
     EXPECT_EQ(model->getActiveDiagram(), model->diagramAtIndex(0));
