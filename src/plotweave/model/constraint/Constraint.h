@@ -66,6 +66,13 @@ protected:
         return succeed();
     }
 
+    /// Write the name, the comment and the attributes in `fields`, or read all of them but the name; defined with the
+    /// records.
+    template <class Fields, class Record>
+    PWStatus saveAttributes(const Fields& fields, Record& record) const;
+    template <class Fields, class Record>
+    void loadAttributes(const Fields& fields, const Record& record);
+
     Attributes m_attributes;
 };
 

@@ -87,6 +87,22 @@ constexpr RecordField<TriggerAttributes> kTriggerFields[] = {
 
 }  // namespace
 
+template <class Attributes>
+template <class Fields, class Record>
+PWStatus ConstraintOf<Attributes>::saveAttributes(const Fields& fields, Record& record) const {
+    if (!getName()) return failToSaveNameless();
+    saveNameAndComment(*this, record);
+    saveFields(fields, m_attributes, record);
+    return succeed();
+}
+
+template <class Attributes>
+template <class Fields, class Record>
+void ConstraintOf<Attributes>::loadAttributes(const Fields& fields, const Record& record) {
+    loadComment(*this, record);
+    loadFields(fields, m_attributes, record);
+}
+
 PWStatus PWModelUniqueField::save(GModelUniqueField* record) const {
     if (!fieldName()) return report(PWStatusModelSaveError, "model unique field error.");
     record->set_fieldname(fieldName());
@@ -103,11 +119,8 @@ PWStatus PWModelUniqueField::load(const GModelUniqueField* record) {
 }
 
 PWStatus PWModelUnique::save(GModelUnique* record) const {
-    if (!getName()) return failToSaveNameless();
-    saveNameAndComment(*this, *record);
-    saveFields(kUniqueFields, m_attributes, *record);
-    if (auto status = m_fields.save(record->mutable_uniquefield()); failed(status)) return status;
-    return succeed();
+    if (auto status = saveAttributes(kUniqueFields, *record); failed(status)) return status;
+    return m_fields.save(record->mutable_uniquefield());
 }
 
 PWStatus PWModelUnique::load(const GModelUnique* record) {
@@ -121,23 +134,18 @@ PWStatus PWModelUnique::load(const GModelUnique* record) {
             loadName(record->name());
         }
     }
-    loadComment(*this, *record);
-    loadFields(kUniqueFields, m_attributes, *record);
+    loadAttributes(kUniqueFields, *record);
     m_fields.load(record->uniquefield(), this);
     return PWStatusSuccess;
 }
 
 PWStatus PWModelCheck::save(GModelCheck* record) const {
-    if (!getName()) return failToSaveNameless();
-    saveNameAndComment(*this, *record);
-    saveFields(kCheckFields, m_attributes, *record);
-    return succeed();
+    return saveAttributes(kCheckFields, *record);
 }
 
 PWStatus PWModelCheck::load(const GModelCheck* record) {
     if (record->has_name()) loadName(record->name());
-    loadComment(*this, *record);
-    loadFields(kCheckFields, m_attributes, *record);
+    loadAttributes(kCheckFields, *record);
     return PWStatusSuccess;
 }
 
@@ -167,31 +175,23 @@ PWStatus PWModelExcludeElement::load(const GModelExcludeElement* record) {
 }
 
 PWStatus PWModelExclude::save(GModelExclude* record) const {
-    if (!getName()) return failToSaveNameless();
-    saveNameAndComment(*this, *record);
-    saveFields(kExcludeFields, m_attributes, *record);
-    if (auto status = m_elements.save(record->mutable_excludefield()); failed(status)) return status;
-    return succeed();
+    if (auto status = saveAttributes(kExcludeFields, *record); failed(status)) return status;
+    return m_elements.save(record->mutable_excludefield());
 }
 
 PWStatus PWModelExclude::load(const GModelExclude* record) {
     if (record->has_name()) loadName(record->name());
-    loadComment(*this, *record);
-    loadFields(kExcludeFields, m_attributes, *record);
+    loadAttributes(kExcludeFields, *record);
     return m_elements.load(record->excludefield(), this);
 }
 
 PWStatus PWModelRule::save(GModelRule* record) const {
-    if (!getName()) return failToSaveNameless();
-    saveNameAndComment(*this, *record);
-    saveFields(kRuleFields, m_attributes, *record);
-    return succeed();
+    return saveAttributes(kRuleFields, *record);
 }
 
 PWStatus PWModelRule::load(const GModelRule* record) {
     if (record->has_name()) loadName(record->name());
-    loadComment(*this, *record);
-    loadFields(kRuleFields, m_attributes, *record);
+    loadAttributes(kRuleFields, *record);
     return PWStatusSuccess;
 }
 
@@ -207,18 +207,14 @@ PWStatus PWModelTriggerField::load(const GModelTriggerField* record) {
 }
 
 PWStatus PWModelTrigger::save(GModelTrigger* record) const {
-    if (!getName()) return failToSaveNameless();
-    saveNameAndComment(*this, *record);
-    saveFields(kTriggerFields, m_attributes, *record);
+    if (auto status = saveAttributes(kTriggerFields, *record); failed(status)) return status;
     record->set_executeas(m_attributes.executeAs);
     record->set_definitiontype(m_attributes.definitionType);
-    if (auto status = m_fields.save(record->mutable_triggerfield()); failed(status)) return status;
-    return succeed();
+    return m_fields.save(record->mutable_triggerfield());
 }
 
 PWStatus PWModelTrigger::load(const GModelTrigger* record) {
-    loadComment(*this, *record);
-    loadFields(kTriggerFields, m_attributes, *record);
+    loadAttributes(kTriggerFields, *record);
     if (record->has_executeas()) setExecuteAs(static_cast<PWModelMSTriggerExecuteAs>(record->executeas()));
     if (record->has_definitiontype()) setDefinitionType(static_cast<PWModelMSTriggerType>(record->definitiontype()));
     m_fields.load(record->triggerfield(), this);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "plotweave/model/view/SelectRewriter.h"
+#include "support/SmallDesign.h"
+#include "support/TestHost.h"
+
+namespace plotweave::test {
+namespace {
+
+struct Case {
+    const char* before;
+    const char* after;
+    DatabaseType type = DatabaseTypePostgreSQL;
+    const char* viewSchema = "a";
+};
+
+/// Makes the change on a design with the tables a.t, a.u and b.t and one view, and then undoes and redoes it.
+void expectRewrites(std::initializer_list<Case> cases, const std::function<void(PWModelTable&, PWModelView&)>& change) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        SmallDesign design(c.type);
+        PWModelTable* table = design.addTable("t", "a");
+        design.addTable("u", "a");
+        design.addTable("t", "b");
+        PWModelView* view = design.addView("v", c.viewSchema, c.before);
+        design.model.resetHistory();
+
+        change(*table, *view);
+        const std::string after = c.after ? c.after : c.before;
+        EXPECT_EQ(view->getSelectSQL(), after);
+        EXPECT_EQ(design.model.getUndoCount(), 1);
+        design.model.undo();
+        EXPECT_EQ(view->getSelectSQL(), c.before);
+        design.model.redo();
+        EXPECT_EQ(view->getSelectSQL(), after);
+    }
+}
+
+constexpr const char* kUnchanged = nullptr;
+
+TEST(SelectRewriting, FollowsARenamedColumn) {
+    expectRewrites(
+        {
+            {"SELECT b, a.t.b FROM t JOIN u ON t.b = u.b WHERE (t.b) = 1 GROUP BY B HAVING b > 0 ORDER BY t.b",
+             R"(SELECT "c", a.t."c" FROM t JOIN u ON t."c" = u.b WHERE (t."c") = 1 GROUP BY "c" HAVING "c" > 0 ORDER BY t."c")"},
+            {"/* é */\r\n\tSELECT SUM(b) FROM t -- b", "/* é */\r\n\tSELECT SUM(\"c\") FROM t -- b"},
+            {"SELECT x.b, t.b FROM t x, u t", R"(SELECT x."c", t.b FROM t x, u t)"},
+            {"SELECT t.b, x.b FROM t JOIN t x ON 1 = 1", R"(SELECT t."c", x."c" FROM t JOIN t x ON 1 = 1)"},
+            {"SELECT x.b, y.b FROM t x, a.t y", R"(SELECT x.b, y."c" FROM t x, a.t y)", DatabaseTypePostgreSQL, "b"},
+            {"SELECT X.b FROM t x", "SELECT X.[c] FROM t x", DatabaseTypeSQLServer},
+            {"SELECT `B` FROM t", "SELECT `c` FROM t", DatabaseTypeMySQL},
+            {R"(SELECT "B" FROM t)", kUnchanged},
+            {"SELECT b FROM b.t", kUnchanged},
+            {"SELEKT b FROM t", kUnchanged},
+        },
+        [](PWModelTable& table, PWModelView&) { table.modelFieldWithName("b")->cmdRenameModelField("c"); });
+}
+
+TEST(SelectRewriting, FollowsARenamedTable) {
+    expectRewrites(
+        {
+            {"SELECT t.a, a.t.b, t.* FROM T WHERE t.a > 0", R"(SELECT "n".a, a."n".b, "n".* FROM "n" WHERE "n".a > 0)"},
+            {"SELECT t.a FROM a.t t", R"(SELECT t.a FROM a."n" t)"},
+            {"SELECT x.a, t.a FROM t x, a.t", R"(SELECT x.a, "n".a FROM t x, a."n")", DatabaseTypePostgreSQL, "b"},
+            {"SELECT x.a, t.a FROM t x, b.t", R"(SELECT x.a, t.a FROM "n" x, b.t)"},
+            {"SELECT a FROM T", "SELECT a FROM `n`", DatabaseTypeMariaDB},
+            {"SELECT a FROM T", kUnchanged, DatabaseTypeMySQL},
+        },
+        [](PWModelTable& table, PWModelView&) { table.cmdRename("n", nullptr); });
+}
+
+TEST(SelectRewriting, FollowsATableIntoAnotherSchema) {
+    expectRewrites(
+        {
+            {"SELECT a.t.a, t.b FROM a.t, u", R"(SELECT "c".t.a, t.b FROM "c".t, u)"},
+            {"SELECT x.a FROM ONLY t AS x", R"(SELECT x.a FROM ONLY "c".t AS x)"},
+            {"SELECT a FROM db..t, t", "SELECT a FROM db..t, [c].t", DatabaseTypeSQLServer},
+        },
+        [](PWModelTable& table, PWModelView&) { table.cmdSetModelDBSchema("c"); });
+}
+
+TEST(SelectRewriting, FollowsATableOutOfItsSchemaOnlyInAViewThatHasNone) {
+    expectRewrites(
+        {
+            {"SELECT SUM(a.t.a) FROM db.a.t", "SELECT SUM(t.a) FROM t", DatabaseTypePostgreSQL, nullptr},
+            {"SELECT a FROM a.t", kUnchanged},
+        },
+        [](PWModelTable& table, PWModelView&) { table.cmdSetModelDBSchema(""); });
+}
+
+TEST(SelectRewriting, FollowsARenameWithAMoveAndSparesTheNamesakesOnTheWay) {
+    expectRewrites({{"SELECT t.a, u.a FROM t, u, b.t y", R"(SELECT "u".a, u.a FROM "b"."u", u, b.t y)"}},
+                   [](PWModelTable& table, PWModelView&) { table.cmdRename("u", "b"); });
+}
+
+TEST(SelectRewriting, AMovedViewQualifiesOnlyWhatIsATableOfTheSchemaItLeaves) {
+    expectRewrites(
+        {
+            {"SELECT a FROM t x, b.t, (SELECT 1) d", R"(SELECT a FROM "a".t x, b.t, (SELECT 1) d)"},
+            {"WITH w AS (SELECT 1) SELECT a FROM w, t", R"(WITH w AS (SELECT 1) SELECT a FROM w, "a".t)"},
+            {"SELECT a FROM t WITH (NOLOCK), db..u", "SELECT a FROM [a].t WITH (NOLOCK), db..u", DatabaseTypeSQLServer},
+            {"SELECT 1 FROM DUAL", kUnchanged, DatabaseTypeMySQL},
+            {"SELECT 1 FROM dual", kUnchanged, DatabaseTypeOracle},
+        },
+        [](PWModelTable&, PWModelView& view) { view.cmdSetModelDBSchema("b"); });
+}
+
+TEST(SelectRewriting, AColumnIsFollowedThroughTheViewsThatPassItsNameOn) {
+    SmallDesign design;
+    PWModelField* column = design.addTable("t")->modelFieldWithName("b");
+    design.addView("plain", nullptr, "SELECT b FROM t");
+    design.addView("aliased", nullptr, "SELECT b AS b FROM t");
+    design.addView("summed", nullptr, "SELECT SUM(b), 1 AS b FROM t");
+    const PWModelView* ofPlain = design.addView("r1", nullptr, "SELECT b FROM plain");
+    const PWModelView* ofOthers = design.addView("r2", nullptr, "SELECT aliased.b, summed.b FROM aliased, summed");
+
+    column->cmdRenameModelField("c");
+    EXPECT_EQ(ofPlain->getSelectSQL(), R"(SELECT "c" FROM plain)");
+    EXPECT_EQ(ofOthers->getSelectSQL(), "SELECT aliased.b, summed.b FROM aliased, summed");
+    design.model.undo();
+    EXPECT_EQ(ofPlain->getSelectSQL(), "SELECT b FROM plain");
+}
+
+TEST(SelectRewriting, EndsAmongViewsThatReadEachOther) {
+    SmallDesign design(DatabaseTypeSQLite);
+    PWModelField* column = design.addTable("t")->modelFieldWithName("b");
+    design.addView("v", nullptr, "SELECT b FROM t, w");
+    const PWModelView* w = design.addView("w", nullptr, "SELECT b FROM v");
+    column->cmdRenameModelField("B");
+    EXPECT_EQ(w->getSelectSQL(), R"(SELECT "B" FROM v)");
+}
+
+TEST(SelectRewriting, TheHostSpellsOnlyNamesThatWereNotQuoted) {
+    TestHost host;
+    SmallDesign design;
+    PWModelTable* table = design.addTable("t");
+    const PWModelView* view = design.addView("v", nullptr, R"(SELECT "t".a FROM t)");
+    host.listenTo(design.model);
+    host.onMessage = [](const TestHost::Message& message) {
+        if (message.code != PWMessageQuoteIdentifier) return;
+        std::strcpy(&recordAt<char>(message.p2), &recordAt<char>(message.p1));
+    };
+    table->cmdRename("n", nullptr);
+    EXPECT_EQ(view->getSelectSQL(), R"(SELECT "n".a FROM n)");
+}
+
+TEST(SelectRewriting, EditsOutsideTheTextOrOnTopOfOthersArePassedOver) {
+    EXPECT_EQ(applyEdits("abcd", {{-1, 1, "x"}, {3, 2, "x"}, {5, 0, "x"}, {0, -1, "x"}}), "abcd");
+    EXPECT_EQ(applyEdits("abcd", {{1, 0, "s."}, {1, 2, "NAME"}, {1, 2, "NAME"}, {4, 0, "!"}}), "as.NAMEd!");
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "support/SmallDesign.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class View : public testing::Test, public SmallDesign {};
+
+TEST_F(View, KeepsItsOptionsRulesAndASelectThatDoesNotParseThroughTheFile) {
+    const std::string text = " selec\t'é\r\n from ( -- ";
+    PWModelView* view = addView("v", "s", text);
+    view->setOptions(
+        {"owner", "MERGE", "INVOKER", "me@host", "LOCAL", true, true, true, true, true, true, true, true, "c"});
+    PWModelRule* rule = nullptr;
+    view->createModelRule(&rule, "r");
+    rule->setCommands("NOTIFY v");
+    GModel record;
+    ASSERT_EQ(model.save(record), PWStatusSuccess);
+
+    SmallDesign other;
+    ASSERT_EQ(other.model.load(record), PWStatusSuccess);
+    const PWModelView* loaded = other.model.modelViewWithNameAndSchema("v", "s");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getSelectSQL(), text);
+    EXPECT_EQ(loaded->numberOfOrderedParsedObjects(), 0);
+    EXPECT_EQ(loaded->options(), view->options());
+    ASSERT_NE(loaded->modelRuleWithName("r"), nullptr);
+    EXPECT_EQ(loaded->modelRuleAtIndex(0)->getCommands(), "NOTIFY v");
+}
+
+TEST_F(View, IsFoundByWhatItReadsWhileItIsInTheModel) {
+    PWModelView* first = addView("first", "s", "SELECT 1");
+    PWModelView* second = addView("second", "s", R"(SELECT 1 FROM T, t x, other."U")");
+    first->cmdSetSelectSQL("SELECT 1 FROM s.t");
+    EXPECT_THAT(model.viewsReading("T", "s"), ElementsAre(first, second));
+    EXPECT_THAT(model.viewsReading("t", ""), IsEmpty());
+    EXPECT_THAT(model.viewsReading("U", "other"), ElementsAre(second));
+    EXPECT_THAT(model.viewsReading("u", "other"), IsEmpty());
+
+    model.cmdDeleteModelView(second);
+    EXPECT_THAT(model.viewsReading("t", "s"), ElementsAre(first));
+    model.undo();
+    model.undo();
+    EXPECT_THAT(model.viewsReading("t", "s"), ElementsAre(second));
+}
+
+TEST_F(View, ANewSelectBringsItsConnectorsInTheSameStep) {
+    PWModelTable* table = addTable("t");
+    PWModelView* view = addView("v", nullptr, "SELECT 1");
+    PWDiagram* diagram = nullptr;
+    model.createDiagram(&diagram, "d");
+    diagram->createDiagramTableFromModelTable(nullptr, nullptr, table, {100, 100}, true, true);
+    diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {500, 100}, true);
+    model.resetHistory();
+
+    view->cmdSetSelectSQL("SELECT 1");
+    view->cmdSetSelectSQL("SELECT a FROM t");
+    EXPECT_EQ(model.getUndoCount(), 1);
+    EXPECT_EQ(diagram->getRelations()->size(), 1U);
+    model.undo();
+    EXPECT_EQ(diagram->getRelations()->size(), 0U);
+    model.redo();
+    EXPECT_EQ(diagram->getRelations()->size(), 1U);
+}
+
+TEST_F(View, MovesWithItsReadersAndItsEmptiedSchemaInOneStep) {
+    PWModelView* view = addView("v", "a", "SELECT a FROM t");
+    const PWModelView* reader = addView("reader", nullptr, "SELECT a FROM a.v");
+    ASSERT_EQ(view->cmdSetModelDBSchema("b"), PWStatusSuccess);
+    EXPECT_EQ(reader->getSelectSQL(), R"(SELECT a FROM "b".v)");
+    EXPECT_EQ(model.modelDBSchemaWithName("a"), nullptr);
+
+    model.undo();
+    EXPECT_EQ(view->getModelDBSchemaName(), "a");
+    EXPECT_THAT(model.getModelDBSchemas(), ElementsAre(view->getModelDBSchema()));
+    EXPECT_EQ(view->getSelectSQL(), "SELECT a FROM t");
+    EXPECT_EQ(reader->getSelectSQL(), "SELECT a FROM a.v");
+}
+
+TEST_F(View, TakesNoNameThatATableOrViewOfTheSchemaHas) {
+    PWModelView* view = addView("v", "a", "");
+    addTable("t", "a");
+    addTable("v", "b");
+    addView("v", nullptr, "");
+    model.resetHistory();
+    for (const char* schema : {"b", "", static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(view->cmdSetModelDBSchema(schema), PWStatusNameUsedByOtherObject);
+    }
+    EXPECT_EQ(view->rename("t", nullptr), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(view->rename(nullptr, nullptr), PWStatusNewNameCannotBeEmpty);
+    EXPECT_EQ(view->cmdSetModelDBSchema("a"), PWStatusSuccess);
+    EXPECT_EQ(model.getUndoCount(), 0);
+}
+
+TEST_F(View, AMoveThatFailsLateLeavesNothingBehind) {
+    PWModelDBSchema foreign(&model, "foreign");
+    PWModelView* view = addView("v", nullptr, "SELECT a FROM t");
+    view->setModelDBSchema(&foreign);
+    model.resetHistory();
+
+    EXPECT_EQ(view->cmdSetModelDBSchema("new"), PWStatusModelDBSchemaNotExist);
+    EXPECT_EQ(view->getModelDBSchema(), &foreign);
+    EXPECT_EQ(view->getSelectSQL(), "SELECT a FROM t");
+    EXPECT_EQ(model.numberOfModelDBSchema(), 0);
+    EXPECT_EQ(model.getUndoCount(), 0);
+    view->setModelDBSchema(nullptr);
+}
+
+TEST_F(View, ADeletedRuleComesBackAtItsPlace) {
+    PWModelView* view = addView("v", nullptr, "");
+    for (const char* name : {"r0", "r1", "r2"}) view->cmdCreateModelRule(nullptr, name);
+    EXPECT_EQ(view->cmdCreateModelRule(nullptr, "r1"), PWStatusModelRuleAlreadyExist);
+    PWModelRule* rule = view->modelRuleWithName("r1");
+    EXPECT_FALSE(rule->setName("r2"));
+
+    EXPECT_EQ(view->cmdDeleteModelRule(rule), PWStatusSuccess);
+    EXPECT_EQ(view->cmdDeleteModelRule(rule), PWStatusModelRuleNotExist);
+    model.undo();
+    EXPECT_EQ(view->indexOfModelRule(rule), 1);
+    model.undo();
+    EXPECT_EQ(view->numberOfModelRules(), 2);
+}
+
+}  // namespace
+}  // namespace plotweave::test
