@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
 
@@ -34,8 +33,8 @@ _PWRect withAspectRatio(_PWRect frame, _PWSize natural) {
     return frame;
 }
 
-bool inSelectMode(const _PWEvent& event) {
-    return event.control && event.control->getPWMode() == PWModeSelect;
+bool inSelectMode(const PWDiagramObject& object, const _PWEvent& event) {
+    return event.control && object.getDiagram()->getToolMode(event) == PWModeSelect;
 }
 
 }  // namespace plotweave

@@ -19,7 +19,7 @@ _PWPoint snappedFor(const PWDiagramObject& object, _PWPoint point);
 /// `frame` with one side shortened to the proportions of `natural`; unchanged when `natural` has none.
 _PWRect withAspectRatio(_PWRect frame, _PWSize natural);
 
-/// Whether the event's control has the select tool.
-bool inSelectMode(const _PWEvent& event);
+/// Whether the event is for the select tool: that of its control or, during a gesture, that of the press.
+bool inSelectMode(const PWDiagramObject& object, const _PWEvent& event);
 
 }  // namespace plotweave

@@ -4,6 +4,7 @@
 
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/boxes/EditorText.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -14,14 +15,10 @@
 
 using namespace plotweave;
 
-bool PWDiagramTableBase::inSelectMode(const _PWEvent& event) {
-    return event.control->getPWMode() == PWModeSelect;
-}
-
 void PWDiagramTableBase::mouseDown(_PWEvent event, PWObjectAction action) {
     PWDiagramObject::mouseDown(event, action);
     m_pressTarget = PressTarget::Nothing;
-    if (inSelectMode(event) && getSelected()) {
+    if (inSelectMode(*this, event) && getSelected()) {
         m_pressedRow = getColumnIndexAtPt(m_pressPoint);
         if (PWPointInRect(m_pressPoint, titleRect())) {
             m_pressTarget = PressTarget::Title;
@@ -49,7 +46,7 @@ void PWDiagramTableBase::showObjectHint(PWControl* control) const {
 }
 
 void PWDiagramTableBase::mouseEnter(_PWEvent event) {
-    if (inSelectMode(event) && !getDiagram()->getIsMultipleSelectionTriggered() && !m_editing)
+    if (inSelectMode(*this, event) && !getDiagram()->getIsMultipleSelectionTriggered() && !m_editing)
         showObjectHint(event.control);
     PWDiagramObject::mouseEnter(event);
 }
@@ -65,7 +62,7 @@ void PWDiagramTableBase::mouseDoubleClick(_PWEvent event) {
 
 void PWDiagramTableBase::keyDown(_PWEvent event) {
     const bool edits = event.key == PWKeyEdit && !isOnLiveDatabase();
-    if (inSelectMode(event) && (edits || event.key == PWKeyReturn)) {
+    if (inSelectMode(*this, event) && (edits || event.key == PWKeyReturn)) {
         if (getDiagram()->isMultiSelection()) {
             event.control->beep();
         } else if (edits) {

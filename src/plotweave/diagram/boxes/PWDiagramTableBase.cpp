@@ -8,6 +8,7 @@
 #include "plotweave/diagram/Halo.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/boxes/BoxStyle.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -128,7 +129,7 @@ int PWDiagramTableBase::getColumnHeight() const {
 _PWSize PWDiagramTableBase::getMinimumSize() const {
     constexpr int kWidth = 150;
     const _PWSize size{kWidth, getTitleBarHeight() + 2 * getColumnHeight() + 2 * getInnerRectOffset()};
-    return getModel()->getSnapToGrid() ? PWSnapSize(size) : size;
+    return snappedFor(*this, size);
 }
 
 _PWRect PWDiagramTableBase::titleRect() const {

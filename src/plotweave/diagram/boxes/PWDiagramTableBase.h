@@ -149,7 +149,6 @@ protected:
 
     // Input and in-place editing.
 
-    static bool inSelectMode(const _PWEvent& event);
     void showObjectHint(PWControl* control) const;
     /// Returns the row that was being edited. The host is not told.
     int closeEditor();

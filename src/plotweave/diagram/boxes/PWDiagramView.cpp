@@ -8,6 +8,7 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/boxes/BoxStyle.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -72,11 +73,12 @@ std::string PWDiagramView::getFieldDisplayField(const PWParsedObject* column) co
 
 void PWDiagramView::mouseDown(_PWEvent event, PWObjectAction action) {
     PWDiagramTableBase::mouseDown(event, action);
-    if (inSelectMode(event) && m_action == PWObjectActionPressed) event.control->notifyCursorChanged(PWCursorArrow);
+    if (inSelectMode(*this, event) && m_action == PWObjectActionPressed)
+        event.control->notifyCursorChanged(PWCursorArrow);
 }
 
 void PWDiagramView::mouseMove(_PWEvent event) {
-    if (!inSelectMode(event)) return;
+    if (!inSelectMode(*this, event)) return;
     m_pressTarget = PressTarget::Nothing;
     PWDiagramObject::mouseMove(event);
     if (getSelected() && !m_editing && !event.has(PWModifierControl)) {

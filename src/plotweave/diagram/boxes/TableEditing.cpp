@@ -56,6 +56,7 @@ PWStatus PWDiagramTable::endEdit(PWControl* control, const char* text, int step)
         if (m_editingNewColumn) rollBackNewColumn();
         step = 0;
     } else if (row == PWBoxRowTitle) {
+        m_editingNewColumn = false;
         status = applyTitleText(text, getModelLevel() == PWModelLevelPhysical);
     } else if (*text != '\0') {
         status = applyRowText(row, text);

@@ -5,14 +5,17 @@
 
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
 
+using namespace plotweave;
+
 void PWDiagramTable::mouseDown(_PWEvent event, PWObjectAction action) {
     PWDiagramTableBase::mouseDown(event, action);
-    if (!inSelectMode(event)) return;
+    if (!inSelectMode(*this, event)) return;
     m_pressedWithDragModifier = event.has(PWModifierShift);
     if (m_action != PWObjectActionPressed || m_columnDrag != ColumnDrag::Armed) return;
     if (getColumnIndexAtPt(m_pressPoint) >= 0) {
@@ -23,11 +26,11 @@ void PWDiagramTable::mouseDown(_PWEvent event, PWObjectAction action) {
 }
 
 void PWDiagramTable::mouseMove(_PWEvent event) {
-    if (event.control->getPWMode() == PWModeRelation) {
+    if (getDiagram()->getToolMode(event) == PWModeRelation) {
         const int row = getColumnIndexAtPt(event.getMousePoint());
         if (!isHovering(row)) setHoveredRow(row, row >= 0);
     }
-    if (!inSelectMode(event)) return;
+    if (!inSelectMode(*this, event)) return;
 
     if (event.has(PWModifierShift) && canArmColumnDrag()) m_columnDrag = ColumnDrag::Armed;
     if (isColumnDragStep()) {
@@ -53,8 +56,9 @@ void PWDiagramTable::mouseUp(_PWEvent event) {
 }
 
 void PWDiagramTable::mouseEnter(_PWEvent event) {
-    if (inSelectMode(event) && isWaitingForColumnDrag()) event.control->notifyCursorChanged(PWCursorColumnDragArmed);
-    if (inSelectMode(event) && m_action == PWObjectActionPressed && m_columnDrag == ColumnDrag::Outside) {
+    if (inSelectMode(*this, event) && isWaitingForColumnDrag())
+        event.control->notifyCursorChanged(PWCursorColumnDragArmed);
+    if (inSelectMode(*this, event) && m_action == PWObjectActionPressed && m_columnDrag == ColumnDrag::Outside) {
         setColumnDrag(ColumnDrag::Inside, event.control, PWCursorColumnDragInside);
     }
     PWDiagramTableBase::mouseEnter(event);
@@ -63,14 +67,15 @@ void PWDiagramTable::mouseEnter(_PWEvent event) {
 void PWDiagramTable::mouseLeave(_PWEvent event) {
     PWDiagramTableBase::mouseLeave(event);
     clearHighlightColumns();
-    if (inSelectMode(event) && isWaitingForColumnDrag()) event.control->notifyCursorChanged(PWCursorArrow);
-    if (inSelectMode(event) && m_action == PWObjectActionPressed && m_columnDrag == ColumnDrag::Inside) {
+    if (inSelectMode(*this, event) && isWaitingForColumnDrag()) event.control->notifyCursorChanged(PWCursorArrow);
+    if (inSelectMode(*this, event) && m_action == PWObjectActionPressed && m_columnDrag == ColumnDrag::Inside) {
         setColumnDrag(ColumnDrag::Outside, event.control, PWCursorColumnDragOutside);
     }
 }
 
 void PWDiagramTable::keyDown(_PWEvent event) {
-    if (event.key == PWKeyConstrain && inSelectMode(event) && m_action == PWObjectActionNone && canArmColumnDrag()) {
+    if (event.key == PWKeyConstrain && inSelectMode(*this, event) && m_action == PWObjectActionNone &&
+        canArmColumnDrag()) {
         const _PWPoint point = event.getMousePoint();
         if (PWPointInRect(point, m_rect) && getResizeDirection(point) == PWObjectResizeNone) {
             setColumnDrag(ColumnDrag::Armed, event.control, PWCursorColumnDragArmed);

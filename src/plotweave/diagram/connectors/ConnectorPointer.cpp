@@ -9,6 +9,7 @@
 #include "plotweave/diagram/Halo.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -20,8 +21,7 @@ using namespace plotweave;
 
 namespace {
 
-bool toolHighlights(const _PWEvent& event) {
-    const PWMode mode = event.control->getPWMode();
+bool toolHighlights(PWMode mode) {
     return mode == PWModeSelect || mode == PWModeRelation;
 }
 
@@ -185,8 +185,7 @@ PWDiagramRelationBase::Hover PWDiagramRelationBase::dragActiveVertex(const _PWEv
     if (plug) {
         plug->mouseMove(event);
     } else {
-        _PWPoint bend = event.getMousePoint();
-        if (getModel()->getSnapToGrid()) bend = PWSnapPoint(bend, false);
+        _PWPoint bend = snappedFor(*this, event.getMousePoint());
         if (!event.has(PWModifierAlternate)) {
             bend = linedUp(bend, m_vertices[m_activeVertex - 1], m_vertices[m_activeVertex + 1]);
         }
@@ -197,7 +196,7 @@ PWDiagramRelationBase::Hover PWDiagramRelationBase::dragActiveVertex(const _PWEv
 }
 
 void PWDiagramRelationBase::mouseMove(_PWEvent event) {
-    if (event.control->getPWMode() != PWModeSelect) return;
+    if (!inSelectMode(*this, event)) return;
     Hover hover = m_hover;
     if (event.type != PWEventLeftMouseDragged) {
         hover = hoverAt(event);
@@ -241,7 +240,7 @@ void PWDiagramRelationBase::mouseUp(_PWEvent event) {
 }
 
 void PWDiagramRelationBase::mouseEnter(_PWEvent event) {
-    if (!toolHighlights(event)) return;
+    if (!toolHighlights(getDiagram()->getToolMode(event))) return;
     setHighlight(true, true, kHighlightColor);
     highlightRelationFields();
     invalidateSurface();
@@ -254,7 +253,7 @@ void PWDiagramRelationBase::mouseLeave(_PWEvent event) {
         m_hover = Hover::Nothing;
         updateMouseCursor(event.control);
     }
-    if (!toolHighlights(event)) return;
+    if (!toolHighlights(getDiagram()->getToolMode(event))) return;
     clearColumnHighlights();
     if (!m_dragArmed) setHighlight(false, true, kHighlightColor);
 }

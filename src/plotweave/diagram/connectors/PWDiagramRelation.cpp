@@ -3,6 +3,7 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
@@ -80,7 +81,7 @@ void PWDiagramRelation::paint(PWPaintConfig config, _PWRect rect) {
 }
 
 void PWDiagramRelation::mouseEnter(_PWEvent event) {
-    if (event.control->getPWMode() == PWModeSelect && !getDiagram()->getIsMultipleSelectionTriggered() && !m_editing) {
+    if (inSelectMode(*this, event) && !getDiagram()->getIsMultipleSelectionTriggered() && !m_editing) {
         event.control->notifyShowHint(m_relation->getName(), m_relation->getComment());
     }
     PWDiagramRelationBase::mouseEnter(event);

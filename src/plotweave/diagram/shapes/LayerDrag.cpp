@@ -104,7 +104,8 @@ void PWDiagramLayer::joinDrag(_PWEvent event) {
 void PWDiagramLayer::mouseDown(_PWEvent event, PWObjectAction action) {
     TextObject::mouseDown(event, action);
     if (event.type == PWEventLeftMouseDown && m_action == PWObjectActionPressed) joinDrag(event);
-    if (inSelectMode(event)) m_editOnRelease = getSelected() && PWPointInRect(event.getMousePoint(), titleHitRect());
+    if (inSelectMode(*this, event))
+        m_editOnRelease = getSelected() && PWPointInRect(event.getMousePoint(), titleHitRect());
 }
 
 void PWDiagramLayer::mouseMove(_PWEvent event) {

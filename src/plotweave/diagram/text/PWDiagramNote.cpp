@@ -185,7 +185,8 @@ void PWDiagramNote::cancelEdit() {
 }
 
 void PWDiagramNote::mouseDown(_PWEvent event, PWObjectAction action) {
-    if (getSelected() && inSelectMode(event) && PWPointInRect(event.getMousePoint(), m_rect)) m_editOnRelease = true;
+    if (getSelected() && inSelectMode(*this, event) && PWPointInRect(event.getMousePoint(), m_rect))
+        m_editOnRelease = true;
     TextObject::mouseDown(event, action);
 }
 

@@ -32,7 +32,7 @@ void TextObject::selectFont(cairo_t* cr) const {
 }
 
 bool TextObject::acceptEditKey(const _PWEvent& event) const {
-    if (event.key != PWKeyEdit || !inSelectMode(event)) return false;
+    if (event.key != PWKeyEdit || !inSelectMode(*this, event)) return false;
     if (!getDiagram()->isMultiSelection()) return true;
     event.control->beep();
     return false;
