@@ -1,0 +1,62 @@
+#include <cstring>
+
+#include "common/quillet_run.h"
+#include "common/quillet_tokenize.h"
+#include "quillet/postgresql.h"
+
+using namespace quillet;
+
+namespace {
+
+/// $tag$text$tag$
+Lexeme scanDollarString(Tokenizer& tokenizer, const char* text) {
+    constexpr Lexeme kLoneDollar{QUILLET_TK_ILLEGAL, 1};
+    const uint32_t tagEnd = skipWhile(text, 1, [&](char c) { return c != '$' && tokenizer.isIdChar(c); });
+    if (text[tagEnd] != '$') return kLoneDollar;
+
+    const uint32_t delimiterLength = tagEnd + 1;
+    for (uint32_t i = skipUntil(text, delimiterLength, '$'); text[i]; i = skipUntil(text, i + 1, '$')) {
+        if (std::strncmp(text + i, text, delimiterLength) == 0) return {QUILLET_TK_DOLLAR_STRING, i + delimiterLength};
+    }
+    return kLoneDollar;
+}
+
+Lexeme scanBitStringOrWord(Tokenizer& tokenizer, const char* text) {
+    if (text[1] != '\'') return scanWord(tokenizer, text);
+    const uint32_t bitsEnd = skipWhile(text, 2, [](char c) { return c == '0' || c == '1'; });
+    const uint32_t end = skipUntil(text, bitsEnd, '\'');
+    return {end == bitsEnd ? QUILLET_TK_VALUE_BINARY : QUILLET_TK_ILLEGAL, through(text, end)};
+}
+
+/// Brackets are subscripts here, so a parameter marker is reported beside a token of one byte.
+Lexeme scanOpeningBracket(Tokenizer& tokenizer, const char* text) {
+    return {QUILLET_TK_LB, 1, text[1] == '$' ? scanBracketedName(tokenizer, text).markerLength : 0};
+}
+
+Lexeme scanColon(Tokenizer& /*tokenizer*/, const char* text) {
+    return text[1] == ':' ? Lexeme{QUILLET_TK_TYPECAST, 2} : Lexeme{QUILLET_TK_COLON, 1};
+}
+
+constexpr Lexicon kLexicon = [] {
+    Lexicon lexicon = commonLexicon(QuilletPostgreSQLIsAsciiIdChar, QuilletPostgreSQLKeywordCode);
+    lexicon.assign("$", scanDollarString);
+    lexicon.assign("b", scanBitStringOrWord);
+    lexicon.assign("xX", scanHexStringOrWord);
+    lexicon.assign("[", scanOpeningBracket);
+    lexicon.assign("]", scanByte<QUILLET_TK_RB>);
+    lexicon.assign(":", scanColon);
+    lexicon.assign("^", scanByte<QUILLET_TK_EXPO>);
+    lexicon.assign("?", scanByte<QUILLET_TK_ILLEGAL>);
+    return lexicon;
+}();
+
+}  // namespace
+
+int QuilletPostgreSQLGetToken(const char* text, int* tokenClass, int* marker, int* markerLength) {
+    return Tokenizer{kLexicon}.getToken(text, tokenClass, marker, markerLength);
+}
+
+int QuilletPostgreSQLRun(QuilletPostgreSQLContext* context, const char* text) {
+    return run(context, text, {kLexicon},
+               {QuilletPostgreSQLParseAlloc, QuilletPostgreSQLParse, QuilletPostgreSQLParseFree});
+}
