@@ -120,15 +120,18 @@ void PWDiagramObject::mouseDown(_PWEvent event, PWObjectAction action) {
     if (m_linkedName) m_linkedName->mouseDown(event, action);
 }
 
+void PWDiagramObject::startMovingIfDragged(_PWPoint pointer) {
+    const _PWPoint distance = pointer - m_pressPoint;
+    const bool farEnough = std::max(std::abs(distance.x), std::abs(distance.y)) >= kMoveThreshold;
+    if (m_action == PWObjectActionPressed && farEnough) m_action = PWObjectActionMoving;
+}
+
 void PWDiagramObject::mouseMove(_PWEvent event) {
     if (m_diagram->getToolMode(event) != PWModeSelect) return;
 
     const _PWPoint pointer = event.getMousePoint();
     if (event.type == PWEventLeftMouseDragged) {
-        const _PWPoint distance = pointer - m_pressPoint;
-        const bool farEnough = std::max(std::abs(distance.x), std::abs(distance.y)) >= kMoveThreshold;
-        if (m_action == PWObjectActionPressed && farEnough) m_action = PWObjectActionMoving;
-
+        startMovingIfDragged(pointer);
         if (m_action == PWObjectActionMoving) moveObject(pointer);
         if (m_action == PWObjectActionResizing) resizeObject(pointer);
     }

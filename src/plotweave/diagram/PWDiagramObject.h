@@ -222,6 +222,9 @@ protected:
     /// `setSelected` does but look at the visibility.
     void changeSelected(bool selected);
 
+    /// Turns a press into a move once the pointer has travelled far enough.
+    void startMovingIfDragged(_PWPoint pointer);
+
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
     virtual void didLeaveDiagram() {}
 

@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"

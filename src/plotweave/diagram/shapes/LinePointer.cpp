@@ -107,13 +107,9 @@ void PWDiagramLine::mouseDown(_PWEvent event, PWObjectAction action) {
 }
 
 void PWDiagramLine::mouseMove(_PWEvent event) {
-    constexpr int kMoveThreshold = 6;
     if (!inSelectMode(*this, event)) return;
     if (event.type == PWEventLeftMouseDragged) {
-        const _PWPoint travel = event.getMousePoint() - m_pressPoint;
-        if (m_action == PWObjectActionPressed && std::max(std::abs(travel.x), std::abs(travel.y)) >= kMoveThreshold) {
-            m_action = PWObjectActionMoving;
-        }
+        startMovingIfDragged(event.getMousePoint());
         if (m_action == PWObjectActionMoving) moveObject(event);
         if (m_action == PWObjectActionResizing) moveVertex(event);
     }

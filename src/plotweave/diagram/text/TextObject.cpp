@@ -34,7 +34,7 @@ void TextObject::selectFont(cairo_t* cr) const {
 bool TextObject::acceptEditKey(const _PWEvent& event) const {
     if (event.key != PWKeyEdit || !inSelectMode(*this, event)) return false;
     if (!getDiagram()->isMultiSelection()) return true;
-    event.control->beep();
+    if (event.control) event.control->beep();
     return false;
 }
 
