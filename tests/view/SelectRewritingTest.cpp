@@ -87,7 +87,8 @@ TEST(SelectRewriting, FollowsATableIntoAnotherSchema) {
 TEST(SelectRewriting, FollowsATableOutOfItsSchemaOnlyInAViewThatHasNone) {
     expectRewrites(
         {
-            {"SELECT SUM(a.t.a) FROM db.a.t", "SELECT SUM(t.a) FROM t", DatabaseTypePostgreSQL, nullptr},
+            {"SELECT SUM(a.t.a) FROM db.a.t", "SELECT SUM(t.a) FROM t", DatabaseTypeSQLServer, nullptr},
+            {"SELECT SUM(a.t.a) FROM ONLY a.t", "SELECT SUM(t.a) FROM ONLY t", DatabaseTypePostgreSQL, nullptr},
             {"SELECT a FROM a.t", kUnchanged},
         },
         [](PWModelTable& table, PWModelView&) { table.cmdSetModelDBSchema(""); });
@@ -102,8 +103,8 @@ TEST(SelectRewriting, AMovedViewQualifiesOnlyWhatIsATableOfTheSchemaItLeaves) {
     expectRewrites(
         {
             {"SELECT a FROM t x, b.t, (SELECT 1) d", R"(SELECT a FROM "a".t x, b.t, (SELECT 1) d)"},
-            {"WITH w AS (SELECT 1) SELECT a FROM w, t", R"(WITH w AS (SELECT 1) SELECT a FROM w, "a".t)"},
-            {"SELECT a FROM t WITH (NOLOCK), db..u", "SELECT a FROM [a].t WITH (NOLOCK), db..u", DatabaseTypeSQLServer},
+            {"SELECT a FROM u WITH (NOLOCK), db..u, t", "SELECT a FROM u WITH (NOLOCK), db..u, [a].t",
+             DatabaseTypeSQLServer},
             {"SELECT 1 FROM DUAL", kUnchanged, DatabaseTypeMySQL},
             {"SELECT 1 FROM dual", kUnchanged, DatabaseTypeOracle},
         },

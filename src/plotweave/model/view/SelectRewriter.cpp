@@ -132,12 +132,9 @@ bool SelectRewriter::belongsTo(const PWParsedObject& column, const FormerName& t
     });
 }
 
-/// DUAL and the names that a WITH clause defines look like tables, but a schema before them breaks the view. Where one
-/// of those is possible, only a name that the model knows in that schema counts.
+/// Oracle's DUAL looks like a table, but a schema before it breaks the view, unless the schema really has one.
 bool SelectRewriter::mayLieInSchema(const Part& table, const std::string& schemaName) const {
-    if (!table.present()) return false;
-    const std::string beforeSelect = m_view.getSelectSQL().substr(0, m_view.analysis().selectOffset());
-    if (!pwEqualStringsCI(table.text, "DUAL") && !pwContainStringCI(beforeSelect, "WITH")) return true;
+    if (!pwEqualStringsCI(table.text, "DUAL")) return table.present();
     const PWModel& model = *m_view.getModel();
     return model.modelTableWithNameAndSchema(table.text.c_str(), schemaName.c_str()) ||
            model.modelViewWithNameAndSchema(table.text.c_str(), schemaName.c_str());
