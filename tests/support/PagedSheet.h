@@ -4,6 +4,7 @@
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/shapes/PWDiagramFigure.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "support/Picture.h"
@@ -30,6 +31,9 @@ protected:
         diagram->addDiagramObject(block);
         block->setRect(rect);
         block->setObjectColor({1, 0, 0, 1});
+        // Kept inside the block, its empty name does not add to the used area.
+        diagram->addDiagramObject(block->getLinkedName());
+        block->getLinkedName()->setOrigin(rect.origin);
     }
 
     /// Allows for shading and for lossy compression.
