@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -14,13 +15,6 @@
 using namespace plotweave;
 
 namespace {
-
-template <class Command, class Value>
-PWStatus recordAndRepaint(PWDiagramObject* object, CMDList* commands, Value oldValue, Value newValue) {
-    record<Command>(object->getModel(), commands, object, oldValue, newValue);
-    object->getDiagram()->flushDirtyRect();
-    return PWStatusSuccess;
-}
 
 PWStatus renameInto(CommandCollector& steps, PWDiagramObject* object, const std::string& name) {
     if (isBoxType(object->getObjectType())) {
@@ -49,36 +43,27 @@ PWStatus PWDiagramObject::cmdRenameDiagramObject(const std::string& name, CMDLis
 }
 
 PWStatus PWDiagramObject::cmdSetObjectColor(PWColor color, CMDList* commands) {
-    const PWColor oldColor = getObjectColor();
-    if (color == oldColor) return PWStatusSuccess;
-    if (auto status = setObjectColor(color); failed(status)) return status;
-    return recordAndRepaint<CMDSetDiagramObjectColor>(this, commands, oldColor, color);
+    return changeValue<CMDSetDiagramObjectColor>(this, &PWDiagramObject::setObjectColor, getObjectColor(), color,
+                                                 commands);
 }
 
 PWStatus PWDiagramObject::cmdSetBold(bool bold, CMDList* commands) {
-    if (bold == m_bold) return PWStatusSuccess;
-    if (auto status = setBold(bold); failed(status)) return status;
-    return recordAndRepaint<CMDSetDiagramObjectBold>(this, commands, !bold, m_bold);
+    return changeValue<CMDSetDiagramObjectBold>(this, &PWDiagramObject::setBold, m_bold, bold, commands);
 }
 
 PWStatus PWDiagramObject::cmdSetOpacity(double opacity, CMDList* commands) {
     const double oldOpacity = m_opacity;
     if (opacity == oldOpacity) return getModel()->succeed();
     setOpacity(opacity);
-    return recordAndRepaint<CMDSetDiagramObjectOpacity>(this, commands, oldOpacity, m_opacity);
+    return recordAndFlush<CMDSetDiagramObjectOpacity>(this, commands, oldOpacity, m_opacity);
 }
 
 PWStatus PWDiagramObject::cmdSetVisible(bool visible, CMDList* commands) {
-    if (visible == m_visible) return PWStatusSuccess;
-    if (auto status = setVisible(visible); failed(status)) return status;
-    return recordAndRepaint<CMDSetDiagramObjectVisible>(this, commands, !visible, m_visible);
+    return changeValue<CMDSetDiagramObjectVisible>(this, &PWDiagramObject::setVisible, m_visible, visible, commands);
 }
 
 PWStatus PWDiagramObject::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
-    const _PWRect oldRect = getRect();
-    if (rect == oldRect) return PWStatusSuccess;
-    setRect(rect);
-    return recordAndRepaint<CMDSetDiagramObjectRect>(this, commands, oldRect, rect);
+    return changeValue<CMDSetDiagramObjectRect>(this, &PWDiagramObject::setRect, getRect(), rect, commands);
 }
 
 PWStatus PWDiagramObject::cmdSizeToFit(CMDList* /*commands*/) {

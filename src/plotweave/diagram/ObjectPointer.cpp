@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 
@@ -74,14 +74,11 @@ Span dragEdge(Span span, Place edge, Span saved, int distance, int minimumLength
     return span;
 }
 
-/// Shortens one side of the frame to the ratio, leaving the corner opposite the handle where it is.
-std::optional<_PWRect> withAspectRatio(_PWRect frame, double ratio, const Handle& handle, _PWSize minimum) {
-    if (handle.across == Place::Middle || handle.down == Place::Middle || PWIsEmptyRect(frame)) return std::nullopt;
+/// Shortens one side of the frame to the original proportions, leaving the corner opposite the handle where it is.
+std::optional<_PWRect> keepingProportions(_PWRect frame, _PWSize original, const Handle& handle, _PWSize minimum) {
+    if (handle.across == Place::Middle || handle.down == Place::Middle) return std::nullopt;
 
-    _PWSize size = frame.size;
-    const double actual = static_cast<double>(size.width) / size.height;
-    if (actual > ratio) size.width = static_cast<int>(std::floor(size.height * ratio));
-    if (actual < ratio) size.height = static_cast<int>(std::floor(size.width / ratio));
+    const _PWSize size = withAspectRatio(frame, original).size;
     if (size.width < minimum.width || size.height < minimum.height) return std::nullopt;
 
     return _PWRect{{handle.across == Place::Start ? PWMaxX(frame) - size.width : PWMinX(frame),
@@ -107,7 +104,6 @@ PWObjectAction PWDiagramObject::actionInPt(_PWPoint point) {
     if (direction == PWObjectResizeNone) return ptInRect(point) ? PWObjectActionPressed : PWObjectActionNone;
 
     m_resizeDirection = direction;
-    m_aspectRatio = PWIsEmptyRect(m_rect) ? 1.0 : static_cast<double>(PWWidth(m_rect)) / PWHeight(m_rect);
     return PWObjectActionResizing;
 }
 
@@ -153,7 +149,7 @@ void PWDiagramObject::moveObject(_PWPoint pointer) {
     _PWPoint target = m_originalRect.origin + (pointer - m_pressPoint);
     if (target == m_rect.origin) return;
 
-    if (getModel()->getSnapToGrid()) target = PWSnapPoint(target, false);
+    target = snappedFor(*this, target);
     moveObject(target.x - PWMinX(m_rect), target.y - PWMinY(m_rect));
     if (m_linkedName) m_linkedName->PWDiagramObject::moveObject(pointer);
 }
@@ -163,7 +159,7 @@ void PWDiagramObject::resizeObject(_PWPoint pointer) {
 
     const Handle& handle = handleFor(m_resizeDirection);
     const bool snap = getModel()->getSnapToGrid();
-    const _PWSize minimum = snap ? PWSnapSize(getMinimumSize()) : getMinimumSize();
+    const _PWSize minimum = snappedFor(*this, getMinimumSize());
     const _PWPoint distance = pointer - m_pressPoint;
     const Span across = dragEdge({PWMinX(m_rect), PWMaxX(m_rect)}, handle.across,
                                  {PWMinX(m_originalRect), PWMaxX(m_originalRect)}, distance.x, minimum.width, snap);
@@ -171,7 +167,7 @@ void PWDiagramObject::resizeObject(_PWPoint pointer) {
                                {PWMinY(m_originalRect), PWMaxY(m_originalRect)}, distance.y, minimum.height, snap);
 
     std::optional<_PWRect> frame = rectFromEdges(across.start, down.start, across.end, down.end);
-    if (m_keepAspect) frame = withAspectRatio(*frame, m_aspectRatio, handle, minimum);
+    if (m_keepAspect) frame = keepingProportions(*frame, m_originalRect.size, handle, minimum);
     if (!frame) return;
 
     resizeObject(PWMinX(*frame) - PWMinX(m_rect), PWMinY(*frame) - PWMinY(m_rect), PWWidth(*frame) - PWWidth(m_rect),

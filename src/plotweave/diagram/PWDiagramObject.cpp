@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PendingEdit.h"
@@ -128,9 +129,7 @@ PWStatus PWDiagramObject::setBold(bool bold) {
 
 PWStatus PWDiagramObject::setOpacity(double opacity) {
     m_opacity = std::clamp(opacity, 0.0, 1.0);
-    invalidateSurface();
-    getModel()->notifyPropertiesChanged(this);
-    return getModel()->succeed();
+    return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramObject::setVisible(bool visible) {

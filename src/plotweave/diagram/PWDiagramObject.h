@@ -267,7 +267,6 @@ private:
     bool m_selected = false;
     bool m_filtered = false;
     bool m_keepAspect = false;
-    double m_aspectRatio = 1.0;
     std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
     plotweave::CairoSurface m_cache;
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.

@@ -70,6 +70,7 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
 
 void PWModelRelation::nameDidChange() {
     getModel()->notifyObjectListChanged({.kind = PWUpdateRelationRenamed, .parent = this});
+    invalidateSurfaceInAllDiagrams();
     notifySelectedConnector(/*alsoLinkedName=*/true);
 }
 

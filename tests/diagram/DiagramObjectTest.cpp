@@ -1,0 +1,195 @@
+#include <climits>
+#include <functional>
+#include <utility>
+
+#include "DrawnDesign.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DiagramObjectTest : public DrawnDesign {
+protected:
+    static constexpr _PWRect kFrame = PWMakeRect(200, 500, 200, 100);
+
+    void press(PWDiagramObject* object, _PWPoint point) {
+        object->mouseDown(viewer.eventAt(PWEventLeftMouseDown, point), object->actionInPt(point));
+    }
+    void dragTo(PWDiagramObject* object, _PWPoint point) {
+        object->mouseMove(viewer.eventAt(PWEventLeftMouseDragged, point));
+    }
+    _PWEvent constrainKey(PWEventType type, _PWPoint point) {
+        _PWEvent event = viewer.eventAt(type, point);
+        event.key = PWKeyConstrain;
+        return event;
+    }
+
+    TestViewer viewer{model.get()};
+    PWDiagramNote* note = addNote(kFrame);  // At least 100 x 50.
+};
+
+TEST_F(DiagramObjectTest, AFrameIsRaisedToItsMinimumAndPushedOntoTheSheet) {
+    const auto [width, height] = diagram->getSheetSize();
+    const std::pair<_PWRect, _PWRect> cases[] = {
+        {PWMakeRect(-5, -7, 120, 60), PWMakeRect(0, 0, 120, 60)},
+        {PWMakeRect(width - 10, height - 10, 1, 1), PWMakeRect(width - 100, height - 50, 100, 50)},
+        {PWMakeRect(30, 30, width + 1, 60), PWMakeRect(0, 30, width, 60)},
+        {PWMakeRect(INT_MAX, INT_MIN, INT_MAX, INT_MIN), PWMakeRect(0, 0, width, 50)},
+    };
+    for (const auto& [asked, given] : cases) {
+        note->setRect(asked);
+        EXPECT_EQ(note->getRect(), given) << asked;
+    }
+
+    model->setSnapToGrid(true);
+    note->setRect(PWMakeRect(13, height, 101, 50));
+    EXPECT_EQ(note->getRect(), PWMakeRect(13, height / 10 * 10 - 50, 101, 50));
+}
+
+TEST_F(DiagramObjectTest, AMoveStartsAtSixUnitsAndSnaps) {
+    press(note, {250, 550});
+    dragTo(note, {255, 545});
+    EXPECT_EQ(note->getRect(), kFrame);
+    dragTo(note, {256, 554});
+    EXPECT_EQ(note->getRect().origin, PWMakePoint(206, 504));
+    model->setSnapToGrid(true);
+    dragTo(note, {257, 554});
+    EXPECT_EQ(note->getRect().origin, PWMakePoint(210, 500));
+}
+
+TEST_F(DiagramObjectTest, HandlesResize) {
+    const struct {
+        _PWPoint from;
+        _PWPoint by;
+        bool keepAspect;
+        _PWRect frame;
+    } cases[] = {
+        {{396, 596}, {30, 20}, false, PWMakeRect(200, 500, 230, 120)},
+        {{300, 504}, {30, -20}, false, PWMakeRect(200, 480, 200, 120)},
+        {{204, 550}, {500, 9}, false, PWMakeRect(300, 500, 100, 100)},
+        {{204, 596}, {-900, 0}, false, PWMakeRect(0, 500, 400, 100)},
+        {{300, 504}, {0, -20}, true, kFrame},
+        {{396, 596}, {100, 0}, true, kFrame},
+        {{204, 504}, {-100, -20}, true, PWMakeRect(160, 480, 240, 120)},
+        {{396, 504}, {40, -100}, true, PWMakeRect(200, 480, 240, 120)},
+    };
+    for (const auto& each : cases) {
+        press(note, each.from);
+        if (each.keepAspect) note->keyDown(constrainKey(PWEventKeyDown, each.from));
+        dragTo(note, each.from + each.by);
+        EXPECT_EQ(note->getRect(), each.frame) << each.from << " by " << each.by;
+        note->resetActions();
+        note->keyUp(constrainKey(PWEventKeyUp, each.from));
+        ASSERT_EQ(note->getRect(), kFrame);
+    }
+}
+
+TEST_F(DiagramObjectTest, TheCursorShowsAHandleOnlyWhileThePointerIsOverIt) {
+    note->setSelected(true);
+    note->mouseMove(viewer.eventAt(PWEventMouseMoved, {396, 504}));
+    EXPECT_EQ(viewer.cursor, PWCursorResizeTopRightBottomLeft);
+    note->mouseMove(viewer.eventAt(PWEventMouseMoved, {300, 550}));
+    EXPECT_EQ(viewer.cursor, PWCursorArrow);
+}
+
+TEST_F(DiagramObjectTest, CancellingADragTakesTheLinkedNameBackToo) {
+    PWDiagramShape* figure = addFigure({500, 500});
+    const _PWRect name = figure->getLinkedName()->getRect();
+    press(figure, {550, 550});
+    dragTo(figure, {600, 580});
+    EXPECT_EQ(figure->getLinkedName()->getRect(), PWOffsetRect(name, 50, 30));
+    figure->resetActions();
+    EXPECT_EQ(figure->getRect().origin, PWMakePoint(500, 500));
+    EXPECT_EQ(figure->getLinkedName()->getRect(), name);
+}
+
+TEST_F(DiagramObjectTest, HidingDeselectsAndTellsTheTree) {
+    note->setSelected(true);
+    host.clear();
+    note->setVisible(false);
+    note->setSelected(true);
+    EXPECT_THAT(host.codes(),
+                ElementsAre(PWMessageSelectionChanged, PWMessageObjectListChanged, PWMessagePropertiesChanged));
+    EXPECT_THAT(diagram->getSelectedDiagramObjects(), IsEmpty());
+    EXPECT_FALSE(note->ptInRect({250, 550}));
+    note->setVisible(true);
+    EXPECT_THAT(host.updateKinds(), ElementsAre(PWUpdateDiagramObjectRemoved, PWUpdateNoteAdded));
+}
+
+TEST_F(DiagramObjectTest, TheEditorIsDescribedInPixels) {
+    viewer.setZoomRatio(2);
+    PWMsgBeginEditParam editor{};
+    viewer.onMessage = [&](const TestHost::Message& message) {
+        if (message.code == PWMessageBeginEdit) editor = recordAt<PWMsgBeginEditParam>(message.p1);
+    };
+    note->beginEdit(&viewer, EditorFieldNote, kFrame, kWhite, "text", "Sans", 14, 17, kBlack);
+    EXPECT_TRUE(PWContainsRect(viewer.getControlRect(), editor.frame));
+    EXPECT_EQ(editor.frame.size, PWMakeSize(400, 200));
+    EXPECT_EQ(editor.fontSize, 14);
+    EXPECT_EQ(editor.lineHeight, 34);
+    EXPECT_TRUE(diagram->isEditing());
+
+    note->endEdit(&viewer, nullptr, 0);
+    EXPECT_FALSE(diagram->isEditing());
+    EXPECT_EQ(viewer.host.count(PWMessageEndEdit), 1);
+}
+
+TEST_F(DiagramObjectTest, EachChangeIsOneStepNamedForTheKind) {
+    PWDiagramShape* cloud = addFigure({500, 500}, PWDiagramShapeTypeCloud);
+    PWDiagramArrow* arrow = addArrow();
+    PWDiagramLayer* layer = addLayer();
+    PWDiagramImage* picture = addPicture({900, 500});
+    PWDiagramLinkedName* name = cloud->getLinkedName();
+    constexpr PWColor kBlue{0, 0, 1, 1};
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"PWCMDRenameTable", [&] { orders->cmdRenameDiagramObject("purchases"); }},
+        {"PWCMDRenameForeignKey", [&] { connector->cmdRenameDiagramObject("a_much_longer_name_than_before"); }},
+        {"PWCMDRenameDiagramCloud", [&] { cloud->cmdRenameDiagramObject("The whole internet"); }},
+        {"PWCMDSetDiagramViewColor", [&] { viewBox->cmdSetObjectColor(kBlue); }},
+        {"PWCMDSetDiagramForeignKeyBold", [&] { connector->cmdSetBold(true); }},
+        {"PWCMDSetDiagramForeignKeyVisible", [&] { connector->cmdSetVisible(false); }},
+        {"PWCMDSetDiagramLinkedNameVisible", [&] { name->cmdSetVisible(true); }},
+        {"PWCMDSetDiagramImageOpacity", [&] { picture->cmdSetOpacity(-3); }},
+        {"PWCMDSetDiagramCloudColor", [&] { cloud->cmdSetShapeBorderColor(kBlue); }},
+        {"PWCMDSetDiagramLineDashStyle", [&] { arrow->cmdSetLineDashStyle(PWLineDashStyleDash); }},
+        {"PWCMDSetDiagramArrowBeginArrowStyle", [&] { arrow->cmdSetBeginArrowStyle(PWArrowStyleOval); }},
+        {"PWCMDMoveDiagramShape", [&] { cloud->cmdSetObjectRect(PWOffsetRect(cloud->getRect(), 5, 5)); }},
+        {"PWCMDResizeDiagramLabel", [&] { name->cmdSetObjectRect(PWMakeRect(-9, 600, 300, 80)); }},
+        {"PWCMDMoveDiagramTable", [&] { orders->cmdSetObjectRect(PWOffsetRect(orders->getRect(), 5, 90)); }},
+        {"PWCMDSetDiagramNoteText", [&] { note->cmdSetNoteText("other"); }},
+        {"PWCMDSetDiagramNoteStyle", [&] { note->cmdSetNoteStyle(PWNoteStyleLabel); }},
+        {"PWCMDSetDiagramNoteFontSize", [&] { note->cmdSetFont(note->getFontName(), 20); }},
+        {"PWCMDSetDiagramLabelFontStyle", [&] { name->cmdSetFontItalic(true); }},
+        {"PWCMDSetDiagramLayerFont", [&] { layer->cmdSetFont("Serif", 9); }},
+        {"PWCMDSetDiagramLayerFontColor", [&] { layer->cmdSetFontColor(kBlue); }},
+    };
+    for (const auto& [key, change] : changes) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(expectOneStep(change), key);
+    }
+
+    model->setModelLevel(PWModelLevelLogical);
+    EXPECT_EQ(expectOneStep([&] { orders->cmdSetBold(true); }), "PWCMDSetDiagramEntityBold");
+    EXPECT_EQ(expectOneStep([&] { connector->cmdSetObjectColor(kBlue); }), "PWCMDSetDiagramRelationColor");
+}
+
+TEST_F(DiagramObjectTest, ARefusedOrIdleRenameRecordsNothing) {
+    EXPECT_EQ(note->cmdRenameDiagramObject(""), PWStatusNewNameCannotBeEmpty);
+    EXPECT_EQ(orders->cmdRenameDiagramObject("customer"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(orders->cmdRenameDiagramObject("orders"), PWStatusSuccess);
+    EXPECT_EQ(connector->getLinkedName()->cmdRenameDiagramObject("other"), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), 0);
+}
+
+TEST_F(DiagramObjectTest, UndoPutsAnEmptyNameBack) {
+    design.relation->restoreName("");
+    expectOneStep([&] { connector->cmdRenameDiagramObject("named"); });
+    PWDiagramNote* nameless = addNote(kFrame, "");
+    expectOneStep([&] { nameless->cmdRenameDiagramObject("named"); });
+}
+
+}  // namespace
+}  // namespace plotweave::test

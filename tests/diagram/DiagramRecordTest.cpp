@@ -1,0 +1,304 @@
+#include <algorithm>
+
+#include "DrawnDesign.h"
+#include "plotweave/base/PWHash.h"
+#include "plotweave/undo/Recording.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr _PWPoint kNoPoint = {-1, -1};
+
+class DiagramRecordTest : public DrawnDesign {
+protected:
+    using DrawnDesign::DrawnDesign;
+
+    /// Gives the diagram an object of every kind, none of them as it was made.
+    void addEveryKind() {
+        constexpr PWColor kTeal{0, 0.5, 0.5, 1};
+        addLayer()->setFontSize(20);
+        addNote(PWMakeRect(41, 463, 170, 90))->setText("two\nlines");
+        PWDiagramLabel* label = nullptr;
+        diagram->createDiagramLabel(&label, {250, 470}, "label");
+        label->setFontItalic(true);
+        addPicture({250, 560})->setOpacity(0.5);
+        addArrow()->setBeginArrowStyle(PWArrowStyleOval);
+        std::vector<_PWPoint> points = {{600, 600}, {800, 640}};
+        PWDiagramLine* line = nullptr;
+        diagram->createDiagramLine(&line, &points, "line");
+        line->setLineDashStyle(PWLineDashStyleDashDot);
+        for (unsigned kind = PWDiagramShapeTypeRectangle; kind <= PWDiagramShapeTypeMobile; ++kind) {
+            PWDiagramShape* figure = addFigure({static_cast<int>(kind) * 110, 760}, PWDiagramShapeType(kind));
+            if (figure) figure->getLinkedName()->setVisible(kind % 2 == 0);
+        }
+        connector->getLinkedName()->setVisible(true);
+        for (PWDiagramObject* each : *diagram->getRelations()) bend(static_cast<PWDiagramRelationBase*>(each));
+
+        diagram->selectAll();
+        diagram->getGroups()->front()->setSelected(true);
+        for (PWDiagramObject* object : diagram->getSelectedDiagramObjects()) {
+            object->setObjectColor(kTeal);
+            object->setBold(true);
+        }
+    }
+
+    static void bend(PWDiagramRelationBase* bent) {
+        std::vector<_PWPoint> points = bent->getVertices();
+        points.insert(points.begin() + 1, points[0] + _PWPoint{-15, 200});
+        bent->setVertices(points);
+    }
+
+    PWModelRelation* addRelation(const char* name, PWModelTable* source, PWModelTable* target) {
+        PWModelRelation* relation = nullptr;
+        EXPECT_EQ(model->cmdCreateModelRelation(&relation, name, nullptr, source, target, false), PWStatusSuccess);
+        relation->addSourceField(source->modelFieldWithName("id"));
+        relation->addTargetField(target->modelFieldWithName("id"));
+        return relation;
+    }
+
+    PWDiagram* emptyDiagram() {
+        PWDiagram* made = nullptr;
+        model->createDiagram(&made, diagram->getName());
+        return made;
+    }
+
+    PWDiagram* loaded(const GDiagram& record, PWStatus status = PWStatusSuccess) {
+        PWDiagram* made = emptyDiagram();
+        EXPECT_EQ(made->load(&record), status);
+        return made;
+    }
+
+    /// The entries of linked names are empty, and come back at other places among the others.
+    static std::string objectsOf(const PWDiagram& saved) {
+        GDiagram record = recordOf(saved);
+        auto* shapes = record.mutable_shape();
+        shapes->erase(std::remove_if(shapes->begin(), shapes->end(), [](auto& e) { return e.ByteSizeLong() == 0; }),
+                      shapes->end());
+        return record.DebugString();
+    }
+
+    GDiagram copied(CMDList* cut = nullptr) {
+        GDiagram record;
+        diagram->copy(&record, cut);
+        return record;
+    }
+
+    /// Also checks that undo and redo are exact.
+    void paste(PWDiagram* into, const GDiagram& record, _PWPoint point = kNoPoint) {
+        const std::string before = objectsOf(*into);
+        const int count = into->numberOfDiagramObjects();
+        CommandCollector steps(model.get());
+        into->paste(&record, steps.list(), PWHash(&record), point, nullptr);
+        steps.commit(nullptr, into, "paste");
+        const std::string after = objectsOf(*into);
+        model->undo();
+        EXPECT_EQ(objectsOf(*into), before);
+        EXPECT_EQ(into->numberOfDiagramObjects(), count);
+        model->redo();
+        EXPECT_EQ(objectsOf(*into), after);
+    }
+};
+
+TEST_F(DiagramRecordTest, EveryKindOfObjectSurvivesAFile) {
+    addEveryKind();
+    diagram->setDiagramTableFont("Serif");
+    diagram->setDiagramTableFontSize(11);
+    diagram->setDiagramNotation(PWDiagramNotationIDEF1X);
+    diagram->setShowDBSchemaName(true);
+    diagram->unselectAll();
+    // A file does not tell how the two kinds of connector interleave: view relations come back below the others.
+    diagram->setIndexOfDiagramObject(connector, -1);
+
+    const TempFolder folder;
+    ASSERT_EQ(model->save(folder.file("first").c_str()), PWStatusSuccess);
+    PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+    ASSERT_EQ(reopened.load(folder.file("first").c_str()), PWStatusSuccess);
+    PWDiagram* copy = reopened.getActiveDiagram();
+    ASSERT_EQ(reopened.save(folder.file("second").c_str()), PWStatusSuccess);
+
+    EXPECT_EQ(copy->numberOfDiagramObjects(), diagram->numberOfDiagramObjects());
+    EXPECT_EQ(objectsOf(*copy), objectsOf(*diagram));
+    const _PWRect area = diagram->getTrimmedRect(10);
+    EXPECT_TRUE(renderDiagram(*copy, area) == renderDiagram(*diagram, area));
+
+    ASSERT_EQ(reopened.load(folder.file("second").c_str()), PWStatusSuccess);
+    ASSERT_EQ(reopened.save(folder.file("third").c_str()), PWStatusSuccess);
+    EXPECT_TRUE(readFile(folder.file("second")) == readFile(folder.file("third")));
+}
+
+TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {
+    GDiagram record = recordOf(*diagram);
+    record.mutable_shape(0)->mutable_table()->set_modeltablename("gone");
+    record.set_paperwidth(21);
+    record.add_shape()->mutable_customshape();
+    record.add_shape()->mutable_linkedlabel()->set_visible(false);
+    record.add_shape()->mutable_linkedlabel()->set_linkedobjname("old");
+
+    PWDiagram* copy = loaded(record);
+    std::vector<std::string> names;
+    for (const PWDiagramObject* object : *copy->getShapes()) names.push_back(object->getName());
+    EXPECT_THAT(names, ElementsAre("orders", "big_orders", "", "", "old"));
+    EXPECT_THAT(*copy->getRelations(), SizeIs(1));
+    EXPECT_EQ(copy->getSheetDimension(), PWMakeSize(1, 1));
+}
+
+TEST_F(DiagramRecordTest, ADamagedRecordEndsTheLoad) {
+    GDiagram twice = recordOf(*diagram);
+    *twice.add_shape() = twice.shape(0);
+    loaded(twice, PWStatusDiagramTableAlreadyExist);
+
+    GDiagram picture;
+    picture.add_shape()->mutable_image()->set_pngfile("not a picture");
+    EXPECT_EQ(loaded(picture, PWStatusDiagramImageInvalid)->numberOfDiagramObjects(), 0);
+
+    GDiagram font;
+    font.set_tablefontsize(0);
+    font.set_blackwhite(true);
+    EXPECT_FALSE(loaded(font, PWStatusDiagramFontSizeIsInvalid)->isBlackWhite());
+}
+
+TEST_F(DiagramRecordTest, AViewRelationWithoutAnEntryIsRoutedBetweenTheLoadedFrames) {
+    GDiagram record = recordOf(*diagram);
+    record.clear_viewrelation();
+    PWDiagram* copy = loaded(record);
+    const PWDiagramViewRelation* routed = copy->findDiagramViewRelation(
+        copy->findDiagramViewByModelView(design.view), copy->findDiagramTableByModelTable(design.orders));
+    EXPECT_TRUE(PWPointInRect(routed->getVertices().front(), PWInsetRect(viewBox->getRect(), -25, -25)));
+    EXPECT_TRUE(PWPointInRect(routed->getVertices().back(), PWInsetRect(orders->getRect(), -25, -25)));
+}
+
+TEST_F(DiagramRecordTest, ALiveDatabaseGetsTheConnectorsThatItsFileLacks) {
+    GModel record;
+    model->save(record);
+    record.mutable_diagram(0)->clear_relation();
+    PWModel live(PWModelTypeLiveDatabase, PWModelLevelPhysical);
+    ASSERT_EQ(live.load(record), PWStatusSuccess);
+    EXPECT_NE(live.getActiveDiagram()->findDiagramRelationByModelRelation(live.modelRelationAtIndex(0)), nullptr);
+}
+
+struct SameNames {
+    DatabaseType database;
+    PWModelType modelType;
+    const char* name;
+};
+
+class SameNamedRelationsTest : public DiagramRecordTest, public testing::WithParamInterface<SameNames> {
+protected:
+    SameNamedRelationsTest() : DiagramRecordTest(GetParam().database) {}
+};
+
+TEST_P(SameNamedRelationsTest, EachKeepsItsOwnConnector) {
+    model->setModelType(GetParam().modelType);
+    addRelation(GetParam().name, design.orders, design.customer);
+    addRelation(GetParam().name, design.customer, design.orders);
+    GDiagram record = recordOf(*diagram);
+    *record.add_relation() = record.relation(2);
+    EXPECT_EQ(objectsOf(*loaded(record)), objectsOf(*diagram));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SameNamedRelationsTest,
+                         testing::Values(SameNames{DatabaseTypeMySQL, PWModelTypeDocument, ""},
+                                         SameNames{DatabaseTypeMySQL, PWModelTypeLiveDatabase, ""},
+                                         SameNames{DatabaseTypePostgreSQL, PWModelTypeDocument, "fk"},
+                                         SameNames{DatabaseTypeSQLite, PWModelTypeDocument, "fk"},
+                                         SameNames{DatabaseTypeSQLite, PWModelTypeLiveDatabase, "fk"}));
+
+TEST_F(DiagramRecordTest, PastesCascadeAndStayOnTheSheet) {
+    select({addNote(PWMakeRect(100, 50, 120, 60), "Note")});
+    const GDiagram record = copied();
+    const auto pasteAt = [&](_PWPoint point) {
+        paste(diagram, record, point);
+        return diagram->getShapes()->back()->getRect().origin;
+    };
+    EXPECT_EQ(pasteAt(kNoPoint), PWMakePoint(110, 70));
+    EXPECT_EQ(pasteAt(kNoPoint), PWMakePoint(120, 90));
+    EXPECT_EQ(diagram->getShapes()->back()->getName(), "Note Copy 2");
+    EXPECT_EQ(pasteAt({diagram->getSheetSize().width - 100, 300}), PWMakePoint(10, 300));
+    model->setSnapToGrid(true);
+    EXPECT_EQ(pasteAt({305, 207}), PWMakePoint(300, 200));
+}
+
+TEST_F(DiagramRecordTest, WhatIsCutComesBackAsItWas) {
+    addEveryKind();
+    for (PWDiagramObject* object : *diagram->getShapes()) {
+        if (object->getLinkedName()) object->getLinkedName()->cmdSizeToFit();
+    }
+    connector->getLinkedName()->cmdSizeToFit();
+    const std::string before = objectsOf(*diagram);
+
+    CommandCollector cut(model.get());
+    const GDiagram record = copied(cut.list());
+    cut.commit(nullptr);
+    EXPECT_EQ(diagram->numberOfDiagramObjects(), 0);
+    paste(diagram, record);
+    EXPECT_EQ(objectsOf(*diagram), before);
+}
+
+TEST_F(DiagramRecordTest, APasteMovesEveryVertexAndNameOnce) {
+    PWModelRelation* loop = addRelation("fk_parent", design.orders, design.orders);
+    addEveryKind();
+    diagram->findDiagramRelationByModelRelation(loop)->setSelected(true);
+    PWDiagram* other = emptyDiagram();
+    other->setSheetDimension({2, 2});
+    paste(other, copied(), {400, 700});
+
+    const auto pairUp = [&](auto* object) { return other->findDiagramTableByModelTable(object->getModelTable()); };
+    const _PWPoint offset = pairUp(orders)->getRect().origin - orders->getRect().origin;
+    ASSERT_NE(offset, _PWPoint{});
+    const auto expectShifted = [&](const PWDiagramRelationBase* from, const PWDiagramRelationBase* to) {
+        std::vector<_PWPoint> shifted;
+        for (const _PWPoint vertex : from->getVertices()) shifted.push_back(vertex + offset);
+        EXPECT_EQ(to->getVertices(), shifted) << from->getName();
+        if (!from->getLinkedName()) return;
+        EXPECT_EQ(to->getLinkedName()->getRect().origin, from->getLinkedName()->getRect().origin + offset);
+    };
+    for (const PWModelRelation* relation : {design.relation, loop}) {
+        expectShifted(diagram->findDiagramRelationByModelRelation(relation),
+                      other->findDiagramRelationByModelRelation(relation));
+    }
+    expectShifted(diagram->findDiagramViewRelation(viewBox, orders),
+                  other->findDiagramViewRelation(other->findDiagramViewByModelView(design.view), pairUp(orders)));
+}
+
+TEST_F(DiagramRecordTest, APastedBoxIsConnectedToWhatIsThere) {
+    PWModelView* reader = nullptr;
+    model->cmdCreateModelView(&reader, "reader", "shop");
+    reader->setSelectSQL("SELECT 1 FROM big_orders");
+    PWDiagram* other = emptyDiagram();
+    other->createDiagramViewFromModelView(nullptr, nullptr, reader, {100, 700}, true);
+    other->createDiagramTableFromModelTable(nullptr, nullptr, design.customer, {500, 700}, true, true);
+
+    select({viewBox, orders});
+    paste(other, copied());
+    EXPECT_THAT(other->getConnectorsOfBox(other->findDiagramViewByModelView(design.view)), SizeIs(3));
+    EXPECT_NE(other->findDiagramRelationByModelRelation(design.relation), nullptr);
+}
+
+TEST_F(DiagramRecordTest, APasteLeavesConnectorsThatItDidNotMakeAlone) {
+    GDiagram record = recordOf(*diagram);
+    record.clear_shape();
+    record.mutable_viewrelation(0)->set_linewidth(3);
+    const std::string before = objectsOf(*diagram);
+    CMDList commands;
+    diagram->paste(&record, &commands, 1, {500, 500}, nullptr);
+    EXPECT_THAT(commands, SizeIs(0));
+    EXPECT_EQ(objectsOf(*diagram), before);
+}
+
+TEST_F(DiagramRecordTest, AFailedPasteKeepsItsStatusAndCanBeUndone) {
+    GDiagram record;
+    record.add_shape()->mutable_note()->set_name("first");
+    *record.add_shape() = recordOf(*diagram).shape(0);
+    CommandCollector steps(model.get());
+    diagram->paste(&record, steps.list(), 1, kNoPoint, nullptr);
+    EXPECT_EQ(model->getLastStatus(), PWStatusDiagramTableAlreadyExist);
+    EXPECT_EQ(diagram->getShapes()->back()->getName(), "first");
+    rollBack(*steps.list());
+    EXPECT_EQ(diagram->getShapes()->back(), viewBox);
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,244 @@
+#include <algorithm>
+#include <random>
+
+#include "DrawnDesign.h"
+#include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/diagram/input/InputState.h"
+#include "plotweave/undo/PWUndoManager.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr _PWRect kFrame = PWMakeRect(200, 500, 200, 100);
+
+using DiagramTest = DrawnDesign;
+
+TEST_F(DiagramTest, PositionsAndSelectionFollowAnyReordering) {
+    for (int i = 0; i < 40; ++i) addNote(kFrame)->setSelected(i % 3 == 0);
+    PWDiagram::Objects expected = *diagram->getShapes();
+
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        // The first rounds crowd one gap until it has no room left.
+        const auto from = round < 60 ? expected.size() - 1 : random() % expected.size();
+        const auto to = round < 60 ? 5 : random() % expected.size();
+        PWDiagramObject* object = expected[from];
+        std::erase(expected, object);
+        expected.insert(expected.begin() + static_cast<int>(to), object);
+        diagram->setIndexOfDiagramObject(object, static_cast<int>(to));
+
+        ASSERT_EQ(*diagram->getShapes(), expected);
+        for (int i = 0; i < std::ssize(expected); ++i) ASSERT_EQ(diagram->indexOfDiagramObject(expected[i]), i);
+    }
+    std::erase_if(expected, [](const PWDiagramObject* object) { return !object->getSelected(); });
+    EXPECT_EQ(diagram->getSelectedShapes(), expected);
+}
+
+TEST_F(DiagramTest, ARemovedObjectIsForgottenEverywhere) {
+    TestViewer viewer(model.get());
+    diagram->filterObject(&viewer, "orders", PWFilterEquals);
+    viewer.setEditTimer(orders, -1);
+    InputState& input = diagram->inputState();
+    input.pressedObject = input.hoveredObject = orders;
+    input.pressedKeys[PWKeySpace] = input.rubberBand.toggledObjects = {orders};
+
+    diagram->cmdDeleteDiagramObject(orders);
+
+    EXPECT_FALSE(input.pressedObject || input.hoveredObject || TestViewer::fireEditTimer());
+    EXPECT_THAT(input.pressedKeys[PWKeySpace], IsEmpty());
+    EXPECT_THAT(input.rubberBand.toggledObjects, IsEmpty());
+    EXPECT_FALSE(orders->getFiltered());
+    diagram->nextFilteredObject(&viewer);
+    EXPECT_FALSE(orders->getSelected());
+    EXPECT_EQ(diagram->findDiagramTableByModelTable(design.orders), nullptr);
+    EXPECT_THAT(diagram->getConnectorsOfBox(customer),
+                ElementsAre(diagram->findDiagramViewRelation(viewBox, customer)));
+    EXPECT_EQ(diagram->removeDiagramObject(orders), PWStatusDiagramObjectNotExist);
+}
+
+TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {
+    TestViewer viewer(model.get());
+    const _PWSize sheet = diagram->getSheetSize();
+    PWDiagramNote* note = addNote(PWMakeRect(sheet.width / 2 - 100, 0, 100, 50));
+    EXPECT_EQ(diagram->setSheetDimension({21, 1}), PWStatusDiagramDimensionOutOfBound);
+    EXPECT_EQ(diagram->setSheetDimension({1, 0}), PWStatusDiagramDimensionOutOfBound);
+    EXPECT_EQ(diagram->setSheetDimension({1, 2}), PWStatusSuccess);
+    EXPECT_EQ(diagram->setSheetDimension({2, 2}), PWStatusSuccess);
+
+    const _PWRect corner = PWMakeRect(sheet.width - 100, sheet.height - 50, 100, 50);
+    note->cmdSetObjectRect(corner);
+    model->setPreviewMode(true);
+    ASSERT_LT(diagram->getSheetSize().width, sheet.width);
+    model->undo();
+    model->redo();
+    EXPECT_EQ(note->getRect(), corner);
+    EXPECT_EQ(PWMaxX(diagram->getTrimmedRect(10)), sheet.width);
+    EXPECT_EQ(diagram->setSheetDimension({1, 2}), PWStatusObjectsOutsideDiagram);
+}
+
+TEST_F(DiagramTest, SelectAllKeepsToTheKindOfTheSelection) {
+    PWDiagramLayer* layer = addLayer();
+    PWDiagramLabel* label = nullptr;
+    diagram->createDiagramLabel(&label, {10, 800}, "label");
+    connector->getLinkedName()->setVisible(true);
+
+    select({orders});
+    diagram->selectAll();
+    EXPECT_THAT(diagram->getSelectedDiagramObjects(), ElementsAre(customer, orders));
+    select({label});
+    diagram->selectAll();
+    EXPECT_THAT(diagram->getSelectedDiagramObjects(), ElementsAre(connector->getLinkedName(), label));
+
+    select({layer, orders});
+    EXPECT_FALSE(diagram->isMultiSelection());
+    diagram->selectAll();
+    EXPECT_EQ(std::ssize(diagram->getSelectedDiagramObjects()), diagram->numberOfDiagramObjects() - 1);
+    EXPECT_FALSE(layer->getSelected());
+
+    layer->setSelected(true);
+    diagram->selectionFilter(PWDiagramObjectTypeRelation);
+    EXPECT_THAT(diagram->getSelectedDiagramObjects(), ElementsAre(layer, connector));
+}
+
+TEST_F(DiagramTest, NewNamesTakeTheFirstFreeNumber) {
+    for (const char* name : {"Note 1", "Note 3", "Note 1 Copy 1"}) addNote(kFrame, name);
+    addFigure({});
+    EXPECT_EQ(diagram->getNewDiagramObjectName(PWDiagramObjectTypeNote), "Note 2");
+    EXPECT_EQ(diagram->getNewDiagramObjectName(PWDiagramObjectTypeLabel), "Label 1");
+    EXPECT_EQ(diagram->getNewDiagramShapeName(PWDiagramShapeTypeRectangle), "Rectangle 2");
+    EXPECT_EQ(diagram->getNewDiagramShapeName(PWDiagramShapeTypeMobile), "Mobile 1");
+    EXPECT_EQ(diagram->getAvailableDiagramObjectName(PWDiagramObjectTypeNote, "Note 1", " Copy "), "Note 1 Copy 2");
+    EXPECT_EQ(diagram->getAvailableDiagramObjectName(PWDiagramObjectTypeTable, "orders", " Copy "), "orders");
+}
+
+TEST_F(DiagramTest, EachSettingIsOneStep) {
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdRename("Shop"); }), "PWCMDRenameDiagram");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFont("Serif"); }), "PWCMDSetDiagramTableFont");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFontSize(9); }), "PWCMDSetDiagramTableFontSize");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFontNameAndSize("", 11); }), "PWCMDSetDiagramTableFont");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotationUML); }), "PWCMDSetDiagramNotation");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetBlackWhite(true); }), "PWCMDSetDiagramBlackWhite");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetShowDBSchemaName(true); }), "PWCMDSetDiagramShowDBSchemaName");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetShowViewRelations(false); }), "PWCMDSetDiagramHideViewRelations");
+    EXPECT_FALSE(diagram->findDiagramViewRelation(viewBox, orders)->getVisible());
+}
+
+TEST_F(DiagramTest, ARefusedSettingChangesNothing) {
+    model->createDiagram(nullptr, "Taken");
+    model->setModelLevel(PWModelLevelConceptual);
+    const std::string before = snapshot(*model);
+    EXPECT_EQ(diagram->cmdRename("Taken"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(diagram->cmdRename(nullptr), PWStatusNewNameCannotBeEmpty);
+    EXPECT_EQ(diagram->cmdSetDiagramTableFontNameAndSize("Serif", 0), PWStatusDiagramFontSizeIsInvalid);
+    EXPECT_EQ(diagram->cmdSetDiagramNotation(PWDiagramNotationClassic), PWStatusSuccess);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+}
+
+TEST_F(DiagramTest, ColoursOfTheSelectionAreSetAndResetInOneStep) {
+    PWDiagramShape* figure = addFigure({600, 500});
+    select({addLayer(), addNote(kFrame), figure, orders, viewBox, connector, diagram->getRelations()->back()});
+    const std::string defaults = snapshot(*model);
+    constexpr PWColor kBlue{0, 0, 1, 1};
+
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetSelectedObjectsColor(kBlue); }), "PWCMDMacroSetObjectsColor");
+    EXPECT_EQ(diagram->getFirstSelectedDiagramObjectColor(), kBlue);
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetSelectedShapesBorderColor(kBlue); }), "PWCMDSetDiagramRectangleColor");
+    diagram->cmdSetSelectedObjectsToDefaultColor();
+    diagram->cmdSetSelectedShapesBorderToDefaultColor();
+    EXPECT_EQ(snapshot(*model), defaults);
+}
+
+TEST_F(DiagramTest, ABoxIsDeletedWithItsConnectorsAndTheirNames) {
+    PWDiagramLinkedName* name = connector->getLinkedName();
+    name->setVisible(true);
+    const PWDiagram::Objects shapes = *diagram->getShapes();
+    const PWDiagram::Objects relations = *diagram->getRelations();
+
+    const PWDiagram::Objects chosen = {name, customer, customer};
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdDeleteDiagramObjects(&chosen); }), "PWCMDDeleteDiagramTable");
+    EXPECT_THAT(*diagram->getShapes(), ElementsAre(orders, viewBox));
+    EXPECT_THAT(*diagram->getRelations(), ElementsAre(diagram->findDiagramViewRelation(viewBox, orders)));
+
+    const PWDiagram::Objects partlyGone = {orders, customer};
+    EXPECT_EQ(diagram->cmdDeleteDiagramObjects(&partlyGone), PWStatusDiagramObjectNotExist);
+    EXPECT_TRUE(diagram->containsObject(orders));
+
+    model->undo();
+    EXPECT_EQ(*diagram->getShapes(), shapes);
+    EXPECT_EQ(*diagram->getRelations(), relations);
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdDeleteDiagramObjects(diagram->getShapes()); }),
+              "PWCMDDeleteDiagramObjects");
+    EXPECT_EQ(diagram->numberOfDiagramObjects(), 0);
+}
+
+TEST_F(DiagramTest, DeletingALinkedNameAloneHidesIt) {
+    PWDiagramLinkedName* name = connector->getLinkedName();
+    name->setVisible(true);
+    expectOneStep([&] { diagram->cmdDeleteDiagramObject(name); });
+    EXPECT_TRUE(diagram->containsObject(name));
+    EXPECT_FALSE(name->getVisible());
+}
+
+TEST_F(DiagramTest, AnUndoneCreationOwnsTheObjectItsNameAndItsModelTable) {
+    const int objects = diagram->numberOfDiagramObjects();
+    PWModelTable* table = nullptr;
+    PWDiagramTable* box = nullptr;
+    expectOneStep([&] {
+        model->createModelTable(&table, "fresh");
+        diagram->createDiagramTableFromModelTable(&box, nullptr, table, {}, true, true);
+        const PWDiagram::Objects companions = {addFigure({600, 500})};
+        model->getUndoManager()->linkCommand(new CMDCreateDiagramObject(box, table, &companions));
+    });
+    model->undo();
+    model->resetHistory();
+    EXPECT_EQ(diagram->numberOfDiagramObjects(), objects);
+}
+
+TEST_F(DiagramTest, DeletingFromTheModelReachesEveryDiagram) {
+    PWDiagram* second = drawAll(*model);
+    expectOneStep([&] { model->cmdDeleteModelRelation(design.relation); });
+    model->undo();
+    expectOneStep([&] { model->cmdDeleteModelTable(design.customer); });
+    expectOneStep([&] { model->cmdDeleteModelView(design.view); });
+    EXPECT_EQ(diagram->numberOfDiagramObjects(), 1);
+    EXPECT_EQ(second->numberOfDiagramObjects(), 1);
+}
+
+TEST_F(DiagramTest, ViewRelationsFollowTheSelect) {
+    PWDiagramTable* items = addBox("items");
+    addBox("items", "other");
+    PWDiagramViewRelation* kept = diagram->findDiagramViewRelation(viewBox, orders);
+    expectOneStep([&] { design.view->cmdSetSelectSQL("SELECT 1 FROM orders, items a, items b"); });
+    PWDiagramViewRelation* made = diagram->findDiagramViewRelation(viewBox, items);
+    EXPECT_THAT(diagram->getConnectorsOfBox(viewBox), ElementsAre(kept, made));
+
+    diagram->inputState().hoveredObject = made;
+    model->undo();
+    EXPECT_EQ(diagram->inputState().hoveredObject, nullptr);
+}
+
+class SQLiteDiagramTest : public DrawnDesign {
+protected:
+    SQLiteDiagramTest() : DrawnDesign(DatabaseTypeSQLite) {}
+};
+
+TEST_F(SQLiteDiagramTest, AViewGetsTheSameConnectorsInEitherOrderOfCreation) {
+    design.view->setSelectSQL("SELECT 1 FROM ORDERS a, Orders b");
+    for (const bool viewFirst : {true, false}) {
+        PWDiagram* fresh = nullptr;
+        model->createDiagram(&fresh, "fresh");
+        if (viewFirst) fresh->createDiagramViewFromModelView(nullptr, nullptr, design.view, {}, true);
+        fresh->createDiagramTableFromModelTable(nullptr, nullptr, design.orders, {400, 0}, true, true);
+        if (!viewFirst) fresh->createDiagramViewFromModelView(nullptr, nullptr, design.view, {}, true);
+        fresh->cmdUpdateDiagramViewRelation(fresh->findDiagramViewByModelView(design.view));
+        EXPECT_EQ(fresh->getRelations()->size(), 1U);
+        EXPECT_EQ(model->getUndoCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace plotweave::test
