@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -100,6 +101,8 @@ public:
     ServerEdition serverEdition;
     /// The schema of the object being written: it qualifies names, and keys the defaults of an object without a schema.
     std::string defaultSchemaName;
+    /// The schema, possibly none, of a foreign key's target that lies in no schema. Unset: `defaultSchemaName`.
+    std::optional<std::string> fallbackSchemaName;
 };
 
 namespace plotweave {

@@ -167,6 +167,18 @@ public:
     PWStatus save(GModel& record);
     PWStatus load(GModel& record);
 
+    // The SQL script; defined in sql/.
+
+    /// Writes the script that creates the tables and views marked for export, after dropping them if `withDrop`, and
+    /// then marks every table for export again. A `databaseVersion` of 0 is the model's; `defaultSchemaName` is for
+    /// objects in no schema. The other flags are those of `PWSQLParams`. A file that cannot be opened gives
+    /// `PWStatusInvalidFileFormat`, one that cannot be written `PWStatusFileAccessError`; the marks then stay.
+    PWStatus exportSQL(const char* path, int databaseVersion, ServerEdition serverEdition,
+                       const std::string& defaultSchemaName, bool useDBSchemaName, bool withDrop, bool dropCascade,
+                       bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,
+                       bool withCharsetCollation, bool withAutoIncValue, bool withTriggers, bool withChecks,
+                       bool withExcludes, bool withRules);
+
     // Registries, in the order of insertion. An index outside a list gives null, an absent object the index -1.
 
     const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }

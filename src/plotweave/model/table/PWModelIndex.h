@@ -125,6 +125,19 @@ public:
     /// Sets what the record holds. A name that is taken gets a number, and entries that do not load are passed over.
     PWStatus load(const GModelIndex* record);
 
+    // SQL; defined in sql/. None of these fails, and a statement that must name the index is left out when it has no
+    // name.
+
+    /// Appends the definition: all that follows the word CREATE.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    PWStatus getCreateSQL(PWSQL& sql);
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the entries, or one of `properties` that cannot be changed in place, differ. `param` is not read.
+    bool getDiff(const PWSQL& sql, const PWModelIndex* target, PWModelObjectConditionParam param,
+                 const std::vector<PWModelObjectProperty>& properties) const;
+    /// Turns this index into `target`: in place where the database can, else by dropping and creating it.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelIndex* target);
+
 private:
     /// The names under which the model tests the name of the index.
     std::string ownerName() const;
@@ -134,3 +147,12 @@ private:
     plotweave::IndexAttributes m_attributes;
     plotweave::OwningList<PWModelIndexField> m_entries;
 };
+
+// Comparing indexes; defined in sql/.
+
+/// Whether the database would take the two lists for the same. Names compare under the case rule of `index`.
+bool indexFieldsEqual(const std::vector<PWModelIndexField*>* targetEntries,
+                      const std::vector<PWModelIndexField*>* currentEntries, DatabaseType type, int version,
+                      ServerEdition edition, const PWModelIndex* index);
+/// The server's; "" when the buffer does not say.
+std::string getIndexTablespaceDefault(const PWSQL& sql);

@@ -70,8 +70,28 @@ public:
     /// Sets what the record holds, passing over columns that the table lacks.
     PWStatus load(const GModelPrimaryKey* record);
 
+    // SQL; defined in sql/. None of these fails.
+
+    /// Appends the definition, without the word CONSTRAINT; nothing for a key without columns.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// Nothing for SQLite, or where a key must be dropped by a name that it lacks.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the key has to be dropped and added again to become `other`.
+    bool getDiff(const PWSQL& sql, const PWModelPrimaryKey* other) const;
+    PWStatus getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted);
+
 private:
     PWModelTable* m_table;
     std::vector<PWModelField*> m_fields;
     plotweave::PrimaryKeyAttributes m_attributes;
 };
+
+// Comparing keys; defined in sql/.
+
+/// Whether the lists name the same columns in the same order, under the case rule of those in `a`.
+bool sameFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b);
+/// True when a key is null. A key without a name goes with any name.
+bool pkeyNameDiff(const PWModelPrimaryKey* a, const PWModelPrimaryKey* b);
+/// The server's; "" when the buffer does not say.
+std::string getPrimaryKeyTablespaceDefault(const PWSQL& sql);

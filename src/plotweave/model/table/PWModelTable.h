@@ -356,6 +356,22 @@ public:
     /// A null list changes nothing.
     PWStatus setInheritFrom(const std::vector<std::string>* parents);
 
+    // SQL; defined in sql/. For a target without tables these write nothing, and none of them fails.
+
+    /// The CREATE TABLE as the buffer's main statement, which must be empty, and all that follows it in the suffix
+    /// list. Turn `inCreateTable` on first.
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// The lines that follow the closing parenthesis, as one main entry.
+    PWStatus getCreateSQL_Options(PWSQL& sql);
+    /// Adds to the prefix list.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Turns the options and the comment of this table into those of `wanted`; the children compare themselves. With
+    /// `rebuildTable` a SQLite table is instead created anew and its rows are copied. The old table then stays in the
+    /// database under a dated name.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelTable* wanted);
+    /// Looks only at the options among `properties`.
+    PWStatus getAlterSQL_Options(PWSQL& sql, PWModelTable* wanted, const std::set<PWModelObjectProperty>& properties);
+
     // The table's boxes; defined in diagram/.
 
     /// Marks every box that shows the table for repainting.
@@ -396,3 +412,11 @@ private:
     std::vector<std::string> m_tempOrderedFields;
     bool m_exportSQL = true;
 };
+
+// What a table gets from the server when it names nothing itself; "" when the buffer does not say. Defined in sql/.
+
+/// These two answer with the table's own value when it has one.
+std::string getTableCharsetDefault(const PWSQL& sql, const PWModelTable* table);
+std::string getTableCollationDefault(const PWSQL& sql, const PWModelTable* table);
+std::string getTableOwnerDefault(const PWSQL& sql);
+std::string getTableTablespaceDefault(const PWSQL& sql, const PWModelTable* table);

@@ -1,0 +1,113 @@
+#include "plotweave/sql/SQLContext.h"
+
+#include <algorithm>
+
+#include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/properties/RelatedMaps.h"
+#include "plotweave/sql/SQLText.h"
+
+namespace plotweave {
+
+SQLContext::SQLContext(PWSQL& sql, PWModelObject& object, const PWModelObject* table, PWModelObject* wanted)
+    : m_sql(sql), m_object(object), m_table(table), m_wanted(wanted), m_type(object.getDatabaseType()) {}
+
+bool SQLContext::supports(PWModelObjectProperty property) const {
+    const PWModel* model = m_object.getModel();
+    return model && pwSupportModelObjectProperty(model->getModelLevel(), m_type, m_sql.databaseVersion,
+                                                 m_sql.serverEdition, property);
+}
+
+bool SQLContext::writes(PWModelObjectProperty kind) const {
+    return m_type >= DatabaseTypeMySQL && m_type <= DatabaseTypeMariaDB && supports(kind);
+}
+
+bool SQLContext::isQuoted(std::string_view name) const {
+    if (name.size() <= 2) return false;
+    const std::string closingQuote(1, name.back());
+    return quote(pwReplaceString(name.substr(1, name.size() - 2), closingQuote + closingQuote, closingQuote)) == name;
+}
+
+std::string SQLContext::plainOrQuoted(TextView name) const {
+    return isPlainName(name) ? std::string(name) : quote(name);
+}
+
+std::string SQLContext::literal(const char* text) const {
+    return "'" + m_object.escapeStr(text) + "'";
+}
+
+std::string SQLContext::columnList(const std::vector<PWModelField*>& columns) const {
+    return commaList(columns, [this](const PWModelField* column) { return quote(column->nameText()); });
+}
+
+void SQLContext::addConstraint(const std::string& definition) const {
+    if (m_sql.standaloneConstraints)
+        addSuffix(m_sql.inCreateTable ? definition : alterTable() + "ADD " + definition);
+    else if (m_sql.inCreateTable)
+        addMain(definition + ",");
+    else  // Oracle puts no commas between the clauses of an ALTER TABLE.
+        addMain("ADD " + definition + (isOracle() ? "" : ","));
+}
+
+void SQLContext::addDrop(const std::string& clause) const {
+    if (m_sql.standaloneConstraints)
+        addSuffix(alterTable() + clause);
+    else if (isPostgreSQL())
+        addPrefix(clause + ",");
+    else
+        addMain(isOracle() ? clause : clause + ",");
+}
+
+void SQLContext::dropConstraint() const {
+    if (isNamed()) addDrop("DROP CONSTRAINT " + name() + (isPostgreSQL() || isOracle() ? cascade() : ""));
+}
+
+std::string SQLContext::commentTarget() const {
+    switch (m_object.getObjectType()) {
+        case PWModelObjectTypeTable: return "TABLE " + qualifier() + name();
+        case PWModelObjectTypeView: return (isOracle() ? "TABLE " : "VIEW ") + qualifier() + name();
+        case PWModelObjectTypeIndex: return "INDEX " + qualifier() + name();
+        case PWModelObjectTypeField: return "COLUMN " + qualifiedTable() + "." + name();
+        case PWModelObjectTypeRule: return "RULE " + name() + " ON " + qualifiedTable();
+        case PWModelObjectTypeTrigger: return "TRIGGER " + name() + " ON " + qualifiedTable();
+        default: return "CONSTRAINT " + name() + " ON " + qualifiedTable();
+    }
+}
+
+void SQLContext::addComment(const char* comment) const {
+    if (!isNamed()) return;
+    if (isPostgreSQL() || isOracle()) {
+        addSuffix("COMMENT ON " + commentTarget() + " IS " + literal(comment));
+    } else if (isSQLServer()) {
+        addSuffix(m_object.getCommentSQL_MSSQL(m_type, m_sql.databaseVersion, m_object.getObjectType(),
+                                               m_sql.defaultSchemaName, tableName(), m_object.nameText(),
+                                               textOrEmpty(comment)));
+    }
+}
+
+void SQLContext::addConstraintComment(const char* comment) const {
+    if (isPostgreSQL() || (isSQLServer() && !isAzure())) addComment(comment);
+}
+
+std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectPropertiesRelatedMaps* maps, const PWSQL& sql,
+                                                     PWModelObject* object, PWModelObject* otherObject) {
+    std::vector<PWModelObjectProperty> properties;
+    if (maps) maps->getRelatedProperties(properties, {sql.databaseVersion, sql.serverEdition, object, otherObject});
+    return properties;
+}
+
+bool holds(const std::vector<PWModelObjectProperty>& properties, PWModelObjectProperty property) {
+    return std::find(properties.begin(), properties.end(), property) != properties.end();
+}
+
+std::string serverDefault(const PWNameMap* defaults, const std::string& key) {
+    const std::string* entry = findDefault(defaults, key);
+    return entry ? *entry : "";
+}
+
+bool indexTablespaceDiffers(const PWSQL& sql, const std::string& current, const std::string& wanted) {
+    return current != wanted && !(current.empty() && wanted == serverDefault(sql.indexTablespaceDefaults));
+}
+
+}  // namespace plotweave

@@ -1,0 +1,35 @@
+#include "plotweave/sql/SQLText.h"
+
+#include <algorithm>
+
+#include "plotweave/base/PWStrings.h"
+
+namespace plotweave {
+
+const char* sortOrderSQL(PWModelFieldOrder order) {
+    if (order == PWModelFieldOrderAscending) return " ASC";
+    return order == PWModelFieldOrderDescending ? " DESC" : "";
+}
+
+const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order) {
+    if (order == PWModelIndexFieldNullsOrderFirst) return " NULLS FIRST";
+    return order == PWModelIndexFieldNullsOrderLast ? " NULLS LAST" : "";
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
+}
+
+std::string safeInComment(std::string_view name) {
+    std::string safe;
+    char previous = '\0';
+    for (const char c : name) {
+        if ((previous == '*' && c == '/') || (previous == '/' && c == '*')) safe += ' ';
+        safe += c == '\n' || c == '\r' ? ' ' : c;
+        previous = c;
+    }
+    return safe;
+}
+
+}  // namespace plotweave

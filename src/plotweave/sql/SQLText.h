@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "plotweave/model/table/FieldOrder.h"
+
+// Pieces of SQL that are the same in every dialect.
+
+namespace plotweave {
+
+/// Gathers clauses with a separator between them.
+class ClauseList {
+public:
+    /// `separator` must outlive the list.
+    explicit ClauseList(std::string_view separator = ", ") : m_separator(separator) {}
+
+    void add(std::string_view clause) {
+        if (!m_empty) m_text += m_separator;
+        m_text += clause;
+        m_empty = false;
+    }
+    bool empty() const { return m_empty; }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string_view m_separator;
+    std::string m_text;
+    bool m_empty = true;
+};
+
+/// The text of each item, with `separator` between them.
+template <class Items, class ToText>
+std::string commaList(const Items& items, ToText toText, std::string_view separator = ", ") {
+    ClauseList list(separator);
+    for (const auto& item : items) list.add(toText(item));
+    return list.text();
+}
+
+/// " ASC", " DESC" or nothing.
+const char* sortOrderSQL(PWModelFieldOrder order);
+/// " NULLS FIRST", " NULLS LAST" or nothing.
+const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order);
+
+/// Whether the name is made of ASCII letters, digits and underscores only, and so cannot end the clause it stands in.
+bool isPlainName(std::string_view name);
+
+/// The name as it can stand inside a block comment: on one line, neither ending the comment nor opening another.
+std::string safeInComment(std::string_view name);
+
+}  // namespace plotweave
