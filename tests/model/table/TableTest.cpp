@@ -98,17 +98,17 @@ TEST_F(Table, ARenameIsReplayedUnlessTheNameIsReallyTaken) {
 }
 
 TEST_F(Table, MovingToASchemaCreatesItDeletesTheEmptiedOneAndRewritesViews) {
-    table->cmdSetModelDBSchema("old");
+    table->cmdSetModelDBSchema("stock");
     PWModelView* view = nullptr;
     model->cmdCreateModelView(&view, "v", nullptr);
-    view->setSelectSQL("SELECT a FROM old.t");
+    view->setSelectSQL("SELECT a FROM stock.t");
 
-    expectOneStep([&] { return table->cmdSetModelDBSchema("new"); });
-    EXPECT_THAT(namesOf(&model->getModelDBSchemas()), ElementsAre("new"));
+    expectOneStep([&] { return table->cmdSetModelDBSchema("sales"); });
+    EXPECT_THAT(namesOf(&model->getModelDBSchemas()), ElementsAre("sales"));
     EXPECT_EQ(table->getModelDBSchema()->getTableCount(), 1);
-    EXPECT_EQ(table->formatDBSchemaIdent(true), "\"new\".");
-    EXPECT_THAT(view->getSelectSQL(), HasSubstr("new"));
-    expectNoStep(PWStatusSuccess, [&] { return table->cmdSetModelDBSchema("new"); });
+    EXPECT_EQ(table->formatDBSchemaIdent(true), "\"sales\".");
+    EXPECT_THAT(view->getSelectSQL(), HasSubstr("sales"));
+    expectNoStep(PWStatusSuccess, [&] { return table->cmdSetModelDBSchema("sales"); });
 }
 
 TEST_F(Table, ASchemaWithATableOrViewOfTheNameIsRefused) {
@@ -124,7 +124,7 @@ TEST_F(Table, ASchemaWithATableOrViewOfTheNameIsRefused) {
 TEST_F(Table, AMoveThatFailsLateIsRolledBack) {
     PWModelDBSchema unregistered(model.get(), "gone");
     table->setModelDBSchema(&unregistered);
-    expectNoStep(PWStatusModelDBSchemaNotExist, [&] { return table->cmdSetModelDBSchema("new"); });
+    expectNoStep(PWStatusModelDBSchemaNotExist, [&] { return table->cmdSetModelDBSchema("sales"); });
     EXPECT_EQ(table->getModelDBSchema(), &unregistered);
     table->setModelDBSchema(nullptr);
 }
