@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "quillet/records.h"
@@ -40,8 +41,10 @@ Stored<Record>* stored(Record* record) {
 
 /// A record with every field null or 0.
 template <class Record>
-Record* create() noexcept {
-    return new Stored<Record>();
+Record* create() {
+    Record* record = new (std::nothrow) Stored<Record>();
+    if (!record) std::abort();
+    return record;
 }
 
 /// Frees the record itself, not what it points to.

@@ -61,7 +61,7 @@ inline QuilletToken tokenBetween(const char* from, const char* to) {
 
 /// Whether the token is `word`, ignoring case.
 constexpr bool isWord(QuilletToken token, std::string_view word) {
-    if (token.length != word.size()) return false;
+    if (token.length == 0 || token.length != word.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
         if (toLower(token.text[i]) != toLower(word[i])) return false;
     }

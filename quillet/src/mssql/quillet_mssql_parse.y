@@ -86,7 +86,9 @@ sort_term(A) ::= sortitem(X) sortorder(O).         { A = sortItem(HANDLE, X, O);
 sort_term(A) ::= sortitem(X) expr(Y) sortorder(O). { A = sortItem(HANDLE, withSortSuffix(HANDLE, X, Y), O); }
 
 // With a modifier the whole list becomes one item.
-groupby_opt(A) ::= GROUP(B) BY grouping(T). { A = groupByClause(HANDLE, B, addItem(HANDLE, nullptr, textLeaf(HANDLE, T))); }
+groupby_opt(A) ::= GROUP(B) BY grouping(T). {
+    A = groupByClause(HANDLE, B, addItem(HANDLE, nullptr, textLeaf(HANDLE, T)));
+}
 grouping(A) ::= nexprlist(L) groupby_mod(E).          { A = consume(HANDLE, L, E); }
 grouping(A) ::= ALL(A) nexprlist(L).                  { A = consume(HANDLE, A, L); }
 grouping(A) ::= ALL(A) nexprlist groupby_mod(E).      { A = cover(A, E); }
@@ -228,7 +230,9 @@ trigger_as(A) ::= AS(A) EXTERNAL NAME(E). { A = cover(A, E); }
 
 //////////////////////////////////////// Routines and bare names
 
-cmd ::= create_alter(C) PROC|PROCEDURE|FUNCTION(K) nm(M) dbnm(N) proc_num(P) anys. { addRoutine(context, C, K, M, N, P); }
+cmd ::= create_alter(C) PROC|PROCEDURE|FUNCTION(K) nm(M) dbnm(N) proc_num(P) anys. {
+    addRoutine(context, C, K, M, N, P);
+}
 
 create_alter(A) ::= CREATE(A).
 create_alter(A) ::= ALTER(A).

@@ -63,8 +63,12 @@ windowdef ::= RANGE|ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW.
 windowdef ::= RANGE|ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING.
 
 limit_opt(A) ::= LIMIT(K) ALL(N). { A = limitClause(HANDLE, K, N, {}); }
-limit_opt(A) ::= LIMIT(B) ALL(N) OFFSET(K) expr_text(O) rows_opt(E).       { A = limitClause(HANDLE, cover(B, K, E), N, O); }
-limit_opt(A) ::= LIMIT(B) expr_text(N) OFFSET(K) expr_text(O) rows_opt(E). { A = limitClause(HANDLE, cover(B, K, E), N, O); }
+limit_opt(A) ::= LIMIT(B) ALL(N) OFFSET(K) expr_text(O) rows_opt(E). {
+    A = limitClause(HANDLE, cover(B, K, E), N, O);
+}
+limit_opt(A) ::= LIMIT(B) expr_text(N) OFFSET(K) expr_text(O) rows_opt(E). {
+    A = limitClause(HANDLE, cover(B, K, E), N, O);
+}
 rows_opt(A) ::= . { A = {}; }
 rows_opt(A) ::= ROW|ROWS(A).
 
