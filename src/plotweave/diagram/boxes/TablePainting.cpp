@@ -111,7 +111,8 @@ void PWDiagramTable::paintTitleBar(PWPaintConfig config, int x, int y, int width
     } else if (notation() != PWDiagramNotationIDEF1X) {
         FillRect(cr, bar, blackWhite ? kWhite : getObjectColor());
     }
-    if (blackWhite && !simple) {
+    // In IDEF1X the top of the outline is the line under the title; a second one would stick out at round corners.
+    if (blackWhite && !simple && notation() != PWDiagramNotationIDEF1X) {
         addHorizontalLine(cr, x, y + height, width);
         cairo_set_line_width(cr, borderWidth());
         cairoSetColor(cr, getObjectColor());

@@ -91,7 +91,7 @@ public:
         if (pieces & CrowsFoot) crowsFoot();
         if (pieces & NearCircle) circle(m_outwards > 0 ? 13 : 12);
         if (pieces & FarCircle) circle(14);
-        if (pieces & Dot) dot();
+        if (pieces & Dot) circleAround(at(kRadius, 0));
         if (pieces & Diamond) diamond();
     }
 
@@ -113,7 +113,10 @@ private:
     }
     void moveTo(double u, double v) const { cairo_move_to(m_cr, at(u, v).x, at(u, v).y); }
     void lineTo(double u, double v) const { cairo_line_to(m_cr, at(u, v).x, at(u, v).y); }
-    void arcAround(Point centre) const { cairo_arc(m_cr, centre.x, centre.y, kRadius, 0, 2 * std::numbers::pi); }
+    void circleAround(Point centre) const {
+        cairo_new_sub_path(m_cr);
+        cairo_arc(m_cr, centre.x, centre.y, kRadius, 0, 2 * std::numbers::pi);
+    }
 
     void bar(double u) const {
         moveTo(u, -kHalfBreadth);
@@ -131,13 +134,7 @@ private:
         Point centre = at(u, 0);
         double& onStem = m_vertical ? centre.y : centre.x;
         onStem = std::trunc(onStem);
-        cairo_new_sub_path(m_cr);
-        arcAround(centre);
-    }
-
-    void dot() const {
-        moveTo(2 * kRadius, 0);
-        arcAround(at(kRadius, 0));
+        circleAround(centre);
     }
 
     void diamond() const {

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kVertexMargin = 7;
 constexpr int kHaloExtraWidth = 5;
-/// How far a halo, or a label in a wide font, reaches beyond the connector's rectangle.
-constexpr int kOverdraw = 6;
+/// How far the halo at the tip of a diamond, or a label in a wide font, reaches beyond the connector's rectangle.
+constexpr int kOverdraw = 8;
 
 int extreme(const std::vector<_PWPoint>& points, int _PWPoint::*axis, bool smallest) {
     int result = smallest ? INT_MAX : 0;

@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "BoxFixture.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+
+namespace plotweave::test {
+namespace {
+
+constexpr PWDiagramNotation kNotations[] = {PWDiagramNotationDefault,   PWDiagramNotationSimple,
+                                            PWDiagramNotationIDEF1X,    PWDiagramNotationUML,
+                                            PWDiagramNotationCrowsFoot, PWDiagramNotationClassic};
+constexpr PWCardinality kCardinalities[] = {PWCardinalityNone,      PWCardinalityExactlyOne, PWCardinalityMany,
+                                            PWCardinalityOneOrMore, PWCardinalityZeroOrOne,  PWCardinalityZeroOrMore};
+
+class BoxPainting : public BoxFixture {
+protected:
+    static constexpr int kMargin = 15;
+
+    /// The object alone: its dirty rectangle and a margin around it.
+    static Picture painted(PWDiagramObject* object, PWPaintType type = PWPaintTypePNG) {
+        const _PWRect area = PWInsetRect(object->getDirtyRect(), -kMargin, -kMargin);
+        Picture picture(area.size);
+        cairo_translate(picture.context(), -PWMinX(area), -PWMinY(area));
+        object->paint({type, picture.context()}, area);
+        return picture;
+    }
+
+    /// The number of different pictures that the six cardinalities give.
+    int distinctSymbols() {
+        std::vector<Picture> pictures;
+        for (const PWCardinality cardinality : kCardinalities) {
+            connector->cmdSetCardinality(true, cardinality);
+            Picture picture = painted(connector);
+            if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+                pictures.push_back(std::move(picture));
+        }
+        return static_cast<int>(pictures.size());
+    }
+
+    PWDiagramTable* table = addBox("orders", {100, 100}, {"identifier", "total"});
+    PWDiagramView* view = addViewBox("v", "SELECT total FROM orders", {100, 450});
+    PWDiagramRelation* connector = connect(table, addBox("customer", {450, 100}));
+};
+
+TEST_F(BoxPainting, RowsShowInEveryNotationButSimple) {
+    table->getModelTable()->modelFieldAtIndex(0)->cmdSetModelFieldPrimaryKey(true);
+    for (const bool blackWhite : {false, true}) {
+        for (const PWDiagramNotation notation : kNotations) {
+            diagram->setBlackWhite(blackWhite);
+            diagram->setDiagramNotation(notation);
+            const Picture before = painted(table);
+            table->getModelTable()->modelFieldAtIndex(1)->cmdRenameModelField("other");
+            EXPECT_EQ(painted(table) == before, notation == PWDiagramNotationSimple) << notation << blackWhite;
+            model->undo();
+        }
+    }
+}
+
+TEST_F(BoxPainting, NothingIsDrawnOutsideTheDirtyRectangle) {
+    table->rename(std::string(300, 'W'));
+    connector->getModelRelation()->setModelRelationCardinality(PWCardinalityZeroOrOne, PWCardinalityOneOrMore);
+    const Points routes[] = {{{315, 200}, {435, 200}}, {{200, 85}, {550, 315}}, {{85, 200}, {665, 200}}};
+    for (const PWDiagramNotation notation : kNotations) {
+        diagram->setDiagramNotation(notation);
+        for (const Points& route : routes) {
+            connector->setVertices(route);
+            diagram->selectAll();
+            for (PWDiagramObject* object : diagram->getSelectedDiagramObjects()) {
+                object->setBold(true);
+                object->setHighlight(true);
+                const _PWRect ink = painted(object, PWPaintTypeScreen).inkBounds();
+                EXPECT_TRUE(PWContainsRect({{kMargin, kMargin}, object->getDirtyRect().size}, ink))
+                    << object->getName() << ' ' << notation << ' ' << ink;
+            }
+        }
+    }
+}
+
+TEST_F(BoxPainting, HighlightsAndHandlesShowOnlyOnScreen) {
+    for (PWDiagramObject* object : std::initializer_list<PWDiagramObject*>{connector, view, table}) {
+        const Picture plain = painted(object);
+        object->setHighlight(true);
+        EXPECT_FALSE(painted(object, PWPaintTypeScreen) == plain);
+        model->setHighlight(false);
+        EXPECT_TRUE(painted(object, PWPaintTypeScreen) == plain);
+        model->setHighlight(true);
+        object->setSelected(true);
+        EXPECT_TRUE(painted(object) == plain);
+    }
+}
+
+TEST_F(BoxPainting, EachNotationTellsItsCardinalitiesApart) {
+    const std::pair<PWDiagramNotation, int> cases[] = {
+        {PWDiagramNotationDefault, 6}, {PWDiagramNotationSimple, 1},    {PWDiagramNotationIDEF1X, 4},
+        {PWDiagramNotationUML, 6},     {PWDiagramNotationCrowsFoot, 6}, {PWDiagramNotationClassic, 6},
+    };
+    for (const auto& [notation, symbols] : cases) {
+        diagram->setDiagramNotation(notation);
+        model->setModelType(PWModelTypeDocument);
+        EXPECT_EQ(distinctSymbols(), symbols) << notation;
+        model->setModelType(PWModelTypeLiveDatabase);
+        EXPECT_EQ(distinctSymbols(), 1) << notation;
+    }
+}
+
+TEST_F(BoxPainting, TheBarsOfExactlyOneCrossTheStemOnEverySide) {
+    connector->cmdSetCardinality(true, PWCardinalityExactlyOne);
+    // The end vertex, and one step along the stem towards the box.
+    const std::pair<_PWPoint, _PWPoint> ends[] = {
+        {{315, 200}, {-1, 0}}, {{85, 200}, {1, 0}}, {{200, 85}, {0, 1}}, {{200, 315}, {0, -1}}};
+    for (const auto& [end, inwards] : ends) {
+        connector->setVertices({end, connector->getVertices().back()});
+        Picture picture({400, 400});
+        connector->getSourceCardinalPlug()->paintDefault({PWPaintTypePNG, picture.context()}, picture.bounds());
+        std::set<int> bars;
+        for (int i = 0; i < 20; ++i) {
+            const _PWPoint beside{end.x + i * inwards.x + 3 * inwards.y, end.y + i * inwards.y + 3 * inwards.x};
+            if (picture.at(beside) != kWhitePixel) bars.insert(i);
+        }
+        EXPECT_EQ(bars, (std::set{7, 13})) << end;
+    }
+}
+
+TEST_F(BoxPainting, TheNavigatorShowsBoxesAsBlocksAndNoConnectors) {
+    table->setObjectColor(kWhite);
+    EXPECT_EQ(painted(table, PWPaintTypeNavigator).inkBounds(), PWMakeRect(kMargin, kMargin, 200, 200));
+    EXPECT_TRUE(PWIsEmptyRect(painted(connector, PWPaintTypeNavigator).inkBounds()));
+}
+
+}  // namespace
+}  // namespace plotweave::test
