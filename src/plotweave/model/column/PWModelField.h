@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +213,27 @@ public:
     /// Toggles. Both forms are those of `PWModelPrimaryKey::cmdSetModelFieldPrimaryKey`.
     PWStatus cmdSetModelFieldPrimaryKey(CMDList* commands = nullptr);
     PWStatus cmdSetModelFieldPrimaryKey(bool on, CMDList* commands = nullptr);
+
+    // SQL; defined in sql/column/. This column is the one that exists, and `compared` the one it is to become. For a
+    // target without columns these write nothing, and none of them fails.
+
+    /// Replaces `out` by the quoted name and the definition of `compared`, or of this column when that is null. Outside
+    /// a CREATE TABLE, MySQL and MariaDB also place the column, and keep the table's temporary order in step.
+    PWStatus getSQL(PWSQL& sql, std::string& out, PWModelField* compared = nullptr);
+    /// ADD COLUMN, and the statements for what that cannot carry.
+    PWStatus getCreateSQL(PWSQL& sql);
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Adds nothing when the two are the same to the server, and only a remark for a change that it cannot make in
+    /// place. Use a buffer for one column only: `withNullability` and `withDefaultValue` may be left off.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelField* compared);
+    /// Whether the column must be redefined: for its type, for one of `properties`, or in MySQL and MariaDB for its
+    /// place in the table's temporary order. What `getAlterSQL` changes with a statement of its own does not count.
+    bool getDiff(PWSQL& sql, PWModelField* compared, PWModelObjectConditionParam param,
+                 const std::vector<PWModelObjectProperty>& properties);
+    /// Whether the change needs the column dropped and created; a remark in the suffix list then says why.
+    /// `kindChange`, unless null, is set when both columns are generated but of different kinds.
+    bool needDropMariaDB(PWSQL& sql, PWModelField* compared, bool* kindChange);
+    bool needDropMSSQL(PWSQL& sql, PWModelField* compared, const std::set<PWModelObjectProperty>& related);
 
 private:
     using Texts = plotweave::ColumnTexts;
