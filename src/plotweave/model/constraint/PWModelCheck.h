@@ -39,4 +39,17 @@ public:
     PWStatus save(GModelCheck* record) const;
     /// Applies what the record holds, passing over a name that is taken.
     PWStatus load(const GModelCheck* record);
+
+    // SQL; defined in sql/constraint/. None of these fails; MySQL and MariaDB get nothing.
+
+    /// Appends the definition, without the word CONSTRAINT.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    /// SQLite takes the constraint only inside CREATE TABLE.
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// Nothing for SQLite, or without a name.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the constraint has to be dropped and added again to become `other`.
+    bool getDiff(const PWSQL& sql, const PWModelCheck* other) const;
+    /// SQLite cannot alter a check: one empty statement tells the caller that the table has to be rebuilt.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelCheck* wanted);
 };

@@ -110,6 +110,25 @@ public:
     /// status of the last element.
     PWStatus load(const GModelExclude* record);
 
+    // SQL; defined in sql/constraint/. None of these fails; only PostgreSQL from 9.0 gets anything.
+
+    /// Appends the definition, without the word CONSTRAINT.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// Nothing without a name.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the constraint has to be dropped and added again to become `other`.
+    bool getDiff(const PWSQL& sql, const PWModelExclude* other) const;
+    PWStatus getAlterSQL(PWSQL& sql, PWModelExclude* wanted);
+
 private:
     plotweave::EntryList<PWModelExcludeElement> m_elements;
 };
+
+// Comparing exclusion constraints; defined in sql/constraint/.
+
+/// Position by position. An operator class that either side leaves out, or whose schema it leaves out, goes with any.
+bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const std::vector<PWModelExcludeElement*>* b,
+                          bool caseSensitive);
+/// The server's; "" when the buffer does not say.
+std::string getExcludeTablespaceDefault(const PWSQL& sql);

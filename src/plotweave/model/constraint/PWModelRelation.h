@@ -116,6 +116,20 @@ public:
     /// Reads all but the name, which the constructor took. Tables and columns that `model` lacks are passed over.
     PWStatus load(const GModelRelation* record, PWModel* model);
 
+    // SQL; defined in sql/constraint/. Those that need a target table write nothing without one, and return
+    // `PWStatusModelRelationTarTableNotExist`. No statement that has to name the key is written for a nameless one.
+
+    /// Appends the definition, without the word CONSTRAINT.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    /// SQLite takes the key only inside CREATE TABLE; Oracle always gets a statement of its own.
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// Nothing for SQLite.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether one of `properties` differs so that the key has to be dropped and added again. `param` is not read.
+    bool getDiff(const PWSQL& sql, const PWModelRelation* other, PWModelObjectConditionParam param,
+                 const std::vector<PWModelObjectProperty>& properties) const;
+    PWStatus getAlterSQL(PWSQL& sql, PWModelRelation* wanted);
+
     // The relation's connectors; defined in diagram/.
 
     /// Null when there is no active diagram, or no connector on it.
@@ -137,3 +151,6 @@ private:
     PWModelTable* m_targetTable;
     plotweave::RelationAttributes m_attributes;
 };
+
+/// Whether the lists name the same columns in the same order; defined in sql/constraint/.
+bool sameSetOfRelationFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b);

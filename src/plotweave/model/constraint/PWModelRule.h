@@ -42,4 +42,15 @@ public:
     PWStatus save(GModelRule* record) const;
     /// Applies what the record holds, passing over a name that is taken.
     PWStatus load(const GModelRule* record);
+
+    // SQL; defined in sql/constraint/. None of these fails; only PostgreSQL gets anything.
+
+    /// Appends what follows CREATE RULE.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    PWStatus getCreateSQL(PWSQL& sql);
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the definitions differ; names and comments do not count.
+    bool getDiff(const PWSQL& sql, const PWModelRule* other) const;
+    /// Replaces a changed rule in place.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelRule* wanted);
 };

@@ -173,8 +173,22 @@ public:
     /// variant, and columns that the table lacks are passed over.
     PWStatus load(const GModelTrigger* record);
 
+    // SQL; defined in sql/constraint/. None of these fails.
+
+    /// Appends what follows CREATE TRIGGER. MySQL, MariaDB and SQLite take one event: DELETE, else INSERT, else UPDATE.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    /// Whole statements, without DELIMITER, to the suffix list.
+    PWStatus getCreateSQL(PWSQL& sql);
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the trigger has to be created again to become `other`. Always true without a database.
+    bool getDiff(const PWSQL& sql, const PWModelTrigger* other) const;
+    PWStatus getAlterSQL(PWSQL& sql, PWModelTrigger* wanted);
+
 private:
     std::string namingSchema() const override;
 
     plotweave::EntryList<PWModelTriggerField> m_fields;
 };
+
+/// Whether the lists name the same columns in the same order; defined in sql/constraint/.
+bool triggerFieldsEqual(const std::vector<PWModelTriggerField*>* a, const std::vector<PWModelTriggerField*>* b);

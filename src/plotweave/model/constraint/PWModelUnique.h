@@ -95,6 +95,26 @@ public:
     /// Applies what the record holds, passing over a name that is taken and columns that the table lacks.
     PWStatus load(const GModelUnique* record);
 
+    // SQL; defined in sql/constraint/. None of these fails; MySQL and MariaDB, which use indexes, get nothing.
+
+    /// Appends the definition, without the word CONSTRAINT.
+    PWStatus getSQL(PWSQL& sql, std::string& out);
+    /// SQLite takes the constraint only inside CREATE TABLE.
+    PWStatus getCreateSQL(PWSQL& sql);
+    /// Nothing for SQLite, or without a name.
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether the constraint has to be dropped and added again to become `other`.
+    bool getDiff(const PWSQL& sql, const PWModelUnique* other) const;
+    PWStatus getAlterSQL(PWSQL& sql, PWModelUnique* wanted);
+
 private:
     plotweave::EntryList<PWModelUniqueField> m_fields;
 };
+
+// Comparing unique constraints; defined in sql/constraint/.
+
+/// Whether the lists describe the same key. For PostgreSQL and Oracle the order of the columns does not matter.
+bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& a,
+                     const std::vector<PWModelUniqueField*>& b);
+/// The server's; "" when the buffer does not say.
+std::string getUniqueTablespaceDefault(const PWSQL& sql);

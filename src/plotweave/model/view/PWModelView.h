@@ -173,6 +173,17 @@ public:
     /// Reads all but the name, which the constructor took. An unknown schema counts as none.
     PWStatus load(const GModelView* record);
 
+    // SQL; defined in sql/view/. None of these fails.
+
+    /// The bare SELECT, unless the buffer has `standaloneIndexesAndViews`.
+    PWStatus getCreateSQL(PWSQL& sql);
+    PWStatus getDropSQL(PWSQL& sql);
+    /// Whether one of `properties` differs so that the view has to be defined anew. `param` is not read.
+    bool getDiff(const PWSQL& sql, const PWModelView* other, PWModelObjectConditionParam param,
+                 const std::vector<PWModelObjectProperty>& properties) const;
+    /// The view keeps its name, and its rules are not compared.
+    PWStatus getAlterSQL(PWSQL& sql, PWModelView* wanted);
+
     // The view's boxes; defined in diagram/.
 
     /// Null when there is no active diagram, or no box on it.
@@ -195,3 +206,6 @@ private:
     /// The rules that `load` replaced. Commands in the history may still point at them.
     std::vector<std::unique_ptr<PWModelRule>> m_replacedRules;
 };
+
+/// The server's default owner or definer, "" when the buffer does not say; defined in sql/view/.
+std::string getViewOwnerDefault(const PWSQL& sql);
