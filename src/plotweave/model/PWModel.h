@@ -349,6 +349,51 @@ public:
     PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
                                  std::vector<CMDBase*>* commands = nullptr);
 
+    // Changing the design's settings; defined in convert/. None of these fails. Below the physical level the type is
+    // always the generic one and the version 1.0.0, whatever is asked for.
+
+    /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
+    /// database lacks stay, unused. Records a step even for the present type.
+    PWStatus cmdSetDatabaseType(DatabaseType type, std::vector<CMDBase*>* commands = nullptr);
+    /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used.
+    PWStatus cmdSetModelLevel(PWModelLevel level, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetDatabaseVersion(int version, std::vector<CMDBase*>* commands = nullptr);
+    /// Also renames apart the objects whose names come to clash.
+    PWStatus cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity, std::vector<CMDBase*>* commands = nullptr);
+
+    // Conversion; defined in convert/. Each `cmd` operation records one step at most, and passes over an object that it
+    // cannot change. Defaults, expressions and SELECT texts stay as they are written.
+
+    /// Makes `target` a copy of this model, converted to the given settings and with an empty history. Fails only as
+    /// `save` or `load` does.
+    PWStatus saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
+                             int version);
+    /// Converts all columns or, on a failure, none. MySQL and MariaDB count as one database.
+    PWStatus cmdConvertTableFieldsToDatabaseType(const std::vector<PWModelTable*>& tables, DatabaseType from,
+                                                 DatabaseType to, std::vector<CMDBase*>* commands = nullptr);
+    /// Takes from the whole model what its level, database and version do not offer, so set those first. Views that it
+    /// cannot hold are deleted or, below the physical level, become tables.
+    PWStatus cmdConvertObjectsToCurrentPWModelLevel(std::vector<CMDBase*>* commands = nullptr);
+    /// Replaces the view, also in the diagrams, by a table of its name with a typeless column for each of its own.
+    PWStatus cmdConvertViewToTable(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+    /// Translates the properties of the tables' children from the given settings to the model's; see
+    /// `pwConvertModelObjectProperty`. `tables` may be null.
+    PWStatus cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::vector<PWModelTable*>* tables,
+                                                              PWModelLevel sourceLevel, DatabaseType sourceType,
+                                                              int sourceVersion, ServerEdition sourceEdition,
+                                                              std::vector<CMDBase*>* commands = nullptr);
+    /// These three reset the attributes, and delete the children, that the model does not offer. A table in a schema
+    /// that has to go is named "schema.table".
+    PWStatus cmdRemovePhysicalTableAttributes(PWModelTable* table, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdRemovePhysicalViewAttributes(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdRemovePhysicalRelationAttributes(PWModelRelation* relation, std::vector<CMDBase*>* commands = nullptr);
+
+    /// Begins an import: pass the returned list to the `cmd` operations that create the objects, then to `endImport`.
+    [[nodiscard]] std::vector<CMDBase*>* startImport();
+    /// Converts the tables added since `startImport` from `sourceType` to the model's settings, and records the whole
+    /// import as one step, even an empty one. Frees `commands`. `description` is shown as it is, and may be null.
+    void endImport(DatabaseType sourceType, std::vector<CMDBase*>* commands, const char* description);
+
     // Diagrams; defined in diagram/.
 
     const std::vector<PWDiagram*>& getDiagrams() const { return m_diagrams; }
@@ -472,6 +517,7 @@ private:
     plotweave::OwningList<PWModelView> m_views;
     plotweave::OwningList<PWModelRelation> m_relations;
     std::vector<std::unique_ptr<PWModelObject>> m_retiredSchemas;
+    std::vector<PWModelTable*> m_tablesBeforeImport;  ///< Only compared: some may be gone.
 
     std::vector<PWDiagram*> m_diagrams;  ///< Owned.
     PWDiagram* m_activeDiagram = nullptr;

@@ -21,6 +21,30 @@ enum PWDefaultType : std::int32_t {
     DefaultValue = 3,  ///< The column's default text.
 };
 
+/// The types through which a column is converted from one database to another.
+enum PWNeutralType : std::int32_t {
+    PWNeutralTypeChar = 0,
+    PWNeutralTypeNChar = 1,
+    PWNeutralTypeVarChar = 2,
+    PWNeutralTypeNVarChar = 3,
+    PWNeutralTypeTinyInt = 4,
+    PWNeutralTypeSmallInt = 5,
+    PWNeutralTypeMediumInt = 6,
+    PWNeutralTypeInt = 7,
+    PWNeutralTypeBigInt = 8,
+    PWNeutralTypeFloat = 9,
+    PWNeutralTypeDouble = 10,
+    PWNeutralTypeDecimal = 11,
+    PWNeutralTypeTimestamp = 12,
+    PWNeutralTypeDate = 13,
+    PWNeutralTypeTime = 14,
+    PWNeutralTypeClob = 15,
+    PWNeutralTypeNClob = 16,
+    PWNeutralTypeBlob = 17,
+    PWNeutralTypeUUID = 18,
+    PWNeutralTypeNone = 19,  ///< The type of a database that the library does not know.
+};
+
 namespace plotweave {
 
 /// What most columns use. A length of 0 stands for none given; so does a negative precision of a time type.
@@ -213,6 +237,27 @@ public:
     /// Toggles. Both forms are those of `PWModelPrimaryKey::cmdSetModelFieldPrimaryKey`.
     PWStatus cmdSetModelFieldPrimaryKey(CMDList* commands = nullptr);
     PWStatus cmdSetModelFieldPrimaryKey(bool on, CMDList* commands = nullptr);
+
+    // Conversion between databases; defined in convert/.
+
+    /// A type in terms that all databases share.
+    struct QuorbelTypeStruct {
+        /// The length and decimal of an exact number that was given neither.
+        static constexpr std::int32_t kUnspecified = INT32_MAX;
+
+        PWNeutralType code = PWNeutralTypeNone;
+        std::int32_t length = 0;
+        std::int32_t decimal = 0;
+        bool isUnsigned = false;
+    };
+
+    /// Reads the column's type as one of `source`. An unknown name counts as a varchar of length 255. Never fails.
+    PWStatus convertToQorFieldTypeStruct(DatabaseType source, QuorbelTypeStruct* out) const;
+    /// Gives the column the nearest type of `target`, and fails for a code that has none. Either way the column loses
+    /// its collation and, outside MySQL and MariaDB, its unsigned flag.
+    PWStatus convertFromQorFieldTypeStruct(DatabaseType target, QuorbelTypeStruct record);
+    /// Both in turn. A failure leaves the column as it was. Records a command even when nothing changes.
+    PWStatus cmdConvertModelFieldToDatabaseType(DatabaseType from, DatabaseType to, CMDList* commands = nullptr);
 
     // SQL; defined in sql/column/. This column is the one that exists, and `compared` the one it is to become. For a
     // target without columns these write nothing, and none of them fails.
