@@ -1,0 +1,15 @@
+#include "plotweave/sql/SQLiteKey.h"
+
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/sql/SQLContext.h"
+
+namespace plotweave {
+
+bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column) {
+    return out.isSQLite() && out.since(3) && column.getAutoInc() && pwEqualStringsCI(column.getType(), "INTEGER") &&
+           column.getPrimaryKey() == 0 && column.getModelTable()->getModelPrimaryKey()->getModelFields()->size() == 1;
+}
+
+}  // namespace plotweave
