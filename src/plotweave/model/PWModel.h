@@ -172,7 +172,7 @@ public:
     /// Writes the script that creates the tables and views marked for export, after dropping them if `withDrop`, and
     /// then marks every table for export again. A `databaseVersion` of 0 is the model's; `defaultSchemaName` is for
     /// objects in no schema. The other flags are those of `PWSQLParams`. A file that cannot be opened gives
-    /// `PWStatusInvalidFileFormat`, one that cannot be written `PWStatusFileAccessError`; the marks then stay.
+    /// `PWStatusModelInvalidFileFormat`, one that cannot be written `PWStatusFileAccessError`; the marks then stay.
     PWStatus exportSQL(const char* path, int databaseVersion, ServerEdition serverEdition,
                        const std::string& defaultSchemaName, bool useDBSchemaName, bool withDrop, bool dropCascade,
                        bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,

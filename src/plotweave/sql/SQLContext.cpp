@@ -65,7 +65,7 @@ void SQLContext::dropConstraint() const {
 
 std::string SQLContext::commentTarget() const {
     switch (m_object.getObjectType()) {
-        case PWModelObjectTypeTable: return "TABLE " + qualifier() + name();
+        case PWModelObjectTypeTable: return "TABLE " + qualifiedTable();
         case PWModelObjectTypeView: return (isOracle() ? "TABLE " : "VIEW ") + qualifier() + name();
         case PWModelObjectTypeIndex: return "INDEX " + qualifier() + name();
         case PWModelObjectTypeField: return "COLUMN " + qualifiedTable() + "." + name();
@@ -80,8 +80,9 @@ void SQLContext::addComment(const char* comment) const {
     if (isPostgreSQL() || isOracle()) {
         addSuffix("COMMENT ON " + commentTarget() + " IS " + literal(comment));
     } else if (isSQLServer()) {
-        addSuffix(m_object.getCommentSQL_MSSQL(m_type, m_sql.databaseVersion, m_object.getObjectType(),
-                                               m_sql.defaultSchemaName, tableName(), m_object.nameText(),
+        const PWModelObjectType kind = m_object.getObjectType();
+        addSuffix(m_object.getCommentSQL_MSSQL(m_type, m_sql.databaseVersion, kind, m_sql.defaultSchemaName, tableName(),
+                                               kind == PWModelObjectTypeTable ? tableName() : m_object.nameText(),
                                                textOrEmpty(comment)));
     }
 }

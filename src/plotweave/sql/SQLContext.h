@@ -53,6 +53,8 @@ public:
     bool isQuoted(std::string_view name) const;
     /// A plain name as it is, so that the server folds its case; any other quoted.
     std::string plainOrQuoted(TextView name) const;
+    /// `plainOrQuoted` for a name that the user may have quoted already.
+    std::string storedOrQuoted(TextView name) const { return isQuoted(name) ? std::string(name) : plainOrQuoted(name); }
     /// The escaped text between single quotes.
     std::string literal(const char* text) const;
     std::string literal(const std::string& text) const { return literal(text.c_str()); }

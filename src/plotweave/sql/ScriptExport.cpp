@@ -1,0 +1,192 @@
+// The script that builds a whole model.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/base/PWFile.h"
+#include "plotweave/dialect/PWSQL.h"
+#include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/sql/ExportOrder.h"
+
+using namespace plotweave;
+
+namespace {
+
+class ScriptWriter {
+public:
+    /// `request` is an empty buffer with the target, the schema for objects in none, and the caller's choices.
+    ScriptWriter(const PWModel& model, PWSQL request)
+        : m_model(model),
+          m_request(std::move(request)),
+          m_tables(tableExportOrder(model, supports(PropertyTableInheritFrom))) {
+        if (supports(PropertyView)) m_views = viewExportOrder(model);
+        if (!m_request.withForeignKeys || !supports(PropertyRelation)) return;
+        const auto isExported = [](const PWModelTable* table) { return table && table->getExportSQL(); };
+        for (PWModelRelation* relation : model.getModelRelations()) {
+            if (isExported(relation->getSourceTable()) && isExported(relation->getTargetTable())) {
+                m_relations.push_back(relation);
+            }
+        }
+    }
+
+    std::string write(bool withDrop) {
+        if (withDrop) {
+            dropForeignKeys();
+            dropViewsAndTables();
+        }
+        createTables();
+        createForeignKeys();
+        createViews();
+        return std::move(m_script);
+    }
+
+private:
+    bool supports(PWModelObjectProperty property) const {
+        return pwSupportModelObjectProperty(m_model.getModelLevel(), m_model.getDatabaseType(),
+                                            m_request.databaseVersion, m_request.serverEdition, property);
+    }
+
+    /// Makes the statements that follow name the schema of `object`.
+    PWSQL& inSchemaOf(const PWModelObject& object, PWSQL& sql) const {
+        const std::string schema = m_request.useDBSchemaName ? object.getModelDBSchemaName() : "";
+        sql.defaultSchemaName = schema.empty() ? m_request.defaultSchemaName : schema;
+        return sql;
+    }
+
+    void flush(PWSQL& sql) {
+        m_script += sql.getAllSQLs(m_model.getDatabaseType());
+        sql.clearSQLs();
+    }
+
+    void dropForeignKeys() {
+        PWSQL sql = m_request;
+        sql.standaloneConstraints = true;
+        for (PWModelRelation* relation : m_relations) relation->getDropSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        flush(sql);
+    }
+
+    void dropViewsAndTables() {
+        PWSQL sql = m_request;
+        sql.standaloneIndexesAndViews = true;
+        for (PWModelView* view : m_views.drop) view->getDropSQL(inSchemaOf(*view, sql));
+
+        PWSQL tableDrops = m_request;
+        sql.defaultSchemaName = m_request.defaultSchemaName;
+        for (PWModelTable* table : m_tables.drop) {
+            if (supports(PropertySchema)) tableDrops.defaultSchemaName = inSchemaOf(*table, sql).defaultSchemaName;
+            dropChildren(*table, sql);
+            table->getDropSQL(tableDrops);
+        }
+        flush(sql);
+        flush(tableDrops);
+    }
+
+    void dropChildren(const PWModelTable& table, PWSQL& sql) const {
+        const auto drop = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
+            if (!wanted || !supports(kind)) return;
+            for (auto* child : children) child->getDropSQL(sql);
+        };
+        sql.standaloneConstraints = true;
+        drop(sql.withUniques, PropertyUnique, *table.getUniques());
+        drop(sql.withIndexes, PropertyIndex, *table.getIndexes());
+        drop(sql.withChecks, PropertyCheck, *table.getChecks());
+        drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
+        sql.standaloneConstraints = false;
+        drop(sql.withRules, PropertyRule, *table.getRules());
+        drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());
+        sql.standaloneConstraints = true;
+        if (sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) && isDroppedApart(*table.getModelPrimaryKey())) {
+            table.getModelPrimaryKey()->getDropSQL(sql);
+        }
+    }
+
+    /// MySQL refuses to leave an auto-increment column without its key, which then goes with the table.
+    bool isDroppedApart(const PWModelPrimaryKey& key) const {
+        const std::vector<PWModelField*>& columns = *key.getModelFields();
+        if (columns.empty() || key.nameText().empty()) return false;
+        return !isMySQLFamily(m_model.getDatabaseType()) || std::ranges::none_of(columns, &PWModelField::getAutoInc);
+    }
+
+    void createTables() {
+        PWSQL sql = m_request;
+        sql.inCreateTable = true;
+        // SQLite cannot add a foreign key later.
+        sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
+        for (PWModelTable* table : m_tables.create) {
+            table->getCreateSQL(inSchemaOf(*table, sql));
+            flush(sql);
+        }
+    }
+
+    void createForeignKeys() {
+        PWSQL sql = m_request;
+        sql.standaloneConstraints = true;
+        for (PWModelRelation* relation : m_relations) relation->getCreateSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        if (!sql.empty()) m_script += '\n';
+        flush(sql);
+    }
+
+    void createViews() {
+        PWSQL sql = m_request;
+        sql.createNewView = true;
+        sql.standaloneIndexesAndViews = true;
+        for (PWModelView* view : m_views.create) {
+            view->getCreateSQL(inSchemaOf(*view, sql));
+            flush(sql);
+        }
+    }
+
+    const PWModel& m_model;
+    const PWSQL m_request;
+    ExportOrder<PWModelTable> m_tables;
+    ExportOrder<PWModelView> m_views;
+    std::vector<PWModelRelation*> m_relations;
+    std::string m_script;
+};
+
+}  // namespace
+
+PWStatus PWModel::exportSQL(const char* path, int databaseVersion, ServerEdition serverEdition,
+                            const std::string& defaultSchemaName, bool useDBSchemaName, bool withDrop, bool dropCascade,
+                            bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,
+                            bool withCharsetCollation, bool withAutoIncValue, bool withTriggers, bool withChecks,
+                            bool withExcludes, bool withRules) {
+    File file(openFile(path, "w"));
+    if (!file) return fail(PWStatusModelInvalidFileFormat);
+
+    PWSQL request(databaseVersion != 0 ? databaseVersion : getDatabaseVersion(), serverEdition, defaultSchemaName);
+    request.fallbackSchemaName = defaultSchemaName;
+    request.useDBSchemaName = useDBSchemaName;
+    request.dropCascade = withDrop && dropCascade;
+    request.withPrimaryKey = withPrimaryKey;
+    request.withForeignKeys = withForeignKeys;
+    request.withUniques = withUniques;
+    request.withIndexes = withIndexes;
+    request.withCharsetCollation = withCharsetCollation;
+    request.withAutoIncValue = withAutoIncValue;
+    request.withTriggers = withTriggers;
+    request.withChecks = withChecks;
+    request.withExcludes = withExcludes;
+    request.withRules = withRules;
+    const std::string script = ScriptWriter(*this, std::move(request)).write(withDrop);
+
+    const bool written = std::fwrite(script.data(), 1, script.size(), file.get()) == script.size();
+    if (!closeFile(file.release()) || !written) return fail(PWStatusFileAccessError);
+    for (PWModelTable* table : getModelTables()) table->setExportSQL(true);
+    return succeed();
+}

@@ -1,0 +1,161 @@
+// The statements that create, alter and drop an index.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/properties/IndexMaps.h"
+#include "plotweave/sql/SQLContext.h"
+#include "plotweave/sql/SQLText.h"
+#include "plotweave/sql/table/IndexDefinition.h"
+
+using namespace plotweave;
+
+namespace {
+
+using Properties = std::vector<PWModelObjectProperty>;
+
+void createMySQL(const SQLContext& out, const PWModelIndex& index) {
+    std::string text = indexDefinition(out, index);
+    if (out.since(5, 5, 3) && !pwEmptyString(index.getComment())) {
+        text += " COMMENT " + out.literal(index.getComment()) + " ";
+    }
+    if (out.sql().inCreateTable) {
+        out.addMain(text + ",");
+    } else {
+        out.addMain((out.sql().standaloneIndexesAndViews ? "CREATE " : "ADD ") + text);
+    }
+}
+
+/// What follows DROP INDEX.
+std::string dropTarget(const SQLContext& out, const PWModelIndex& index) {
+    const std::string onItsTable = out.name() + " ON " + out.qualifiedTable();
+    if (out.isMySQLFamily()) return out.sql().standaloneIndexesAndViews ? onItsTable : out.name();
+    if (out.isSQLServer()) return out.since(9) ? onItsTable : out.quote(out.tableName()) + "." + out.name();
+    if (out.isOracle()) return oracleIndexName(out, index.attributes());
+    return out.qualifier() + out.name() + (out.isPostgreSQL() ? out.cascade() : "");
+}
+
+void alterOracle(const SQLContext& out, const IndexAttributes& current, const PWModelIndex& target,
+                 const Properties& properties) {
+    const IndexAttributes& wanted = target.attributes();
+    const bool comparesDegree = holds(properties, PropertyIndexParallelDegree);
+    const auto parallelism = [&](const IndexAttributes& index) {
+        const std::string clause = comparesDegree ? oracleParallelClause(index.parallelDegree) : "";
+        return clause.empty() ? "NOPARALLEL " : clause + " ";
+    };
+
+    std::string change;
+    if (holds(properties, PropertyIndexType) && wanted.type != PWModelIndexTypeWithoutTablespace &&
+        !pwEqualStrings(current.tablespace, wanted.tablespace, tableIsCaseSensitive(target))) {
+        change = "REBUILD " + parallelism(wanted);
+        if (holds(properties, PropertyIndexTablespace) && !wanted.tablespace.empty()) {
+            change += "TABLESPACE " + out.quote(wanted.tablespace);
+        }
+    } else if (parallelism(current) != parallelism(wanted)) {
+        change = parallelism(wanted);
+    }
+    if (!change.empty()) out.addMain("ALTER INDEX " + oracleIndexName(out, current) + " " + change);
+}
+
+void alterStorageParameters(const SQLContext& out, const IndexAttributes& current, const IndexAttributes& wanted,
+                            const Properties& properties) {
+    ClauseList set;
+    ClauseList reset;
+    for (const PWModelObjectProperty property : kStorageProperties) {
+        const auto before = storageParameter(out, wanted.method, current, property);
+        const auto after = storageParameter(out, wanted.method, wanted, property);
+        if (!holds(properties, property) || !before || !after || before->value == after->value) continue;
+        if (after->value.empty()) {
+            reset.add(after->name);
+        } else {
+            set.add(after->name + (" = " + after->value));
+        }
+    }
+    const std::string head = "ALTER INDEX " + out.qualifier() + out.name();
+    if (!set.empty()) out.addSuffix(head + " SET (" + set.text() + ")");
+    if (!reset.empty()) out.addSuffix(head + " RESET (" + reset.text() + ")");
+}
+
+void alterClustering(const SQLContext& out, const PWModelIndex& target) {
+    if (target.getClustered()) return addClusterOn(out);
+    // When another index takes over, its own CLUSTER ON ends this one's turn, whichever of the two comes first.
+    const PWModelTable* table = target.getModelTable();
+    const bool staysClustered = table && std::ranges::any_of(*table->getIndexes(), &PWModelIndex::getClustered);
+    if (out.since(8) && !staysClustered) out.addSuffix(out.alterTable() + "SET WITHOUT CLUSTER");
+}
+
+void alterPostgreSQL(const SQLContext& out, const PWModelIndex& current, const PWModelIndex& target,
+                     const Properties& properties) {
+    alterStorageParameters(out, current.attributes(), target.attributes(), properties);
+    if (holds(properties, PropertyIndexClustered) && current.getClustered() != target.getClustered()) {
+        alterClustering(out, target);
+    }
+    if (!holds(properties, PropertyIndexComment) || !commentsDiffer(current, target)) return;
+    if (pwEmptyString(target.getComment())) {
+        out.addSuffix("COMMENT ON INDEX " + out.qualifier() + out.name() + " IS NULL");
+    } else {
+        out.addComment(target.getComment());
+    }
+}
+
+}  // namespace
+
+PWStatus PWModelIndex::getSQL(PWSQL& sql, std::string& text) {
+    const SQLContext out(sql, *this, m_table);
+    if (out.writes(PropertyIndex)) text += indexDefinition(out, *this);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelIndex::getCreateSQL(PWSQL& sql) {
+    const SQLContext out(sql, *this, m_table);
+    if (!out.writes(PropertyIndex)) return PWStatusSuccess;
+    if (out.isMySQLFamily()) {
+        createMySQL(out, *this);
+        return PWStatusSuccess;
+    }
+    std::string statement = "CREATE " + indexDefinition(out, *this);
+    if (sql.inCreateTable) {
+        out.addSuffix(std::move(statement));
+    } else {
+        out.addMain(std::move(statement));
+    }
+    if (out.isPostgreSQL() && m_attributes.clustered) addClusterOn(out);
+    if (!pwEmptyString(getComment())) out.addConstraintComment(getComment());
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelIndex::getDropSQL(PWSQL& sql) {
+    const SQLContext out(sql, *this, m_table);
+    if (!out.writes(PropertyIndex) || !out.isNamed()) return PWStatusSuccess;
+    std::string text = "DROP INDEX " + dropTarget(out, *this);
+    if ((out.isMySQLFamily() || out.isPostgreSQL()) && !sql.standaloneIndexesAndViews) {
+        out.addMain(text + ",");
+    } else {
+        out.addPrefix(std::move(text));
+    }
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelIndex::getAlterSQL(PWSQL& sql, PWModelIndex* target) {
+    const SQLContext out(sql, *this, m_table, target);
+    if (!target || !out.writes(PropertyIndex)) return PWStatusSuccess;
+    const Properties properties =
+        relatedProperties(pwGetModelObjectPropertiesRelatedMapsIndex(out.type()), sql, target, this);
+    if (getDiff(sql, target, {}, properties)) {
+        getDropSQL(sql);
+        return target->getCreateSQL(sql);
+    }
+    if (!out.isNamed()) return PWStatusSuccess;
+    if (out.isPostgreSQL()) {
+        alterPostgreSQL(out, *this, *target, properties);
+    } else if (out.isOracle()) {
+        alterOracle(out, m_attributes, *target, properties);
+    } else if (holds(properties, PropertyIndexComment) && commentsDiffer(*this, *target)) {
+        out.addConstraintComment(target->getComment());
+    }
+    return PWStatusSuccess;
+}

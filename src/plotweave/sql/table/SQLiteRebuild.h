@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ctime>
+
+class PWModelTable;
+class PWSQL;
+
+namespace plotweave {
+
+/// SQLite can alter little of a table, so this moves `current` out of the way, creates `wanted` and copies the columns
+/// that they share. The old table stays as a backup, under a name that ends in the local date and time `now`.
+void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const std::tm& now);
+
+}  // namespace plotweave

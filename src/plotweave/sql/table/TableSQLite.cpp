@@ -1,0 +1,45 @@
+// The table options of SQLite.
+
+#include <algorithm>
+#include <string>
+
+#include "plotweave/sql/SQLiteKey.h"
+#include "plotweave/sql/table/TableWriter.h"
+
+namespace plotweave {
+namespace {
+
+/// The table of counters exists only once some table has one.
+bool setsCounter(const SQLContext& out, const PWModelTable& table) {
+    const auto counts = [&](const PWModelField* column) { return hasInlinePrimaryKey(out, *column); };
+    return out.sql().withAutoIncValue && table.getAutoIncValue() >= 0 && std::ranges::any_of(*table.getFields(), counts);
+}
+
+class SQLiteTableWriter final : public TableWriter {
+public:
+    void addOptions(const SQLContext& out, const PWModelTable& table, ClauseList& lines) const override {
+        if (table.getWithoutRowID() && out.supports(PropertyTableWithoutRowID)) lines.add("WITHOUT ROWID");
+    }
+
+    void afterCreate(const SQLContext& out, const PWModelTable& table) const override {
+        if (!out.supports(PropertyTableAutoIncValue) || !setsCounter(out, table)) return;
+        out.addSuffix("INSERT INTO " + out.qualified("sqlite_sequence") + " (name, seq) VALUES (" +
+                      out.literal(table.nameText()) + ", " + pwToString(table.getAutoIncValue()) + ")");
+    }
+
+    void alterOptions(const SQLContext& out, const TableChange& change) const override {
+        if (!change.changes(PropertyTableAutoIncValue) || !setsCounter(out, change.wanted)) return;
+        out.addSuffix("UPDATE " + out.qualified("sqlite_sequence") + " SET seq = " +
+                      pwToString(change.wanted.getAutoIncValue()) + " WHERE name = " +
+                      out.literal(change.wanted.nameText()));
+    }
+};
+
+}  // namespace
+
+const TableWriter& sqliteTableWriter() {
+    static const SQLiteTableWriter writer;
+    return writer;
+}
+
+}  // namespace plotweave
