@@ -20,6 +20,8 @@
 #include "plotweave/graphics/PWPaintConfig.h"
 #include "plotweave/undo/CMDBase.h"
 
+class PWAutoLayoutOGDF;
+class PWAutoLayoutSimple;
 class PWControl;
 class PWDiagramArrow;
 class PWDiagramDragField;
@@ -406,6 +408,19 @@ public:
     PWStatus cmdDiagramObjectsSizeToFit();
     PWStatus cmdSelectedTableBaseAddRelatedObjects();
 
+    // Automatic layout: one undoable step, or no change at all. `PWAutoLayout` explains the arguments. Defined in
+    // layout/.
+
+    /// The graph layout, which follows connectors and layers.
+    PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs);
+    /// The grid layout.
+    PWStatus cmdAutoLayoutSimple(bool fitSheet, bool sizeToFit, int spacing, int runs);
+    /// The graph layout with its default settings. The caller flushes the dirty rectangle.
+    PWStatus cmdRearrangeObjects(bool fitSheet);
+    /// The diagram owns both.
+    PWAutoLayoutOGDF* getOgdfLayout();
+    PWAutoLayoutSimple* getSimpleLayout();
+
     // JPEG pictures of the diagram; a failure shows in the model's last status. Defined in output/.
 
     /// The first page that holds objects.
@@ -434,6 +449,9 @@ private:
     std::unique_ptr<plotweave::InputState> m_input;
     plotweave::CairoPattern m_gridPattern;  ///< One square of the grid, drawn for the last zoom.
     PWDiagramDragField* m_dragField = nullptr;
+    // Made on first use, and never shared: a shared_ptr can delete a class that this folder does not know.
+    std::shared_ptr<PWAutoLayoutOGDF> m_graphLayout;
+    std::shared_ptr<PWAutoLayoutSimple> m_gridLayout;
 
     _PWRect m_dirtyRect{};
     _PWSize m_sheetDimension{1, 1};
