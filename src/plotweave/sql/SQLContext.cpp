@@ -41,6 +41,13 @@ std::string SQLContext::columnList(const std::vector<PWModelField*>& columns) co
     return commaList(columns, [this](const PWModelField* column) { return quote(column->nameText()); });
 }
 
+std::string SQLContext::readyForTerminator(std::string statement) const {
+    const std::string_view lastLine = std::string_view(statement).substr(statement.rfind('\n') + 1);
+    const bool commented = pwContainStringCS(lastLine, "--") || (isMySQLFamily() && pwContainStringCS(lastLine, "#"));
+    if (commented && !isSQLServer()) statement += '\n';
+    return statement;
+}
+
 void SQLContext::addConstraint(const std::string& definition) const {
     if (m_sql.standaloneConstraints)
         addSuffix(m_sql.inCreateTable ? definition : alterTable() + "ADD " + definition);

@@ -61,6 +61,10 @@ public:
     /// The buffer's quoted schema and a dot, or "" when names are not qualified.
     std::string qualifier() const { return m_object.formatParentIdent(m_sql); }
     std::string qualified(TextView name) const { return qualifier() + quote(name); }
+    /// The quoted name in a schema of its own, which may be empty.
+    std::string inSchema(const std::string& schema, TextView name) const {
+        return m_object.formatParentIdent(schema, true) + quote(name);
+    }
     /// The quoted names, separated by ", ".
     std::string columnList(const std::vector<PWModelField*>& columns) const;
 
@@ -79,6 +83,10 @@ public:
     const char* cascade() const { return m_sql.dropCascade ? " CASCADE" : ""; }
 
     // Adding to the buffer.
+
+    /// For a statement that ends in the user's own text: adds a line break where a line comment might otherwise swallow
+    /// the semicolon that the script puts behind it.
+    std::string readyForTerminator(std::string statement) const;
 
     void addPrefix(std::string text) const { m_sql.addPrefixSQL(std::move(text), &m_object, m_wanted); }
     void addMain(std::string text) const { m_sql.addSQL(std::move(text), &m_object, m_wanted); }

@@ -70,9 +70,7 @@ std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& e
     if (out.since(9, 1) && !entry.collation.empty() && entry.collation != "default") {
         text += " COLLATE " + out.quote(entry.collation);
     }
-    if (!entry.opClass.empty()) {
-        text += " " + (entry.opClassSchema.empty() ? "" : out.quote(entry.opClassSchema) + ".") + out.quote(entry.opClass);
-    }
+    if (!entry.opClass.empty()) text += " " + out.inSchema(entry.opClassSchema, entry.opClass);
     if (isOrdered) text.append(explicitSortOrder(entry.order)).append(nullsOrderSQL(entry.nullsOrder));
     return text;
 }

@@ -1,0 +1,59 @@
+#include "plotweave/sql/constraint/ConstraintSQL.h"
+
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/ConstraintEntry.h"
+
+namespace plotweave {
+
+void addDefinition(const SQLContext& out, const std::string& definition) {
+    const std::string constraint = out.constraintWord() + definition;
+    if (out.isOracle()) {
+        out.addSuffix(out.alterTable() + "ADD " + constraint);
+    } else if (!out.isSQLite()) {
+        out.addConstraint(constraint);
+    } else if (!out.sql().standaloneConstraints) {
+        // SQLite cannot add a constraint to a table that exists.
+        out.addMain(constraint + ",");
+    }
+}
+
+void addStateChange(const SQLContext& out, bool enabled) {
+    if (out.isOracle()) {
+        const char* state = enabled ? " ENABLE" : " DISABLE";
+        if (!out.sql().standaloneConstraints)
+            out.addMain(state);
+        else if (out.isNamed())
+            out.addSuffix(out.alterTable() + "MODIFY CONSTRAINT " + out.name() + state);
+    } else if (out.isSQLServer() && out.isNamed()) {
+        out.addSuffix(out.alterTable() + (enabled ? "CHECK" : "NOCHECK") + " CONSTRAINT " + out.name());
+    }
+}
+
+void addFirstComment(const SQLContext& out, const PWModelObject& object) {
+    if (!pwEmptyString(object.getComment())) out.addConstraintComment(object.getComment());
+}
+
+void addChangedComment(const SQLContext& out, const PWModelObject& current, const PWModelObject& wanted) {
+    if (commentsDiffer(current, wanted)) out.addConstraintComment(wanted.getComment());
+}
+
+void addDropStatement(const SQLContext& out, const std::string& statement) {
+    if (out.sql().standaloneConstraints)
+        out.addSuffix(statement);
+    else
+        out.addPrefix(statement);
+}
+
+bool sameName(const PWModelObject* a, const PWModelObject* b) {
+    return a && b ? a->hasName(b->getName()) : a == b;
+}
+
+bool sameColumn(const ConstraintEntry* a, const ConstraintEntry* b) {
+    return sameName(a->getField(), b->getField());
+}
+
+std::string deferralSQL(bool deferrable, bool deferred) {
+    return std::string(deferrable ? " DEFERRABLE" : "") + (deferred ? " INITIALLY DEFERRED" : "");
+}
+
+}  // namespace plotweave

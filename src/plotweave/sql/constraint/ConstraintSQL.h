@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/sql/SQLContext.h"
+
+// What the SQL of foreign keys, constraints, rules and triggers shares.
+
+namespace plotweave {
+
+class ConstraintEntry;
+
+/// Places a constraint, given from its name on, where the database and the buffer's options want it.
+void addDefinition(const SQLContext& out, const std::string& definition);
+
+/// Switches an existing constraint on or off, in Oracle and SQL Server.
+void addStateChange(const SQLContext& out, bool enabled);
+
+/// Sets the comment of a new object, if it has one and the database keeps it.
+void addFirstComment(const SQLContext& out, const PWModelObject& object);
+/// Sets the comment of `wanted`, if it is another one and the database keeps it.
+void addChangedComment(const SQLContext& out, const PWModelObject& current, const PWModelObject& wanted);
+
+/// Drops `current` and creates `wanted`.
+template <class Object>
+PWStatus recreate(PWSQL& sql, Object& current, Object& wanted) {
+    current.getDropSQL(sql);
+    return wanted.getCreateSQL(sql);
+}
+
+/// Adds a whole DROP statement: among the changes of a table that stays, or else ahead of everything.
+void addDropStatement(const SQLContext& out, const std::string& statement);
+
+/// Whether the objects, either of which may be null, have the same name under the case rule of `a`.
+bool sameName(const PWModelObject* a, const PWModelObject* b);
+/// `sameName` of the entries' columns.
+bool sameColumn(const ConstraintEntry* a, const ConstraintEntry* b);
+
+/// " DEFERRABLE" and " INITIALLY DEFERRED", each by its own flag: the second implies the first.
+std::string deferralSQL(bool deferrable, bool deferred);
+
+}  // namespace plotweave

@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/sql/SQLText.h"
+#include "plotweave/sql/constraint/ConstraintSQL.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// The server's word for the index method, which a host may spell as it does for indexes.
+std::string methodOf(const ExcludeAttributes& exclude) {
+    if (pwEqualStringsCI(exclude.indexMethod, "b-tree")) return "btree";
+    if (pwEqualStringsCI(exclude.indexMethod, "sp-gist")) return "spgist";
+    return exclude.indexMethod;
+}
+
+bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
+    return sql.databaseVersion >= version(9, 2) && pwEqualStringsCI(exclude.indexMethod, "gist");
+}
+
+std::string elementSQL(const SQLContext& out, const PWModelExcludeElement& entry, bool ordered) {
+    const ExcludeElementAttributes& element = entry.attributes();
+    std::string text = entry.getField() ? out.quote(entry.fieldName()) : element.expression;
+    if (!element.opClass.empty()) text += " " + out.inSchema(element.opClassSchema, element.opClass);
+    if (ordered) {
+        text += sortOrderSQL(element.order == PWModelFieldOrderNone ? PWModelFieldOrderAscending : element.order);
+        text += nullsOrderSQL(element.nullsOrder);
+    }
+    if (!element.withOperator.empty()) text += " WITH " + element.withOperator;
+    return text;
+}
+
+std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) {
+    ClauseList parameters;
+    if (exclude.fillFactor > 0) parameters.add("fillfactor = " + pwToString(exclude.fillFactor));
+    if (hasBuffering(out.sql(), exclude) && !exclude.buffering.empty())
+        parameters.add("buffering = " + pwToLower(exclude.buffering));
+    std::string text = parameters.empty() ? "" : " WITH (" + parameters.text() + ")";
+    if (!exclude.indexTableSpace.empty()) text += " USING INDEX TABLESPACE " + out.quote(exclude.indexTableSpace);
+    return text;
+}
+
+std::string definitionSQL(const SQLContext& out, const PWModelExclude& constraint) {
+    const ExcludeAttributes& exclude = constraint.attributes();
+    const std::string method = methodOf(exclude);
+    std::string text = out.leadingName() + "EXCLUDE ";
+    if (!method.empty()) text += "USING " + method + " ";
+    if (constraint.numberOfModelExcludeElements() > 0) {
+        const bool ordered = method.empty() || pwEqualStringsCI(method, "btree");
+        const auto element = [&](const PWModelExcludeElement* entry) { return elementSQL(out, *entry, ordered); };
+        text += "(" + commaList(*constraint.getModelExcludeElements(), element) + ")";
+    }
+    text += storageSQL(out, exclude);
+    if (!exclude.predicate.empty()) text += " WHERE (" + exclude.predicate + ")";
+    return text + deferralSQL(exclude.deferrable, exclude.deferred);
+}
+
+bool sameOpClass(const ExcludeElementAttributes& a, const ExcludeElementAttributes& b) {
+    const auto hasNone = [](const auto& element) { return element.opClassSchema.empty() && element.opClass.empty(); };
+    if (hasNone(a) || hasNone(b)) return true;
+    return a.opClass == b.opClass &&
+           (a.opClassSchema.empty() || b.opClassSchema.empty() || a.opClassSchema == b.opClassSchema);
+}
+
+bool sameElement(const PWModelExcludeElement& x, const PWModelExcludeElement& y, bool caseSensitive) {
+    const auto subject = [](const PWModelExcludeElement& entry) {
+        return entry.getField() ? TextView(entry.fieldName()) : TextView(entry.attributes().expression);
+    };
+    const ExcludeElementAttributes& a = x.attributes();
+    const ExcludeElementAttributes& b = y.attributes();
+    return pwEqualStrings(subject(x), subject(y), caseSensitive) &&
+           pwEqualStrings(a.withOperator, b.withOperator, caseSensitive) && sameOpClass(a, b) && a.order == b.order &&
+           a.nullsOrder == b.nullsOrder;
+}
+
+bool optionsDiffer(const PWSQL& sql, const ExcludeAttributes& a, const ExcludeAttributes& b) {
+    return !pwEqualStringsCI(methodOf(a), methodOf(b)) || a.fillFactor != b.fillFactor ||
+           (hasBuffering(sql, b) && !pwEqualStringsCI(a.buffering, b.buffering)) || a.deferred != b.deferred ||
+           (!a.deferred && a.deferrable != b.deferrable) || a.predicate != b.predicate ||
+           indexTablespaceDiffers(sql, a.indexTableSpace, b.indexTableSpace);
+}
+
+}  // namespace
+
+bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const std::vector<PWModelExcludeElement*>* b,
+                          bool caseSensitive) {
+    return std::equal(a->begin(), a->end(), b->begin(), b->end(),
+                      [caseSensitive](const auto* x, const auto* y) { return sameElement(*x, *y, caseSensitive); });
+}
+
+std::string getExcludeTablespaceDefault(const PWSQL& sql) {
+    return serverDefault(sql.indexTablespaceDefaults);
+}
+
+PWStatus PWModelExclude::getSQL(PWSQL& sql, std::string& text) {
+    const SQLContext out(sql, *this, owner());
+    if (out.writes(PropertyExclude)) text += definitionSQL(out, *this);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
+    const SQLContext out(sql, *this, owner());
+    if (!out.writes(PropertyExclude)) return PWStatusSuccess;
+    addDefinition(out, definitionSQL(out, *this));
+    addFirstComment(out, *this);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelExclude::getDropSQL(PWSQL& sql) {
+    const SQLContext out(sql, *this, owner());
+    if (out.writes(PropertyExclude) && out.isNamed())
+        addDropStatement(out, (sql.standaloneConstraints ? out.alterTable() : "") + "DROP CONSTRAINT " + out.name());
+    return PWStatusSuccess;
+}
+
+bool PWModelExclude::getDiff(const PWSQL& sql, const PWModelExclude* other) const {
+    if (!other || getDatabaseType() != DatabaseTypePostgreSQL) return false;
+    return !sameName(other->owner(), owner()) || optionsDiffer(sql, m_attributes, other->m_attributes) ||
+           !excludeElementsEqual(other->getModelExcludeElements(), getModelExcludeElements(), getIsCaseSensitive());
+}
+
+PWStatus PWModelExclude::getAlterSQL(PWSQL& sql, PWModelExclude* wanted) {
+    const SQLContext out(sql, *this, owner(), wanted);
+    if (!wanted || !out.writes(PropertyExclude)) return PWStatusSuccess;
+    if (getDiff(sql, wanted)) return recreate(sql, *this, *wanted);
+    addChangedComment(out, *this, *wanted);
+    return PWStatusSuccess;
+}
