@@ -57,7 +57,7 @@ private:
     }
 
     void paint(PWDiagramObject* object) const {
-        const _PWRect bounds = object->getDirtyRect();
+        const _PWRect bounds = object->getRepaintRect();
         if (!PWIntersectsRect(bounds, m_rect)) return;
         // The bounds of a long connector cover much that its path misses.
         const bool isConnector = listOfType(object->getObjectType()) == ListKind::Relations;

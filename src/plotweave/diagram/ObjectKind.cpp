@@ -6,7 +6,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
-#include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -108,6 +108,20 @@ PWDiagramTableBase* asBox(PWDiagramObject* object) {
     return object && isBoxType(object->getObjectType()) ? static_cast<PWDiagramTableBase*>(object) : nullptr;
 }
 
+PWDiagramTable* asTableBox(PWDiagramObject* object) {
+    return object && object->getObjectType() == PWDiagramObjectTypeTable ? static_cast<PWDiagramTable*>(object)
+                                                                         : nullptr;
+}
+
+PWDiagramView* asViewBox(PWDiagramObject* object) {
+    return object && object->getObjectType() == PWDiagramObjectTypeView ? static_cast<PWDiagramView*>(object) : nullptr;
+}
+
+PWDiagramLine* asLine(PWDiagramObject* object) {
+    return object && object->getObjectType() == PWDiagramObjectTypeShape ? dynamic_cast<PWDiagramLine*>(object)
+                                                                         : nullptr;
+}
+
 PWDiagramRelationBase* asConnector(PWDiagramObject* object) {
     if (!object || listOfType(object->getObjectType()) != ListKind::Relations) return nullptr;
     return dynamic_cast<PWDiagramRelationBase*>(object);
@@ -180,7 +194,8 @@ std::string kindWord(const PWDiagramObject& object) {
 }
 
 std::string descriptionKey(ObjectChange change, const PWDiagramObject& object) {
-    if (!kindOf(object).described.has(change)) return {};
+    // Whatever can be moved can be reordered.
+    if (!kindOf(object).described.has(change == ToFront || change == ToBack ? Move : change)) return {};
 
     const PWDiagramObjectType type = object.getObjectType();
     const bool countsAsLabel = type == PWDiagramObjectTypeLinkedName && change != Visible;
@@ -195,6 +210,8 @@ std::string descriptionKey(ObjectChange change, const PWDiagramObject& object) {
         case Visible: return "PWCMDSetDiagram" + word + "Visible";
         case Move: return "PWCMDMoveDiagram" + word;
         case Resize: return "PWCMDResizeDiagram" + word;
+        case ToFront: return "PWCMDReorderDiagram" + word + "Front";
+        case ToBack: return "PWCMDReorderDiagram" + word + "Back";
     }
     return {};
 }

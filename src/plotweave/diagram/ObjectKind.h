@@ -7,9 +7,12 @@
 #include "plotweave/diagram/PWDiagramTypes.h"
 #include "plotweave/graphics/PWColor.h"
 
+class PWDiagramLine;
 class PWDiagramObject;
 class PWDiagramRelationBase;
+class PWDiagramTable;
 class PWDiagramTableBase;
+class PWDiagramView;
 class PWModelObject;
 
 /// What differs from one kind of diagram object to the next, and is not the object's own business.
@@ -22,8 +25,11 @@ constexpr bool isBoxType(PWDiagramObjectType type) {
     return type == PWDiagramObjectTypeTable || type == PWDiagramObjectTypeView;
 }
 
-/// The object as a table or view box, or as a connector of either kind; null for any other, end plugs included.
+/// The object as one of these kinds; null for any other. An arrow is a line, and an end plug is no connector.
 PWDiagramTableBase* asBox(PWDiagramObject* object);
+PWDiagramTable* asTableBox(PWDiagramObject* object);
+PWDiagramView* asViewBox(PWDiagramObject* object);
+PWDiagramLine* asLine(PWDiagramObject* object);
 PWDiagramRelationBase* asConnector(PWDiagramObject* object);
 
 /// The table, view or relation that a box or foreign-key connector shows; null for any other object.
@@ -56,7 +62,7 @@ std::optional<PWColor> defaultColorOf(const PWDiagramObject& object);
 std::string kindWord(const PWDiagramObject& object);
 
 /// The changes whose description depends on the kind of the object.
-enum class ObjectChange { Create, Delete, Rename, Color, Bold, Opacity, Visible, Move, Resize };
+enum class ObjectChange { Create, Delete, Rename, Color, Bold, Opacity, Visible, Move, Resize, ToFront, ToBack };
 
 /// The localisation key of a change; empty where the kind has no text for it.
 std::string descriptionKey(ObjectChange change, const PWDiagramObject& object);

@@ -212,11 +212,11 @@ void PWDiagramObject::setKeepAspect(_PWEvent event, bool keep) {
 }
 
 PWStatus PWDiagramObject::resetActions() {
-    const PWStatus status = setRect(m_originalRect);
+    restoreRect(m_originalRect);
     m_action = PWObjectActionNone;
     m_resizeDirection = PWObjectResizeNone;
     if (m_linkedName) m_linkedName->resetActions();
-    return status;
+    return PWStatusSuccess;
 }
 
 void PWDiagramObject::beginEdit(PWControl* control, EditorFieldType kind, _PWRect frame, PWColor background,

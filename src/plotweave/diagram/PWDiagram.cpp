@@ -77,7 +77,7 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     m_contents->insert(object, index);
     if (object->getVisible()) {
         m_model->notifyObjectListChanged(addedUpdate(*object));
-        addDirtyRect(object->getDirtyRect());
+        addDirtyRect(object->getRepaintRect());
     }
     return m_model->succeed();
 }
@@ -93,7 +93,7 @@ PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     forget(object);
     object->setSelected(false);
     announce(PWUpdateDiagramObjectRemoved, *object);
-    addDirtyRect(object->getDirtyRect());
+    addDirtyRect(object->getRepaintRect());
     return m_model->succeed();
 }
 

@@ -38,6 +38,7 @@ class PWDiagramTableBase;
 class PWDiagramView;
 class PWDiagramViewRelation;
 class PWModel;
+class PWModelField;
 class PWModelRelation;
 class PWModelTable;
 class PWModelView;
@@ -81,6 +82,28 @@ struct PWMsgRightClickObjectParam {
     _PWPoint point{};     ///< In control pixels.
     int columnIndex = 0;  ///< The column under the pointer, for a table box.
     PWSelectionComposition composition = PWSelectionOther;
+};
+
+/// Sent by address when the relation tool drops a column on a table box. In a conceptual model a column may be null.
+struct PWMsgDropFieldParam {
+    PWDiagramTable* sourceTable;
+    PWModelField* sourceField;
+    PWDiagramTable* targetTable;
+    PWModelField* targetField;
+};
+
+/// The two sorts of objects that the mouse never selects together.
+enum PWArrayType : int {
+    PWArrayTypeNone = 0,
+    PWArrayTypeShapes = 1,  ///< And connectors.
+    PWArrayTypeLayers = 2,
+};
+
+/// The values of the `spacing` of `PWDiagram::cmdDistributeSelectedObjects` that are no gap in sheet units.
+enum PWSpacing : int {
+    PWSpacingAutomatic = -1,  ///< Equal gaps where there is room for any, else equal centres.
+    PWSpacingEqualCenters = 0,
+    PWSpacingEqualGaps = 1,
 };
 
 /// The `flags` of `PWDiagram::filterObject`: one of the four modes, plus any of the options.
@@ -357,6 +380,8 @@ public:
     bool isEditing() const;
 
     // Input, as the viewer forwards it. Defined in diagram/input/, like all members down to the next such note.
+    // A gesture runs from a left press to its release with the tool of that press, and is at most one undo step.
+    // Events without a control are ignored.
 
     void mouseDown(_PWEvent event);
     void mouseMove(_PWEvent event);
@@ -367,12 +392,20 @@ public:
     void keyDown(_PWEvent event);
     void keyUp(_PWEvent event);
 
+    /// Takes back what the gesture under way has done, and ignores the rest of it.
+    void cancelGesture();
+    /// The same, but only for a gesture that moves or reshapes objects. Whatever records their geometry calls it first,
+    /// since the history knows nothing of where a drag has put them.
+    void cancelObjectDrag();
+
     /// Shapes win over connectors and connectors over layers; within a list, a selected object wins over a higher one.
     PWDiagramObject* getUpperMostObjectAtPoint(_PWPoint point) const;
+    /// Both answer a `PWArrayType`. Selected layers count only when nothing else is selected.
     int getSelectedArrayType() const;
     int getArrayType(const PWDiagramObject* object) const;
     /// `PWDiagramObjectTypeNone` for no selection, `PWDiagramObjectTypeMixed` for one of several types.
     int getSelectedObjectsType() const;
+    /// Completes a cleared record for the pressed object at `point` or, with `anySelected`, the first selected one.
     void configRightClickParam(PWMsgRightClickObjectParam* param, _PWPoint point, bool anySelected);
 
     /// What the creation tools make, under the next free name. With `out`, a note or label is linked into the history
@@ -393,18 +426,24 @@ public:
     PWStatus cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
                                                CMDList* commands = nullptr);
 
+    /// Connectors go only with a box.
     PWStatus cmdDeleteSelectedDiagramObjects();
-    /// Deletes from the model too, once the host confirms.
+    /// Deletes from the model too, once the host confirms. After a failure, the deletions that succeeded stay.
     PWStatus cmdDeleteSelectedDiagramModelObjects();
     /// Asks the host to drop the selected tables and relations from the live database.
     void deleteObjectsOnERView();
+    /// Makes all bold unless all are. Records a step even for an empty selection.
     PWStatus cmdToggleBoldSelectedObjects();
+    /// These two take the selected layers or, without any, the selected shapes.
     PWStatus cmdSendSelectedObjectsToBack();
     PWStatus cmdBringSelectedObjectsToFront();
+    /// These two leave out layers and connectors, and need two objects.
     PWStatus cmdAlignSelectedObjects(PWObjectAlignDirection direction);
+    /// The object furthest in `direction` stays. `spacing` is a `PWSpacing` or a gap.
     PWStatus cmdDistributeSelectedObjects(PWDirection direction, int spacing);
     PWStatus cmdDeleteSelectedDiagramRelationAllVertices();
     PWStatus cmdSetDiagramDimension(_PWSize pages);
+    /// These two change all selected objects or none, and are refused while a macro is open.
     PWStatus cmdDiagramObjectsSizeToFit();
     PWStatus cmdSelectedTableBaseAddRelatedObjects();
 

@@ -79,19 +79,26 @@ PWStatus PWDiagramObject::setRect(_PWRect rect) {
     if (getModel()->getSnapToGrid()) {
         sheet = {PWSnapCoordinate(sheet.width, true), PWSnapCoordinate(sheet.height, true)};
     }
-    const _PWSize minimum = getMinimumSize();
+    fitFrame(rect, getMinimumSize(), sheet);
+    return PWStatusSuccess;
+}
+
+void PWDiagramObject::restoreRect(_PWRect rect) {
+    if (rect != m_rect) fitFrame(rect, {}, m_diagram->getRealSheetSize());
+}
+
+void PWDiagramObject::fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet) {
     fitSpan(rect.origin.x, rect.size.width, minimum.width, sheet.width);
     fitSpan(rect.origin.y, rect.size.height, minimum.height, sheet.height);
-    if (rect == m_rect) return PWStatusSuccess;
+    if (rect == m_rect) return;
 
     const bool resized = rect.size != m_rect.size;
-    m_diagram->addDirtyRect(getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
     m_rect = rect;
     if (resized) m_cache.reset();
-    m_diagram->addDirtyRect(getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
 
     if (m_selected) getModel()->notifyPropertiesChanged(this);
-    return PWStatusSuccess;
 }
 
 PWStatus PWDiagramObject::setOrigin(_PWPoint origin) {
@@ -107,7 +114,7 @@ PWStatus PWDiagramObject::moveObject(int dx, int dy) {
 }
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
-    m_diagram->addDirtyRect(getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
     const _PWRect wanted = {m_rect.origin + _PWPoint{dx, dy}, {PWWidth(m_rect) + dw, PWHeight(m_rect) + dh}};
     return setRect(PWIntersectionRect(wanted, m_diagram->getRealSheetRect()));
 }
@@ -157,15 +164,15 @@ void PWDiagramObject::changeSelected(bool selected) {
 
     m_selected = selected;
     m_diagram->selectionDidChange(this);
-    m_diagram->addDirtyRect(getDirtyRect());
-    if (m_linkedName) m_diagram->addDirtyRect(m_linkedName->getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
+    if (m_linkedName) m_diagram->addDirtyRect(m_linkedName->getRepaintRect());
     getModel()->notifySelectionChanged(this, selected);
 }
 
 void PWDiagramObject::setFiltered(bool filtered) {
     if (filtered == m_filtered) return;
     m_filtered = filtered;
-    m_diagram->addDirtyRect(getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
     if (m_linkedName) m_linkedName->setFiltered(filtered);
 }
 
@@ -178,5 +185,5 @@ void PWDiagramObject::setHighlight(bool highlight) {
 
 void PWDiagramObject::invalidateSurface() {
     m_cache.reset();
-    m_diagram->addDirtyRect(getDirtyRect());
+    m_diagram->addDirtyRect(getRepaintRect());
 }

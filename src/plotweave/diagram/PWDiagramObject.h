@@ -92,12 +92,16 @@ public:
     virtual _PWRect getRect() const { return m_rect; }
     /// All that the object paints on: larger than the frame for kinds that draw outside it.
     virtual _PWRect getDirtyRect() const { return getRect(); }
+    /// What is repainted when the object changes: the same, but for the sharp corners of a line.
+    virtual _PWRect getRepaintRect() const { return getDirtyRect(); }
     virtual _PWSize getDefaultSize() const { return {}; }
     virtual _PWSize getMinimumSize() const { return {}; }
 
     /// Never fails and never snaps: the frame is raised to the minimum size and pushed onto the sheet. Asking for the
     /// current frame changes nothing, even when that breaks those limits.
     PWStatus setRect(_PWRect rect);
+    /// `setRect` for undo and cancelling: a frame that the object once had comes back even below the minimum size.
+    void restoreRect(_PWRect rect);
     PWStatus setOrigin(_PWPoint origin);
     PWStatus setSize(_PWSize size);
     virtual PWStatus moveObject(int dx, int dy);
@@ -257,6 +261,7 @@ private:
     friend class plotweave::ObjectList;
 
     void nameDidChange();
+    void fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet);
     void setKeepAspect(_PWEvent event, bool keep);
     void renderCache(PWPaintConfig config, _PWRect rect);
 

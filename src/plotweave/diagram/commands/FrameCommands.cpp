@@ -31,15 +31,16 @@ CMDSetDiagramObjectRect::CMDSetDiagramObjectRect(PWDiagramObject* object, _PWRec
 }
 
 bool CMDSetDiagramObjectRect::Execute() {
-    return apply(m_newFrame, &CMDBase::Execute);
+    m_object->setRect(m_newFrame);
+    return runConnectorCommands(&CMDBase::Execute);
 }
 
 bool CMDSetDiagramObjectRect::UnExecute() {
-    return apply(m_oldFrame, &CMDBase::UnExecute);
+    m_object->restoreRect(m_oldFrame);
+    return runConnectorCommands(&CMDBase::UnExecute);
 }
 
-bool CMDSetDiagramObjectRect::apply(_PWRect frame, bool (CMDBase::*run)()) {
-    m_object->setRect(frame);
+bool CMDSetDiagramObjectRect::runConnectorCommands(bool (CMDBase::*run)()) {
     return std::all_of(m_connectorCommands.begin(), m_connectorCommands.end(),
                        [run](const auto& command) { return (*command.*run)(); });
 }

@@ -22,7 +22,7 @@ public:
     bool UnExecute() override;
 
 private:
-    bool apply(_PWRect frame, bool (CMDBase::*run)());
+    bool runConnectorCommands(bool (CMDBase::*run)());
 
     PWDiagramObject* m_object;
     _PWRect m_oldFrame;

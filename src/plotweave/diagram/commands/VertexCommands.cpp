@@ -6,6 +6,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
 namespace plotweave {
 
@@ -20,15 +21,29 @@ ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connecto
       m_keepOrder(keepOrder) {
     for (int i = 0; i <= connector->numberOfLines(); ++i) m_newVertices.push_back(*connector->getVerticeAtIndex(i));
     if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
+
+    const PWDiagramObject* name = connector->getLinkedName();
+    if (name && givenIsNew) {
+        m_oldNameFrame = name->getRect();
+    } else if (name && connector->checkIfHaveOriginalVertices()) {
+        m_oldNameFrame = connector->getOriginalNameFrame();
+        m_newNameFrame = name->getRect();
+    }
+}
+
+void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
+    if (frame) m_connector->getLinkedName()->restoreRect(*frame);
 }
 
 bool ChangeConnectorVertices::Execute() {
     m_connector->setVertices(m_newVertices, m_lineCount, m_lineIndex, m_keepOrder);
+    placeName(m_newNameFrame);
     return true;
 }
 
 bool ChangeConnectorVertices::UnExecute() {
     m_connector->setVertices(m_oldVertices);
+    placeName(m_oldNameFrame);
     return true;
 }
 

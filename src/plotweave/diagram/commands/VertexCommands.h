@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
@@ -18,6 +19,7 @@ class PWDiagramViewRelation;
 namespace plotweave {
 
 /// Redo spreads the new list as connector `lineIndex` of `lineCount` parallel ones; undo restores the old list as is.
+/// The linked name returns to where it stood, which following the source end does not ensure at the edge of the sheet.
 class ChangeConnectorVertices : public CMDBase {
 public:
     bool Execute() override;
@@ -29,7 +31,11 @@ protected:
                             bool givenIsNew);
 
 private:
+    void placeName(std::optional<_PWRect> frame);
+
     PWDiagramRelationBase* m_connector;
+    std::optional<_PWRect> m_oldNameFrame;
+    std::optional<_PWRect> m_newNameFrame;
     std::vector<_PWPoint> m_oldVertices;
     std::vector<_PWPoint> m_newVertices;
     int m_lineCount;

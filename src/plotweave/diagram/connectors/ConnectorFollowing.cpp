@@ -55,7 +55,7 @@ void PWDiagramRelationBase::saveOriginalVertices() {
     m_originalVertices = m_vertices;
     m_sourcePlug->saveOriginalPointingDirection();
     m_targetPlug->saveOriginalPointingDirection();
-    if (const PWDiagramLinkedName* name = getLinkedName()) m_originalNameOrigin = name->getRect().origin;
+    if (const PWDiagramLinkedName* name = getLinkedName()) m_originalNameFrame = name->getRect();
 }
 
 void PWDiagramRelationBase::clearOriginalVertices() {
@@ -128,7 +128,7 @@ PWStatus PWDiagramRelationBase::resetActions() {
     m_targetPlug->resetActions();
     // The source plug has moved the name by its own way back, which is wrong if the name was reset before, or had
     // been stopped by the edge of the sheet.
-    if (PWDiagramLinkedName* name = getLinkedName()) name->setOrigin(m_originalNameOrigin);
+    if (PWDiagramLinkedName* name = getLinkedName()) name->restoreRect(m_originalNameFrame);
     endChange();
     m_cancelled = true;
     invalidateSurface();

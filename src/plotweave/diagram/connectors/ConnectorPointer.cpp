@@ -128,7 +128,7 @@ void PWDiagramRelationBase::takePress(const _PWEvent& event, PWObjectAction acti
     saveOriginalVertices();
     if (PWDiagramLinkedName* name = getLinkedName()) {
         name->saveOriginalRect();
-        m_originalNameOrigin = name->getRect().origin;
+        m_originalNameFrame = name->getRect();
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void clearOriginalVertices();
     bool checkIfHaveOriginalVertices() const { return !m_originalVertices.empty(); }
     const std::vector<_PWPoint>& getOriginalVertices() const { return m_originalVertices; }
+    /// Where the linked name stood when the vertices were saved.
+    _PWRect getOriginalNameFrame() const { return m_originalNameFrame; }
     /// Records the change from the saved vertices to the current ones. The saved ones stay.
     virtual void registerCmdChangeVertices(std::vector<CMDBase*>* commands) = 0;
 
@@ -214,7 +216,7 @@ private:
     const std::unique_ptr<PWDiagramCardinalPlug> m_targetPlug;
     std::vector<_PWPoint> m_vertices;
     std::vector<_PWPoint> m_originalVertices;
-    _PWPoint m_originalNameOrigin{};
+    _PWRect m_originalNameFrame{};
     PWColor m_highlightColor;
     int m_lineWidth = kPlainWidth;
     int m_activeVertex = 0;

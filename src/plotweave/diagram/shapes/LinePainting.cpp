@@ -43,6 +43,11 @@ cairo_line_join_t joinOf(PWLineJoinStyle style) {
 
 }  // namespace
 
+void PWDiagramLine::paint(PWPaintConfig config, _PWRect rect) {
+    // The tip of a corner may show in a rectangle that the path itself misses.
+    PWDiagramShape::paint(config, PWInsetRect(rect, -kOverhang, -kOverhang));
+}
+
 void PWDiagramLine::paintDefault(PWPaintConfig config, _PWRect /*rect*/) {
     if (config.type == PWPaintTypeNavigator) return;
     cairo_t* cr = config.context;

@@ -36,7 +36,7 @@ PWDiagramLine::PWDiagramLine(PWDiagram* diagram, const std::vector<_PWPoint>* ve
 }
 
 void PWDiagramLine::setRect() {
-    repaintWithOverhang();
+    invalidateSurface();
     m_vertexBounds = polyline::bounds(m_vertices);
     if (m_vertexBounds.size.width == 0) m_vertexBounds.size.width = m_lineWidth;
     if (m_vertexBounds.size.height == 0) m_vertexBounds.size.height = m_lineWidth;
@@ -44,15 +44,12 @@ void PWDiagramLine::setRect() {
     for (int i = 0; i < numberOfVertices(); ++i) {
         m_vertexRectBounds = PWUnionRect(m_vertexRectBounds, getVertexBoundedRect(i));
     }
-    repaintWithOverhang();
+    invalidateSurface();
     if (getSelected()) getModel()->notifyPropertiesChanged(this);
 }
 
-void PWDiagramLine::repaintWithOverhang() {
-    // Cairo lets a mitre reach five line widths past its vertex.
-    constexpr int kOverhang = 5 * kBoldWidth;
-    if (PWIsEmptyRect(m_vertexRectBounds)) return;
-    getDiagram()->addDirtyRect(PWInsetRect(m_vertexRectBounds, -kOverhang, -kOverhang));
+_PWRect PWDiagramLine::getRepaintRect() const {
+    return PWIsEmptyRect(m_vertexRectBounds) ? _PWRect{} : PWInsetRect(m_vertexRectBounds, -kOverhang, -kOverhang);
 }
 
 _PWSize PWDiagramLine::getDefaultSize() const {
@@ -200,7 +197,6 @@ bool PWDiagramLine::lineIntersectedRectBorder(const _PWPoint& p1, const _PWPoint
 
 PWStatus PWDiagramLine::setBold(bool bold) {
     m_lineWidth = bold ? kBoldWidth : 1;
-    repaintWithOverhang();
     return PWDiagramShape::setBold(bold);
 }
 
@@ -223,7 +219,6 @@ PWStatus PWDiagramLine::setLineCapStyle(PWLineCapStyle style) {
 
 PWStatus PWDiagramLine::setLineJoinStyle(PWLineJoinStyle style) {
     m_joinStyle = style;
-    repaintWithOverhang();
     return appearanceDidChange(*this);
 }
 

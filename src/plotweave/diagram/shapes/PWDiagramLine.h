@@ -49,6 +49,8 @@ public:
     _PWRect getRectBoundedByVertexRects() const { return m_vertexRectBounds; }
     _PWRect getRect() const override { return m_vertexBounds; }
     _PWRect getDirtyRect() const override { return m_vertexRectBounds; }
+    /// Adds what may stick out: sharp corners, and heads that have become bold.
+    _PWRect getRepaintRect() const override;
     _PWSize getDefaultSize() const override;
     _PWSize getMinimumSize() const override;
     /// The handle of a vertex.
@@ -147,6 +149,7 @@ public:
     PWStatus resetActions() override;
     void updateMouseCursor(_PWEvent event);
 
+    void paint(PWPaintConfig config, _PWRect rect) override;
     void paintDefault(PWPaintConfig config, _PWRect rect) override;
     /// Strokes the line with the dashes, caps and joins that `paintDefault` has set.
     virtual void paintLine(PWPaintConfig config);
@@ -175,9 +178,9 @@ private:
     enum class VertexEdit { None, Add, Delete };
 
     static constexpr int kBoldWidth = 3;
+    /// Cairo lets a mitre reach five line widths past its vertex.
+    static constexpr int kOverhang = 5 * kBoldWidth;
 
-    /// Repaints the dirty rectangle and what may stick out of it: sharp corners, and heads that have become bold.
-    void repaintWithOverhang();
     bool segmentTouches(_PWPoint a, _PWPoint b, _PWRect rect) const;
     bool isOnIndispensableVertex(_PWPoint point) const;
     VertexEdit vertexEditAt(_PWPoint point) const;

@@ -1,0 +1,72 @@
+#include "plotweave/diagram/commands/MoveCommands.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+
+using namespace plotweave;
+
+namespace {
+
+void moveTo(PWDiagramObject& object, _PWRect frame) {
+    const _PWPoint offset = frame.origin - object.getRect().origin;
+    object.moveObject(offset.x, offset.y);
+    // A move raises a small frame to its minimum size, and with snapping it stops short of the sheet's edge.
+    if (object.getRect() != frame) object.restoreRect(frame);
+}
+
+std::vector<PWDiagramObject*> withoutNamesOfMembers(std::vector<PWDiagramObject*> objects) {
+    const std::unordered_set<const PWDiagramObject*> members(objects.begin(), objects.end());
+    std::erase_if(objects, [&](const PWDiagramObject* object) { return members.contains(ownerOfName(*object)); });
+    return objects;
+}
+
+}  // namespace
+
+CMDMoveDiagramObject::CMDMoveDiagramObject(PWDiagramObject* object)
+    : GeometryCommand(object, object ? describe(ObjectChange::Move, *object) : std::string()) {
+    if (!object) return;
+    m_frames = {object->getOriginalRect(), object->getRect()};
+    if (const PWDiagramObject* name = object->getLinkedName())
+        m_nameFrames = {name->getOriginalRect(), name->getRect()};
+}
+
+void CMDMoveDiagramObject::place(PWDiagramObject& object, Moment moment) {
+    const auto frame = moment == Moment::After ? &Frames::after : &Frames::before;
+    moveTo(object, m_frames.*frame);
+    // A name that has never saved its frame took no part in the move.
+    PWDiagramObject* name = object.getLinkedName();
+    if (name && !PWIsEmptyRect(m_nameFrames.before)) moveTo(*name, m_nameFrames.*frame);
+}
+
+MoveBox::MoveBox(PWDiagramTableBase* box) : CMDMoveDiagramObject(box) {
+    takeConnectorChanges(box);
+}
+
+CMDMoveDiagramTable::CMDMoveDiagramTable(PWDiagramTable* table) : MoveBox(table) {}
+
+CMDMoveDiagramView::CMDMoveDiagramView(PWDiagramView* view) : MoveBox(view) {}
+
+CMDMoveDiagramLine::CMDMoveDiagramLine(PWDiagramLine* line)
+    : CMDMoveDiagramObject(line),
+      m_verticesBefore(*line->getOriginalVertices()),
+      m_verticesAfter(*line->getVertices()) {}
+
+void CMDMoveDiagramLine::place(PWDiagramObject& object, Moment moment) {
+    static_cast<PWDiagramLine&>(object).assignVertices(moment == Moment::After ? &m_verticesAfter : &m_verticesBefore);
+}
+
+std::unique_ptr<GeometryCommand> plotweave::makeMoveCommand(PWDiagramObject* object) {
+    if (PWDiagramTable* table = asTableBox(object)) return std::make_unique<CMDMoveDiagramTable>(table);
+    if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDMoveDiagramView>(view);
+    if (PWDiagramLine* line = asLine(object)) return std::make_unique<CMDMoveDiagramLine>(line);
+    return std::make_unique<CMDMoveDiagramObject>(object);
+}
+
+CMDMoveDiagramObjects::CMDMoveDiagramObjects(const std::vector<PWDiagramObject*>* objects, const char* descriptionKey)
+    : GeometryGroup(withoutNamesOfMembers(*objects), makeMoveCommand, descriptionKey) {}

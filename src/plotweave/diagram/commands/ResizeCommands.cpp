@@ -1,0 +1,52 @@
+#include "plotweave/diagram/commands/ResizeCommands.h"
+
+#include <string>
+
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+
+using namespace plotweave;
+
+CMDResizeDiagramObject::CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame)
+    : GeometryCommand(object, object ? describe(ObjectChange::Resize, *object) : std::string()),
+      m_oldFrame(oldFrame),
+      m_newFrame(newFrame) {}
+
+void CMDResizeDiagramObject::place(PWDiagramObject& object, Moment moment) {
+    if (moment == Moment::After) {
+        object.setRect(m_newFrame);
+    } else {
+        object.restoreRect(m_oldFrame);
+    }
+}
+
+CMDResizeDiagramTable::CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame)
+    : CMDResizeDiagramObject(table, oldFrame, newFrame) {
+    initRelationCMDs(table);
+}
+
+void CMDResizeDiagramTable::initRelationCMDs(PWDiagramTable* table) {
+    takeConnectorChanges(table);
+}
+
+CMDResizeDiagramView::CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame)
+    : CMDResizeDiagramObject(view, oldFrame, newFrame) {
+    initRelationCMDs(view);
+}
+
+void CMDResizeDiagramView::initRelationCMDs(PWDiagramView* view) {
+    takeConnectorChanges(view);
+}
+
+std::unique_ptr<GeometryCommand> plotweave::makeResizeCommand(PWDiagramObject* object) {
+    const _PWRect before = object->getOriginalRect();
+    const _PWRect after = object->getRect();
+    if (PWDiagramTable* table = asTableBox(object))
+        return std::make_unique<CMDResizeDiagramTable>(table, before, after);
+    if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDResizeDiagramView>(view, before, after);
+    return std::make_unique<CMDResizeDiagramObject>(object, before, after);
+}
+
+CMDResizeDiagramObjects::CMDResizeDiagramObjects(const std::vector<PWDiagramObject*>* objects)
+    : GeometryGroup(*objects, makeResizeCommand, "PWCMDResizeDiagramObjects") {}
