@@ -1,7 +1,5 @@
 // The model file: one GModel message, with nothing before or after it.
 
-#include <google/protobuf/arena.h>
-
 #include <fstream>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -21,17 +20,6 @@
 using namespace plotweave;
 
 namespace {
-
-/// A large model is a million small messages and texts; an arena allocates and frees them wholesale.
-class ScratchRecord {
-public:
-    GModel& operator*() const { return *m_record; }
-    GModel* operator->() const { return m_record; }
-
-private:
-    google::protobuf::Arena m_arena;
-    GModel* m_record = google::protobuf::Arena::CreateMessage<GModel>(&m_arena);
-};
 
 /// The server that files were written for before they named its version.
 int assumedDatabaseVersion(DatabaseType type, int current) {

@@ -208,10 +208,12 @@ bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
 }
 
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {
-    std::string name = request.name;
+    // Names are compared up to the first zero byte, so a number behind one would never make a difference.
+    const std::string wanted = request.name.substr(0, request.name.find('\0'));
+    std::string name = wanted;
     for (int number = 1; findClash(model, {request.kind, name, request.table, request.schema, request.asker});
          ++number) {
-        name = request.name + separator + std::to_string(number);
+        name = wanted + separator + std::to_string(number);
     }
     return name;
 }

@@ -179,6 +179,30 @@ public:
                        bool withCharsetCollation, bool withAutoIncValue, bool withTriggers, bool withChecks,
                        bool withExcludes, bool withRules);
 
+    // The clipboard, which is the host's; defined in clipboard/.
+
+    /// Sends the selection of the active diagram as `PWMessageCopy`. With `commands` it also takes the selection off
+    /// the diagram; the design keeps its objects. If one of those cannot be saved, nothing is sent or taken.
+    PWStatus copy(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cut(std::vector<CMDBase*>* commands);
+    PWStatus cmdCut();
+    /// Takes back the bytes of a `PWMessageCopy`, of this model or another. Tables, views and relations that are all
+    /// here unchanged, and not on the active diagram, only get boxes and connectors; otherwise all are added as copies,
+    /// under free names. Then the whole model is brought to its level. `point` is in the pixels of `control`; a
+    /// negative x means none. Never fails: bytes that do not parse change nothing. `commands` must be given.
+    PWStatus paste(std::vector<CMDBase*>* commands, const void* data, int length, _PWPoint point, PWControl* control);
+    PWStatus cmdPaste(const void* data, int length, _PWPoint point, PWControl* control);
+
+    /// These point a record's references at a new name, comparing exactly: those of the first box or connector that
+    /// matches, or those of every relation.
+    static void replaceGDiagramTableName(GModel& record, std::string oldName, std::string newName,
+                                         std::string schemaName);
+    static void replaceGDiagramViewName(GModel& record, std::string oldName, std::string newName,
+                                        std::string schemaName);
+    static void replaceGDiagramRelationName(GModel& record, std::string oldName, std::string newName);
+    static void replaceGModelRelationTableName(GModel& record, std::string oldName, std::string newName,
+                                               std::string schemaName);
+
     // Registries, in the order of insertion. An index outside a list gives null, an absent object the index -1.
 
     const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }

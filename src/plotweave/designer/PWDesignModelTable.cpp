@@ -1,0 +1,231 @@
+#include "plotweave/designer/PWDesignModelTable.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/DataTypes.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/table/TableChildren.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr const char* kTypesWithSign[] = {"tinyint", "smallint", "mediumint", "int",     "integer", "bigint",
+                                          "real",    "double",   "float",     "decimal", "numeric"};
+
+void dropContradictions(PWModelField& column) {
+    if (column.getNotNull() && column.getDefaultType() == DefaultNull) column.setDefaultType(DefaultNone);
+
+    const auto isItsType = [&column](const char* type) { return pwEqualStringsCI(column.getType(), type); };
+    if (isMySQLFamily(column.getDatabaseType()) && std::ranges::none_of(kTypesWithSign, isItsType)) {
+        column.setUnsigned(false);
+    }
+}
+
+}  // namespace
+
+PWDesignModelTable* createDesignModelTable(PWModelTable* table) {
+    return table ? new PWDesignModelTable(table) : nullptr;
+}
+
+PWStatus cmdDesignModelTable(PWDesignModelTable* designer, bool ok) {
+    const std::unique_ptr<PWDesignModelTable> closing(designer);
+    if (!closing) return PWStatusSuccess;
+    return ok ? closing->okDesignModelTable() : closing->cancelDesignModelTable();
+}
+
+PWStatus PWDesignModelTable::okDesignModelTable() {
+    if (getCmds()->empty()) return PWStatusSuccess;
+    const bool physical = m_table->getModel()->getModelLevel() == PWModelLevelPhysical;
+    return commit(*m_table, physical ? "PWCMDMacroDesignTable" : "PWCMDMacroDesignEntity", nullptr);
+}
+
+// Columns and the primary key.
+
+PWStatus PWDesignModelTable::addField(PWModelField** out, const char* name) {
+    return m_table->cmdCreateModelField(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setField(PWModelField* field, PWModelField* edited) {
+    if (edited) dropContradictions(*edited);
+    return field->cmdSetModelField(edited, getCmds());
+}
+PWStatus PWDesignModelTable::setFieldPrimaryKey(PWModelField* field) {
+    return field->cmdSetModelFieldPrimaryKey(getCmds());
+}
+PWStatus PWDesignModelTable::renameField(PWModelField* field, const char* name) {
+    return field->cmdRenameModelField(name, getCmds());
+}
+PWStatus PWDesignModelTable::deleteField(PWModelField* field) {
+    return m_table->cmdDeleteModelField(field, /*cascade=*/true, getCmds());
+}
+PWStatus PWDesignModelTable::moveField(PWModelField* field, int position) {
+    return m_table->cmdMoveModelField(field, position, getCmds());
+}
+PWStatus PWDesignModelTable::moveFieldByDistance(PWModelField* field, int distance) {
+    const long long position = static_cast<long long>(m_table->indexOfModelField(field)) + distance;
+    return moveField(field, static_cast<int>(std::clamp<long long>(position, -1, std::numeric_limits<int>::max())));
+}
+PWStatus PWDesignModelTable::guessFieldType(PWModelField* field) {
+    PWModel& model = *m_table->getModel();
+    if (field && model.getGuessField() && pwEmptyString(field->getType())) pwGuessFieldType(field, getCmds());
+    return model.succeed();
+}
+PWStatus PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey* key, const PWModelPrimaryKey* edited) {
+    return key->cmdSetModelPrimaryKey(edited, getCmds());
+}
+
+// Foreign keys.
+
+PWStatus PWDesignModelTable::addRelation(PWModelRelation** out, const char* name, const char* targetTableName,
+                                         const char* targetSchemaName) {
+    if (!m_table) return PWStatusModelRelationSrcTableNotExist;
+    PWModel& model = *m_table->getModel();
+    PWModelTable* target = model.modelTableWithNameAndSchema(targetTableName, targetSchemaName);
+    if (!target) return model.fail(PWStatusModelRelationTarTableNotExist);
+    return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, getCmds());
+}
+PWStatus PWDesignModelTable::setRelation(PWModelRelation* relation, const PWModelRelation* edited) {
+    return relation->cmdSetModelRelation(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameRelation(PWModelRelation* relation, const char* name) {
+    return renameChild(*relation, name);
+}
+PWStatus PWDesignModelTable::deleteRelation(PWModelRelation* relation) {
+    return m_table->getModel()->cmdDeleteModelRelation(relation, getCmds());
+}
+
+// Indexes, constraints, rules and triggers.
+
+PWStatus PWDesignModelTable::addIndex(PWModelIndex** out, const char* name) {
+    return m_table->cmdCreateModelIndex(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setIndex(PWModelIndex* index, const PWModelIndex* edited) {
+    return index->cmdSetModelIndex(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameIndex(PWModelIndex* index, const char* name) {
+    return renameChild(*index, name);
+}
+PWStatus PWDesignModelTable::deleteIndex(PWModelIndex* index) {
+    return m_table->cmdDeleteModelIndex(index, getCmds());
+}
+
+PWStatus PWDesignModelTable::addUnique(PWModelUnique** out, const char* name) {
+    return m_table->cmdCreateModelUnique(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setUnique(PWModelUnique* unique, const PWModelUnique* edited) {
+    return unique->cmdSetModelUnique(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameUnique(PWModelUnique* unique, const char* name) {
+    return renameChild(*unique, name);
+}
+PWStatus PWDesignModelTable::deleteUnique(PWModelUnique* unique) {
+    return m_table->cmdDeleteModelUnique(unique, getCmds());
+}
+
+PWStatus PWDesignModelTable::addCheck(PWModelCheck** out, const char* name) {
+    return m_table->cmdCreateModelCheck(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setCheck(PWModelCheck* check, const PWModelCheck* edited) {
+    return check->cmdSetModelCheck(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameCheck(PWModelCheck* check, const char* name) {
+    return renameChild(*check, name);
+}
+PWStatus PWDesignModelTable::deleteCheck(PWModelCheck* check) {
+    return m_table->cmdDeleteModelCheck(check, getCmds());
+}
+
+PWStatus PWDesignModelTable::addExclude(PWModelExclude** out, const char* name) {
+    return m_table->cmdCreateModelExclude(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setExclude(PWModelExclude* exclude, const PWModelExclude* edited) {
+    return exclude->cmdSetModelExclude(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameExclude(PWModelExclude* exclude, const char* name) {
+    return renameChild(*exclude, name);
+}
+PWStatus PWDesignModelTable::deleteExclude(PWModelExclude* exclude) {
+    return m_table->cmdDeleteModelExclude(exclude, getCmds());
+}
+
+PWStatus PWDesignModelTable::addRule(PWModelRule** out, const char* name) {
+    return m_table->cmdCreateModelRule(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setRule(PWModelRule* rule, const PWModelRule* edited) {
+    return rule->cmdSetModelRule(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameRule(PWModelRule* rule, const char* name) {
+    return renameChild(*rule, name);
+}
+PWStatus PWDesignModelTable::deleteRule(PWModelRule* rule) {
+    return m_table->cmdDeleteModelRule(rule, getCmds());
+}
+
+PWStatus PWDesignModelTable::addTrigger(PWModelTrigger** out, const char* name) {
+    return m_table->cmdCreateModelTrigger(out, name, getCmds());
+}
+PWStatus PWDesignModelTable::setTrigger(PWModelTrigger* trigger, const PWModelTrigger* edited) {
+    return trigger->cmdSetModelTrigger(edited, getCmds());
+}
+PWStatus PWDesignModelTable::renameTrigger(PWModelTrigger* trigger, const char* name) {
+    return renameChild(*trigger, name);
+}
+PWStatus PWDesignModelTable::deleteTrigger(PWModelTrigger* trigger) {
+    return m_table->cmdDeleteModelTrigger(trigger, getCmds());
+}
+
+// The table itself.
+
+PWStatus PWDesignModelTable::changeComment(const char* comment) {
+    return m_table->cmdChangeComment(comment, getCmds());
+}
+PWStatus PWDesignModelTable::setSchemaName(const char* name) {
+    return m_table->cmdSetModelDBSchema(name, getCmds());
+}
+PWStatus PWDesignModelTable::setPrimaryKeyName(const char* name) {
+    return m_table->cmdSetPrimaryKeyName(name, getCmds());
+}
+PWStatus PWDesignModelTable::setTableType(const char* type) {
+    return m_table->cmdSetTableType(type, getCmds());
+}
+PWStatus PWDesignModelTable::setCharset(const char* charset) {
+    return m_table->cmdSetCharset(charset, getCmds());
+}
+PWStatus PWDesignModelTable::setCollation(const char* collation) {
+    return m_table->cmdSetCollation(collation, getCmds());
+}
+PWStatus PWDesignModelTable::setAutoIncValue(long long value) {
+    return m_table->cmdSetAutoIncValue(value, getCmds());
+}
+PWStatus PWDesignModelTable::setIdentitySeed(long long value) {
+    return m_table->cmdSetIdentitySeed(value, getCmds());
+}
+PWStatus PWDesignModelTable::setIdentityInc(long long value) {
+    return m_table->cmdSetIdentityInc(value, getCmds());
+}
+
+PWStatus PWDesignModelTable::setTableOption(bool flag, PWModelObjectProperty property) {
+    return m_table->cmdSetTableOption(flag, property, getCmds());
+}
+PWStatus PWDesignModelTable::setTableOption(long long number, PWModelObjectProperty property) {
+    return m_table->cmdSetTableOption(number, property, getCmds());
+}
+PWStatus PWDesignModelTable::setTableOption(const char* text, PWModelObjectProperty property) {
+    return setTableOption(pwToString(text), property);
+}
+PWStatus PWDesignModelTable::setTableOption(std::string text, PWModelObjectProperty property) {
+    return m_table->cmdSetTableOption(std::move(text), property, getCmds());
+}
+PWStatus PWDesignModelTable::addTableOption(std::string text, PWModelObjectProperty property) {
+    return m_table->cmdAddTableOption(std::move(text), property, getCmds());
+}
+PWStatus PWDesignModelTable::clearTableOption(PWModelObjectProperty property) {
+    return m_table->cmdClearTableOption(property, getCmds());
+}

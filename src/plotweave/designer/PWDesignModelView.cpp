@@ -1,0 +1,56 @@
+#include "plotweave/designer/PWDesignModelView.h"
+
+#include <memory>
+#include <utility>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/commands/CMDSetModelViewDesign.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+PWDesignModelView* createDesignModelView(PWModelView* view) {
+    return view ? new PWDesignModelView(view) : nullptr;
+}
+
+PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* commands) {
+    const std::unique_ptr<PWDesignModelView> closing(designer);
+    if (!closing) return PWStatusSuccess;
+    return ok ? closing->cmdDesignModelView(commands) : closing->cancelDesignModelView();
+}
+
+PWDesignModelView::PWDesignModelView(PWModelView* view) : m_view(view), m_options(view->options()) {}
+
+PWStatus PWDesignModelView::cmdDesignModelView(CMDList* commands) {
+    PWModel* model = m_view->getModel();
+    record<CMDSetModelViewDesign>(model, getCmds(), m_view, m_view->options(), m_options);
+    m_view->setOptions(m_options);
+    commit(*m_view, "PWCMDMacroDesignView", commands);
+    return model->succeed();
+}
+
+void PWDesignModelView::setSelectSQL(std::string text) {
+    m_view->cmdSetSelectSQL(std::move(text), getCmds());
+}
+
+PWStatus PWDesignModelView::setComment(std::string comment) {
+    return m_view->cmdChangeComment(comment.c_str(), getCmds());
+}
+
+PWStatus PWDesignModelView::addRule(PWModelRule** out, const char* name) {
+    return m_view->cmdCreateModelRule(out, name, getCmds());
+}
+
+PWStatus PWDesignModelView::setRule(PWModelRule* rule, const PWModelRule* edited) {
+    return rule->cmdSetModelRule(edited, getCmds());
+}
+
+PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
+    return renameChild(*rule, name);
+}
+
+PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {
+    return m_view->cmdDeleteModelRule(rule, getCmds());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "plotweave/designer/Designer.h"
+#include "plotweave/model/view/ViewOptions.h"
+
+class PWModelRule;
+class PWModelView;
+
+/// One opening of the host's view editor. The SELECT text, the comment and the rules change at once, through the `cmd`
+/// operations of the same meaning; the options wait in the designer until OK.
+class PWDesignModelView : public plotweave::Designer {
+public:
+    /// `view` must not be null.
+    explicit PWDesignModelView(PWModelView* view);
+
+    /// Applies the options and records all edits as one step, even when nothing has changed. Neither of these fails.
+    PWStatus cmdDesignModelView(CMDList* commands = nullptr);
+    PWStatus cancelDesignModelView() { return cancel(); }
+
+    void setSelectSQL(std::string text);
+    PWStatus setComment(std::string comment);
+
+    PWStatus addRule(PWModelRule** out, const char* name);
+    /// `edited` is a working copy, which stays the caller's.
+    PWStatus setRule(PWModelRule* rule, const PWModelRule* edited);
+    PWStatus renameRule(PWModelRule* rule, const char* name);
+    PWStatus deleteRule(PWModelRule* rule);
+
+    void setViewOwner(std::string value) { m_options.viewOwner = std::move(value); }
+    void setAlgorithm(std::string value) { m_options.algorithm = std::move(value); }
+    void setSecurity(std::string value) { m_options.security = std::move(value); }
+    void setCheckOption(std::string value) { m_options.checkOption = std::move(value); }
+    void setSchemaBound(bool value) { m_options.schemaBound = value; }
+    void setEncrypted(bool value) { m_options.encrypted = value; }
+    void setForceOnCreate(bool value) { m_options.forceOnCreate = value; }
+    void setViewMetadata(bool value) { m_options.viewMetadata = value; }
+    void setRestrictQuery(bool value) { m_options.restrictQuery = value; }
+    void setDefiner(std::string value) { m_options.definer = std::move(value); }
+    void setWithCheckOption(bool value) { m_options.withCheckOption = value; }
+    void setConstraintName(std::string value) { m_options.constraintName = std::move(value); }
+    void setCheckOptionORA(bool value) { m_options.checkOptionORA = value; }
+    void setReadOnly(bool value) { m_options.readOnly = value; }
+
+private:
+    PWModelView* m_view;
+    plotweave::ViewOptions m_options;
+};
+
+/// Opens a designer, which `cmdDesignModelView` must close. Null for a null view.
+[[nodiscard]] PWDesignModelView* createDesignModelView(PWModelView* view);
+/// Closes the designer with OK or Cancel, and destroys it. Null is accepted.
+PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* commands = nullptr);
