@@ -1,0 +1,122 @@
+// What the definitions of all dialects share, and the definition of a column without a database.
+
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/sql/column/ColumnWriters.h"
+
+using namespace plotweave;
+
+namespace {
+
+const PWModelDBSchema* schemaOf(const PWModelField& column) {
+    return column.getModelTable() ? column.getModelTable()->getModelDBSchema() : nullptr;
+}
+
+bool isWord(std::string_view name) {
+    const auto mayBegin = [](char c) { return isAsciiLetter(c) || c == '_'; };
+    return mayBegin(name.front()) &&
+           std::all_of(name.begin(), name.end(), [&](char c) { return mayBegin(c) || isAsciiDigit(c) || c == '$'; });
+}
+
+std::string standardType(const ColumnSource& source) {
+    const TypeName& type = source.type;
+    if (source.attributes.length <= 0) return type.text();
+    if (type.is("time with time zone")) return "TIME" + source.size() + " WITH TIME ZONE";
+    if (type.is("timestamp with time zone")) return "TIMESTAMP" + source.size() + " WITH TIME ZONE";
+    if (type.isAny({"time", "timestamp", "character", "char", "character varying", "char varying", "varchar",
+                    "national character", "national char", "nchar", "national character varying",
+                    "national char varying", "nchar varying", "bit", "bit varying", "float"})) {
+        return type.text() + source.size();
+    }
+    return type.isAny({"numeric", "decimal", "dec"}) ? type.text() + source.sizeAndScale(1) : type.text();
+}
+
+std::string definition(const ColumnSource& source) {
+    switch (source.out.type()) {
+        case DatabaseTypeMySQL:
+        case DatabaseTypeMariaDB: return mysqlDefinition(source);
+        case DatabaseTypePostgreSQL: return postgresqlDefinition(source);
+        case DatabaseTypeOracle: return oracleDefinition(source);
+        case DatabaseTypeSQLite: return sqliteDefinition(source);
+        case DatabaseTypeSQLServer: return sqlServerDefinition(source);
+        default: return standardDefinition(source);
+    }
+}
+
+}  // namespace
+
+PWStatus PWModelField::getSQL(PWSQL& sql, std::string& out, PWModelField* compared) {
+    const SQLContext context(sql, *this, m_table, compared);
+    if (!context.supports(PropertyTableField)) return PWStatusSuccess;
+    const ColumnSource source(context, *this, compared);
+    out = context.quote(source.described.nameText()) + " " + definition(source);
+    out.pop_back();
+    return PWStatusSuccess;
+}
+
+namespace plotweave {
+
+ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared)
+    : out(context),
+      options(context.sql()),
+      column(existing),
+      described(compared ? *compared : existing),
+      altering(compared != nullptr),
+      attributes(described.attributes()),
+      texts(described.texts()),
+      type(described) {}
+
+std::string ColumnSource::size() const {
+    return inParentheses(attributes.length);
+}
+
+std::string ColumnSource::sizeAndScale(int leastScale) const {
+    if (attributes.length <= 0) return "";
+    if (attributes.decimal < leastScale) return size();
+    return "(" + pwToString(attributes.length) + "," + pwToString(attributes.decimal) + ")";
+}
+
+std::string ColumnSource::userTypeQualifier() const {
+    const PWModelDBSchema* schema = schemaOf(column);
+    if (!schema || !schemaOf(described) || !pwEqualStringsCI(texts.objSchema, schema->nameText()))
+        return out.quote(texts.objSchema) + ".";
+    return options.defaultSchemaName.empty() ? out.quote(schema->nameText()) + "." : out.qualifier();
+}
+
+std::string ColumnSource::defaultClause() const {
+    std::string words = options.withDefaultValue ? defaultWords(described) : "";
+    if (!words.empty()) words += ' ';
+    return words;
+}
+
+const char* ColumnSource::nullClause() const {
+    if (!options.withNullability) return "";
+    return attributes.notNull ? "NOT NULL " : "NULL ";
+}
+
+std::string ColumnSource::encodingClause(const char* keyword, TextView name) const {
+    if (!options.withCharsetCollation || name.empty()) return "";
+    return std::string(keyword) + " " + (isWord(name) || out.isQuoted(name) ? std::string(name) : out.quote(name)) +
+           " ";
+}
+
+std::string inParentheses(int number) {
+    return "(" + pwToString(number) + ")";
+}
+
+std::string defaultWords(const PWModelField& column) {
+    switch (column.getDefaultType()) {
+        case DefaultNull: return "DEFAULT NULL";
+        case DefaultEmptyString: return "DEFAULT ''";
+        case DefaultValue:
+            return pwEmptyString(column.getDefault()) ? "" : std::string("DEFAULT ") + column.getDefault();
+        default: return "";
+    }
+}
+
+std::string standardDefinition(const ColumnSource& source) {
+    return standardType(source) + " " + source.encodingClause("CHARACTER SET", source.texts.charset) +
+           source.nullClause() + source.defaultClause();
+}
+
+}  // namespace plotweave

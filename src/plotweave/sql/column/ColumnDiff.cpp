@@ -1,0 +1,174 @@
+#include "plotweave/sql/column/ColumnDiff.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/properties/FieldConditions.h"
+#include "plotweave/properties/FieldMaps.h"
+#include "plotweave/sql/SQLiteKey.h"
+#include "plotweave/sql/column/ColumnOrder.h"
+#include "plotweave/sql/column/ColumnWriters.h"
+
+using namespace plotweave;
+
+namespace {
+
+std::string lookupSchema(const PWSQL& sql, const PWModelField& column) {
+    const std::string schema = column.getModelDBSchemaName();
+    return schema.empty() ? sql.defaultSchemaName : schema;
+}
+
+const std::string* tableDefault(const PWTableNameMap* defaults, const PWSQL& sql, const PWModelField& column) {
+    if (!defaults || !column.getModelTable()) return nullptr;
+    return findDefault(defaults, {lookupSchema(sql, column), column.getModelTable()->nameText()});
+}
+
+const std::string* inheritedCollation(DatabaseType type, const PWSQL& sql, const PWModelField& column) {
+    if (isMySQLFamily(type)) return tableDefault(sql.columnCollationDefaults, sql, column);
+    return type == DatabaseTypeSQLServer ? findDefault(sql.serverCollationDefaults, "") : nullptr;
+}
+
+bool defaultsToNull(const PWModelField& column) {
+    return column.getDefaultType() == DefaultNull ||
+           (column.getDefaultType() == DefaultValue && pwEmptyString(column.getDefault()));
+}
+
+bool isNullableWithoutValue(const PWModelField& column) {
+    return !column.getNotNull() && (column.getDefaultType() == DefaultNone || column.getDefaultType() == DefaultNull);
+}
+
+bool typeNamesAreCaseSensitive(const PWModelField& column) {
+    return column.getModelTable() && column.getModelTable()->getIsCaseSensitive();
+}
+
+/// SQLite's auto-increment key is written without a size, whatever the model says.
+bool writesSize(const SQLContext& out, const PWModelField& wanted) {
+    return !out.isSQLite() || !hasInlinePrimaryKey(out, wanted);
+}
+
+/// Whether the property differs in a way that needs the column redefined.
+bool differs(const SQLContext& out, PWModelObjectProperty property, const PWModelField& column,
+             const PWModelField& wanted) {
+    const PWSQL& sql = out.sql();
+    const ColumnAttributes& a = column.attributes();
+    const ColumnAttributes& b = wanted.attributes();
+    const auto wordsDiffer = [&](auto text) { return !pwEqualStringsCI(column.texts().*text, wanted.texts().*text); };
+    switch (property) {
+        case PropertyTableFieldComment: return out.isMySQLFamily() && commentsDiffer(column, wanted);
+        case PropertyTableFieldLength: return a.length != b.length && writesSize(out, wanted);
+        case PropertyTableFieldDecimal: return a.decimal != b.decimal && writesSize(out, wanted);
+        case PropertyTableFieldNotNull: return !out.isPostgreSQL() && a.notNull != b.notNull;
+        case PropertyTableFieldDefault:
+            return !out.isPostgreSQL() && !out.isSQLServer() && fieldDefaultDiff(out.type(), &column, &wanted);
+        case PropertyTableFieldCharset:
+            return sql.withCharsetCollation &&
+                   !pwEqualStringsCI(column.getCharset(), getFieldCharsetDefault(sql, &wanted));
+        case PropertyTableFieldCollation:
+            return sql.withCharsetCollation && fieldCollationDiff(out.type(), sql, &column, &wanted);
+        case PropertyTableFieldEnumValue: return !pwEqualStringsCS(column.getEnumValue(), wanted.getEnumValue());
+        case PropertyTableFieldUnsigned: return a.isUnsigned != b.isUnsigned;
+        case PropertyTableFieldAutoInc: return a.autoInc != b.autoInc;
+        case PropertyTableFieldBinary: return a.binary != b.binary;
+        case PropertyTableFieldZeroFill: return a.zeroFill != b.zeroFill;
+        case PropertyTableFieldOnUpdateTimestamp: return a.onUpdateTimestamp != b.onUpdateTimestamp;
+        case PropertyTableFieldVirtual: return a.isVirtual != b.isVirtual;
+        case PropertyTableFieldGeneratedAlways: return a.generatedAlways != b.generatedAlways;
+        case PropertyTableFieldVirtualType:
+            return wordsDiffer(&ColumnTexts::virtualType) && !(hasStoredKind(column) && hasStoredKind(wanted));
+        case PropertyTableFieldVirtualExpr: return wordsDiffer(&ColumnTexts::virtualExpr);
+        case PropertyTableFieldUnit: return wordsDiffer(&ColumnTexts::unit);
+        case PropertyTableFieldObjSchema: return userTypeSchemaDiffers(sql, column, wanted);
+        case PropertyTableFieldObjType: return userTypeNameDiffers(column, wanted);
+        case PropertyTableFieldDimension: return a.dimension != b.dimension;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool PWModelField::getDiff(PWSQL& sql, PWModelField* compared, PWModelObjectConditionParam param,
+                           const std::vector<PWModelObjectProperty>& properties) {
+    const SQLContext out(sql, *this, m_table, compared);
+    const auto* maps = pwGetModelObjectPropertiesRelatedMapsField(out.type());
+    if (!maps) return false;
+    const auto changes = [&](PWModelObjectProperty property) { return differs(out, property, *this, *compared); };
+    if (!maps->isDataTypeEquivalent(param) || std::any_of(properties.begin(), properties.end(), changes)) return true;
+    // No group of PostgreSQL's map covers a user-defined type, so `properties` never names these two.
+    if (out.isPostgreSQL() && isUserType(TypeName(*compared)))
+        return changes(PropertyTableFieldObjSchema) || changes(PropertyTableFieldObjType);
+    return out.isMySQLFamily() && fieldOrderDiff(this, compared, getIsCaseSensitive());
+}
+
+bool fieldDefaultDiff(DatabaseType type, const PWModelField* column, const PWModelField* compared) {
+    if (defaultsToNull(*column) && defaultsToNull(*compared)) return false;
+    if (isMySQLFamily(type) && isNullableWithoutValue(*column) && isNullableWithoutValue(*compared)) return false;
+    return column->getDefaultType() != compared->getDefaultType() ||
+           !pwEqualStringsCS(column->getDefault(), compared->getDefault());
+}
+
+bool fieldDefaultDiffMSSQL(DatabaseType type, const PWModelField* column, const PWModelField* compared) {
+    const auto hasKind = [](const PWModelField* field, PWDefaultType kind) { return field->getDefaultType() == kind; };
+    if (!column->getDefault() && !compared->getDefault())
+        return hasKind(column, DefaultEmptyString) != hasKind(compared, DefaultEmptyString);
+    if (!fieldDefaultDiff(type, column, compared)) return false;
+    if (!hasKind(column, DefaultValue) || !hasKind(compared, DefaultValue)) return true;
+    return removeBracketsMSSQL(textOrEmpty(column->getDefault())) !=
+           removeBracketsMSSQL(textOrEmpty(compared->getDefault()));
+}
+
+std::string removeBracketsMSSQL(const std::string& text) {
+    return remove_brackets(text);
+}
+
+bool fieldCollationDiff(DatabaseType type, const PWSQL& sql, const PWModelField* column, const PWModelField* compared) {
+    if (pwEqualStringsCI(column->getCollation(), compared->getCollation())) return false;
+    if (!pwEmptyString(compared->getCollation())) return true;
+    const std::string* inherited = inheritedCollation(type, sql, *compared);
+    return !inherited || !pwEqualStringsCI(column->getCollation(), *inherited);
+}
+
+bool sameDataType_Length(int serverVersion, const PWModelField* column, const PWModelField* compared) {
+    const TypeName type(*column);
+    const TypeName wanted(*compared);
+    if (serverVersion < version(9) &&
+        ((type.is("text") && wanted.is("varchar(max)")) || (type.is("ntext") && wanted.is("nvarchar(max)")) ||
+         (type.is("image") && wanted.is("varbinary(max)")))) {
+        return true;
+    }
+    return pwEqualStringsCI(column->getType(), compared->getType()) && column->getLength() == compared->getLength();
+}
+
+std::string getFieldCharsetDefault(const PWSQL& sql, const PWModelField* column) {
+    if (!column) return "";
+    if (!pwEmptyString(column->getCharset())) return column->getCharset();
+    const std::string* inherited = tableDefault(sql.columnCharsetDefaults, sql, *column);
+    return inherited ? *inherited : "";
+}
+
+std::string getFieldDefaultValueName_MSSQL(const PWSQL& sql, const PWModelField* column) {
+    if (!column || !column->getModelTable()) return "";
+    const std::string* name =
+        findDefault(sql.defaultConstraintNames,
+                    {lookupSchema(sql, *column), column->getModelTable()->nameText(), column->nameText()});
+    return name ? *name : "";
+}
+
+namespace plotweave {
+
+bool userTypeSchemaDiffers(const PWSQL& sql, const PWModelField& column, const PWModelField& wanted) {
+    if (sql.defaultSchemaName.empty()) return false;
+    const auto schemaOf = [&sql](const PWModelField& field) -> const std::string& {
+        return field.texts().objSchema.empty() ? sql.defaultSchemaName : field.texts().objSchema;
+    };
+    return !pwEqualStrings(schemaOf(column), schemaOf(wanted), typeNamesAreCaseSensitive(column));
+}
+
+bool userTypeNameDiffers(const PWModelField& column, const PWModelField& wanted) {
+    const std::string& name = column.texts().objType;
+    const std::string& wantedName = wanted.texts().objType;
+    return !name.empty() && !wantedName.empty() && !pwEqualStrings(name, wantedName, typeNamesAreCaseSensitive(column));
+}
+
+}  // namespace plotweave

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/sql/SQLContext.h"
+
+// The writers of a column's definition, one for each dialect, and what they share with its statements.
+
+namespace plotweave {
+
+/// A column's type name: written as it is stored, and recognised whatever its letter case.
+class TypeName {
+public:
+    explicit TypeName(const PWModelField& column) : m_stored(column.attributes().type), m_folded(m_stored) {
+        for (char& c : m_folded) c = toAsciiLower(c);
+    }
+
+    std::string text() const { return std::string(m_stored); }
+    /// The names must be in lower case.
+    bool is(std::string_view name) const { return m_folded == name; }
+    bool isAny(std::initializer_list<std::string_view> names) const {
+        return std::find(names.begin(), names.end(), std::string_view(m_folded)) != names.end();
+    }
+
+private:
+    TextView m_stored;
+    std::string m_folded;
+};
+
+/// What one definition is written from. `column` is the one that exists and names the statements; `described` is the
+/// one whose attributes are written: what `column` is to become in an ALTER, and otherwise `column` itself.
+struct ColumnSource {
+    ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared);
+
+    /// "(length)".
+    std::string size() const;
+    /// "(length,decimal)"; only "(length)" when the decimal is below `leastScale`, and nothing without a length.
+    std::string sizeAndScale(int leastScale) const;
+    /// The quoted schema of the user-defined type and a dot. A type that lies beside its table follows that table into
+    /// the buffer's schema.
+    std::string userTypeQualifier() const;
+    /// The DEFAULT words and a blank; nothing without a default, or when the buffer wants none.
+    std::string defaultClause() const;
+    /// "NOT NULL " or "NULL "; nothing when the buffer wants neither.
+    const char* nullClause() const;
+    /// `keyword`, the name of a character set or collation, and blanks; nothing without a name, or when the buffer
+    /// wants none.
+    std::string encodingClause(const char* keyword, TextView name) const;
+
+    const SQLContext& out;
+    const PWSQL& options;
+    PWModelField& column;
+    PWModelField& described;
+    const bool altering;
+    const ColumnAttributes& attributes;  ///< Of `described`, like the two below.
+    const ColumnTexts& texts;
+    const TypeName type;
+};
+
+// Each gives what follows the column's name, ending in a blank.
+std::string mysqlDefinition(const ColumnSource& source);  ///< Also for MariaDB.
+std::string postgresqlDefinition(const ColumnSource& source);
+std::string oracleDefinition(const ColumnSource& source);
+std::string sqliteDefinition(const ColumnSource& source);
+std::string sqlServerDefinition(const ColumnSource& source);
+std::string standardDefinition(const ColumnSource& source);
+
+/// "(number)".
+std::string inParentheses(int number);
+
+/// "DEFAULT " and the value; "" for a column without a default.
+std::string defaultWords(const PWModelField& column);
+
+/// "ALTER COLUMN ", the quoted name and a blank.
+inline std::string alterColumn(const SQLContext& out) {
+    return "ALTER COLUMN " + out.name() + " ";
+}
+
+/// PostgreSQL's actions for ALTER COLUMN that turn `column` into `wanted`; "" when the two are already alike in that.
+std::string nullAction(const PWModelField& column, const PWModelField& wanted);
+std::string defaultAction(const PWModelField& column, const PWModelField& wanted);
+
+/// SQL Server refuses to drop a column, or to give it another default, while the constraint of its default exists.
+void dropDefaultConstraint(const SQLContext& out, const PWModelField& column);
+
+/// Whether a PostgreSQL column is of a type or domain that `objSchema` and `objType` name.
+inline bool isUserType(const TypeName& type) {
+    return type.isAny({"(type)", "(domain)"});
+}
+
+/// Whether two user-defined types differ in schema, where none stands for the buffer's, or in name.
+bool userTypeSchemaDiffers(const PWSQL& sql, const PWModelField& column, const PWModelField& wanted);
+bool userTypeNameDiffers(const PWModelField& column, const PWModelField& wanted);
+
+/// The type that marks a computed column of SQL Server.
+inline bool isComputed(const PWModelField& column) {
+    return pwEqualStringsCI(column.attributes().type, "Computed Column");
+}
+
+/// Whether the kind of a generated column keeps the values: MySQL calls that STORED, and MariaDB PERSISTENT.
+inline bool hasStoredKind(const PWModelField& column) {
+    const std::string& kind = column.texts().virtualType;
+    return pwEqualStringsCI(kind, "STORED") || pwEqualStringsCI(kind, "PERSISTENT");
+}
+
+/// Whether MySQL cannot make the change in place; a remark in the suffix list then says why.
+bool needDropMySQL(PWSQL& sql, PWModelField& column, const PWModelField& wanted);
+
+}  // namespace plotweave

@@ -1,0 +1,69 @@
+// The definition of a column in Oracle.
+
+#include <limits>
+
+#include "plotweave/sql/column/ColumnWriters.h"
+
+namespace plotweave {
+namespace {
+
+/// "" for a type that takes no precision of time, or is given none.
+std::string timeType(const ColumnSource& source) {
+    if (!source.out.since(9)) return "";
+    const TypeName& type = source.type;
+    const bool hasPrecision = source.attributes.length >= 0;
+    if (type.is("interval day to second")) {
+        const int secondDigits = source.attributes.decimal;
+        return "INTERVAL DAY" + (hasPrecision ? source.size() : "") + " TO SECOND" +
+               (secondDigits >= 0 ? inParentheses(secondDigits) : "");
+    }
+    if (!hasPrecision) return "";
+    if (type.is("timestamp")) return "TIMESTAMP" + source.size();
+    if (type.is("timestamp with time zone")) return "TIMESTAMP" + source.size() + " WITH TIME ZONE";
+    if (type.is("timestamp with local time zone")) return "TIMESTAMP" + source.size() + " WITH LOCAL TIME ZONE";
+    return type.is("interval year to month") ? "INTERVAL YEAR" + source.size() + " TO MONTH" : "";
+}
+
+std::string sizeWithUnit(const ColumnSource& source) {
+    if (!source.out.since(9)) return source.size();
+    return "(" + pwToString(source.attributes.length) + " " + source.texts.unit + ")";
+}
+
+std::string typeArguments(const ColumnSource& source) {
+    constexpr int kAnyScale = std::numeric_limits<int>::min();
+    const TypeName& type = source.type;
+    if (type.isAny({"varchar2", "varchar", "char varying", "character varying"}))
+        return source.texts.unit.empty() ? source.size() : sizeWithUnit(source);
+    if (type.isAny({"nvarchar2", "nchar varying", "national char varying", "national character varying", "raw"}))
+        return source.size();
+    if (source.attributes.length <= 0) return "";
+    if (type.isAny({"char", "character"})) return sizeWithUnit(source);
+    if (type.isAny({"nchar", "national char", "national character"})) return source.size();
+    if (type.isAny({"number", "numeric", "decimal"})) return source.sizeAndScale(kAnyScale);
+    return type.is("float") && source.out.since(11) ? source.size() : "";
+}
+
+std::string dataType(const ColumnSource& source) {
+    if (std::string time = timeType(source); !time.empty()) return time;
+    if (!source.texts.objSchema.empty() && !source.type.is("date"))
+        return source.userTypeQualifier() + source.out.quote(source.texts.objType);
+    return source.type.text() + typeArguments(source);
+}
+
+/// MODIFY keeps whatever it does not mention, and NULL is the only way to say that there is no default.
+bool losesDefault(const ColumnSource& source) {
+    return source.altering && source.options.withDefaultValue && defaultWords(source.described).empty() &&
+           source.column.getDefaultType() != DefaultNull && !defaultWords(source.column).empty();
+}
+
+}  // namespace
+
+std::string oracleDefinition(const ColumnSource& source) {
+    std::string clause = dataType(source) + " ";
+    clause += losesDefault(source) ? "DEFAULT NULL " : source.defaultClause();
+    // The server refuses a null rule that the column already has.
+    if (!source.altering || source.column.getNotNull() != source.attributes.notNull) clause += source.nullClause();
+    return clause;
+}
+
+}  // namespace plotweave

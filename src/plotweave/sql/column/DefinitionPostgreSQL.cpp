@@ -1,0 +1,129 @@
+// The definition of a column in PostgreSQL, and the actions of its ALTER COLUMN.
+
+#include "plotweave/sql/column/ColumnWriters.h"
+
+namespace plotweave {
+namespace {
+
+bool namesUserType(const ColumnSource& source) {
+    return isUserType(source.type) && !source.texts.objSchema.empty();
+}
+
+/// Old servers take a size only after the standard's names of these types. "" for every other type.
+std::string standardSpelling(const ColumnSource& source) {
+    const TypeName& type = source.type;
+    if (type.is("timetz")) return "time" + source.size() + " with time zone";
+    if (type.is("timestamptz")) return "timestamp" + source.size() + " with time zone";
+    if (source.attributes.length == 0) return "";
+    if (type.is("bpchar")) return "char" + source.size();
+    return type.is("varbit") ? "bit varying" + source.size() : "";
+}
+
+std::string sizedType(const ColumnSource& source) {
+    if (namesUserType(source)) return source.userTypeQualifier() + source.out.quote(source.texts.objType);
+    const TypeName& type = source.type;
+    std::string text = type.text();
+    if (source.attributes.length < 0) return text;
+    if (!source.out.since(8, 3)) {
+        if (std::string spelling = standardSpelling(source); !spelling.empty()) return spelling;
+    }
+    if (type.isAny({"interval", "time", "timestamp", "timetz", "timestamptz"})) return text + source.size();
+    if (type.isAny({"time without time zone", "time with time zone", "timestamp without time zone",
+                    "timestamp with time zone"})) {
+        return text.insert(text.find(' '), " " + source.size());
+    }
+    if (source.attributes.length == 0) return text;
+    if (type.isAny({"bit", "bit varying", "varbit", "character varying", "char varying", "varchar", "character", "char",
+                    "bpchar", "float"})) {
+        return text + source.size();
+    }
+    return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1) : text;
+}
+
+/// The serial names are shorthands that only a new column may use. Null for every other type.
+const char* integerBehindSerial(const TypeName& type) {
+    if (type.isAny({"serial2", "smallserial"})) return "int2";
+    if (type.isAny({"serial", "serial4"})) return "int4";
+    return type.isAny({"serial8", "bigserial"}) ? "int8" : nullptr;
+}
+
+/// A cast to a size cuts values silently, so the size is left to the column, which refuses what does not fit. But a
+/// bare "char" or "bit" means one of length 1.
+std::string castType(const ColumnSource& source) {
+    if (namesUserType(source) || source.type.is("bit")) return sizedType(source);
+    if (source.type.isAny({"char", "character"})) return "bpchar";
+    const char* integer = integerBehindSerial(source.type);
+    return integer ? integer : source.type.text();
+}
+
+std::string brackets(const ColumnSource& source) {
+    std::string text;
+    if (source.type.is("(domain)")) return text;
+    for (int i = 0; i < source.attributes.dimension; ++i) text += "[]";
+    return text;
+}
+
+std::string collation(const ColumnSource& source) {
+    if (TextView(source.texts.collation).empty() || !source.out.since(9, 1)) return "";
+    const bool collatable = source.type.isAny({"text", "char", "character", "bpchar", "varchar", "character varying",
+                                               "char varying", "type", "domain", "(domain)"});
+    return collatable ? " COLLATE " + source.out.quote(source.texts.collation) : "";
+}
+
+bool keepsType(const ColumnSource& source) {
+    const PWModelField& column = source.column;
+    const PWModelField& wanted = source.described;
+    return source.altering && pwEqualStringsCI(column.getType(), wanted.getType()) &&
+           column.getLength() == wanted.getLength() && column.getDecimal() == wanted.getDecimal() &&
+           column.getDimension() == wanted.getDimension() &&
+           pwEqualStringsCI(column.getCollation(), wanted.getCollation()) &&
+           !userTypeSchemaDiffers(source.options, column, wanted) &&
+           !(isUserType(source.type) && userTypeNameDiffers(column, wanted));
+}
+
+std::string typeAction(const ColumnSource& source) {
+    std::string action = sizedType(source);
+    if (!source.options.inCreateTable) {
+        const char* integer = integerBehindSerial(source.type);
+        action = "TYPE " + (integer ? integer : action);
+    }
+    action += brackets(source) + collation(source);
+    const std::string cast = castType(source);
+    if (source.out.since(8) && !cast.empty()) action += " USING " + source.out.name() + "::" + cast + brackets(source);
+    return action;
+}
+
+std::string alterActions(const ColumnSource& source) {
+    std::string actions = keepsType(source) ? "" : typeAction(source);
+    const auto add = [&](const std::string& action) {
+        if (!action.empty()) actions += actions.empty() ? action : ", " + alterColumn(source.out) + action;
+    };
+    if (source.options.withNullability) add(nullAction(source.column, source.described));
+    if (source.options.withDefaultValue) add(defaultAction(source.column, source.described));
+    return actions + " ";
+}
+
+}  // namespace
+
+std::string postgresqlDefinition(const ColumnSource& source) {
+    if (source.altering && source.options.standaloneConstraints) return alterActions(source);
+    std::string clause = keepsType(source) ? " " : sizedType(source) + brackets(source) + collation(source) + " ";
+    if (source.attributes.notNull) clause += source.nullClause();
+    clause += source.defaultClause();
+    return clause;
+}
+
+std::string nullAction(const PWModelField& column, const PWModelField& wanted) {
+    if (column.getNotNull() == wanted.getNotNull()) return "";
+    return wanted.getNotNull() ? "SET NOT NULL" : "DROP NOT NULL";
+}
+
+std::string defaultAction(const PWModelField& column, const PWModelField& wanted) {
+    if (column.getDefaultType() == wanted.getDefaultType() &&
+        pwEqualStringsCS(column.getDefault(), wanted.getDefault()))
+        return "";
+    const std::string words = defaultWords(wanted);
+    return words.empty() ? "DROP DEFAULT" : "SET " + words;
+}
+
+}  // namespace plotweave
