@@ -149,6 +149,8 @@ void PWModel::setActiveDiagram(int index) {
 
 void PWModel::setActiveDiagram(PWDiagram* diagram, bool force) {
     if (!force && diagram == m_activeDiagram) return;
+    // The release would go to the other diagram.
+    if (m_activeDiagram && diagram != m_activeDiagram) m_activeDiagram->cancelGesture();
 
     Maps& maps = m_previewMode ? m_previewCoordinateMaps : m_coordinateMaps;
     saveActiveDiagramControlInfoToMaps(maps);

@@ -28,6 +28,12 @@ ObjectList::Objects joined(std::initializer_list<std::span<PWDiagramObject* cons
     return objects;
 }
 
+_PWRect boundsOf(const ObjectList::Objects& objects) {
+    _PWRect bounds;
+    for (const PWDiagramObject* object : objects) bounds = PWUnionRect(bounds, object->getRect());
+    return bounds;
+}
+
 ObjectList::~ObjectList() {
     for (PWDiagramObject* object : m_items) delete object;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/PWGeometry.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 
 class PWDiagramObject;
@@ -54,6 +55,9 @@ private:
 
 /// One list after the other.
 ObjectList::Objects joined(std::initializer_list<std::span<PWDiagramObject* const>> lists);
+
+/// The union of the frames.
+_PWRect boundsOf(const ObjectList::Objects& objects);
 
 /// The objects of a diagram and the indexes over them. Whatever an index answers is in list order.
 class DiagramContents {

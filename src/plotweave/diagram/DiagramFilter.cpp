@@ -60,6 +60,10 @@ DiagramFilter::Boxes allBoxes(const PWDiagram& diagram) {
 
 }  // namespace
 
+bool plotweave::isDimmedByFilter(const PWDiagramObject& object) {
+    return !object.getFiltered() && object.getDiagram()->getIsFiltering();
+}
+
 bool compareDiagramObject(const PWDiagramTableBase* a, const PWDiagramTableBase* b) {
     const std::string schemaA = shownSchema(*a);
     const std::string schemaB = shownSchema(*b);

@@ -31,4 +31,7 @@ private:
     Boxes m_results;
 };
 
+/// Whether the object's diagram is filtering and has not found it. Such an object cannot be picked.
+bool isDimmedByFilter(const PWDiagramObject& object);
+
 }  // namespace plotweave

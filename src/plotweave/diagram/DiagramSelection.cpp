@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramFilter.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/undo/PWMacroNotifier.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 PWDiagramObjectType withNamesAsLabels(PWDiagramObjectType type) {
     return type == PWDiagramObjectTypeLinkedName ? PWDiagramObjectTypeLabel : type;
-}
-
-bool isDimmedByFilter(const PWDiagramObject& object) {
-    return !object.getFiltered() && object.getDiagram()->getIsFiltering();
 }
 
 /// Selects the objects whose type is wanted and deselects the others. What the filter dims is left as it is.

@@ -8,6 +8,7 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/graphics/PWPaper.h"
@@ -87,6 +88,8 @@ PWStatus PWDiagram::addDiagramObject(PWDiagramObject* object) {
 }
 
 PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
+    // Undo is to bring the object back where the history knows it, not where a drag had taken it.
+    if (m_input->gesture && m_input->gesture->needs(object)) cancelGesture();
     if (!containsObject(object)) return m_model->fail(PWStatusDiagramObjectNotExist);
 
     m_contents->release(object);
@@ -161,9 +164,7 @@ _PWRect PWDiagram::getRealSheetRect() const {
 }
 
 _PWRect PWDiagram::getTrimmedRect(int margin) const {
-    _PWRect bounds;
-    for (const PWDiagramObject* object : m_contents->all()) bounds = PWUnionRect(bounds, object->getRect());
-    return PWIntersectionRect(PWInsetRect(bounds, -margin, -margin), getRealSheetRect());
+    return PWIntersectionRect(PWInsetRect(boundsOf(m_contents->all()), -margin, -margin), getRealSheetRect());
 }
 
 _PWRect PWDiagram::getExtendedObjectsRect() const {

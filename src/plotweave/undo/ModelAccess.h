@@ -27,4 +27,7 @@ void restoreStatus(PWModel& model, const RecordedStatus& status);
 void notifyBeforeMacro(PWModel& model);
 void notifyAfterMacro(PWModel& model);
 
+/// Takes back a drag under way, whose objects are not where the history left them. Defined in diagram/input/.
+void cancelObjectDrag(PWModel& model);
+
 }  // namespace plotweave::model_access

@@ -40,14 +40,17 @@ void PWUndoManager::linkCommand(CMDBase* command) {
 }
 
 void PWUndoManager::undo() {
+    model_access::cancelObjectDrag(*m_model);
     if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
 }
 
 void PWUndoManager::redo() {
+    model_access::cancelObjectDrag(*m_model);
     if (!m_redoStack.empty()) finishMove(stepForward().getActiveDiagram());
 }
 
 void PWUndoManager::gotoCommand(CMDBase* command) {
+    model_access::cancelObjectDrag(*m_model);
     if (command && command == top()) return;
     if (std::any_of(m_redoStack.begin(), m_redoStack.end(),
                     [&](const auto& entry) { return entry.get() == command; })) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -67,9 +68,7 @@ PWStatus PWDiagramLayer::cmdSizeToFit(CMDList* commands) {
     std::erase_if(contents, asConnector);
     if (contents.empty()) return getModel()->succeed();
 
-    _PWRect bounds;
-    for (const PWDiagramObject* object : contents) bounds = PWUnionRect(bounds, object->getRect());
-    _PWRect fit = PWInsetRect(bounds, -kGap, -kGap);
+    _PWRect fit = PWInsetRect(boundsOf(contents), -kGap, -kGap);
     _PWPoint shift;
     if (hasTitle()) {
         fit = rectFromEdges(PWMinX(fit), PWMinY(fit) - titleHeight(), PWMaxX(fit), PWMaxY(fit));
