@@ -1,0 +1,117 @@
+// Bringing the objects of a model in line with its level and database.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/convert/InternalStep.h"
+#include "plotweave/convert/PropertyConversion.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/model/Children.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/PWParsedObject.h"
+
+using namespace plotweave;
+
+namespace {
+
+std::string columnName(const PWParsedObject& item) {
+    if (!item.getAlias().empty()) return item.getAlias();
+    return item.getName().empty() ? item.getWholeString() : item.getName();
+}
+
+void cmdAddColumnsOf(const PWModelView& view, PWModelTable& table, CMDList* steps) {
+    for (const PWParsedObject* item : *view.getParsedFields()) {
+        const std::string name = table.getAvailableFieldName(columnName(*item), table.getModel()->copySeparator());
+        table.cmdCreateModelField(nullptr, name.empty() ? nullptr : name.c_str(), steps);
+    }
+}
+
+void cmdAddBoxLike(const PWDiagramView& viewBox, PWDiagram& diagram, PWModelTable* table, CMDList* steps) {
+    PWDiagramTable* box = nullptr;
+    if (failed(diagram.cmdCreateDiagramTableFromModelTable(&box, table, {}, steps))) return;
+    box->cmdSetObjectRect(viewBox.getRect(), steps);
+    box->cmdSetBold(viewBox.getBold(), steps);
+    box->cmdSetObjectColor(viewBox.getObjectColor(), steps);
+    box->setSelected(viewBox.getSelected());
+}
+
+bool hasSupportedChild(PWModelTable* table) {
+    constexpr std::pair<PWModelObjectProperty, PWModelObjectType> kKinds[] = {
+        {PropertyTableField, PWModelObjectTypeField}, {PropertyUnique, PWModelObjectTypeUnique},
+        {PropertyIndex, PWModelObjectTypeIndex},      {PropertyRelation, PWModelObjectTypeRelation},
+        {PropertyCheck, PWModelObjectTypeCheck},      {PropertyExclude, PWModelObjectTypeExclude},
+        {PropertyRule, PWModelObjectTypeRule},        {PropertyTrigger, PWModelObjectTypeTrigger},
+    };
+    return std::ranges::any_of(kKinds, [table](const auto& kind) {
+        return table->getModel()->supportProperty(kind.first) && !childrenOf(*table, kind.second).empty();
+    });
+}
+
+}  // namespace
+
+PWStatus PWModel::cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands) {
+    if (m_tables.empty() && m_views.empty() && m_relations.empty()) return PWStatusSuccess;
+    CommandCollector steps(this);
+    if (!supportProperty(PropertyView)) {
+        for (PWModelView* view : std::vector(getModelViews())) {
+            if (m_modelLevel == PWModelLevelPhysical) {
+                cmdDeleteModelView(view, steps.list());
+            } else {
+                cmdConvertViewToTable(view, steps.list());
+            }
+        }
+    }
+    // Relations first: one that still used a column would be deleted with it.
+    for (PWModelRelation* relation : m_relations) cmdRemovePhysicalRelationAttributes(relation, steps.list());
+    for (PWModelView* view : m_views) cmdRemovePhysicalViewAttributes(view, steps.list());
+    for (PWModelTable* table : m_tables) cmdRemovePhysicalTableAttributes(table, steps.list());
+    return commitInternalStep(*this, steps, commands);
+}
+
+PWStatus PWModel::cmdConvertViewToTable(PWModelView* view, CMDList* commands) {
+    CommandCollector steps(this);
+    PWModelTable* table = nullptr;
+    if (failed(cmdCreateModelTable(&table, nullptr, view->getModelDBSchemaName().c_str(), steps.list()))) {
+        return PWStatusSuccess;
+    }
+    cmdAddColumnsOf(*view, *table, steps.list());
+    for (PWDiagram* diagram : m_diagrams) {
+        if (const PWDiagramView* box = diagram->findDiagramViewByModelView(view)) {
+            cmdAddBoxLike(*box, *diagram, table, steps.list());
+        }
+    }
+    // The name is free only once the view has gone.
+    const std::string name = view->nameText();
+    cmdDeleteModelView(view, steps.list());
+    table->cmdRename(name.c_str(), nullptr, steps.list());
+    return commitInternalStep(*this, steps, commands);
+}
+
+PWStatus PWModel::cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::vector<PWModelTable*>* tables,
+                                                                   PWModelLevel sourceLevel, DatabaseType sourceType,
+                                                                   int sourceVersion, ServerEdition sourceEdition,
+                                                                   CMDList* commands) {
+    if (!tables || std::ranges::none_of(*tables, hasSupportedChild)) return PWStatusSuccess;
+    CommandCollector steps(this);
+    // No other kind has a property that databases spell differently, so no other is worth copying.
+    for (const PWModelTable* table : *tables) {
+        for (PWModelIndex* index : *table->getIndexes()) {
+            const std::unique_ptr<PWModelIndex> converted(index->copy());
+            for (int property = PropertyIndex; property < PropertyIndexEnd; ++property) {
+                pwConvertModelObjectProperty(converted.get(), static_cast<PWModelObjectProperty>(property), sourceLevel,
+                                             sourceType, sourceVersion, sourceEdition, m_modelLevel, m_databaseType,
+                                             m_databaseVersion, m_serverEdition, nullptr);
+            }
+            if (converted->attributes() != index->attributes()) index->cmdSetModelIndex(converted.get(), steps.list());
+        }
+    }
+    return commitInternalStep(*this, steps, commands);
+}

@@ -1,0 +1,102 @@
+// Changing the level, database and case rule of a design, in place or in a copy.
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/convert/SettingsCommands.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// That of a model without a database.
+constexpr int kGenericVersion = version(1);
+
+bool hasDatabase(PWModelLevel level) {
+    return level != PWModelLevelConceptual && level != PWModelLevelLogical;
+}
+
+/// A conceptual model offers only the notations of entity-relationship diagrams.
+PWDiagramNotation notationAfterLevelChange(PWDiagramNotation notation, PWModelLevel from, PWModelLevel to) {
+    if ((from == PWModelLevelConceptual) == (to == PWModelLevelConceptual)) return notation;
+    if (from == PWModelLevelConceptual) return PWDiagramNotationDefault;
+    const bool unoffered = notation == PWDiagramNotationDefault || notation == PWDiagramNotationSimple ||
+                           notation == PWDiagramNotationClassic;
+    return unoffered ? PWDiagramNotationCrowsFoot : notation;
+}
+
+}  // namespace
+
+PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
+    const DatabaseType oldType = m_databaseType;
+    const DatabaseType newType = hasDatabase(m_modelLevel) ? type : DatabaseTypeGeneric;
+    CommandCollector steps(this);
+    cmdConvertTableFieldsToDatabaseType(getModelTables(), oldType, newType, steps.list());
+    setDatabaseType(newType);
+    if (newType != oldType) cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    notifyFullScreenDirtyRect();
+    return steps.commitAs<CMDSetDatabaseType>(commands, this, oldType, newType);
+}
+
+PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
+    if (level == m_modelLevel) return PWStatusSuccess;
+    succeed();
+    setModelLevel(level);
+    if (hasDatabase(level)) return PWStatusSuccess;
+
+    CMDList unrecorded;
+    cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
+    for (CMDBase* command : unrecorded) delete command;
+    setDatabaseVersion(kGenericVersion);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModel::cmdSetDatabaseVersion(int version, CMDList* commands) {
+    const int oldVersion = m_databaseVersion;
+    const int newVersion = hasDatabase(m_modelLevel) ? version : kGenericVersion;
+    if (newVersion == oldVersion) return PWStatusSuccess;
+    succeed();
+    setDatabaseVersion(newVersion);
+    return record<CMDSetDatabaseVersion>(this, commands, this, oldVersion, newVersion);
+}
+
+PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity, CMDList* commands) {
+    const PWModelCaseSensitivity oldSensitivity = m_caseSensitivity;
+    if (sensitivity == oldSensitivity) return PWStatusSuccess;
+    succeed();
+    setModelCaseSensitivity(sensitivity);
+    CommandCollector steps(this);
+    cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    steps.add<CMDSetModelCaseSensitivity>(this, oldSensitivity, sensitivity);
+    return steps.commit(commands, steps.list()->back()->getDescription());
+}
+
+PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
+                                  int version) {
+    GModel record;
+    if (auto status = save(record); failed(status)) return status;
+    if (auto status = target->load(record); failed(status)) return status;
+
+    const bool physical = level == PWModelLevelPhysical;
+    target->setModelLevel(level);
+    target->setDatabaseType(physical ? type : DatabaseTypeGeneric);
+    target->setServerEdition(edition);
+    target->setDatabaseVersion(physical ? version : kGenericVersion);
+
+    target->cmdConvertObjectNamingToCurrentCaseSensitivity();
+    target->cmdConvertTableFieldsToDatabaseType(target->getModelTables(), m_databaseType, target->m_databaseType);
+    target->cmdConvertObjectsToCurrentPWModelLevel();
+    target->cmdConvertObjectsPropertiesToCurrentPWModelLevel(&target->getModelTables(), m_modelLevel, m_databaseType,
+                                                             m_databaseVersion, m_serverEdition);
+    for (PWModelView* view : target->getModelViews()) {
+        view->parseSelectSQL(view->getSelectSQL());
+        target->cmdUpdateDiagramViewRelations(view);
+    }
+    for (PWDiagram* diagram : target->getDiagrams()) {
+        diagram->cmdSetDiagramNotation(notationAfterLevelChange(diagram->getDiagramNotation(), m_modelLevel, level));
+    }
+    target->resetHistory();
+    return PWStatusSuccess;
+}
