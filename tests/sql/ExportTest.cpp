@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "TableDraft.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Server.h"
+#include "support/TempFolder.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct Export {
+    bool drop = false;
+    bool qualify = true;
+    std::string schema{};
+    int version = 0;
+    bool children = true;
+
+    PWStatus to(PWModel& model, const char* path) const {
+        return model.exportSQL(path, version, ServerEditionOrdinary, schema, qualify, drop, false, children, children,
+                               children, children, true, true, children, children, children, children);
+    }
+
+    std::string of(PWModel& model) const {
+        const TempFolder folder;
+        const std::string path = folder.file("script.sql");
+        EXPECT_EQ(to(model, path.c_str()), PWStatusSuccess);
+        return readFile(path);
+    }
+};
+
+/// What the first group of `pattern` matches, each time.
+std::vector<std::string> matches(const std::string& script, const char* pattern) {
+    const std::regex expression(pattern);
+    return {std::sregex_token_iterator(script.begin(), script.end(), expression, 1), std::sregex_token_iterator()};
+}
+
+PWModelView* addView(PWModel& model, const char* name, const std::string& select) {
+    PWModelView* view = nullptr;
+    model.createModelView(&view, name);
+    view->setSelectSQL(select);
+    return view;
+}
+
+class ExportOnServer : public testing::TestWithParam<DatabaseType> {
+protected:
+    ExportOnServer() {
+        model->setDatabaseVersion(database.version());
+        design.customer->modelTriggerAtIndex(0)->setStatement(GetParam() == DatabaseTypeSQLite ? "BEGIN SELECT 1; END"
+                                                                                               : "SET @changed = 1");
+        design.customer->setModelPrimaryKeyName("pk_customer");
+        design.orders->setModelPrimaryKeyName("pk_orders");
+        design.orders->modelFieldWithName("id")->setAutoInc(true);
+        design.orders->setAutoIncValue(100);
+    }
+
+    /// Runs the script, then again with its drop part, which must end in the same database.
+    std::vector<std::string> catalogueAfterBothRuns() {
+        EXPECT_TRUE(database.run(Export{}.of(*model)));
+        const std::vector<std::string> first = database.catalogue();
+        EXPECT_TRUE(database.run(Export{.drop = true}.of(*model)));
+        EXPECT_EQ(database.catalogue(), first);
+        return first;
+    }
+
+    Database database{GetParam()};
+    std::unique_ptr<PWModel> model = makeModel(GetParam());
+    Design design = buildDesign(*model, "");
+};
+
+TEST_P(ExportOnServer, EveryKindOfObjectArrives) {
+    addView(*model, "reader", "SELECT name FROM base");
+    addView(*model, "base", "SELECT name FROM big_orders");
+    std::vector<const char*> expected = {"table customer", "table orders", "column orders.total",
+                                         "view big_orders", "view reader", "trigger customer.tr_email"};
+    const auto also = [&](std::initializer_list<const char*> lines) { expected.insert(expected.end(), lines); };
+    if (GetParam() == DatabaseTypePostgreSQL) {
+        also({"table customer p postgres Who buys", "column customer.email character varying(120)",
+              "constraint customer.pk_customer PRIMARY KEY (id)", "constraint customer.uq_email UNIQUE (email)",
+              "constraint orders.ck_total CHECK ((total >= 0))", "constraint orders.ex_id EXCLUDE USING btree (id WITH =)",
+              "constraint orders.fk_orders_customer FOREIGN KEY (customer_id) REFERENCES customer(id)",
+              "index ix_customer CREATE INDEX ix_customer ON public.orders USING btree (customer_id)",
+              "rule customer.keep_customers", "rule big_orders.keep_orders"});
+    } else if (GetParam() == DatabaseTypeMariaDB) {
+        also({"column customer.email 2 varchar(120) YES", "index orders.PRIMARY 1 id", "index orders.ix_customer 1 customer_id",
+              "reference orders.fk_orders_customer 1 customer_id id"});
+    } else {
+        also({"column customer.id 0 INTEGER 1 NULL 1", "index customer.u 1 0 0 email", "index orders.ix_customer 0 0 0 customer_id",
+              "reference orders.customer_id 0 customer id"});
+    }
+    const std::vector<std::string> catalogue = catalogueAfterBothRuns();
+    for (const char* line : expected) EXPECT_THAT(catalogue, Contains(StartsWith(line)));
+
+    if (GetParam() == DatabaseTypePostgreSQL) return;
+    ASSERT_TRUE(database.run("INSERT INTO orders (total) VALUES (1)"));
+    EXPECT_THAT(database.column("SELECT id >= 100 FROM orders"), ElementsAre("1"));
+}
+
+TEST_P(ExportOnServer, HostileNamesAndCommentsArriveAsWritten) {
+    const std::string hostile = "'\"`]\\; DROP TABLE bait; */ -- é\\";
+    PWModelTable& customer = *design.customer;
+    PWModelTable& orders = *design.orders;
+    design.view->setSelectSQL("SELECT 1 AS one");
+    const std::vector<PWModelObject*> objects = {
+        &customer, &orders, customer.modelFieldAtIndex(0), customer.modelFieldAtIndex(1), orders.modelIndexAtIndex(0),
+        customer.getModelPrimaryKey(), customer.modelUniqueAtIndex(0), customer.modelTriggerAtIndex(0),
+        customer.modelRuleAtIndex(0), orders.modelCheckAtIndex(0), orders.modelExcludeAtIndex(0), design.relation, design.view};
+    for (PWModelObject* object : objects) {
+        ASSERT_EQ(object->rename((object->nameText() + hostile).c_str(), nullptr), PWStatusSuccess);
+        object->changeComment(("note" + hostile).c_str());
+    }
+
+    ASSERT_TRUE(database.run("CREATE TABLE bait (a int)"));
+    const std::vector<std::string> catalogue = catalogueAfterBothRuns();
+    EXPECT_THAT(catalogue, Contains(StartsWith("table bait")));
+    EXPECT_THAT(catalogue, Contains(HasSubstr(".email" + hostile + " ")));
+    EXPECT_THAT(catalogue, Contains(HasSubstr(".tr_email" + hostile + " ")));
+    EXPECT_TRUE(database.run("SELECT * FROM " + customer.formatIdent(customer.nameText())));
+    if (GetParam() == DatabaseTypeSQLite) return;
+    for (const char* kind : {"table", "column", "index"}) {
+        EXPECT_THAT(catalogue, Contains(AllOf(StartsWith(kind), testing::EndsWith(" note" + hostile))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExportOnServer, testing::ValuesIn(kServerTypes),
+                         [](const auto& test) { return databaseName(test.param); });
+
+TEST(ScriptExport, PostgreSQLFindsParentsAndTargetsInOtherSchemas) {
+    const TableDraft draft(DatabaseTypePostgreSQL);
+    PWModel& model = *draft.model;
+    const Design design = buildDesign(model, "Shop");
+    design.view->setExportSQL(false);
+    draft.table->addInheritFrom("\"Shop\" . ORDERS");
+    // One key leads into a schema, and one out of it.
+    draft.key({draft.a});
+    const auto addKey = [&](PWModelTable* source, PWModelTable* target) {
+        PWModelRelation* relation = nullptr;
+        model.cmdCreateModelRelation(&relation, "across", nullptr, source, target, false);
+        relation->addSourceField(source->modelFieldAtIndex(0));
+        relation->addTargetField(target->modelFieldAtIndex(0));
+    };
+    addKey(draft.table, design.customer);
+    addKey(design.customer, draft.table);
+
+    Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run("CREATE SCHEMA \"Shop\""));
+    ASSERT_TRUE(database.run(Export{}.of(model)));
+    EXPECT_TRUE(database.run(Export{.drop = true, .schema = "public"}.of(model)));
+}
+
+TEST(ScriptExport, ViewsFollowWhatTheyReadAndElseTheModelsOrder) {
+    const auto model = makeModel(DatabaseTypeOracle);
+    const std::pair<const char*, const char*> views[] = {{"A", "C"}, {"B", "T"}, {"C", "T"}, {"D", "F"},
+                                                         {"E", "D"}, {"F", "E"}, {"G", "A"}};
+    for (const auto& [name, source] : views) addView(*model, name, std::string("SELECT X FROM ") + source);
+    const std::string script = Export{.drop = true}.of(*model);
+    EXPECT_THAT(matches(script, "CREATE .*VIEW \"(.)\""), ElementsAre("C", "A", "B", "D", "E", "F", "G"));
+    EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("G", "A", "B", "C", "D", "E", "F"));
+}
+
+TEST(ScriptExport, DropsRunFromForeignKeysToTables) {
+    const auto model = makeModel(DatabaseTypeSQLServer);
+    const Design design = buildDesign(*model, "s");
+    design.customer->setModelPrimaryKeyName("pk");
+    design.orders->modelCheckAtIndex(0)->rename("", nullptr);
+    EXPECT_THAT(Export{.drop = true}.of(*model),
+                StartsWith("ALTER TABLE [s].[orders] DROP CONSTRAINT [fk_orders_customer]\nGO\n\n"
+                           "DROP VIEW [s].[big_orders]\nGO\n"
+                           "DROP TRIGGER [s].[tr_email]\nGO\n"
+                           "DROP INDEX [ix_customer] ON [s].[orders]\nGO\n\n"
+                           "ALTER TABLE [s].[customer] DROP CONSTRAINT [uq_email]\nGO\n"
+                           "ALTER TABLE [s].[customer] DROP CONSTRAINT [pk]\nGO\n\n"
+                           "DROP TABLE [s].[customer]\nGO\nDROP TABLE [s].[orders]\nGO\n\n"
+                           "CREATE TABLE [s].[customer] (\n"));
+    EXPECT_THAT(matches(Export{.drop = true, .children = false}.of(*model), "((DROP|CREATE|ADD|CONSTRAINT|PRIMARY) \\w*)"),
+                ElementsAre("DROP VIEW", "DROP TABLE", "DROP TABLE", "CREATE TABLE", "CREATE TABLE", "CREATE VIEW"));
+}
+
+TEST(ScriptExport, EachObjectGetsItsOwnSchemaOrTheDefault) {
+    const auto model = makeModel(DatabaseTypeSQLServer);
+    for (const char* schema : {"s", ""}) {
+        PWModelTable* table = nullptr;
+        model->cmdCreateModelTable(&table, "t", schema);
+        table->changeComment("c");
+    }
+    const auto tables = [&](const Export& how) { return matches(how.of(*model), "CREATE TABLE (\\S+)"); };
+    EXPECT_THAT(tables({}), ElementsAre("[s].[t]", "[t]"));
+    EXPECT_THAT(tables({.schema = "d"}), ElementsAre("[s].[t]", "[d].[t]"));
+    EXPECT_THAT(tables({.qualify = false, .schema = "d"}), ElementsAre("[t]", "[t]"));
+    EXPECT_THAT(matches(Export{}.of(*model), "'SCHEMA', N'(\\w*)'"), ElementsAre("s", "dbo"));
+    EXPECT_THAT(Export{.version = 80000}.of(*model), HasSubstr("'USER', N's'"));
+}
+
+TEST(ScriptExport, LeavesOutWhatIsNotMarkedAndMarksTheTablesAgain) {
+    const auto model = makeModel(DatabaseTypeMySQL);
+    EXPECT_EQ(Export{.drop = true}.of(*model), "");
+    const Design design = buildDesign(*model, "");
+    design.customer->setExportSQL(false);
+    design.view->setExportSQL(false);
+    EXPECT_THAT(Export{.drop = true}.of(*model),
+                AllOf(HasSubstr("CREATE TABLE `orders`"), Not(HasSubstr("`customer`")), Not(HasSubstr("FOREIGN")), Not(HasSubstr("VIEW"))));
+    EXPECT_TRUE(design.customer->getExportSQL());
+    EXPECT_FALSE(design.view->getExportSQL());
+}
+
+TEST(ScriptExport, AFileThatCannotBeWrittenFailsAndKeepsTheMarks) {
+    const auto model = makeModel(DatabaseTypeMySQL);
+    const Design design = buildDesign(*model);
+    design.customer->setExportSQL(false);
+    const TempFolder folder;
+    EXPECT_EQ(Export{}.to(*model, nullptr), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(Export{}.to(*model, folder.file("missing/script.sql").c_str()), PWStatusModelInvalidFileFormat);
+    EXPECT_STREQ(model->getLastStatusMessage(), "PWModelInvalidFileFormat");
+    EXPECT_EQ(Export{}.to(*model, "/dev/full"), PWStatusFileAccessError);
+    EXPECT_STREQ(model->getLastStatusMessage(), "PWFileAccessError");
+    EXPECT_FALSE(design.customer->getExportSQL());
+}
+
+}  // namespace
+}  // namespace plotweave::test

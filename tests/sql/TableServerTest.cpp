@@ -1,0 +1,216 @@
+// Changes to options, keys and indexes, run on real servers.
+
+#include <gmock/gmock.h>
+
+#include "TableDraft.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "support/Server.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using Draft = TableDraft;
+
+constexpr const char* kInsertRows = "INSERT INTO t (a, b) VALUES (1, 'x'), (2, 'y')";
+const Rows kRows = {{"1", "x"}, {"2", "y"}};
+
+std::vector<PWSQLQuery> alteration(const Draft& current, const Draft& wanted) {
+    std::vector<PWSQLQuery> statements;
+    const auto alter = [&](auto& object, auto& target) {
+        PWSQL sql = current.buffer();
+        object.getAlterSQL(sql, &target);
+        sql.getAllSQLsTo(statements, DatabaseTypeGeneric);
+    };
+    alter(current.key(), wanted.key());
+    alter(current.index(), wanted.index());
+    alter(*current.table, *wanted.table);
+    return statements;
+}
+
+/// Takes one table through the states in turn. Each time it must keep its rows, and be as if created in that state.
+void expectAlteredLikeCreated(DatabaseType type, const std::vector<Draft::Edit>& states) {
+    const auto draftOf = [&](std::size_t state) {
+        Draft draft(type);
+        draft.a->setNotNull(true);
+        draft.b->setNotNull(true);
+        draft.index();
+        states[state](draft);
+        return draft;
+    };
+    Database altered(type);
+    Database created(type);
+    ASSERT_TRUE(altered.run(queriesIn(draftOf(0).creation())));
+    ASSERT_TRUE(altered.run(kInsertRows));
+    for (std::size_t state = 1; state < states.size(); ++state) {
+        SCOPED_TRACE(state);
+        const Draft wanted = draftOf(state);
+        const auto before = altered.catalogue();
+        ASSERT_TRUE(altered.run(alteration(draftOf(state - 1), wanted)));
+        ASSERT_TRUE(created.run("DROP TABLE IF EXISTS t"));
+        ASSERT_TRUE(created.run(queriesIn(wanted.creation())));
+        EXPECT_NE(altered.catalogue(), before);
+        EXPECT_EQ(altered.catalogue(), created.catalogue());
+        EXPECT_EQ(altered.query("SELECT a, b FROM t ORDER BY a"), kRows);
+        EXPECT_TRUE(alteration(draftOf(state), wanted).empty());
+    }
+}
+
+void untouched(Draft& /*draft*/) {}
+
+TEST(TableOnServer, PostgreSQLAltersOptionsKeysAndIndexes) {
+    const auto tuned = [](Draft& d) {
+        d.table->setFillFactor(70);
+        d.table->changeComment("it's");
+        d.key({d.a}).setName("k");
+        d.index().setFillFactor(80);
+        d.index().setClustered(true);
+        d.index().setComment("by b");
+    };
+    const auto wider = [](Draft& d) {
+        d.table->setOwner("pg_monitor");
+        d.key({d.b, d.a}).setName("k");
+        d.key().setFillFactor(60);
+        d.key().setDeferrable(true);
+        d.key().changeComment("both");
+    };
+    const auto descending = [](Draft& d) {
+        d.table->setOwner("postgres");
+        d.entry().setOrder(PWModelFieldOrderDescending);
+    };
+    const auto nullsLast = [&](Draft& d) {
+        descending(d);
+        d.entry().setNullsOrder(PWModelIndexFieldNullsOrderLast);
+    };
+    const auto partial = [](Draft& d) {
+        d.index().setUnique(true);
+        d.index().setConstraint("a > 0");
+        d.index().addModelIndexField("(a + 1)");
+        d.entry().setOpClass("varchar_pattern_ops");
+        d.entry().setCollation("C");
+    };
+    const auto hashed = [](Draft& d) { d.index().setMethod("Hash"); };
+    expectAlteredLikeCreated(DatabaseTypePostgreSQL, {untouched, tuned, wider, descending, nullsLast, partial, hashed});
+}
+
+TEST(TableOnServer, MariaDBAltersOptionsKeysAndIndexes) {
+    const auto keyed = [](Draft& d) {
+        d.table->setTableType("InnoDB");
+        d.table->changeComment("it's");
+        d.key({d.a});
+        d.index().setComment("by b");
+        d.entry().setSubpart(5);
+    };
+    const auto aria = [](Draft& d) {
+        d.table->setTableType("Aria");
+        d.table->setPageChecksum(true);
+        d.table->setTransactional(true);
+        d.table->changeComment("It's");
+        d.key({d.b, d.a});
+        d.index().setType(PWModelIndexTypeUnique);
+    };
+    const auto tuned = [&](Draft& d) {
+        aria(d);
+        d.table->changeComment("IT'S");
+        d.table->setChecksum(true);
+        d.table->setMaxRows(100);
+    };
+    const auto searched = [](Draft& d) {
+        d.table->setTableType("Aria");
+        d.table->setPageChecksum(true);
+        d.table->setTransactional(true);
+        d.table->setMaxRows(200);
+        d.index().setType(PWModelIndexTypeFullText);
+        d.index().setMethod("BTREE");
+    };
+    expectAlteredLikeCreated(DatabaseTypeMariaDB, {untouched, keyed, aria, tuned, searched});
+}
+
+TEST(TableOnServer, SQLiteAltersIndexes) {
+    const auto unique = [](Draft& d) { d.index().setUnique(true); };
+    const auto collated = [](Draft& d) {
+        d.entry().setCollation("NOCASE");
+        d.entry().setOrder(PWModelFieldOrderDescending);
+    };
+    expectAlteredLikeCreated(DatabaseTypeSQLite, {untouched, unique, collated});
+}
+
+TEST(TableOnServer, MariaDBKeysATextColumnByItsPrefix) {
+    const Draft draft(DatabaseTypeMariaDB);
+    PWModelField* text = draft.addColumn("c", "TEXT");
+    text->setKeyLength(30);
+    draft.a->setKeyLength(2);
+    draft.key({draft.a, text});
+    Database database(DatabaseTypeMariaDB);
+    ASSERT_TRUE(database.run(queriesIn(draft.creation())));
+    EXPECT_THAT(database.catalogue(), testing::Contains(testing::StartsWith("index t.PRIMARY 2 c 30")));
+}
+
+/// A table that counts, and logs each new row.
+void countedAndLogged(Draft& draft) {
+    draft.key({draft.a});
+    draft.a->setAutoInc(true);
+    draft.index();
+    PWModelTrigger* trigger = nullptr;
+    draft.table->createModelTrigger(&trigger, "logs");
+    trigger->setFiresTiming("After");
+    trigger->setIsInsert(true);
+    trigger->setStatement("BEGIN INSERT INTO log VALUES (new.a); END");
+}
+
+TEST(TableOnServer, SQLiteRebuildKeepsRowsReferencesAndViews) {
+    const Draft current(DatabaseTypeSQLite, countedAndLogged);
+    current.addColumn("lost", "TEXT");
+    const Draft wanted(DatabaseTypeSQLite, countedAndLogged);
+    wanted.addColumn("gained", "TEXT");
+    wanted.b->setNotNull(true);
+    wanted.table->setAutoIncValue(40);
+
+    const char* neighbours =
+        "CREATE TABLE log (a); CREATE TABLE child (a REFERENCES t (a) ON DELETE CASCADE); "
+        "CREATE VIEW v AS SELECT a, b FROM t";
+    Database database(DatabaseTypeSQLite);
+    ASSERT_TRUE(database.run(queriesIn(current.creation())));
+    ASSERT_TRUE(database.run(neighbours));
+    ASSERT_TRUE(database.run(kInsertRows));
+    ASSERT_TRUE(database.run("INSERT INTO child VALUES (1)"));
+
+    PWSQL sql = current.buffer();
+    sql.standaloneConstraints = false;
+    sql.inCreateTable = sql.rebuildTable = true;
+    current.table->getAlterSQL(sql, wanted.table);
+    ASSERT_TRUE(database.run(queriesIn(sql)));
+
+    const Row backups = database.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_[0-9]*'");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(database.query("SELECT a, b FROM " + backups[0]), kRows);
+    ASSERT_TRUE(database.run("DROP TABLE " + backups[0]));
+    EXPECT_EQ(database.query("SELECT * FROM v"), kRows);
+    EXPECT_THAT(database.column("SELECT * FROM child"), ElementsAre("1"));
+    EXPECT_FALSE(database.run("INSERT INTO child VALUES (9)"));
+    ASSERT_TRUE(database.run("INSERT INTO t (b) VALUES ('z')"));
+    EXPECT_THAT(database.column("SELECT * FROM log"), ElementsAre("1", "2", "41"));
+
+    Database created(DatabaseTypeSQLite);
+    ASSERT_TRUE(created.run(queriesIn(wanted.creation())));
+    ASSERT_TRUE(created.run(neighbours));
+    EXPECT_EQ(database.catalogue(), created.catalogue());
+}
+
+TEST(TableOnServer, SQLiteSetsACounterOnlyWhereThereIsOne) {
+    Database database(DatabaseTypeSQLite);
+    const Draft plain(DatabaseTypeSQLite, [](Draft& d) { d.table->setAutoIncValue(3); });
+    ASSERT_TRUE(database.run(queriesIn(plain.creation())));
+    ASSERT_TRUE(database.run("DROP TABLE t"));
+
+    const Draft current(DatabaseTypeSQLite, countedAndLogged);
+    const Draft wanted(DatabaseTypeSQLite, countedAndLogged);
+    current.table->setAutoIncValue(0);
+    wanted.table->setAutoIncValue(5);
+    ASSERT_TRUE(database.run(queriesIn(current.creation())));
+    ASSERT_TRUE(database.run(alteration(current, wanted)));
+    EXPECT_THAT(database.column("SELECT seq FROM sqlite_sequence"), ElementsAre("5"));
+}
+
+}  // namespace
+}  // namespace plotweave::test

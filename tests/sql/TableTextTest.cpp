@@ -1,0 +1,309 @@
+// The exact statements for tables and primary keys, above all where no server can judge them.
+
+#include <gmock/gmock.h>
+
+#include "TableDraft.h"
+#include "plotweave/sql/table/SQLiteRebuild.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Draft = TableDraft;
+
+constexpr DatabaseType kMySQL = DatabaseTypeMySQL;
+constexpr DatabaseType kPostgreSQL = DatabaseTypePostgreSQL;
+constexpr DatabaseType kOracle = DatabaseTypeOracle;
+constexpr DatabaseType kSQLite = DatabaseTypeSQLite;
+constexpr DatabaseType kSQLServer = DatabaseTypeSQLServer;
+
+template <class Value>
+Draft::Edit option(PWModelObjectProperty property, Value value) {
+    return [=](Draft& d) { d.table->setTableOption(value, property); };
+}
+
+Draft::Edit operator+(const Draft::Edit& first, const Draft::Edit& second) {
+    return [=](Draft& d) {
+        first(d);
+        second(d);
+    };
+}
+
+Draft::Edit comment(const char* text) {
+    return [=](Draft& d) { d.table->changeComment(text); };
+}
+
+const Draft::Edit kCounter = [](Draft& d) {
+    d.key({d.a});
+    d.a->setAutoInc(true);
+};
+
+TEST(TableText, CreateHoldsColumnsThenClausesThenOptions) {
+    Draft draft(kMySQL, kCounter + comment("it's") + option(PropertyTableAutoIncValue, 7));
+    draft.index().setComment("c");
+    EXPECT_EQ(scriptIn(draft.creation("s")),
+              "CREATE TABLE `s`.`t` (\n`a` INTEGER NOT NULL AUTO_INCREMENT,\n`b` varchar(20) NULL,\n"
+              "PRIMARY KEY (`a`) ,\nINDEX `i` (`b` ASC) COMMENT 'c' \n)\nAUTO_INCREMENT = 7\nCOMMENT = 'it''s'");
+
+    draft.model->createModelTable(&draft.table, "bare");
+    EXPECT_EQ(scriptIn(draft.creation()), "CREATE TABLE `bare` (\n)");
+    EXPECT_TRUE(Draft(DatabaseTypeGeneric).creation().empty());
+}
+
+TEST(TableText, OptionsFollowTheVersion) {
+    const auto mySQL = option(PropertyTableType, "InnoDB") + option(PropertyTableCharset, "utf8") +
+                       option(PropertyTableCollation, "x;y");
+    const auto merge = option(PropertyTableUnions, "x,y") + option(PropertyTableTablespace, "ts") +
+                       option(PropertyTableChecksum, true) + option(PropertyTableMaxRows, 0) +
+                       option(PropertyTableDataDirectory, "C:\\d") + option(PropertyTableStorage, "DISK");
+    const auto oids = option(PropertyTableHasOids, true);
+    const auto filled = oids + option(PropertyTableFillFactor, 70);
+    const auto oracle = option(PropertyTableCompression, true) + option(PropertyTableCompressionOption, "FOR OLTP") +
+                        option(PropertyTableParallel, true) + option(PropertyTableParallelDegree, 4) +
+                        option(PropertyTableLogging, "NOLOGGING") + option(PropertyTableCache, "CACHE") +
+                        option(PropertyTableRowMovement, true) + option(PropertyTableTablespace, "users");
+    const struct {
+        DatabaseType type;
+        int version;
+        Draft::Edit edit;
+        const char* expected;
+    } cases[] = {
+        {kMySQL, 40101, mySQL, "ENGINE = InnoDB\nDEFAULT CHARACTER SET = utf8\nCOLLATE = `x;y`"},
+        {kMySQL, 40000, mySQL, "ENGINE = InnoDB"},
+        {kMySQL, 80000, merge,
+         "CHECKSUM = 1\nDATA DIRECTORY = 'C:\\\\d'\nMAX_ROWS = 0\nSTORAGE DISK\nTABLESPACE `ts`\nUNION = ( x,y )"},
+        {kPostgreSQL, 70100, filled, ""},
+        {kPostgreSQL, 80100, filled, "WITH OIDS"},
+        {kPostgreSQL, 110000, filled, "WITH ( fillfactor = 70, OIDS = TRUE )"},
+        {kPostgreSQL, 120000, filled, "WITH ( fillfactor = 70, OIDS = FALSE )"},
+        {kPostgreSQL, 120000, oids + option(PropertyTableTablespace, R"("a""b")"), "WITHOUT OIDS\nTABLESPACE \"a\"\"b\""},
+        {kPostgreSQL, 120000, option(PropertyTableTablespace, R"("a";"b")"), "WITHOUT OIDS\nTABLESPACE \"\"\"a\"\";\"\"b\"\"\""},
+        {kOracle, 110100, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS FOR OLTP\nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
+        {kOracle, 110000, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS \nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
+        {kOracle, 90200, {}, "NOCOMPRESS \nNOPARALLEL "},
+        {kOracle, 90100, option(PropertyTableParallel, true), "PARALLEL "},
+        {kSQLite, 30801, option(PropertyTableWithoutRowID, true), ""},
+        {kSQLite, 30802, option(PropertyTableWithoutRowID, true), "WITHOUT ROWID"},
+    };
+    for (const auto& c : cases) {
+        const Draft draft(c.type, c.edit);
+        PWSQL sql = draft.buffer("", c.version);
+        draft.table->getCreateSQL_Options(sql);
+        EXPECT_EQ(scriptIn(sql), c.expected) << c.version;
+    }
+}
+
+TEST(TableText, StatementsAfterCreate) {
+    const auto tracked = option(PropertyTableAutoIncValue, 5) + option(PropertyTableLockEscalation, "AUTO") +
+                         option(PropertyTableChangeTracking, true) + option(PropertyTableTrackColumnUpdated, true);
+    const Draft sqlServer(kSQLServer, kCounter + tracked);
+    EXPECT_THAT(textsOf(sqlServer.creation("o's", 100000).suffixSQLs),
+                ElementsAre("DBCC CHECKIDENT (N'[o''s].[t]', RESEED, 5)",
+                            "ALTER TABLE [o's].[t] SET ( LOCK_ESCALATION = AUTO )",
+                            "ALTER TABLE [o's].[t] ENABLE CHANGE_TRACKING\nWITH ( TRACK_COLUMNS_UPDATED = ON )"));
+    EXPECT_EQ(sqlServer.creation("", 90000).suffixSQLs.size(), 1u);
+    EXPECT_TRUE(Draft(kSQLServer, tracked).creation("", 90000).suffixSQLs.empty()) << "no identity to reseed";
+
+    sqlServer.model->setServerEdition(ServerEditionAzure);
+    sqlServer.b->setComment("c");
+    EXPECT_THAT(textsOf(sqlServer.creation("s").suffixSQLs),
+                ElementsAre(sqlServer.b->getCommentSQL_MSSQL(kSQLServer, 150000, PWModelObjectTypeField, "s", "t", "b", "c")));
+
+    const Draft oracle(kOracle, comment("it's"));
+    oracle.b->setComment("c");
+    oracle.index();
+    EXPECT_THAT(textsOf(oracle.creation("s").suffixSQLs),
+                ElementsAre(R"(CREATE INDEX "s"."i" ON "s"."t" ("b"))", R"(COMMENT ON TABLE "s"."t" IS 'it''s')",
+                            R"(COMMENT ON COLUMN "s"."t"."b" IS 'c')"));
+}
+
+TEST(TableText, DropCascadesWhereTheDatabaseCan) {
+    const std::pair<DatabaseType, const char*> cases[] = {{kMySQL, "DROP TABLE `t` CASCADE"},
+                                                          {kOracle, "DROP TABLE \"t\" CASCADE CONSTRAINTS"},
+                                                          {kSQLite, "DROP TABLE \"t\""},
+                                                          {kSQLServer, "DROP TABLE [t]"}};
+    for (const auto& [type, expected] : cases) {
+        const Draft draft(type);
+        PWSQL sql = draft.buffer();
+        sql.dropCascade = true;
+        draft.table->getDropSQL(sql);
+        EXPECT_THAT(textsOf(sql.prefixSQLs), ElementsAre(expected));
+    }
+}
+
+TEST(TableText, AlterOfOptions) {
+    const auto myISAM = option(PropertyTableType, "MyISAM");
+    const auto oids = option(PropertyTableHasOids, true);
+    const auto parallel = option(PropertyTableParallel, true);
+    const auto byFour = parallel + option(PropertyTableParallelDegree, 4);
+    const auto compressed = option(PropertyTableCompression, true) + option(PropertyTableCompressionOption, "FOR OLTP");
+    const auto tracked = option(PropertyTableChangeTracking, true);
+    const auto byColumn = tracked + option(PropertyTableTrackColumnUpdated, true);
+    const auto parents = [](std::vector<std::string> names) {
+        return Draft::Edit([=](Draft& d) { d.table->setInheritFrom(&names); });
+    };
+    const Draft::Edit hostileName = [](Draft& d) { d.table->rename("/*/\n;", nullptr); };
+    const struct {
+        DatabaseType type;
+        int version;
+        Draft::Edit from, to;
+        const char* expected;
+    } cases[] = {
+        {kMySQL, 0, myISAM, option(PropertyTableType, "InnoDB"), "ALTER TABLE `t` ENGINE = InnoDB"},
+        {kMySQL, 0, myISAM + option(PropertyTableMaxRows, 9), option(PropertyTableType, "myisam"), ""},
+        {kMySQL, 0, myISAM + option(PropertyTableChecksum, true) + comment("c"), myISAM,
+         "ALTER TABLE `t` CHECKSUM = 0,\nCOMMENT = ''"},
+        {kMySQL, 0, comment("c"), comment("C"), "ALTER TABLE `t` COMMENT = 'C'"},
+        {kMySQL, 0, option(PropertyTableCharset, "latin1"), {}, ""},
+        {kMySQL, 0, option(PropertyTableCharset, "ascii"), {}, "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
+        {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
+         "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
+        {kPostgreSQL, 80100, hostileName, parents({"a"}),
+         "/* Table: / * / ;, INHERIT properties change requires drop & create table. */"},
+        {kPostgreSQL, 80300, {}, oids, "/* Table: t, OIDS properties change requires drop & create table. */"},
+        {kPostgreSQL, 80400, {}, oids, "ALTER TABLE \"t\" SET WITH OIDS"},
+        {kPostgreSQL, 70400, oids, {}, "ALTER TABLE \"t\" SET WITHOUT OIDS"},
+        {kPostgreSQL, 120000, {}, oids, ""},
+        {kPostgreSQL, 0, option(PropertyTableOwner, "ann"), {}, "ALTER TABLE \"t\" OWNER TO \"admin\""},
+        {kPostgreSQL, 0, option(PropertyTableOwner, "admin"), {}, ""},
+        {kOracle, 0, option(PropertyTableTablespace, "ts"), {}, ""},
+        {kOracle, 0, {}, option(PropertyTableTablespace, "ts") + option(PropertyTableCache, "CACHE"),
+         "ALTER TABLE \"t\" MOVE TABLESPACE \"ts\"; ALTER TABLE \"t\" CACHE"},
+        {kOracle, 0, {}, byFour, "ALTER TABLE \"t\" PARALLEL 4"},
+        {kOracle, 0, byFour, parallel, "ALTER TABLE \"t\" PARALLEL"},
+        {kOracle, 0, byFour + compressed, {}, "ALTER TABLE \"t\" NOCOMPRESS; ALTER TABLE \"t\" NOPARALLEL"},
+        {kOracle, 110100, {}, compressed, "ALTER TABLE \"t\" COMPRESS FOR OLTP"},
+        {kOracle, 110000, {}, compressed, "ALTER TABLE \"t\" COMPRESS "},
+        {kOracle, 0, comment("c") + option(PropertyTableRowMovement, true), {},
+         "ALTER TABLE \"t\" DISABLE ROW MOVEMENT; COMMENT ON TABLE \"t\" IS ''"},
+        {kSQLite, 0, {}, option(PropertyTableAutoIncValue, 5), ""},
+        {kSQLServer, 0, {}, kCounter + option(PropertyTableAutoIncValue, 5), "DBCC CHECKIDENT (N'[t]', RESEED, 5)"},
+        {kSQLServer, 0, {}, byColumn, "ALTER TABLE [t] ENABLE CHANGE_TRACKING\nWITH ( TRACK_COLUMNS_UPDATED = ON )"},
+        {kSQLServer, 0, byColumn, {}, "ALTER TABLE [t] DISABLE CHANGE_TRACKING"},
+        {kSQLServer, 0, byColumn, tracked,
+         "ALTER TABLE [t] DISABLE CHANGE_TRACKING; "
+         "ALTER TABLE [t] ENABLE CHANGE_TRACKING\nWITH ( TRACK_COLUMNS_UPDATED = OFF )"},
+    };
+    const PWNameMap charsets = {{"", "latin1"}};
+    const PWNameMap owners = {{"", "admin"}};
+    for (const auto& c : cases) {
+        const Draft current(c.type, c.from);
+        const Draft wanted(c.type, c.to);
+        PWSQL sql = current.buffer("", c.version);
+        sql.tableCharsetDefaults = &charsets;
+        sql.ownerDefaults = &owners;
+        current.table->getAlterSQL(sql, wanted.table);
+        EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;
+    }
+}
+
+TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
+    const Draft current(kSQLite);
+    const Draft wanted(kSQLite, [](Draft& d) {
+        d.a->setName("A");
+        d.b->setName("c");
+    });
+    std::tm now{};
+    now.tm_year = 126, now.tm_mon = 11, now.tm_mday = 20, now.tm_hour = 3, now.tm_min = 15, now.tm_sec = 7;
+    const auto rebuild = [&](int version) {
+        PWSQL sql = current.buffer("", version);
+        rebuildSQLiteTable(sql, *current.table, *wanted.table, now);
+        return textsOf(queriesIn(sql));
+    };
+    const auto create = HasSubstr("CREATE TABLE \"t\"");
+    const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507")";
+    EXPECT_THAT(rebuild(30000), ElementsAre("PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON",
+                                            R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")",
+                                            "PRAGMA legacy_alter_table = OFF", create, copy, "PRAGMA foreign_keys = ON"));
+    EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507" AS SELECT * FROM "t")",
+                                            "DROP TABLE \"t\"", create, copy));
+}
+
+Draft::Edit keyOnA(const char* name) {
+    return [=](Draft& d) { d.key({d.a}).setName(name); };
+}
+
+TEST(PrimaryKeyText, Definition) {
+    const Draft::Edit tuned = [](Draft& d) {
+        d.key({d.a}).setFillFactor(70);
+        d.key().setTablespace("a b");
+        d.key().setDeferred(true);
+    };
+    const Draft::Edit andB = [](Draft& d) { d.key({d.b}); };
+    const struct {
+        DatabaseType type;
+        int version;
+        Draft::Edit edit;
+        const char* expected;
+    } cases[] = {
+        {kMySQL, 0, keyOnA("k"), "PRIMARY KEY (`a`) "},
+        {kOracle, 0, keyOnA("k") + andB, R"("k" PRIMARY KEY ("a", "b") )"},
+        {kPostgreSQL, 80100, tuned, R"(PRIMARY KEY ("a") USING INDEX TABLESPACE "a b" )"},
+        {kPostgreSQL, 90000, tuned,
+         R"(PRIMARY KEY ("a") WITH (fillfactor = 70) USING INDEX TABLESPACE "a b" INITIALLY DEFERRED )"},
+        {kSQLite, 30000, kCounter, ""},
+        {kSQLite, 29999, kCounter, R"(PRIMARY KEY ("a") )"},
+        {kSQLite, 30000, kCounter + andB, R"(PRIMARY KEY ("a", "b") )"},
+        {kSQLite, 30000, kCounter + [](Draft& d) { d.a->setType("INT"); }, R"(PRIMARY KEY ("a") )"},
+    };
+    for (const auto& c : cases) {
+        const Draft draft(c.type, c.edit);
+        PWSQL sql = draft.buffer("", c.version);
+        std::string text;
+        draft.key().getSQL(sql, text);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+TEST(PrimaryKeyText, Alter) {
+    const Draft::Edit onB = [](Draft& d) { d.key({d.b}); };
+    const Draft::Edit inDefaultSpace = [](Draft& d) { d.key().setTablespace("main"); };
+    const Draft::Edit commented = [](Draft& d) { d.key().changeComment("c"); };
+    const struct {
+        DatabaseType type;
+        Draft::Edit from, to;
+        const char* expected;
+    } cases[] = {
+        {kOracle, keyOnA("k"), keyOnA("l"),
+         R"(ALTER TABLE "t" DROP CONSTRAINT "k" CASCADE; ALTER TABLE "t" ADD CONSTRAINT "l" PRIMARY KEY ("a") )"},
+        {kOracle, keyOnA(""), {}, R"(ALTER TABLE "t" DROP PRIMARY KEY CASCADE)"},
+        {kOracle, keyOnA("k"), keyOnA(""), ""},
+        {kSQLServer, keyOnA("k"), onB, "ALTER TABLE [t] DROP CONSTRAINT [k]; ALTER TABLE [t] ADD PRIMARY KEY ([b]) "},
+        {kSQLServer, keyOnA(""), {}, ""},
+        {kMySQL, {}, onB, "ALTER TABLE `t` ADD PRIMARY KEY (`b`) "},
+        {kMySQL, onB, onB + commented, ""},
+        {kPostgreSQL, keyOnA("k"), keyOnA("k") + commented, R"(COMMENT ON CONSTRAINT "k" ON "t" IS 'c')"},
+        {kPostgreSQL, onB, onB + commented + inDefaultSpace, ""},
+        {kPostgreSQL, [](Draft& d) { d.key().setName("k"); }, commented + [](Draft& d) { d.key().setFillFactor(9); }, ""},
+    };
+    const PWNameMap tablespaces = {{"", "main"}};
+    for (const auto& c : cases) {
+        const Draft current(c.type, c.from);
+        const Draft wanted(c.type, c.to);
+        PWSQL sql = current.buffer();
+        sql.dropCascade = true;
+        sql.indexTablespaceDefaults = &tablespaces;
+        current.key().getAlterSQL(sql, &wanted.key());
+        EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;
+    }
+}
+
+TEST(PrimaryKeyText, ClausesForTheCallersAlterTable) {
+    const std::pair<DatabaseType, const char*> cases[] = {
+        {kMySQL, "DROP PRIMARY KEY,\nADD PRIMARY KEY (`a`) ,"},
+        {kPostgreSQL, R"(DROP CONSTRAINT "k",; ADD CONSTRAINT "k" PRIMARY KEY ("a") ,)"},
+        {kOracle, "DROP CONSTRAINT \"k\"\nADD CONSTRAINT \"k\" PRIMARY KEY (\"a\") "},
+    };
+    for (const auto& [type, expected] : cases) {
+        const Draft draft(type, keyOnA("k"));
+        PWSQL sql = draft.buffer();
+        sql.resetParams();
+        draft.key().getDropSQL(sql);
+        draft.key().getCreateSQL(sql);
+        EXPECT_EQ(scriptIn(sql), expected);
+    }
+}
+
+}  // namespace
+}  // namespace plotweave::test
