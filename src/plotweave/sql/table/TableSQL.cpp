@@ -40,17 +40,6 @@ std::string headAndColumns(const SQLContext& out, const PWModelTable& table) {
     return text;
 }
 
-/// A trigger may write a main statement of its own, so the triggers get a buffer apart from the table's.
-void createTriggers(const SQLContext& out, const PWModelTable& table) {
-    PWSQL& sql = out.sql();
-    for (PWModelTrigger* trigger : *table.getTriggers()) {
-        PWSQL own(sql.databaseVersion, sql.serverEdition, sql.defaultSchemaName);
-        sql.copyParamsTo(&own);
-        trigger->getCreateSQL(own);
-        own.getAllSQLsTo(sql.suffixSQLs, out.type());
-    }
-}
-
 void createChildren(const SQLContext& out, const PWModelTable& table) {
     PWSQL& sql = out.sql();
     const auto create = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
@@ -63,7 +52,7 @@ void createChildren(const SQLContext& out, const PWModelTable& table) {
     create(sql.withChecks && !out.isMySQLFamily(), PropertyCheck, *table.getChecks());
     create(sql.withRules && out.isPostgreSQL(), PropertyRule, *table.getRules());
     create(sql.withExcludes && out.isPostgreSQL(), PropertyExclude, *table.getExcludes());
-    if (sql.withTriggers && out.supports(PropertyTrigger)) createTriggers(out, table);
+    create(sql.withTriggers, PropertyTrigger, *table.getTriggers());
     create(sql.withIndexes, PropertyIndex, *table.getIndexes());
 }
 
