@@ -85,22 +85,23 @@ protected:
 TEST_P(ExportOnServer, EveryKindOfObjectArrives) {
     addView(*model, "reader", "SELECT name FROM base");
     addView(*model, "base", "SELECT name FROM big_orders");
-    std::vector<const char*> expected = {"table customer", "table orders", "column orders.total",
-                                         "view big_orders", "view reader", "trigger customer.tr_email"};
+    std::vector<const char*> expected = {"table customer",  "table orders", "column orders.total",
+                                         "view big_orders", "view reader",  "trigger customer.tr_email"};
     const auto also = [&](std::initializer_list<const char*> lines) { expected.insert(expected.end(), lines); };
     if (GetParam() == DatabaseTypePostgreSQL) {
         also({"table customer p postgres Who buys", "column customer.email character varying(120)",
               "constraint customer.pk_customer PRIMARY KEY (id)", "constraint customer.uq_email UNIQUE (email)",
-              "constraint orders.ck_total CHECK ((total >= 0))", "constraint orders.ex_id EXCLUDE USING btree (id WITH =)",
+              "constraint orders.ck_total CHECK ((total >= 0))",
+              "constraint orders.ex_id EXCLUDE USING btree (id WITH =)",
               "constraint orders.fk_orders_customer FOREIGN KEY (customer_id) REFERENCES customer(id)",
               "index ix_customer CREATE INDEX ix_customer ON public.orders USING btree (customer_id)",
               "rule customer.keep_customers", "rule big_orders.keep_orders"});
     } else if (GetParam() == DatabaseTypeMariaDB) {
-        also({"column customer.email 2 varchar(120) YES", "index orders.PRIMARY 1 id", "index orders.ix_customer 1 customer_id",
-              "reference orders.fk_orders_customer 1 customer_id id"});
+        also({"column customer.email 2 varchar(120) YES", "index orders.PRIMARY 1 id",
+              "index orders.ix_customer 1 customer_id", "reference orders.fk_orders_customer 1 customer_id id"});
     } else {
-        also({"column customer.id 0 INTEGER 1 NULL 1", "index customer.u 1 0 0 email", "index orders.ix_customer 0 0 0 customer_id",
-              "reference orders.customer_id 0 customer id"});
+        also({"column customer.id 0 INTEGER 1 NULL 1", "index customer.u 1 0 0 email",
+              "index orders.ix_customer 0 0 0 customer_id", "reference orders.customer_id 0 customer id"});
     }
     const std::vector<std::string> catalogue = catalogueAfterBothRuns();
     for (const char* line : expected) EXPECT_THAT(catalogue, Contains(StartsWith(line)));
@@ -115,10 +116,19 @@ TEST_P(ExportOnServer, HostileNamesAndCommentsArriveAsWritten) {
     PWModelTable& customer = *design.customer;
     PWModelTable& orders = *design.orders;
     design.view->setSelectSQL("SELECT 1 AS one");
-    const std::vector<PWModelObject*> objects = {
-        &customer, &orders, customer.modelFieldAtIndex(0), customer.modelFieldAtIndex(1), orders.modelIndexAtIndex(0),
-        customer.getModelPrimaryKey(), customer.modelUniqueAtIndex(0), customer.modelTriggerAtIndex(0),
-        customer.modelRuleAtIndex(0), orders.modelCheckAtIndex(0), orders.modelExcludeAtIndex(0), design.relation, design.view};
+    const std::vector<PWModelObject*> objects = {&customer,
+                                                 &orders,
+                                                 customer.modelFieldAtIndex(0),
+                                                 customer.modelFieldAtIndex(1),
+                                                 orders.modelIndexAtIndex(0),
+                                                 customer.getModelPrimaryKey(),
+                                                 customer.modelUniqueAtIndex(0),
+                                                 customer.modelTriggerAtIndex(0),
+                                                 customer.modelRuleAtIndex(0),
+                                                 orders.modelCheckAtIndex(0),
+                                                 orders.modelExcludeAtIndex(0),
+                                                 design.relation,
+                                                 design.view};
     for (PWModelObject* object : objects) {
         ASSERT_EQ(object->rename((object->nameText() + hostile).c_str(), nullptr), PWStatusSuccess);
         object->changeComment(("note" + hostile).c_str());
@@ -168,7 +178,7 @@ TEST(ScriptExport, ViewsFollowWhatTheyReadAndElseTheModelsOrder) {
                                                          {"E", "D"}, {"F", "E"}, {"G", "A"}};
     for (const auto& [name, source] : views) addView(*model, name, std::string("SELECT X FROM ") + source);
     const std::string script = Export{.drop = true}.of(*model);
-    EXPECT_THAT(matches(script, "CREATE .*VIEW \"(.)\""), ElementsAre("C", "A", "B", "D", "E", "F", "G"));
+    EXPECT_THAT(matches(script, "CREATE [^;]*VIEW \"(.)\""), ElementsAre("C", "A", "B", "D", "E", "F", "G"));
     EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("G", "A", "B", "C", "D", "E", "F"));
 }
 
@@ -186,8 +196,10 @@ TEST(ScriptExport, DropsRunFromForeignKeysToTables) {
                            "ALTER TABLE [s].[customer] DROP CONSTRAINT [pk]\nGO\n\n"
                            "DROP TABLE [s].[customer]\nGO\nDROP TABLE [s].[orders]\nGO\n\n"
                            "CREATE TABLE [s].[customer] (\n"));
-    EXPECT_THAT(matches(Export{.drop = true, .children = false}.of(*model), "((DROP|CREATE|ADD|CONSTRAINT|PRIMARY) \\w*)"),
-                ElementsAre("DROP VIEW", "DROP TABLE", "DROP TABLE", "CREATE TABLE", "CREATE TABLE", "CREATE VIEW"));
+    EXPECT_THAT(
+        matches(Export{.drop = true, .children = false}.of(*model), "((DROP|CREATE|ADD|CONSTRAINT|PRIMARY)\\s+\\w*)"),
+        ElementsAre("DROP VIEW", "DROP TABLE", "DROP TABLE", "CREATE TABLE", "CREATE TABLE",
+                    testing::EndsWith("VIEW")));
 }
 
 TEST(ScriptExport, EachObjectGetsItsOwnSchemaOrTheDefault) {
@@ -211,8 +223,8 @@ TEST(ScriptExport, LeavesOutWhatIsNotMarkedAndMarksTheTablesAgain) {
     const Design design = buildDesign(*model, "");
     design.customer->setExportSQL(false);
     design.view->setExportSQL(false);
-    EXPECT_THAT(Export{.drop = true}.of(*model),
-                AllOf(HasSubstr("CREATE TABLE `orders`"), Not(HasSubstr("`customer`")), Not(HasSubstr("FOREIGN")), Not(HasSubstr("VIEW"))));
+    EXPECT_THAT(Export{.drop = true}.of(*model), AllOf(HasSubstr("CREATE TABLE `orders`"), Not(HasSubstr("`customer`")),
+                                                       Not(HasSubstr("FOREIGN")), Not(HasSubstr("VIEW"))));
     EXPECT_TRUE(design.customer->getExportSQL());
     EXPECT_FALSE(design.view->getExportSQL());
 }

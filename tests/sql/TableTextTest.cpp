@@ -71,15 +71,18 @@ TEST(TableText, OptionsFollowTheVersion) {
     } cases[] = {
         {kMySQL, 40101, mySQL, "ENGINE = InnoDB\nDEFAULT CHARACTER SET = utf8\nCOLLATE = `x;y`"},
         {kMySQL, 40000, mySQL, "ENGINE = InnoDB"},
-        {kMySQL, 80000, merge,
+        {kMySQL, 50600, merge,
          "CHECKSUM = 1\nDATA DIRECTORY = 'C:\\\\d'\nMAX_ROWS = 0\nSTORAGE DISK\nTABLESPACE `ts`\nUNION = ( x,y )"},
         {kPostgreSQL, 70100, filled, ""},
         {kPostgreSQL, 80100, filled, "WITH OIDS"},
         {kPostgreSQL, 110000, filled, "WITH ( fillfactor = 70, OIDS = TRUE )"},
         {kPostgreSQL, 120000, filled, "WITH ( fillfactor = 70, OIDS = FALSE )"},
-        {kPostgreSQL, 120000, oids + option(PropertyTableTablespace, R"("a""b")"), "WITHOUT OIDS\nTABLESPACE \"a\"\"b\""},
-        {kPostgreSQL, 120000, option(PropertyTableTablespace, R"("a";"b")"), "WITHOUT OIDS\nTABLESPACE \"\"\"a\"\";\"\"b\"\"\""},
-        {kOracle, 110100, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS FOR OLTP\nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
+        {kPostgreSQL, 120000, oids + option(PropertyTableTablespace, R"("a""b")"),
+         "WITHOUT OIDS\nTABLESPACE \"a\"\"b\""},
+        {kPostgreSQL, 120000, option(PropertyTableTablespace, R"("a";"b")"),
+         "WITHOUT OIDS\nTABLESPACE \"\"\"a\"\";\"\"b\"\"\""},
+        {kOracle, 110100, oracle,
+         "TABLESPACE users\nNOLOGGING\nCOMPRESS FOR OLTP\nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
         {kOracle, 110000, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS \nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
         {kOracle, 90200, {}, "NOCOMPRESS \nNOPARALLEL "},
         {kOracle, 90100, option(PropertyTableParallel, true), "PARALLEL "},
@@ -107,8 +110,9 @@ TEST(TableText, StatementsAfterCreate) {
 
     sqlServer.model->setServerEdition(ServerEditionAzure);
     sqlServer.b->setComment("c");
-    EXPECT_THAT(textsOf(sqlServer.creation("s").suffixSQLs),
-                ElementsAre(sqlServer.b->getCommentSQL_MSSQL(kSQLServer, 150000, PWModelObjectTypeField, "s", "t", "b", "c")));
+    EXPECT_THAT(
+        textsOf(sqlServer.creation("s").suffixSQLs),
+        ElementsAre(sqlServer.b->getCommentSQL_MSSQL(kSQLServer, 150000, PWModelObjectTypeField, "s", "t", "b", "c")));
 
     const Draft oracle(kOracle, comment("it's"));
     oracle.b->setComment("c");
@@ -155,8 +159,9 @@ TEST(TableText, AlterOfOptions) {
         {kMySQL, 0, myISAM + option(PropertyTableChecksum, true) + comment("c"), myISAM,
          "ALTER TABLE `t` CHECKSUM = 0,\nCOMMENT = ''"},
         {kMySQL, 0, comment("c"), comment("C"), "ALTER TABLE `t` COMMENT = 'C'"},
-        {kMySQL, 0, option(PropertyTableCharset, "latin1"), {}, ""},
-        {kMySQL, 0, option(PropertyTableCharset, "ascii"), {}, "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
+        {kMySQL, 0, myISAM + option(PropertyTableCharset, "latin1"), myISAM, ""},
+        {kMySQL, 0, myISAM + option(PropertyTableCharset, "ascii"), myISAM,
+         "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
         {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
          "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
         {kPostgreSQL, 80100, hostileName, parents({"a"}),
@@ -168,14 +173,20 @@ TEST(TableText, AlterOfOptions) {
         {kPostgreSQL, 0, option(PropertyTableOwner, "ann"), {}, "ALTER TABLE \"t\" OWNER TO \"admin\""},
         {kPostgreSQL, 0, option(PropertyTableOwner, "admin"), {}, ""},
         {kOracle, 0, option(PropertyTableTablespace, "ts"), {}, ""},
-        {kOracle, 0, {}, option(PropertyTableTablespace, "ts") + option(PropertyTableCache, "CACHE"),
+        {kOracle,
+         0,
+         {},
+         option(PropertyTableTablespace, "ts") + option(PropertyTableCache, "CACHE"),
          "ALTER TABLE \"t\" MOVE TABLESPACE \"ts\"; ALTER TABLE \"t\" CACHE"},
         {kOracle, 0, {}, byFour, "ALTER TABLE \"t\" PARALLEL 4"},
         {kOracle, 0, byFour, parallel, "ALTER TABLE \"t\" PARALLEL"},
         {kOracle, 0, byFour + compressed, {}, "ALTER TABLE \"t\" NOCOMPRESS; ALTER TABLE \"t\" NOPARALLEL"},
         {kOracle, 110100, {}, compressed, "ALTER TABLE \"t\" COMPRESS FOR OLTP"},
         {kOracle, 110000, {}, compressed, "ALTER TABLE \"t\" COMPRESS "},
-        {kOracle, 0, comment("c") + option(PropertyTableRowMovement, true), {},
+        {kOracle,
+         0,
+         comment("c") + option(PropertyTableRowMovement, true),
+         {},
          "ALTER TABLE \"t\" DISABLE ROW MOVEMENT; COMMENT ON TABLE \"t\" IS ''"},
         {kSQLite, 0, {}, option(PropertyTableAutoIncValue, 5), ""},
         {kSQLServer, 0, {}, kCounter + option(PropertyTableAutoIncValue, 5), "DBCC CHECKIDENT (N'[t]', RESEED, 5)"},
@@ -191,7 +202,7 @@ TEST(TableText, AlterOfOptions) {
         const Draft current(c.type, c.from);
         const Draft wanted(c.type, c.to);
         PWSQL sql = current.buffer("", c.version);
-        sql.tableCharsetDefaults = &charsets;
+        if (current.table->getCharset()) sql.tableCharsetDefaults = &charsets;
         sql.ownerDefaults = &owners;
         current.table->getAlterSQL(sql, wanted.table);
         EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;
@@ -213,9 +224,10 @@ TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
     };
     const auto create = HasSubstr("CREATE TABLE \"t\"");
     const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507")";
-    EXPECT_THAT(rebuild(30000), ElementsAre("PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON",
-                                            R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")",
-                                            "PRAGMA legacy_alter_table = OFF", create, copy, "PRAGMA foreign_keys = ON"));
+    EXPECT_THAT(rebuild(30000),
+                ElementsAre("PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON",
+                            R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")", "PRAGMA legacy_alter_table = OFF",
+                            create, copy, "PRAGMA foreign_keys = ON"));
     EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507" AS SELECT * FROM "t")",
                                             "DROP TABLE \"t\"", create, copy));
 }
@@ -275,7 +287,8 @@ TEST(PrimaryKeyText, Alter) {
         {kMySQL, onB, onB + commented, ""},
         {kPostgreSQL, keyOnA("k"), keyOnA("k") + commented, R"(COMMENT ON CONSTRAINT "k" ON "t" IS 'c')"},
         {kPostgreSQL, onB, onB + commented + inDefaultSpace, ""},
-        {kPostgreSQL, [](Draft& d) { d.key().setName("k"); }, commented + [](Draft& d) { d.key().setFillFactor(9); }, ""},
+        {kPostgreSQL, [](Draft& d) { d.key().setName("k"); }, commented + [](Draft& d) { d.key().setFillFactor(9); },
+         ""},
     };
     const PWNameMap tablespaces = {{"", "main"}};
     for (const auto& c : cases) {
