@@ -102,7 +102,8 @@ void alterNullRuleAndDefault(const Change& change) {
 
 void alterPostgreSQL(const Change& change) {
     if (change.needsRedefinition()) redefinePostgreSQL(change);
-    alterNullRuleAndDefault(change);
+    // A serial column has both from the server, whatever the model says, and needs them to go on counting.
+    if (!integerBehindSerial(TypeName(change.wanted))) alterNullRuleAndDefault(change);
     alterComment(change);
 }
 

@@ -81,6 +81,9 @@ inline std::string alterColumn(const SQLContext& out) {
     return "ALTER COLUMN " + out.name() + " ";
 }
 
+/// PostgreSQL's serial names are shorthands that only a new column may use. Null for every other type.
+const char* integerBehindSerial(const TypeName& type);
+
 /// PostgreSQL's actions for ALTER COLUMN that turn `column` into `wanted`; "" when the two are already alike in that.
 std::string nullAction(const PWModelField& column, const PWModelField& wanted);
 std::string defaultAction(const PWModelField& column, const PWModelField& wanted);

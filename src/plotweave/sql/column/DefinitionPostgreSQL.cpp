@@ -40,13 +40,6 @@ std::string sizedType(const ColumnSource& source) {
     return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1) : text;
 }
 
-/// The serial names are shorthands that only a new column may use. Null for every other type.
-const char* integerBehindSerial(const TypeName& type) {
-    if (type.isAny({"serial2", "smallserial"})) return "int2";
-    if (type.isAny({"serial", "serial4"})) return "int4";
-    return type.isAny({"serial8", "bigserial"}) ? "int8" : nullptr;
-}
-
 /// A cast to a size cuts values silently, so the size is left to the column, which refuses what does not fit. But a
 /// bare "char" or "bit" means one of length 1.
 std::string castType(const ColumnSource& source) {
@@ -111,6 +104,12 @@ std::string postgresqlDefinition(const ColumnSource& source) {
     if (source.attributes.notNull) clause += source.nullClause();
     clause += source.defaultClause();
     return clause;
+}
+
+const char* integerBehindSerial(const TypeName& type) {
+    if (type.isAny({"serial2", "smallserial"})) return "int2";
+    if (type.isAny({"serial", "serial4"})) return "int4";
+    return type.isAny({"serial8", "bigserial"}) ? "int8" : nullptr;
 }
 
 std::string nullAction(const PWModelField& column, const PWModelField& wanted) {
