@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "constraintsql/Sample.h"
+
+namespace plotweave::test {
+namespace {
+
+void everyKeyOption(Sample& s) {
+    s.key->setOnDelete("set null");
+    s.key->setOnUpdate("Default");
+    s.key->setMatchFull(true);
+    s.key->setDeferred(true);
+    s.key->setEnable(false);
+    s.key->setNotForReplication(true);
+    s.key->setComment("why");
+}
+
+TEST(ForeignKeySQL, EachDatabaseGetsTheOptionsThatItTakes) {
+    const auto key = [](const Target& target) { return created(&Sample::key, target, everyKeyOption); };
+    const std::string quoted = R"(ALTER TABLE "s"."t" ADD CONSTRAINT "fk" FOREIGN KEY ("a") REFERENCES "s"."p" ("a"))";
+    const std::string bracketed = "ALTER TABLE [s].[t] ADD CONSTRAINT [fk] FOREIGN KEY ([a]) REFERENCES [s].[p] ([a])";
+    const std::string both = " ON DELETE SET NULL ON UPDATE SET DEFAULT";
+    const std::string noCheck = "ALTER TABLE [s].[t] NOCHECK CONSTRAINT [fk]";
+
+    EXPECT_EQ(key(kMySQL),
+              Texts{"ALTER TABLE `s`.`t` ADD CONSTRAINT `fk` FOREIGN KEY (`a`) REFERENCES `s`.`p` (`a`)" + both});
+    EXPECT_EQ(key(kPostgreSQL), (Texts{quoted + " MATCH FULL" + both + " INITIALLY DEFERRED",
+                                       R"(COMMENT ON CONSTRAINT "fk" ON "s"."t" IS 'why')"}));
+    EXPECT_EQ(key(kOracle), Texts{quoted + " ON DELETE SET NULL INITIALLY DEFERRED DISABLE"});
+    EXPECT_EQ(key({DatabaseTypeSQLServer, version(9)}),
+              (Texts{bracketed + both + " NOT FOR REPLICATION", "comment why", noCheck}));
+    EXPECT_EQ(key({DatabaseTypeSQLServer, version(8)}),
+              (Texts{bracketed + " ON DELETE SET NULL NOT FOR REPLICATION", "comment why", noCheck}));
+    EXPECT_EQ(key(kAzure), (Texts{bracketed + both, noCheck}));
+    EXPECT_EQ(key(kSQLite), Texts{});
+    EXPECT_EQ(key({DatabaseTypeGeneric}), Texts{});
+}
+
+TEST(ForeignKeySQL, AnActionThatTheDatabaseLacksIsLeftOut) {
+    const struct {
+        Target target;
+        const char* word;
+        const char* clauses;
+    } cases[] = {
+        {kOracle, "CASCADE", " ON DELETE CASCADE"},
+        {kOracle, "NO ACTION", ""},
+        {kOracle, "RESTRICT", ""},
+        {kOracle, "DEFAULT", ""},
+        {kSQLServer, "RESTRICT", ""},
+        {kSQLServer, "NO ACTION", " ON DELETE NO ACTION ON UPDATE NO ACTION"},
+        {kSQLite, "NO ACTION", ""},
+        {kSQLite, "RESTRICT", " ON DELETE RESTRICT ON UPDATE RESTRICT"},
+        {kMySQL, "SET DEFAULT", ""},
+    };
+    for (const auto& [target, word, clauses] : cases) {
+        Sample s(target.type);
+        s.key->setOnDelete(word);
+        s.key->setOnUpdate(word);
+        PWSQL sql = bufferFor(target);
+        std::string text;
+        s.key->getSQL(sql, text);
+        EXPECT_EQ(text.substr(text.rfind(')') + 1), clauses) << text;
+    }
+}
+
+TEST(ForeignKeySQL, ATargetWithoutASchemaLiesInTheCallersDefaultOne) {
+    Sample inNone(DatabaseTypePostgreSQL);
+    Sample inPublic(DatabaseTypePostgreSQL, [](Sample& s) { s.p->cmdSetModelDBSchema("public"); });
+    PWSQL sql = bufferFor(kPostgreSQL);
+    sql.fallbackSchemaName = "public";
+    inPublic.key->getAlterSQL(sql, inNone.key);
+    EXPECT_TRUE(sql.empty());
+
+    sql.fallbackSchemaName = "";
+    inPublic.key->getAlterSQL(sql, inNone.key);
+    EXPECT_EQ(textsOf(sql), (Texts{R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")",
+                                   R"(ALTER TABLE "s"."t" ADD CONSTRAINT "fk" FOREIGN KEY ("a") REFERENCES "p" ("a"))"}));
+}
+
+TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
+    const auto capital = [](Sample& s) { s.p->rename("P", nullptr); };
+    EXPECT_EQ(altered(&Sample::key, kSQLServer, nullptr, capital), Texts{});
+    EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, capital).size(), 2u);
+}
+
+TEST(ForeignKeySQL, AKeyWithoutATargetFailsAndWritesNothing) {
+    Sample whole(DatabaseTypePostgreSQL);
+    Sample broken(DatabaseTypePostgreSQL, [](Sample& s) { s.key->setTargetTable(nullptr); });
+    PWSQL sql = bufferFor(kPostgreSQL);
+    EXPECT_EQ(broken.key->getCreateSQL(sql), PWStatusModelRelationTarTableNotExist);
+    EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), PWStatusModelRelationTarTableNotExist);
+    EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), PWStatusModelRelationTarTableNotExist);
+    EXPECT_TRUE(sql.empty());
+}
+
+void everyUniqueOption(Sample& s) {
+    s.unique->addModelUniqueField(s.b, PWModelFieldOrderDescending, "no case");
+    s.unique->setAttributes({.fillFactor = 70,
+                             .enabled = false,
+                             .clustered = true,
+                             .deferrable = true,
+                             .deferred = true,
+                             .tablespace = "ts",
+                             .onConflict = "REPLACE"});
+}
+
+template <class Object>
+std::string definition(Object* Sample::*kind, const Target& target, Sample::Change change) {
+    Sample sample(target.type, change);
+    PWSQL sql = bufferFor(target);
+    std::string text;
+    (sample.*kind)->getSQL(sql, text);
+    return text;
+}
+
+TEST(UniqueSQL, EachDatabaseAndVersionGetsItsOptions) {
+    const struct {
+        Target target;
+        const char* text;
+    } cases[] = {
+        {{DatabaseTypePostgreSQL, version(9)},
+         R"("uq" UNIQUE ("a", "b") WITH (fillfactor = 70) USING INDEX TABLESPACE "ts" DEFERRABLE INITIALLY DEFERRED)"},
+        {{DatabaseTypePostgreSQL, version(8, 2)},
+         R"("uq" UNIQUE ("a", "b") WITH (fillfactor = 70) USING INDEX TABLESPACE "ts")"},
+        {{DatabaseTypePostgreSQL, version(8)}, R"("uq" UNIQUE ("a", "b") USING INDEX TABLESPACE "ts")"},
+        {{DatabaseTypePostgreSQL, version(7, 4)}, R"("uq" UNIQUE ("a", "b"))"},
+        {kOracle, R"("uq" UNIQUE ("a", "b") DISABLE)"},
+        {kSQLite, R"("uq" UNIQUE ("a", "b" COLLATE "no case" DESC) ON CONFLICT REPLACE)"},
+        {kSQLServer, "[uq] UNIQUE CLUSTERED ([a], [b] DESC)"},
+        {kMySQL, ""},
+    };
+    for (const auto& [target, text] : cases) EXPECT_EQ(definition(&Sample::unique, target, everyUniqueOption), text);
+}
+
+TEST(UniqueSQL, ColumnOrderAndTheDefaultTablespaceCountOnlyWhereTheyMatter) {
+    const auto ab = [](Sample& s) { s.unique->addModelUniqueField(s.b, PWModelFieldOrderNone, ""); };
+    const auto ba = [](Sample& s) {
+        s.unique->modelUniqueFieldAtIndex(0)->setField(s.b);
+        s.unique->addModelUniqueField(s.a, PWModelFieldOrderNone, "");
+    };
+    EXPECT_EQ(altered(&Sample::unique, kOracle, ab, ba), Texts{});
+    EXPECT_EQ(altered(&Sample::unique, kSQLServer, ab, ba),
+              (Texts{"ALTER TABLE [s].[t] DROP CONSTRAINT [uq]",
+                     "ALTER TABLE [s].[t] ADD CONSTRAINT [uq] UNIQUE ([b], [a])"}));
+
+    static const PWNameMap kDefaults{{"", "ts"}};
+    const auto named = [](Sample& s) { s.unique->setTablespace("ts"); };
+    const auto withDefaults = [](PWSQL& sql) { sql.indexTablespaceDefaults = &kDefaults; };
+    EXPECT_EQ(altered(&Sample::unique, kPostgreSQL, nullptr, named, withDefaults), Texts{});
+    EXPECT_EQ(altered(&Sample::unique, kPostgreSQL, nullptr, named).size(), 2u);
+}
+
+void everyCheckOption(Sample& s) {
+    s.check->setAttributes({.expression = "a > 0", .enabled = false, .notForReplication = true, .noInherit = true});
+    s.check->setComment("why");
+}
+
+TEST(CheckSQL, EachDatabaseAndVersionGetsItsOptions) {
+    const auto check = [](const Target& target) { return created(&Sample::check, target, everyCheckOption); };
+    const std::string quoted = R"(ALTER TABLE "s"."t" ADD CONSTRAINT "ck" CHECK (a > 0))";
+    const std::string noCheck = "ALTER TABLE [s].[t] NOCHECK CONSTRAINT [ck]";
+    EXPECT_EQ(check({DatabaseTypePostgreSQL, version(9, 2)}).at(0), quoted + " NO INHERIT");
+    EXPECT_EQ(check({DatabaseTypePostgreSQL, version(9, 1)}).at(0), quoted);
+    EXPECT_EQ(check(kOracle), Texts{quoted + " DISABLE"});
+    EXPECT_EQ(check(kSQLServer), (Texts{"ALTER TABLE [s].[t] ADD CONSTRAINT [ck] CHECK NOT FOR REPLICATION (a > 0)",
+                                        noCheck, "comment why"}));
+    EXPECT_EQ(check(kAzure), (Texts{"ALTER TABLE [s].[t] ADD CONSTRAINT [ck] CHECK (a > 0)", noCheck}));
+    EXPECT_EQ(check(kMySQL), Texts{});
+}
+
+TEST(CheckSQL, AChangeInSQLiteOnlyMarksTheBuffer) {
+    EXPECT_EQ(altered(&Sample::check, kSQLite, nullptr, [](Sample& s) { s.check->setExpression("b"); }), Texts{""});
+    EXPECT_EQ(altered(&Sample::check, kSQLite, nullptr, everyCheckOption), Texts{});
+}
+
+TEST(ExcludeSQL, BufferingNeedsGistAndItsVersion) {
+    const auto gist = [](Sample& s) {
+        s.exclude->setIndexMethod("GiST");
+        s.exclude->setBuffering("ON");
+        s.exclude->setIndexTableSpace("ts");
+    };
+    const auto text = [&](int target) { return definition(&Sample::exclude, {DatabaseTypePostgreSQL, target}, gist); };
+    EXPECT_EQ(text(version(9, 2)),
+              R"("ex" EXCLUDE USING GiST ("a" WITH =) WITH (buffering = on) USING INDEX TABLESPACE "ts")");
+    EXPECT_EQ(text(version(9)), R"("ex" EXCLUDE USING GiST ("a" WITH =) USING INDEX TABLESPACE "ts")");
+    EXPECT_EQ(text(version(8, 4)), "");
+}
+
+TEST(ExcludeSQL, TheServersSpellingsAreNoDifference) {
+    const auto reported = [](Sample& s) {
+        s.exclude->setIndexMethod("btree");
+        s.exclude->modelExcludeElementAtIndex(0)->setOpClassSchema("pg_catalog");
+        s.exclude->modelExcludeElementAtIndex(0)->setOpClass("int4_ops");
+        s.exclude->setDeferrable(true);
+        s.exclude->setDeferred(true);
+        s.rule->setCommands("NOTHING;");
+        s.rule->setEventType("delete");
+    };
+    const auto modelled = [](Sample& s) {
+        s.exclude->setIndexMethod("B-Tree");
+        s.exclude->setDeferred(true);
+    };
+    EXPECT_EQ(altered(&Sample::exclude, kPostgreSQL, reported, modelled), Texts{});
+    EXPECT_EQ(altered(&Sample::rule, kPostgreSQL, reported, modelled), Texts{});
+}
+
+TEST(ConstraintSQL, StatesAndCommentsChangeInPlace) {
+    const auto change = [](Sample& s) {
+        s.key->setEnable(false);
+        s.key->setComment("new");
+        s.unique->setEnabled(true);
+        s.unique->setComment("new");
+    };
+    EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, change),
+              Texts{R"(ALTER TABLE "s"."t" MODIFY CONSTRAINT "fk" DISABLE)"});
+    EXPECT_EQ(altered(&Sample::unique, kOracle, nullptr, change),
+              Texts{R"(ALTER TABLE "s"."t" MODIFY CONSTRAINT "uq" ENABLE)"});
+    EXPECT_EQ(altered(&Sample::key, kSQLServer, nullptr, change),
+              (Texts{"comment new", "ALTER TABLE [s].[t] NOCHECK CONSTRAINT [fk]"}));
+    EXPECT_EQ(altered(&Sample::key, kAzure, change, nullptr), Texts{"ALTER TABLE [s].[t] CHECK CONSTRAINT [fk]"});
+    EXPECT_EQ(altered(&Sample::unique, kSQLServer, nullptr, change), Texts{"comment new"});
+    EXPECT_EQ(altered(&Sample::key, kMySQL, nullptr, change), Texts{});
+}
+
+TEST(ConstraintSQL, WithoutStandaloneStatementsClausesAreWritten) {
+    const auto script = [](const Target& target, bool inCreateTable) {
+        Sample s(target.type, [](Sample& sample) { sample.key->setDeferred(true); });
+        PWSQL sql(target.version, target.edition, "");
+        sql.inCreateTable = inCreateTable;
+        sql.dropCascade = true;
+        if (!inCreateTable) s.key->getDropSQL(sql);
+        s.key->getCreateSQL(sql);
+        s.check->getCreateSQL(sql);
+        return textsOf(sql);
+    };
+    const std::string key = R"(CONSTRAINT "fk" FOREIGN KEY ("a") REFERENCES "p" ("a") )";
+    const std::string check = R"(CONSTRAINT "ck" CHECK (a > 0))";
+    EXPECT_EQ(script(kPostgreSQL, true), (Texts{key + "INITIALLY DEFERRED,", check + ","}));
+    EXPECT_EQ(script(kPostgreSQL, false),
+              (Texts{R"(DROP CONSTRAINT "fk" CASCADE,)", "ADD " + key + "INITIALLY DEFERRED,", "ADD " + check + ","}));
+    EXPECT_EQ(script(kSQLite, false), (Texts{"ADD " + key + "DEFERRABLE INITIALLY DEFERRED,", check + ","}));
+    EXPECT_EQ(script(kOracle, true), (Texts{R"(ALTER TABLE "t" ADD )" + key + "INITIALLY DEFERRED",
+                                            R"(ALTER TABLE "t" ADD )" + check + " ENABLE"}));
+    EXPECT_EQ(script(kMySQL, false),
+              (Texts{"DROP FOREIGN KEY `fk`,", "ADD CONSTRAINT `fk` FOREIGN KEY (`a`) REFERENCES `p` (`a`),"}));
+}
+
+TEST(ConstraintSQL, NoStatementNamesANamelessConstraint) {
+    const auto nameless = [](Sample& s) {
+        everyKeyOption(s);
+        everyCheckOption(s);
+        s.unique->setComment("why");
+        s.exclude->setComment("why");
+        for (PWModelObject* object : std::initializer_list<PWModelObject*>{s.key, s.unique, s.check, s.exclude})
+            object->restoreName("");
+    };
+    for (const Target& target : {kMySQL, kPostgreSQL, kOracle, kSQLServer}) {
+        Sample s(target.type, nameless);
+        PWSQL sql = bufferFor(target);
+        const auto write = [&sql](auto*... objects) { ((objects->getDropSQL(sql), objects->getCreateSQL(sql)), ...); };
+        write(s.key, s.unique, s.check, s.exclude);
+        Sample enabled(target.type, nameless);
+        enabled.key->setEnable(true);
+        s.key->getAlterSQL(sql, enabled.key);
+        for (const std::string& text : textsOf(sql))
+            EXPECT_TRUE(pwContainStringCS(text, " ADD ") && !pwContainStringCS(text, "CONSTRAINT")) << text;
+    }
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "support/Server.h"
+#include "support/SmallDesign.h"
+#include "support/TempFolder.h"
+
+namespace plotweave::test {
+namespace {
+
+class ExportedViews : public testing::TestWithParam<DatabaseType>, protected SmallDesign {
+protected:
+    ExportedViews() : SmallDesign(GetParam()) {
+        // A reader comes first, so that the export has to find the order.
+        addView("top", schema(), "SELECT m.total FROM middle m WHERE m.b > 0");
+        addView("middle", schema(), "SELECT b, a AS total FROM base -- no join");
+        addView("base", schema(), "SELECT x.a, u.b FROM t x JOIN u ON u.a = x.a WHERE (x.b) = 2 ORDER BY x.a");
+    }
+
+    static const char* schema() { return GetParam() == DatabaseTypePostgreSQL ? "public" : nullptr; }
+
+    std::string exported(int version) {
+        const TempFolder folder;
+        const std::string path = folder.file("model.sql");
+        const bool qualified = true, withDrop = false, cascade = false, all = true;
+        EXPECT_EQ(model.exportSQL(path.c_str(), version, {}, "", qualified, withDrop, cascade, all, all, all, all, all,
+                                  all, all, all, all, all),
+                  PWStatusSuccess);
+        return readFile(path);
+    }
+
+    static std::string nameOf(const PWModelObject& object) {
+        return object.formatParentIdent(object.getModelDBSchemaName(), true) + object.formatIdent(object.getName());
+    }
+
+    /// Builds the model in a fresh database, and reads a row through all three views.
+    void expectToRun() {
+        Database database(GetParam());
+        if (schema()) database.query("CREATE SCHEMA elsewhere");
+        ASSERT_TRUE(database.run(exported(database.version())));
+        ASSERT_TRUE(database.run("INSERT INTO " + nameOf(*t) + " VALUES (7, 2), (8, 3); INSERT INTO " + nameOf(*u) +
+                                 " VALUES (7, 5), (8, 6)"));
+        EXPECT_EQ(database.column("SELECT total FROM " + nameOf(*model.getModelViews().front())), Row{"7"});
+    }
+
+    PWModelTable* t = addTable("t", schema());
+    PWModelTable* u = addTable("u", schema());
+};
+
+TEST_P(ExportedViews, StillRunAfterColumnsAreRenamed) {
+    expectToRun();
+    ASSERT_EQ(t->modelFieldWithName("a")->cmdRenameModelField("the key"), PWStatusSuccess);
+    ASSERT_EQ(u->modelFieldWithName("b")->cmdRenameModelField("select"), PWStatusSuccess);
+    expectToRun();
+}
+
+TEST_P(ExportedViews, StillRunAfterTablesAndViewsAreRenamed) {
+    ASSERT_EQ(t->cmdRename("order", nullptr), PWStatusSuccess);
+    ASSERT_EQ(u->cmdRename("U \"é`; --", nullptr), PWStatusSuccess);
+    ASSERT_EQ(model.getModelViews().back()->cmdRename("Ground floor", nullptr), PWStatusSuccess);
+    expectToRun();
+}
+
+TEST_P(ExportedViews, ASelectThatDoesNotParseIsExportedAsWritten) {
+    const std::string select = "WITH  n AS (SELECT a FROM t)\n\tSELECT a  FROM n";
+    ASSERT_EQ(addView("opaque", schema(), select)->numberOfParsedTables(), 0);
+    expectToRun();
+    addView("broken", schema(), "SELEC 'é' FORM ((");
+    const std::string script = exported(version(15));
+    EXPECT_TRUE(pwContainStringCS(script, select + ";\n")) << script;
+    EXPECT_TRUE(pwContainStringCS(script, "\nSELEC 'é' FORM ((;\n")) << script;
+}
+
+const auto kServerName = [](const auto& test) { return databaseName(test.param); };
+INSTANTIATE_TEST_SUITE_P(Servers, ExportedViews, testing::ValuesIn(kServerTypes), kServerName);
+
+class ExportedViewsInSchemas : public ExportedViews {};
+
+TEST_P(ExportedViewsInSchemas, StillRunAfterATableAndAViewHaveMoved) {
+    ASSERT_EQ(u->cmdSetModelDBSchema("elsewhere"), PWStatusSuccess);
+    expectToRun();
+    ASSERT_EQ(model.getModelViews().back()->cmdSetModelDBSchema("elsewhere"), PWStatusSuccess);
+    expectToRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ExportedViewsInSchemas, testing::Values(DatabaseTypePostgreSQL), kServerName);
+
+}  // namespace
+}  // namespace plotweave::test
