@@ -1,10 +1,11 @@
 // Changing the level, database and case rule of a design, in place or in a copy.
 
-#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/convert/SettingsCommands.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -48,7 +49,7 @@ PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
 
     CMDList unrecorded;
     cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
-    for (CMDBase* command : unrecorded) delete command;
+    for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
     setDatabaseVersion(kGenericVersion);
     return PWStatusSuccess;
 }
@@ -75,9 +76,9 @@ PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity,
 
 PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
                                   int version) {
-    GModel record;
-    if (auto status = save(record); failed(status)) return status;
-    if (auto status = target->load(record); failed(status)) return status;
+    const ScratchRecord record;
+    if (auto status = save(*record); failed(status)) return status;
+    if (auto status = target->load(*record); failed(status)) return status;
 
     const bool physical = level == PWModelLevelPhysical;
     target->setModelLevel(level);

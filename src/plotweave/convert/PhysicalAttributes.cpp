@@ -10,9 +10,9 @@
 #include "plotweave/convert/InternalStep.h"
 #include "plotweave/convert/Resets.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/commands/CMDSetModelViewDesign.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/undo/CommandShapes.h"
 
 using namespace plotweave;
 using namespace plotweave::resets;
@@ -164,12 +164,6 @@ void cmdResetOptions(PWModelTable& table, CMDList* steps) {
     }
 }
 
-class ResetViewOptions : public SetterCommand<View, ViewOptions, &View::setOptions> {
-public:
-    ResetViewOptions(View* view, const ViewOptions& oldOptions)
-        : SetterCommand(view, oldOptions, view->options(), {}) {}
-};
-
 }  // namespace
 
 PWStatus PWModel::cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList* commands) {
@@ -199,7 +193,7 @@ PWStatus PWModel::cmdRemovePhysicalViewAttributes(PWModelView* view, CMDList* co
     cmdResetComment(*view, PropertyViewComment, steps.list());
     const ViewOptions oldOptions = view->options();
     Resetter(*this).apply(*view, kViewResets);
-    if (view->options() != oldOptions) steps.add<ResetViewOptions>(view, oldOptions);
+    if (view->options() != oldOptions) steps.add<CMDSetModelViewDesign>(view, oldOptions, view->options());
     cmdAdaptRules(*view, steps.list());
     return commitInternalStep(*this, steps, commands);
 }

@@ -83,6 +83,7 @@ void PWUndoManager::clearAllCommands() {
     if (m_savePoint != 0U || !m_undoStack.empty()) m_savePoint.reset();
     m_redoStack.clear();
     m_undoStack.clear();
+    m_retired.clear();
     notifyHistoryChanged(HistoryCleared, nullptr, nullptr, {});
 }
 

@@ -29,6 +29,10 @@ public:
     /// While a macro is open, the command is only collected.
     void linkCommand(CMDBase* command);
 
+    /// Takes over a command that is never to be undone. It lives as long as the present steps, since it may own objects
+    /// that they point to.
+    void retireCommand(CMDBase* command) { m_retired.emplace_back(command); }
+
     void undo();
     void redo();
     /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
@@ -70,6 +74,7 @@ private:
     plotweave::HostCallback m_callback;
     Stack m_undoStack;  ///< The newest executed command is last.
     Stack m_redoStack;  ///< The next command to redo is last.
+    Stack m_retired;
     /// The size of the undo stack at the last save; absent once that state cannot be reached any more.
     std::optional<std::size_t> m_savePoint = 0;
     PWDiagram* m_diagramAtReset = nullptr;
