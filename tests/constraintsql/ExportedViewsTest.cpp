@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/Export.h"
 #include "support/Server.h"
 #include "support/SmallDesign.h"
-#include "support/TempFolder.h"
 
 namespace plotweave::test {
 namespace {
@@ -18,15 +18,7 @@ protected:
 
     static const char* schema() { return GetParam() == DatabaseTypePostgreSQL ? "public" : nullptr; }
 
-    std::string exported(int version) {
-        const TempFolder folder;
-        const std::string path = folder.file("model.sql");
-        const bool qualified = true, withDrop = false, cascade = false, all = true;
-        EXPECT_EQ(model.exportSQL(path.c_str(), version, {}, "", qualified, withDrop, cascade, all, all, all, all, all,
-                                  all, all, all, all, all),
-                  PWStatusSuccess);
-        return readFile(path);
-    }
+    std::string exported(int version) { return Export{.version = version}.of(model); }
 
     static std::string nameOf(const PWModelObject& object) {
         return object.formatParentIdent(object.getModelDBSchemaName(), true) + object.formatIdent(object.getName());

@@ -10,6 +10,7 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "support/Export.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
 
@@ -22,26 +23,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
-
-struct Export {
-    bool drop = false;
-    bool qualify = true;
-    std::string schema{};
-    int version = 0;
-    bool children = true;
-
-    PWStatus to(PWModel& model, const char* path) const {
-        return model.exportSQL(path, version, ServerEditionOrdinary, schema, qualify, drop, false, children, children,
-                               children, children, true, true, children, children, children, children);
-    }
-
-    std::string of(PWModel& model) const {
-        const TempFolder folder;
-        const std::string path = folder.file("script.sql");
-        EXPECT_EQ(to(model, path.c_str()), PWStatusSuccess);
-        return readFile(path);
-    }
-};
 
 /// What the first group of `pattern` matches, each time.
 std::vector<std::string> matches(const std::string& script, const char* pattern) {
