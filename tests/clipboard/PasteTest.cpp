@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "clipboard/ClipboardFixture.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/TableChildren.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Printers.h"
+#include "support/Server.h"
+#include "support/TempFolder.h"
+#include "support/TestViewer.h"
+
+namespace plotweave::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+/// What a file says of the diagram, in an order that does not depend on the order of making.
+std::multiset<std::string> entriesOf(const PWDiagram& diagram) {
+    GDiagram record;
+    diagram.save(&record);
+    std::multiset<std::string> entries;
+    for (const auto& entry : record.shape()) entries.insert(entry.DebugString());
+    for (const auto& entry : record.viewrelation()) entries.insert(entry.DebugString());
+    for (auto& entry : *record.mutable_relation()) {
+        entry.clear_linkedname();  // Pasting fits it to its text.
+        entries.insert(entry.DebugString());
+    }
+    return entries;
+}
+
+PWModelRelation* link(PWModelTable* source, PWModelTable* target, const char* name, const char* column) {
+    PWModelRelation* relation = nullptr;
+    source->getModel()->cmdCreateModelRelation(&relation, name, nullptr, source, target, false);
+    relation->addSourceField(source->modelFieldWithName(column));
+    relation->addTargetField(target->modelFieldWithName("id"));
+    return relation;
+}
+
+TEST_F(Clipboard, CopiesBesideTheirOriginalsGetTheirOwnNamesAndConnectorsInOneStep) {
+    design.customer->setModelPrimaryKeyName("pk_customer");
+    const std::string before = snapshot(*model);
+    copyAndPaste();
+
+    EXPECT_THAT(namesOf(model->getModelTables()), ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+    EXPECT_THAT(namesOf(model->getModelViews()), ElementsAre("big_orders", "big_orders_copy_1"));
+    PWModelTable* customer = table("customer_copy_1");
+    PWModelTable* orders = table("orders_copy_1");
+    EXPECT_STREQ(customer->getModelPrimaryKeyName(), "pk_customer_copy_1");
+    EXPECT_STREQ(orders->getModelPrimaryKeyName(), "");
+    EXPECT_THAT(namesOf(*customer->getUniques()), ElementsAre("uq_email_copy_1"));
+    EXPECT_THAT(namesOf(*orders->getIndexes()), ElementsAre("ix_customer_copy_1"));
+    EXPECT_THAT(namesOf(*orders->getExcludes()), ElementsAre("ex_id_copy_1"));
+    EXPECT_THAT(namesOf(*orders->getChecks()), ElementsAre("ck_total")) << "PostgreSQL names checks per table";
+
+    PWModelRelation* relation = orders->modelRelationAtIndex(0);
+    ASSERT_TRUE(relation);
+    EXPECT_EQ(relation->getTargetTable(), customer);
+    EXPECT_THAT(*relation->getTargetFields(), ElementsAre(customer->modelFieldWithName("id")));
+    EXPECT_TRUE(diagram->findDiagramRelationByModelRelation(relation)->getSelected());
+    EXPECT_FALSE(diagram->findDiagramRelationByModelRelation(design.relation)->getSelected());
+
+    const std::string after = snapshot(*model);
+    ASSERT_EQ(model->getUndoCount(), 1);
+    EXPECT_EQ(host.historyChanges.back().text, "PWCMDMacroPaste");
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+    model->redo();
+    EXPECT_EQ(snapshot(*model), after);
+}
+
+TEST_F(Clipboard, NamesThatAreSharedByASchemaAreSetApart) {
+    const std::pair<DatabaseType, std::string> cases[] = {{DatabaseTypeOracle, "_COPY_2"},
+                                                          {DatabaseTypeSQLServer, "_copy_2"}};
+    for (const auto& [type, suffix] : cases) {
+        open(type);
+        copyAndPaste();
+        pasteInto(*model);
+        const PWModelTable* customer = model->modelTableAtIndex(4);
+        const PWModelTable* orders = model->modelTableAtIndex(5);
+        EXPECT_EQ(orders->nameText(), "orders" + suffix);
+        EXPECT_THAT(namesOf(*orders->getChecks()), ElementsAre("ck_total" + suffix));
+        EXPECT_THAT(namesOf(*customer->getUniques()), ElementsAre("uq_email" + suffix));
+        EXPECT_THAT(namesOf(*customer->getTriggers()), ElementsAre("tr_email" + suffix));
+        EXPECT_THAT(namesOf(model->relationsFrom(orders)), ElementsAre("fk_orders_customer" + suffix));
+        EXPECT_TRUE(diagram->findDiagramRelationByModelRelation(orders->modelRelationAtIndex(0))->getSelected());
+    }
+}
+
+TEST_F(Clipboard, ACopyMayTakeTheNameOfAnotherPastedTable) {
+    design.orders->cmdRename("customer_copy_1", nullptr);
+    model->copy();
+    design.orders->cmdRename("orders", nullptr);
+    pasteInto(*model);
+
+    const PWModelRelation* relation = model->modelRelationAtIndex(1);
+    EXPECT_EQ(relation->getSourceTable(), table("customer_copy_1_copy_1"));
+    EXPECT_EQ(relation->getTargetTable(), table("customer_copy_1"));
+    EXPECT_TRUE(diagram->findDiagramRelationByModelRelation(relation)->getSelected());
+}
+
+TEST_F(Clipboard, ForeignKeysThatShareANameOrHaveNoneKeepTheirOwnConnectors) {
+    link(design.customer, design.orders, "fk_orders_customer", "id");
+    link(design.orders, design.customer, "", "id");
+    link(design.orders, design.customer, "", "total");
+    diagram->unselectAll();
+    diagram->selectAll();
+    for (int index = 0; index < model->numberOfModelRelations(); ++index) {
+        diagram->findDiagramRelationByModelRelation(model->modelRelationAtIndex(index))->setBold(index % 2 == 1);
+    }
+    model->cmdCut();
+    pasteInto(*model);
+    EXPECT_EQ(model->numberOfModelRelations(), 4);
+
+    const auto other = makeModel(DatabaseTypeMariaDB);
+    const PWDiagram* sheet = drawAll(*other);
+    pasteInto(*other);
+    ASSERT_THAT(namesOf(other->getModelRelations()),
+                ElementsAre("fk_orders_customer", "fk_orders_customer_copy_1", "", ""));
+    for (int index = 0; index < other->numberOfModelRelations(); ++index) {
+        EXPECT_EQ(sheet->findDiagramRelationByModelRelation(other->modelRelationAtIndex(index))->getBold(),
+                  index % 2 == 1);
+    }
+}
+
+TEST_F(Clipboard, CutAndPasteLosesNothingAndCopiesNothing) {
+    diagram->findDiagramTableByModelTable(design.orders)->setBold(true);
+    const std::string before = snapshot(*model);
+    const auto entries = entriesOf(*diagram);
+
+    EXPECT_EQ(model->cmdCut(), PWStatusSuccess);
+    EXPECT_EQ(host.historyChanges.back().text, "PWCMDMacroCut");
+    EXPECT_TRUE(entriesOf(*diagram).empty());
+    pasteInto(*model);
+    EXPECT_EQ(entriesOf(*diagram), entries);
+    EXPECT_THAT(model->getModelTables(), ElementsAre(design.customer, design.orders));
+
+    ASSERT_EQ(model->getUndoCount(), 2);
+    model->gotoCommand(nullptr);
+    EXPECT_EQ(snapshot(*model), before);
+}
+
+TEST_F(Clipboard, AnotherDiagramShowsTheSameObjectsUnlessOneOfThemHasChanged) {
+    model->copy();
+    PWDiagram* second = nullptr;
+    model->createDiagram(&second, "second");
+    model->setActiveDiagram(second);
+    pasteInto(*model);
+    EXPECT_TRUE(second->findDiagramRelationByModelRelation(design.relation));
+    model->undo();
+
+    for (PWModelObject* object : std::initializer_list<PWModelObject*>{design.orders, design.view, design.relation}) {
+        object->cmdChangeComment("changed");
+        pasteInto(*model);
+        EXPECT_EQ(model->numberOfModelTables(), 4) << object->nameText();
+        EXPECT_FALSE(second->findDiagramTableByModelTable(design.customer)) << object->nameText();
+        model->gotoCommand(nullptr);
+    }
+}
+
+TEST_F(Clipboard, APasteIntoAnotherModelIsConvertedAndBringsItsSchema) {
+    design.orders->getModelDBSchema()->changeComment("The shop");
+    model->copy();
+    const auto other = makeModel(DatabaseTypeSQLServer);
+    const std::string before = snapshot(*other);
+    pasteInto(*other);
+
+    const PWModelTable* orders = other->modelTableWithNameAndSchema("orders", "shop");
+    ASSERT_TRUE(orders);
+    EXPECT_STREQ(orders->modelFieldWithName("total")->getType(), "int");
+    EXPECT_EQ(orders->numberOfModelExcludes(), 0);
+    EXPECT_STREQ(orders->getModelDBSchema()->getComment(), "The shop");
+    EXPECT_EQ(orders->getModelDBSchema()->getTableCount(), 3);
+    other->undo();
+    EXPECT_EQ(snapshot(*other), before);
+
+    const auto logical = makeModel(DatabaseTypeGeneric);
+    drawAll(*logical);
+    pasteInto(*logical);
+    EXPECT_THAT(namesOf(logical->getModelTables()), ElementsAre("customer", "orders", "big_orders"));
+}
+
+TEST_F(Clipboard, APointIsInThePixelsOfItsControl) {
+    TestViewer viewer(model.get());
+    viewer.setZoomRatio(0.5);
+    model->copy();
+    model->cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {100, 200}, &viewer);
+    EXPECT_EQ(diagram->findDiagramTableByModelTable(table("customer_copy_1"))->getRect().origin,
+              viewer.controlToSheet(PWMakePoint(100, 200)));
+}
+
+TEST_F(Clipboard, BytesThatAreNoModelChangeNothing) {
+    model->copy();
+    GModel incomplete = copiedRecord();
+    incomplete.mutable_view(0)->clear_selectsql();
+    const std::string before = snapshot(*model);
+    for (const std::string& each :
+         {"SELECT 1;"s, ""s, bytes.substr(0, bytes.size() / 2), incomplete.SerializePartialAsString()}) {
+        bytes = each;
+        pasteInto(*model);
+    }
+    EXPECT_EQ(model->cmdPaste(nullptr, 10, {}, nullptr), PWStatusSuccess);
+    EXPECT_EQ(model->cmdPaste("x", -1, {}, nullptr), PWStatusSuccess);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+}
+
+TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
+    open(DatabaseTypeSQLServer, "");
+    model->copy();
+    GModel record = copiedRecord();
+    record.mutable_table(0)->set_name("customer\0hidden"s);
+    record.mutable_table(0)->mutable_trigger(0)->set_name("tr_email\0hidden"s);
+    record.mutable_table(1)->set_dbschemaname("unknown");
+    bytes = record.SerializeAsString();
+    pasteInto(*model);
+    EXPECT_THAT(namesOf(model->getModelTables()), ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+}
+
+TEST_F(Clipboard, WhateverDamagedBytesAddIsUndoneInOneStep) {
+    model->copy();
+    const std::string sound = bytes;
+    std::mt19937 random(11);
+    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite, DatabaseTypeOracle}) {
+        open(type);
+        const std::string before = snapshot(*model);
+        for (int round = 0; round < 200; ++round) {
+            bytes = sound;
+            for (int damage = 0; damage <= round % 3; ++damage) bytes[random() % bytes.size()] ^= 1 << random() % 8;
+            pasteInto(*model);
+            ASSERT_LE(model->getUndoCount(), 1);
+            model->undo();
+            ASSERT_EQ(snapshot(*model), before) << "database " << type << ", round " << round;
+        }
+    }
+}
+
+TEST_F(Clipboard, TheExportStillRunsOnRealServersAndTheCopiesKeepTheirKeys) {
+    for (const DatabaseType type : kServerTypes) {
+        SCOPED_TRACE(databaseName(type));
+        open(type, "");
+        design.customer->setModelPrimaryKeyName("pk_customer");
+        if (type == DatabaseTypeSQLite) design.customer->modelTriggerAtIndex(0)->setStatement("BEGIN SELECT 1; END");
+        copyAndPaste();
+        pasteInto(*model);
+
+        const TempFolder folder;
+        const std::string path = folder.file("export.sql");
+        ASSERT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, "", false, false, false, true, true, true,
+                                   true, true, true, true, true, true, true),
+                  PWStatusSuccess);
+        Database database(type);
+        if (type == DatabaseTypeSQLite) ASSERT_TRUE(database.run("PRAGMA foreign_keys = ON"));
+        ASSERT_TRUE(database.run(readFile(path)));
+
+        EXPECT_TRUE(database.run("INSERT INTO customer_copy_2 VALUES (1, 'a@example.org', 'A')"));
+        EXPECT_FALSE(database.run("INSERT INTO customer_copy_2 VALUES (1, 'b@example.org', 'B')"));
+        EXPECT_TRUE(database.run("INSERT INTO orders_copy_2 VALUES (1, 1, 5)"));
+        EXPECT_FALSE(database.run("INSERT INTO orders_copy_1 VALUES (1, 1, 5)"));
+        EXPECT_FALSE(database.run("INSERT INTO orders VALUES (1, 1, 5)"));
+    }
+}
+
+}  // namespace
+}  // namespace plotweave::test
