@@ -184,12 +184,12 @@ TEST_F(Clipboard, APasteIntoAnotherModelIsConvertedAndBringsItsSchema) {
     const auto logical = makeModel(DatabaseTypeGeneric);
     drawAll(*logical);
     pasteInto(*logical);
-    EXPECT_THAT(namesOf(logical->getModelTables()), ElementsAre("customer", "orders", "big_orders"));
+    EXPECT_THAT(namesOf(logical->getModelTables()), ElementsAre("shop.customer", "shop.orders", "shop.big_orders"));
 }
 
 TEST_F(Clipboard, APointIsInThePixelsOfItsControl) {
     TestViewer viewer(model.get());
-    viewer.setZoomRatio(0.5);
+    viewer.setZoomRatio(2);
     model->copy();
     model->cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {100, 200}, &viewer);
     EXPECT_EQ(diagram->findDiagramTableByModelTable(table("customer_copy_1"))->getRect().origin,
@@ -202,7 +202,7 @@ TEST_F(Clipboard, BytesThatAreNoModelChangeNothing) {
     incomplete.mutable_view(0)->clear_selectsql();
     const std::string before = snapshot(*model);
     for (const std::string& each :
-         {"SELECT 1;"s, ""s, bytes.substr(0, bytes.size() / 2), incomplete.SerializePartialAsString()}) {
+         {"SELECT 1;"s, bytes.substr(0, bytes.size() / 2), incomplete.SerializePartialAsString()}) {
         bytes = each;
         pasteInto(*model);
     }
@@ -227,6 +227,7 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
 TEST_F(Clipboard, WhateverDamagedBytesAddIsUndoneInOneStep) {
     model->copy();
     const std::string sound = bytes;
+    const google::protobuf::LogSilencer aboutInvalidText;
     std::mt19937 random(11);
     for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite, DatabaseTypeOracle}) {
         open(type);

@@ -92,6 +92,7 @@ PWStatus PWModel::copy(CMDList* commands) {
     const ScratchRecord record;
     SelectionWriter writer(*record);
     if (PWDiagram* diagram = m_activeDiagram) {
+        if (commands) diagram->cancelObjectDrag();
         if (auto status = writer.write(*diagram); failed(status)) return status;
         record->set_modellevel(m_modelLevel);
         record->set_databasetype(m_databaseType);

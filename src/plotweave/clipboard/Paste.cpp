@@ -70,6 +70,7 @@ PWStatus PWModel::paste(CMDList* commands, const void* data, int length, _PWPoin
     const PWMacroNotifier bracket(this);
     const ScratchRecord record;
     if (!parse(data, length, *record)) return PWStatusSuccess;
+    if (m_activeDiagram) m_activeDiagram->cancelObjectDrag();
 
     // The diagram knows its last copy by this hash, so it is taken before any name changes.
     const bool hasDiagram = record->diagram_size() > 0;
