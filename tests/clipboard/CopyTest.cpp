@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardFixture.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -34,6 +35,13 @@ TEST_F(Clipboard, CopySendsTheSelectionAsARecordAndAsSQL) {
     EXPECT_EQ(record.modellevel(), PWModelLevelPhysical);
     EXPECT_THAT(script, ContainsRegex(R"(CREATE TABLE \[shop\]\.\[customer\].*;.*CREATE TABLE .*VIEW .*;)"));
     EXPECT_THAT(script, Not(HasSubstr("\nGO")));
+}
+
+TEST_F(Clipboard, AnAbsurdArrayDoesNotFloodTheSQL) {
+    design.orders->modelFieldWithName("total")->setDimension(1'000'000);
+    model->copy();
+    EXPECT_THAT(script, HasSubstr("int4[][]"));
+    EXPECT_LT(script.size(), 10'000U);
 }
 
 TEST_F(Clipboard, AForeignKeyIsCopiedOnlyWithBothOfItsTables) {

@@ -1,9 +1,14 @@
 // The definition of a column in PostgreSQL, and the actions of its ALTER COLUMN.
 
+#include <algorithm>
+
 #include "plotweave/sql/column/ColumnWriters.h"
 
 namespace plotweave {
 namespace {
+
+/// A damaged file may claim billions of dimensions. The server's arrays have at most six, whatever the column declares.
+constexpr int kMostDimensions = 255;
 
 bool namesUserType(const ColumnSource& source) {
     return isUserType(source.type) && !source.texts.objSchema.empty();
@@ -52,7 +57,7 @@ std::string castType(const ColumnSource& source) {
 std::string brackets(const ColumnSource& source) {
     std::string text;
     if (source.type.is("(domain)")) return text;
-    for (int i = 0; i < source.attributes.dimension; ++i) text += "[]";
+    for (int i = 0; i < std::min(source.attributes.dimension, kMostDimensions); ++i) text += "[]";
     return text;
 }
 
