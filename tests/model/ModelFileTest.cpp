@@ -13,6 +13,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/TempFolder.h"
 
@@ -113,6 +114,11 @@ TEST_F(ModelFile, LoadingReplacesObjectsDiagramsAndHistory) {
     EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
     EXPECT_FALSE(model->getModified());
     EXPECT_EQ(model->getActiveDiagram(), model->diagramAtIndex(0));
+
+    model->cmdCreateModelTable(nullptr, "extra", nullptr);
+    model->getUndoManager()->clearAllCommands();
+    ASSERT_EQ(model->load(path.c_str()), PWStatusSuccess);
+    EXPECT_FALSE(model->getModified());
 }
 
 TEST_F(ModelFile, AnOldFileGetsDefaultsAndItsNamesAreSetApart) {
@@ -218,17 +224,35 @@ TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(saveOnFullDevice(path), PWStatusModelSaveError);
     EXPECT_EQ(saveOnFullDevice(folder.file("new.model")), PWStatusModelSaveError);
     EXPECT_EQ(model->save(folder.file("missing/shop.model").c_str()), PWStatusModelSaveError);
-    if (geteuid() != 0) {
-        fs::permissions(path, fs::perms::owner_read);
-        EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
-        fs::permissions(path, fs::perms::owner_all);
-    }
     design.relation->setTargetTable(nullptr);
     EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
 
     EXPECT_EQ(readFile(path), "the old model");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
     EXPECT_TRUE(model->getModified());
+}
+
+/// While it lives, a process of root's acts as an ordinary user, whom permissions bind.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_EQ(seteuid(m_user == 0 ? kNobody : m_user), 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(m_user), 0); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    uid_t m_user = geteuid();
+};
+
+TEST_F(ModelFile, AReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
+    fs::permissions(folder.path(), fs::perms::all);
+    const OrdinaryUser user;
+    writeFile(path, "the old model");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
+    EXPECT_EQ(readFile(path), "the old model");
+
+    fs::permissions(path, fs::perms::owner_all);
+    EXPECT_EQ(model->save(path.c_str()), PWStatusSuccess);
 }
 
 TEST_F(ModelFile, SavingFollowsLinksAndKeepsPermissions) {

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/TestHost.h"
 
@@ -61,6 +66,14 @@ TEST_F(Registries, CreationIsAnnouncedAndDescribed) {
     EXPECT_EQ(host.historyChanges.back().text, "PWCMDCreateModelRelation");
 }
 
+TEST_F(Registries, ANamesakeCreatedInASchemaDoesNotCaptureTheViewsOfAnother) {
+    model->cmdCreateModelTable(nullptr, "t", nullptr);
+    PWModelView* reader = addView("reader", "", "SELECT a FROM t");
+    expectOneStep([&] { return model->cmdCreateModelTable(nullptr, "t", "shop"); });
+    expectOneStep([&] { return model->cmdCreateModelView(nullptr, "t", "fresh"); });
+    EXPECT_EQ(reader->getSelectSQL(), "SELECT a FROM t");
+}
+
 TEST_F(Registries, TakenNamesAreRefused) {
     EXPECT_EQ(model->cmdCreateModelTable(nullptr, "big_orders", "shop"), PWStatusModelObjectAlreadyExist);
     EXPECT_EQ(model->cmdCreateModelDBSchema(nullptr, "shop"), PWStatusModelDBSchemaAlreadyExist);
@@ -82,6 +95,13 @@ TEST_F(Registries, TakenNamesAreRefused) {
     EXPECT_EQ(schema->cmdRename("shop", nullptr), PWStatusNameUsedByOtherObject);
     EXPECT_EQ(schema->cmdRename("", nullptr), PWStatusNewNameCannotBeEmpty);
     expectOneStep([&] { return schema->cmdRename("Shop", nullptr); });
+}
+
+TEST_F(Registries, RenamingApartTwoSchemasThatCameToClashIsUndone) {
+    PWModelDBSchema* schema = nullptr;
+    model->cmdCreateModelDBSchema(&schema, "SHOP");
+    model->setDatabaseType(DatabaseTypeSQLServer);
+    expectOneStep([&] { return schema->cmdRename("other", nullptr); });
 }
 
 TEST_F(Registries, RelationsAreFoundInListOrderAsTheirEndsChange) {
@@ -123,6 +143,33 @@ TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
     EXPECT_EQ(model->numberOfModelDBSchema(), 1);
     expectOneStep([&] { return model->cmdDeleteModelTable(design.orders); });
     EXPECT_EQ(model->numberOfModelDBSchema(), 0);
+}
+
+TEST_F(Registries, ATablesBoxLeavesBeforeItsConnectorsAndTheirNames) {
+    model->cmdDeleteModelView(design.view);
+    PWDiagram* diagram = drawAll(*model);
+    PWDiagramObject* box = diagram->findDiagramTableByModelTable(design.customer);
+    PWDiagramObject* connector = diagram->findDiagramRelationByModelRelation(design.relation);
+    host.listenTo(*model);
+    model->cmdDeleteModelTable(design.customer);
+    std::vector<PWDiagramObject*> removed;
+    for (const PWMsgUpdateObject& update : host.updates) {
+        if (update.kind == PWUpdateDiagramObjectRemoved) removed.push_back(update.object);
+    }
+    EXPECT_THAT(removed, ElementsAre(box, connector, connector->getLinkedName()));
+}
+
+TEST_F(Registries, AChildTakenOutBehindTheHistoryDoesNotStopTheUndoOfItsStep) {
+    PWModelTable* table = nullptr;
+    PWModelCheck* check = nullptr;
+    model->getUndoManager()->startMacro();
+    model->cmdCreateModelTable(&table, "t", nullptr);
+    table->cmdCreateModelCheck(&check, "ck");
+    model->getUndoManager()->endMacro(false, nullptr, "both");
+    table->removeModelCheck(check);
+    const std::unique_ptr<PWModelCheck> taken(check);
+    model->undo();
+    EXPECT_EQ(model->indexOfModelTable(table), -1);
 }
 
 TEST_F(Registries, AColumnGoesWithAllThatHangsOnItAsOneStep) {

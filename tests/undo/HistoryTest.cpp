@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/PWUndoManager.h"
@@ -93,6 +94,12 @@ TEST_F(History, EveryMoveIsOneBracketedReport) {
     Step stranger("x", log, model);
     model.gotoCommand(&stranger);
     expectMove("-a", nullptr);
+
+    model.resetHistory();
+    takeLog();
+    host.clear();
+    model.gotoCommand(nullptr);
+    expectMove("", nullptr);
 }
 
 TEST_F(History, TheSavePointIsLostWithItsCommand) {
@@ -145,6 +152,29 @@ TEST_F(History, CancellingAMacroLeavesTheHistoryAlone) {
     EXPECT_EQ(takeLog(), "-a-c~c-b~b");
     EXPECT_EQ(model.getUndoCount(), 0);
     EXPECT_EQ(model.getRedoCount(), 1);
+}
+
+TEST_F(History, AMacroLeftOpenEndsWithItsModel) {
+    {
+        PWModel other(PWModelTypeDocument, PWModelLevelLogical);
+        other.getUndoManager()->startMacro();
+        other.getUndoManager()->linkCommand(new Step("a", log, other));
+    }
+    EXPECT_EQ(takeLog(), "~a");
+    model.undo();
+    EXPECT_THAT(host.codes(), ElementsAre(PWMessageBeforeMacro, PWMessageAfterMacro));
+}
+
+// The macro frees the diagram before the box that was on it; the sanitizers see a box that touches it.
+TEST_F(History, AnUndoneMacroThatMadeADiagramAndABoxOnItCanBeDiscarded) {
+    PWDiagram* diagram = nullptr;
+    history.startMacro();
+    model.cmdCreateDiagram(&diagram);
+    ASSERT_EQ(diagram->cmdCreateDiagramTable(nullptr, {10, 10}, nullptr), PWStatusSuccess);
+    history.endMacro(false, diagram, "both");
+    model.undo();
+    link("a");
+    EXPECT_EQ(model.getRedoCount() + model.numberOfDiagrams() + model.numberOfModelTables(), 0);
 }
 
 TEST_F(History, AMacroStopsAtItsFirstFailure) {

@@ -18,7 +18,7 @@ enum DatabaseType : std::int32_t {
 /// Kept for SQL Server only.
 enum ServerEdition : std::int32_t {
     ServerEditionOrdinary = 0,
-    ServerEditionAzure = 1,  ///< Has no version gates, and lacks a few storage features.
+    ServerEditionAzure = 1,  ///< Lacks comments and several storage features.
 };
 
 enum PWModelLevel : std::int32_t {

@@ -157,8 +157,11 @@ void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
     for (const PWDiagram* diagram : m_diagrams) {
         PWDiagramTable* box = shownIn(*diagram, table);
         if (!box) continue;
-        for (PWDiagramObject* connector : diagram->getConnectorsOfBox(box)) appendWithName(leaving, connector);
         leaving.push_back(box);
+        for (PWDiagramObject* connector : diagram->getConnectorsOfBox(box)) {
+            leaving.push_back(connector);
+            if (PWDiagramObject* name = connector->getLinkedName()) leaving.push_back(name);
+        }
     }
     recordCommand(this, &commands, takeOffDiagrams(leaving));
 }

@@ -1,6 +1,5 @@
 #include "plotweave/graphics/PWImages.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/base/PWFile.h"
 #include "plotweave/graphics/Cairo.h"
 #include "plotweave/graphics/PictureCodecs.h"
 #include "plotweave/platform/PWPlatform.h"
@@ -36,11 +36,8 @@ bool readBMPFile(const char* path, IMAGE* image) {
 }
 
 bool readJPEGFile(const char* path, IMAGE* image) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    const bool decoded = readJPG(file, image);
-    std::fclose(file);
-    return decoded;
+    const File file(openFile(path, "rb"));
+    return file && readJPG(file.get(), image);
 }
 
 bool copyAsPNG(const char* path, std::ostream& png) {

@@ -8,6 +8,7 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/commands/RegistryCommands.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -35,9 +36,7 @@ PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const
     create(model, &object, std::move(name));
     CommandCollector steps(&model);
     steps.add<CMDCreateModelObject>(object, nullptr);
-    if (!pwEmptyString(schemaName)) {
-        if (auto status = object->cmdSetModelDBSchema(schemaName, steps.list()); failed(status)) return status;
-    }
+    cmdEnterSchema(*object, schemaName, steps.list());
     ModelIndex::of(model).numbering() = std::move(numbering);
     if (out) *out = object;
     return steps.commit(commands);

@@ -10,6 +10,7 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/RecordFields.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -73,13 +74,12 @@ PWStatus loadRelations(PWModel& model, GModel& record) {
 
 PWStatus PWModelDBSchema::save(GModelDBSchema* record) const {
     if (!getName()) return fail(PWStatusModelSaveError, "model DBSchema name cannot be null.");
-    record->set_name(nameText());
-    if (getComment()) record->set_comment(getComment());
+    saveNameAndComment(*this, *record);
     return succeed();
 }
 
 PWStatus PWModelDBSchema::load(const GModelDBSchema* record) {
-    if (record->has_comment()) changeComment(record->comment().c_str());
+    loadComment(*this, *record);
     return PWStatusSuccess;
 }
 
@@ -131,7 +131,7 @@ PWStatus PWModel::load(GModel& record) {
     m_modelVersion = fileVersion;
     loadSettings(record);
     // The history points to the objects that are about to go.
-    if (getUndoCount() + getRedoCount() > 0) resetHistory();
+    if (getUndoCount() + getRedoCount() > 0 || getModified()) resetHistory();
     destroyContents();
 
     // In an old file, names that differ only in letter case are different names, whatever the database.

@@ -25,6 +25,7 @@ constexpr unsigned kSQLServer = bit(DatabaseTypeSQLServer);
 constexpr unsigned kEvery = ~0U;
 
 enum Scope {
+    Schemas,         ///< Of the model.
     TablesAndViews,  ///< Of the schema.
     OfOwner,         ///< The children of the table, or for rules also of the view, that the request names.
     OfSchema,        ///< The children of every table of the schema. These probes come last.
@@ -37,6 +38,9 @@ struct Probe {
     PWModelObjectType kind = PWModelObjectTypeTable;
 };
 
+constexpr Probe kSchemaProbes[] = {
+    {kEvery, Schemas},
+};
 constexpr Probe kTableProbes[] = {
     {kEvery, TablesAndViews},
     {kSQLServer, OfSchema, PWModelObjectTypeCheck},
@@ -106,6 +110,7 @@ constexpr Probe kFieldProbes[] = {
 
 std::span<const Probe> probesFor(PWModelObjectType kind) {
     switch (kind) {
+        case PWModelObjectTypeDBSchema: return kSchemaProbes;
         case PWModelObjectTypeTable:
         case PWModelObjectTypeView: return kTableProbes;
         case PWModelObjectTypeRelation: return kRelationProbes;
@@ -148,6 +153,20 @@ PWModelObject* findOwnersChild(const PWModel& model, PWModelObjectType kind, con
     return owner ? findChild(*owner, kind, request) : nullptr;
 }
 
+PWModelObject* findSchema(const PWModel& model, const NameRequest& request) {
+    for (PWModelObject* schema : ModelIndex::of(model).named(PWModelObjectTypeDBSchema, request.name)) {
+        if (isInTheWay(*schema, request)) return schema;
+    }
+    return nullptr;
+}
+
+/// For every scope but `OfSchema`, whose probes compete with each other.
+PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameRequest& request) {
+    if (probe.scope == Schemas) return findSchema(model, request);
+    if (probe.scope == OfOwner) return findOwnersChild(model, probe.kind, request);
+    return findTableOrView(model, request.name, request);
+}
+
 /// The first table of the schema that has a child of `kind` in the way.
 PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
     PWModelTable* first = nullptr;
@@ -188,9 +207,7 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request) {
     for (const Probe& probe : probesFor(request.kind)) {
         if (!applies(probe, model.getDatabaseType())) continue;
         if (probe.scope != OfSchema) {
-            PWModelObject* found = probe.scope == OfOwner ? findOwnersChild(model, probe.kind, request)
-                                                          : findTableOrView(model, request.name, request);
-            if (found) return found;
+            if (PWModelObject* found = findByProbe(model, probe, request)) return found;
         } else if (PWModelTable* table = findTableWithChild(model, probe.kind, request)) {
             if (firstTable && ModelIndex::rankOf(*firstTable) <= ModelIndex::rankOf(*table)) continue;
             firstTable = table;

@@ -4,6 +4,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/NameRules.h"
 
 using namespace plotweave;
 
@@ -12,11 +13,7 @@ PWModelDBSchema::PWModelDBSchema(PWModel* model, std::string name)
 
 PWStatus PWModelDBSchema::rename(const char* newName, const char*) {
     if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
-    if (getModel()) {
-        for (const PWModelObject* other : ModelIndex::of(*getModel()).named(PWModelObjectTypeDBSchema, newName)) {
-            if (other != this && other->hasName(newName)) return fail(PWStatusNameUsedByOtherObject, newName);
-        }
-    }
+    if (isNameOfAnother(*this, newName)) return fail(PWStatusNameUsedByOtherObject, newName);
     storeName(newName);
     return succeed();
 }

@@ -93,6 +93,15 @@ PWStatus cmdMoveToNamedSchema(PWModelObject& object, const char* schemaName, con
     return steps.commit(commands, steps.list()->back()->getDescription());
 }
 
+void cmdEnterSchema(PWModelObject& object, const char* schemaName, CMDList* commands) {
+    if (pwEmptyString(schemaName)) return;
+    PWModel& model = *object.getModel();
+    PWModelDBSchema* schema = model.modelDBSchemaWithName(schemaName);
+    if (!schema) model.cmdCreateModelDBSchema(&schema, schemaName, commands);
+    cmdRelink(object, schema, commands);
+    model.succeed();
+}
+
 void cmdLeaveSchema(PWModelObject& object, CMDList* commands) {
     cmdDeleteIfEmpty(cmdRelink(object, nullptr, commands), commands);
 }

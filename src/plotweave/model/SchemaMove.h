@@ -20,6 +20,10 @@ PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const s
 PWStatus cmdMoveToNamedSchema(PWModelObject& object, const char* schemaName, const std::string& formerName,
                               CMDList* commands);
 
+/// Puts a new object into the schema of that name, which is created if there is none. Rewrites no view: one that reads
+/// the object's name in no schema means another table.
+void cmdEnterSchema(PWModelObject& object, const char* schemaName, CMDList* commands);
+
 /// Takes the object out of its schema, which is deleted if that leaves it empty. Rewrites no view.
 void cmdLeaveSchema(PWModelObject& object, CMDList* commands);
 

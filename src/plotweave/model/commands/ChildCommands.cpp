@@ -57,6 +57,16 @@ ChildCommand::ChildCommand(const ChildList& list, PWModelObject* owner, PWModelO
       m_owner(owner),
       m_position(position) {}
 
+bool ChildCommand::Execute() {
+    PresenceCommand::Execute();
+    return true;
+}
+
+bool ChildCommand::UnExecute() {
+    PresenceCommand::UnExecute();
+    return true;
+}
+
 bool ChildCommand::attach() {
     return succeeded(m_list.insert(m_owner, object(), m_position));
 }

@@ -29,6 +29,11 @@ struct ChildList {
 
 /// Owns the child while it is out of its owner's list.
 class ChildCommand : public PresenceCommand<PWModelObject> {
+public:
+    /// Both succeed even if the child is not where the command left it, so that an enclosing macro goes on.
+    bool Execute() override;
+    bool UnExecute() override;
+
 protected:
     /// A creation. `key` is filled with the names of owner and child; null leaves the description empty.
     ChildCommand(const ChildList& list, PWModelObject* owner, PWModelObject* child, const char* key);
@@ -125,6 +130,10 @@ public:
 class CMDCreateModelRule : public plotweave::ChildCommand {
 public:
     CMDCreateModelRule(PWModelObject* owner, PWModelRule* rule);
+
+    /// Alone among these commands, it fails when the owner's list refuses.
+    bool Execute() override { return PresenceCommand::Execute(); }
+    bool UnExecute() override { return PresenceCommand::UnExecute(); }
 };
 
 /// `owner` is a table or a view.
