@@ -106,6 +106,10 @@ PWDiagramRelation* PWDiagram::findDiagramRelationByModelRelation(const PWModelRe
     return static_cast<PWDiagramRelation*>(m_contents->showing(relation));
 }
 
+PWDiagram::Objects PWDiagram::getObjectsShowing(const PWModelObject* modelObject) const {
+    return m_contents->allShowing(modelObject);
+}
+
 PWDiagramViewRelation* PWDiagram::findDiagramViewRelation(const PWDiagramView* source,
                                                           const PWDiagramTableBase* target) const {
     for (PWDiagramRelationBase* connector : getConnectorsOfBox(source)) {

@@ -131,6 +131,15 @@ PWDiagramObject* DiagramContents::showing(const PWModelObject* modelObject) cons
     return lowest;
 }
 
+DiagramContents::Objects DiagramContents::allShowing(const PWModelObject* modelObject) const {
+    Objects found;
+    for (auto [entry, last] = m_byModelObject.equal_range(modelObject); entry != last; ++entry) {
+        found.push_back(entry->second);
+    }
+    std::sort(found.begin(), found.end(), ObjectList::isBelow);
+    return found;
+}
+
 std::vector<PWDiagramRelationBase*> DiagramContents::connectorsOf(const PWDiagramObject* box) const {
     const auto found = m_connectorsByBox.find(box);
     if (found == m_connectorsByBox.end()) return {};

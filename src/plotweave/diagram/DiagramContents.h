@@ -80,6 +80,7 @@ public:
 
     /// The lowest box or connector that shows a table, view or relation; null when none does.
     PWDiagramObject* showing(const PWModelObject* modelObject) const;
+    Objects allShowing(const PWModelObject* modelObject) const;
     std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramObject* box) const;
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 

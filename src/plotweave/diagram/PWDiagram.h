@@ -39,6 +39,7 @@ class PWDiagramView;
 class PWDiagramViewRelation;
 class PWModel;
 class PWModelField;
+class PWModelObject;
 class PWModelRelation;
 class PWModelTable;
 class PWModelView;
@@ -187,6 +188,8 @@ public:
     PWDiagramTable* findDiagramTableByModelTable(const PWModelTable* table) const;
     PWDiagramView* findDiagramViewByModelView(const PWModelView* view) const;
     PWDiagramRelation* findDiagramRelationByModelRelation(const PWModelRelation* relation) const;
+    /// The boxes or connectors of a table, view or relation: more than one only where the host has added its own.
+    Objects getObjectsShowing(const PWModelObject* modelObject) const;
     PWDiagramViewRelation* findDiagramViewRelation(const PWDiagramView* source, const PWDiagramTableBase* target) const;
     /// The connectors of both kinds that start or end at `box`, each once, in list order.
     std::vector<PWDiagramRelationBase*> getConnectorsOfBox(const PWDiagramTableBase* box) const;

@@ -43,10 +43,11 @@ void invalidate(PWDiagramObject* shown) {
     if (PWDiagramObject* name = shown->getLinkedName()) name->invalidateSurface();
 }
 
-template <class Object>
-void invalidateEverywhere(const Object* object) {
+void invalidateEverywhere(const PWModelObject* object) {
     if (!object->getModel()) return;
-    for (const PWDiagram* diagram : object->getModel()->getDiagrams()) invalidate(shownIn(*diagram, object));
+    for (const PWDiagram* diagram : object->getModel()->getDiagrams()) {
+        for (PWDiagramObject* shown : diagram->getObjectsShowing(object)) invalidate(shown);
+    }
 }
 
 void notifyIfSelected(PWDiagramObject* shown) {

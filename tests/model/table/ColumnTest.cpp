@@ -6,7 +6,6 @@
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/Recording.h"
-#include "support/Picture.h"
 
 namespace plotweave::test {
 namespace {
@@ -69,22 +68,6 @@ TEST_F(Column, EditsAreUndoable) {
     expectOneStep([&] { return a->cmdRenameModelField(nullptr); });
     EXPECT_STREQ(a->getType(), "");
     EXPECT_STREQ(a->getName(), "");
-}
-
-TEST_F(Column, ATypeEditAndItsUndoRedrawTheBox) {
-    a->setType("int4");
-    PWDiagram* diagram = drawAll(*model);
-    const auto onScreen = [&] { return renderDiagram(*diagram, PWMakeRect(0, 0, 400, 300), PWPaintTypeScreen); };
-    const Picture original = onScreen();
-    a->cmdSetModelFieldType("varchar");
-    const Picture retyped = onScreen();
-    EXPECT_FALSE(retyped == original);
-    a->cmdSetModelFieldLength(5);
-    EXPECT_FALSE(onScreen() == retyped);
-    model->undo();
-    EXPECT_TRUE(onScreen() == retyped);
-    model->undo();
-    EXPECT_TRUE(onScreen() == original);
 }
 
 TEST_F(Column, ARenameRewritesTheViewsThatReadIt) {

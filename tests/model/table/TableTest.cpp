@@ -60,6 +60,13 @@ TEST_F(Table, EachKindOfChildIsCreatedRefusedAndDeletedUndoably) {
              PWStatusModelTriggerNotExist);
 }
 
+TEST_F(Table, AColumnIsCreatedUndoablyUnlessItsNameIsTaken) {
+    PWModelField* created = nullptr;
+    expectOneStep([&] { return table->cmdCreateModelField(&created, nullptr); });
+    expectNoStep(PWStatusModelFieldAlreadyExist, [&] { return table->cmdCreateModelField(&created, "Field 1"); });
+    EXPECT_EQ(table->modelFieldAtIndex(3), created);
+}
+
 TEST_F(Table, MovingAColumnShiftsThoseBetween) {
     expectOneStep([&] { return table->cmdMoveModelField(a, 2); });
     EXPECT_THAT(namesOf(table->getFields()), ElementsAre("b", "c", "a"));

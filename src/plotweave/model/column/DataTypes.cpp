@@ -19,12 +19,7 @@ const char* pwDataTypesMySQL[] = {
     "linestring", "polygon", "geometry", "multipoint", "multilinestring", "multipolygon", "geometrycollection",
 };
 
-const char* pwDataTypesMARIADB[] = {
-    "bit", "tinyint", "smallint", "mediumint", "int", "integer", "bigint", "real", "double", "float", "decimal",
-    "numeric", "date", "time", "timestamp", "datetime", "year", "char", "varchar", "binary", "varbinary", "tinyblob",
-    "blob", "mediumblob", "longblob", "tinytext", "text", "mediumtext", "longtext", "enum", "set", "point",
-    "linestring", "polygon", "geometry", "multipoint", "multilinestring", "multipolygon", "geometrycollection",
-};
+const char* (&pwDataTypesMARIADB)[39] = pwDataTypesMySQL;
 
 const char* pwDataTypesPGSQL[] = {
     "int8", "serial8", "bit", "varbit", "bool", "box", "bytea", "varchar", "char", "cidr", "circle", "date", "float8",

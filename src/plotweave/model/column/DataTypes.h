@@ -8,7 +8,7 @@ class PWModelField;
 // The names of the data types that a host offers for each database, in the order in which it shows them.
 extern const char* pwDataTypesGeneric[36];
 extern const char* pwDataTypesMySQL[39];
-extern const char* pwDataTypesMARIADB[39];
+extern const char* (&pwDataTypesMARIADB)[39];  ///< The same as for MySQL.
 extern const char* pwDataTypesPGSQL[42];
 extern const char* pwDataTypesOracle[38];
 extern const char* pwDataTypesSQLite[4];

@@ -18,9 +18,8 @@ std::string describeChild(const char* key, const PWModelObject* owner, const PWM
 /// Replaces all properties of a model object, by way of its own copies of the old and the new state. `setter` is a
 /// member of `Object`, or a function of (target, source), and returns a status. A named command is its constructor:
 ///
-///     CMDSetModelIndex::CMDSetModelIndex(PWModelIndex* index, const PWModelIndex* before, const PWModelIndex* after)
-///         : SetAllCommand(index, before, after, describeChild("PWCMDSetModelIndex", index->getModelTable(), *index))
-///         {}
+///     CMDSetModelRule::CMDSetModelRule(PWModelRule* rule, const PWModelRule* before, const PWModelRule* after)
+///         : SetAllCommand(rule, before, after, describeChild("PWCMDSetModelRule", rule->getModelObject(), *rule)) {}
 template <class Object, auto setter>
 class SetAllCommand : public ValueCommand<std::unique_ptr<Object>> {
 public:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
@@ -125,10 +126,18 @@ void PWModelRelation::setValidTableCardinality() {
 PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError);
-    if (source != this) {
-        changeComment(source->getComment());
-        setTables(source->m_sourceTable, source->m_targetTable);
-        m_attributes = source->m_attributes;
+    if (source == this) return succeed();
+
+    const PWModelTable* oldSourceTable = m_sourceTable;
+    const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();
+    changeComment(source->getComment());
+    setTables(source->m_sourceTable, source->m_targetTable);
+    m_attributes = source->m_attributes;
+
+    // A box marks the foreign-key columns of its table, but not those of a copy.
+    if (keyChanges && ModelIndex::holds(*this)) {
+        if (oldSourceTable) oldSourceTable->invalidateSurfaceInAllDiagrams();
+        if (m_sourceTable) m_sourceTable->invalidateSurfaceInAllDiagrams();
     }
     return succeed();
 }

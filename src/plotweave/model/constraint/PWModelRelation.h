@@ -102,8 +102,9 @@ public:
 
     // The whole relation.
 
-    /// Takes over everything but the name. `structural` tells whether either table is now another one, so that the
-    /// connectors, which are left alone, no longer fit. `commands` is not used.
+    /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
+    /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
+    /// is not used.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural,
                               std::vector<CMDBase*>* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes.

@@ -75,7 +75,10 @@ PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
     if (!other) return fail(PWStatusModelPrimaryKeyError);
     setName(other->getName());
     m_attributes = other->m_attributes;
-    m_fields = other->m_fields;
+    if (m_fields != other->m_fields) {
+        m_fields = other->m_fields;
+        if (m_table && m_table->getModelPrimaryKey() == this) m_table->invalidateSurfaceInAllDiagrams();
+    }
     return succeed();
 }
 

@@ -59,7 +59,7 @@ public:
     bool getDeferred() const { return m_attributes.deferred; }
     void setDeferred(bool on) { m_attributes.deferred = on; }
 
-    /// Takes the name, attributes and columns of `other`, without redrawing.
+    /// Takes the name, attributes and columns of `other`. A table whose key columns change is redrawn.
     PWStatus setModelPrimaryKey(const PWModelPrimaryKey* other);
     /// Records a command even when nothing changes.
     PWStatus cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands = nullptr);
