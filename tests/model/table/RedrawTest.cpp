@@ -3,32 +3,34 @@
 #include "model/table/TableFixture.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
-#include "support/Picture.h"
+#include "support/TestViewer.h"
 
 namespace plotweave::test {
 namespace {
 
-/// Boxes paint the screen from a cached bitmap, which an edit has to drop.
 class Redraw : public TableFixture {
 protected:
-    Picture onScreen() const { return renderDiagram(*diagram, PWMakeRect(0, 0, 900, 600), PWPaintTypeScreen); }
-
-    Picture paintedAfresh() const {
-        for (PWDiagramObject* shape : *diagram->getShapes()) shape->invalidateSurface();
-        return onScreen();
-    }
-
-    /// Runs `edit` and checks that the screen follows it and its undo. The edit is left in place.
+    /// Checks that `edit`, its undo and its redo each change the picture, and only where they ask for a repaint.
     template <class Edit>
     void expectShown(Edit edit) {
-        const Picture before = paintedAfresh();
-        ASSERT_EQ(edit(), PWStatusSuccess);
-        const Picture after = onScreen();
-        EXPECT_FALSE(after == before);
-        EXPECT_TRUE(after == paintedAfresh());
-        model->undo();
-        EXPECT_TRUE(onScreen() == before);
-        model->redo();
+        TestViewer viewer(model.get());
+        const auto expectRepainted = [&](auto change) {
+            diagram->clearDirtyRect();
+            viewer.clearMessages();
+            const Picture screen = viewer.screenshot();
+            change();
+            diagram->flushDirtyRect();
+
+            const Picture wanted = viewer.screenshot();
+            EXPECT_FALSE(screen == wanted);
+            cairo_set_source_surface(screen.context(), wanted.surface(), 0, 0);
+            for (const _PWRect& dirty : viewer.dirtyRects) addRect(screen.context(), dirty);
+            cairo_fill(screen.context());
+            EXPECT_TRUE(screen == wanted);
+        };
+        expectRepainted(edit);
+        expectRepainted([&] { model->undo(); });
+        expectRepainted([&] { model->redo(); });
     }
 
     PWDiagram* diagram = nullptr;
