@@ -1,0 +1,100 @@
+#include "plotweave/layout/PWAutoLayout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
+#include "plotweave/diagram/commands/ResizeCommands.h"
+#include "plotweave/diagram/commands/VertexCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/layout/CMDAutoLayout.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
+
+using namespace plotweave;
+
+namespace {
+
+/// Stops at the first failure. `done` receives the commands that succeeded.
+bool execute(const CMDList& commands, CMDList& done) {
+    for (CMDBase* command : commands) {
+        if (!command->Execute()) return false;
+        done.push_back(command);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PWAutoLayout::isExcludedObject(PWDiagramObject* object) const {
+    if (!object) return false;
+    const PWDiagramObjectType type = object->getObjectType();
+    return type == PWDiagramObjectTypeShape || type == PWDiagramObjectTypeNote || type == PWDiagramObjectTypeLabel ||
+           type == PWDiagramObjectTypeImage;
+}
+
+_PWPoint PWAutoLayout::snapPoint(_PWPoint point) {
+    const _PWPoint snapped = PWSnapPoint(point, true);
+    return {std::max(snapped.x, kGridStep), std::max(snapped.y, kGridStep)};
+}
+
+PWStatus PWAutoLayout::layoutObjects(CMDList* sizeToFitCmds, CMDList* layoutDimensionCmds, CMDList* moveObjectsCmds,
+                                     CMDList* actualDimensionCmds) {
+    const std::array lists{sizeToFitCmds, layoutDimensionCmds, moveObjectsCmds, actualDimensionCmds};
+    std::array<CMDList, lists.size()> done;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (!lists[i] || execute(*lists[i], done[i])) continue;
+
+        for (CMDList& commands : done) std::reverse(commands.begin(), commands.end());
+        for (CMDBase* command : inUndoOrder(done[0], done[1], done[2], done[3])) command->UnExecute();
+        for (std::size_t reached = 0; reached <= i; ++reached) {
+            if (lists[reached]) discard(*lists[reached]);
+        }
+        return m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+    }
+    return m_diagram->getModel()->succeed();
+}
+
+CMDAutoLayout& PWAutoLayout::beginPass(CommandCollector& run) const {
+    // The release of a drag under way would record frames from before the layout.
+    m_diagram->cancelObjectDrag();
+    run.add<CMDAutoLayout>(m_diagram);
+    return static_cast<CMDAutoLayout&>(*run.list()->back());
+}
+
+PWStatus PWAutoLayout::applyPass(CMDAutoLayout& pass) {
+    const PWStatus status =
+        layoutObjects(nullptr, pass.getLayoutDimensionCmds(), pass.getMoveObjectsCmds(), pass.getActualDimensionCmds());
+    if (failed(status)) {
+        discard(*pass.getMoveObjectsCmds());
+        discard(*pass.getActualDimensionCmds());
+    }
+    return status;
+}
+
+PWStatus PWAutoLayout::finishRun(CommandCollector& run) const {
+    run.commit(nullptr, m_diagram);
+    return m_diagram->getModel()->succeed();
+}
+
+void PWAutoLayout::appendFrame(CMDList& commands, PWDiagramObject* object, _PWRect frame) {
+    commands.push_back(new CMDResizeDiagramObject(object, object->getRect(), frame));
+}
+
+void PWAutoLayout::appendRoute(CMDList& commands, PWDiagramRelationBase* connector, const std::vector<_PWPoint>& route,
+                               int count, int index, bool forward) {
+    if (connector->getObjectType() == PWDiagramObjectTypeRelation) {
+        commands.push_back(new CMDChangeRelationVertices(static_cast<PWDiagramRelation*>(connector), &route, count,
+                                                         index, forward, /*givenIsNew=*/true));
+    } else {
+        commands.push_back(new CMDChangeViewRelationVertices(static_cast<PWDiagramViewRelation*>(connector), &route,
+                                                             count, index, forward, /*givenIsNew=*/true));
+    }
+}
+
+void PWAutoLayout::appendDimension(CMDList& commands, _PWSize oldPages, _PWSize newPages) const {
+    commands.push_back(new CMDSetDiagramDimension(m_diagram, oldPages, newPages));
+}

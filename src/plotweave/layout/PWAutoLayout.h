@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWStatus.h"
+#include "plotweave/undo/CMDBase.h"
+
+class CMDAutoLayout;
+class PWDiagram;
+class PWDiagramObject;
+class PWDiagramRelationBase;
+
+namespace plotweave {
+class CommandCollector;
+}
+
+/// What the grid layout and the graph layout share. A layout keeps nothing from one run to the next, and changes its
+/// diagram only through commands.
+class PWAutoLayout {
+public:
+    /// The diagram is not owned.
+    explicit PWAutoLayout(PWDiagram* diagram) : m_diagram(diagram) {}
+    PWAutoLayout(const PWAutoLayout&) = delete;
+    PWAutoLayout& operator=(const PWAutoLayout&) = delete;
+    virtual ~PWAutoLayout() = default;
+
+    /// Whether the object has no part in the placement: here shapes, notes, labels and pictures. False for null.
+    virtual bool isExcludedObject(PWDiagramObject* object) const;
+
+    /// Lays the diagram out and links one step, even when nothing moves. A failure, `PWStatusAutoLayoutError` or
+    /// `PWStatusAutoLayoutDimensionTooLarge`, leaves diagram and history as they were.
+    ///
+    /// `fitSheet` lets the sheet follow the result, and `sizeToFit` first resizes the boxes. A negative `spacing` or
+    /// `runs` asks for the default. Each layout says what it makes of them.
+    virtual PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) = 0;
+
+    /// Where a layout puts what it computed for `point`: down on the grid, whether or not the model snaps, and at least
+    /// one step from the sheet's top and left edges.
+    static _PWPoint snapPoint(_PWPoint point);
+
+    /// Runs the lists, any of which may be null, in this order. When a command fails, all that ran is undone, and its
+    /// list and those before it are emptied and their commands deleted.
+    PWStatus layoutObjects(CMDList* sizeToFitCmds, CMDList* layoutDimensionCmds, CMDList* moveObjectsCmds,
+                           CMDList* actualDimensionCmds);
+
+protected:
+    /// Adds an empty pass to `run`, which takes back all its passes unless `finishRun` is reached. So a step that fails
+    /// must leave only commands that have run in the pass.
+    CMDAutoLayout& beginPass(plotweave::CommandCollector& run) const;
+    /// Runs what was appended to the pass since its boxes were resized.
+    PWStatus applyPass(CMDAutoLayout& pass);
+    PWStatus finishRun(plotweave::CommandCollector& run) const;
+
+    /// These append a change that is still to be run.
+    static void appendFrame(CMDList& commands, PWDiagramObject* object, _PWRect frame);
+    /// The connector is number `index` of `count` that share the route, and runs along it if `forward`.
+    static void appendRoute(CMDList& commands, PWDiagramRelationBase* connector, const std::vector<_PWPoint>& route,
+                            int count = 1, int index = 0, bool forward = true);
+    void appendDimension(CMDList& commands, _PWSize oldPages, _PWSize newPages) const;
+
+    PWDiagram* const m_diagram;
+};

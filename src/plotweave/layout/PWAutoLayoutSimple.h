@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plotweave/layout/PWAutoLayout.h"
+
+/// The grid layout: the boxes go row by row, in z-order, into cells of 200 by 200, which larger boxes overflow.
+/// Connectors become straight, and all else stays where it is.
+class PWAutoLayoutSimple : public PWAutoLayout {
+public:
+    using PWAutoLayout::PWAutoLayout;
+
+    /// All but table and view boxes.
+    bool isExcludedObject(PWDiagramObject* object) const override;
+
+    /// `spacing` is the gap between cells, 20 by default; `runs` is not used. With or without `fitSheet`, the sheet
+    /// grows as needed and never shrinks. Boxes for which the largest sheet has no cell go on top of earlier ones.
+    PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) override;
+
+    /// Appends the commands that cut each box to the size of a cell, and runs the list as `layoutObjects` does.
+    PWStatus sizeObjectsToFit(CMDList* commands);
+};

@@ -1,0 +1,260 @@
+#include <climits>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layout/LayoutFixture.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/layout/DiagramGraph.h"
+#include "plotweave/layout/PWAutoLayoutOGDF.h"
+
+namespace plotweave::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Answers each pass with a drawing of the given bounds, its nodes in the corner, or with a failure.
+class ScriptedLayout : public PWAutoLayoutOGDF {
+public:
+    ScriptedLayout(PWDiagram* diagram, std::vector<std::optional<_PWRect>> bounds)
+        : PWAutoLayoutOGDF(diagram), m_bounds(std::move(bounds)) {}
+
+    PWStatus run(bool fitSheet) { return cmdAutoLayout(fitSheet, true, -1, -1); }
+
+private:
+    std::optional<GraphDrawing> ogdfLayout(const LayoutGraph& graph, DrawingSettings) const override {
+        const std::optional<_PWRect> bounds = m_bounds.at(m_pass++);
+        if (!bounds) return std::nullopt;
+        GraphDrawing drawing{{}, {graph.edges.size(), {{50, 50}, {60, 50}}}, {}, *bounds};
+        for (const auto& node : graph.nodes) drawing.nodes.push_back({bounds->origin, node.frame.size});
+        drawing.clusters.assign(graph.clusterParents.size(), *bounds);
+        return drawing;
+    }
+
+    std::vector<std::optional<_PWRect>> m_bounds;
+    mutable std::size_t m_pass = 0;
+};
+
+class GraphLayout : public LayoutFixture {
+protected:
+    /// Nested layers, parallel and self connectors, an isolated box, a view and a note.
+    void buildShop() {
+        diagram->setSheetDimension({3, 3});
+        sales = addLayer("sales", PWMakeRect(50, 50, 1000, 800));
+        billing = addLayer("billing", PWMakeRect(100, 400, 900, 400));
+        customer = addBox("customer", {100, 100});
+        orders = addBox("orders", {500, 100});
+        invoice = addBox("invoice", {150, 450});
+        payment = addBox("payment", {600, 450});
+        staff = addBox("staff", {2500, 3500});
+        settings = addBox("settings", {1500, 1500});
+        parallel = {connect(orders, customer), connect(orders, customer), connect(customer, orders)};
+        connect(invoice, orders);
+        connect(payment, invoice);
+        connect(orders, staff);
+        connect(staff, staff);
+        connect(staff, staff);
+        addViewBox("unpaid", "SELECT * FROM invoice, payment", {1500, 100});
+        note = addNote({2000, 3000});
+    }
+
+    PWStatus layOut(int spacing = kDefault) { return diagram->cmdAutoLayout(true, true, spacing, kDefault); }
+
+    static bool overlap(const PWDiagramObject* a, const PWDiagramObject* b) {
+        return !PWIsEmptyRect(PWIntersectionRect(a->getRect(), b->getRect()));
+    }
+
+    /// The boxes and notes, and the layers that each lies in.
+    std::vector<Names> layersOfShapes() const {
+        std::vector<Names> result;
+        for (PWDiagramObject* shape : *diagram->getShapes()) {
+            if (ownerOfName(*shape)) continue;
+            Names& names = result.emplace_back(Names{shape->getName()});
+            for (const PWDiagramObject* layer : *diagram->getGroups()) {
+                if (PWContainsRect(layer->getRect(), shape->getRect())) names.push_back(layer->getName());
+            }
+        }
+        return result;
+    }
+
+    void expectNoOverlaps() const {
+        PWDiagram::Objects shapes = *diagram->getShapes();
+        std::erase_if(shapes, [](const PWDiagramObject* shape) { return ownerOfName(*shape) != nullptr; });
+        for (const PWDiagramObject* a : shapes) {
+            for (const PWDiagramObject* b : shapes) {
+                EXPECT_FALSE(a < b && overlap(a, b)) << a->getName() << " and " << b->getName();
+            }
+        }
+    }
+
+    PWDiagramLayer *sales = nullptr, *billing = nullptr;
+    PWDiagramTable *customer = nullptr, *orders = nullptr, *invoice = nullptr, *payment = nullptr;
+    PWDiagramTable *staff = nullptr, *settings = nullptr;
+    std::vector<PWDiagramRelation*> parallel;
+    PWDiagramNote* note = nullptr;
+};
+
+TEST_F(GraphLayout, KeepsBoxesApartAndInTheirLayersInOneStep) {
+    buildShop();
+    const auto layers = layersOfShapes();
+    const std::string before = snapshot(*model);
+
+    ASSERT_EQ(layOut(), PWStatusSuccess);
+
+    expectNoOverlaps();
+    EXPECT_EQ(layersOfShapes(), layers);
+    EXPECT_TRUE(PWContainsRect(sales->getRect(), billing->getRect()));
+    expectEndsOnBoxes();
+    EXPECT_NE(parallel[0]->getVertices().front(), parallel[1]->getVertices().front());
+    EXPECT_LT(diagram->getSheetDimension().height, 3);
+    EXPECT_EQ(invoice->getMovingLayer(), nullptr);
+    expectOneUndoableStep(before);
+}
+
+TEST_F(GraphLayout, UntanglesRandomDiagrams) {
+    constexpr int kBoxes = 24;
+    const auto boxes = addBoxes(kBoxes);
+    std::mt19937 random(7);
+    for (int i = 0; i < kBoxes * 3 / 2; ++i) {
+        PWDiagramTable* source = boxes[random() % kBoxes];
+        connect(source, boxes[random() % kBoxes]);
+    }
+    diagram->setSheetDimension({6, 1});
+    for (int i = 0; i < kBoxes; ++i) boxes[i]->cmdSetObjectRect(PWMakeRect(50 + 250 * i, 100, 150, 60 + 10 * i));
+
+    for (const int layerCount : {0, 20}) {
+        SCOPED_TRACE(layerCount);
+        for (int i = 0; i < layerCount; ++i)
+            addLayer(std::to_string(i).c_str(), PWMakeRect(10 + 250 * i, 10, 240, 500));
+        model->resetHistory();
+        const auto layers = layersOfShapes();
+        const std::string before = snapshot(*model);
+
+        ASSERT_EQ(diagram->cmdRearrangeObjects(true), PWStatusSuccess);
+
+        expectNoOverlaps();
+        EXPECT_EQ(layersOfShapes(), layers);
+        expectEndsOnBoxes();
+        expectOneUndoableStep(before);
+        model->undo();
+    }
+}
+
+TEST_F(GraphLayout, SurvivesAnySpacingAndBoxesWithoutASize) {
+    buildShop();
+    staff->restoreRect(PWMakeRect(2500, 3500, 0, 0));
+    EXPECT_EQ(diagram->cmdRearrangeObjects(true), PWStatusSuccess);
+    for (const int spacing : {0, 1, INT_MAX}) {
+        EXPECT_THAT(layOut(spacing), testing::AnyOf(PWStatusSuccess, PWStatusAutoLayoutDimensionTooLarge));
+    }
+}
+
+TEST_F(GraphLayout, GivesEachLayerOneClusterAndEachPairOfBoxesOneEdge) {
+    PWDiagramLayer* first = addLayer("first", PWMakeRect(10, 10, 800, 800));
+    PWDiagramLayer* twin = addLayer("twin", first->getRect());
+    PWDiagramLayer* inner = addLayer("inner", PWMakeRect(50, 50, 300, 300));
+    PWDiagramTable* deep = addBox("deep", {100, 100});
+    PWDiagramTable* shallow = addBox("shallow", {500, 500});
+    PWDiagramTable* alone = addBox("alone", {100, 900});
+    PWDiagramRelationBase* there = connect(deep, shallow);
+    PWDiagramRelationBase* loop = connect(deep, deep);
+    PWDiagramRelationBase* back = connect(shallow, deep);
+
+    const DiagramGraph input(*diagram);
+
+    EXPECT_THAT(input.clusterLayers, ElementsAre(nullptr, first, inner, twin));
+    EXPECT_THAT(input.graph.clusterParents, ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(input.nodeBoxes, ElementsAre(nullptr, shallow, deep, nullptr));
+    EXPECT_THAT(input.edgeConnectors, ElementsAre(ElementsAre(there, back)));
+    EXPECT_THAT(input.selfConnectors[2], ElementsAre(loop));
+    EXPECT_THAT(input.isolatedBoxes, ElementsAre(alone));
+}
+
+TEST_F(GraphLayout, PutsIsolatedBoxesAndSideObjectsBeyondTheShorterSide) {
+    addLayer("empty", PWMakeRect(10, 10, 200, 200));
+    const PWDiagramTable* alone = addBox("alone", {500, 500});
+    PWDiagramShape* cloud = nullptr;
+    diagram->createDiagramShape(&cloud, {300, 800}, "cloud", PWDiagramShapeTypeCloud);
+    cloud->getLinkedName()->setOrigin({320, 840});
+    Points vertices{{400, 900}, {450, 950}};
+    PWDiagramLine* line = nullptr;
+    diagram->createDiagramLine(&line, &vertices, "line");
+
+    const struct {
+        _PWSize drawing;
+        _PWPoint box;
+        _PWPoint block;
+    } cases[] = {{{900, 300}, {10, 370}, {30, 510}}, {{300, 900}, {370, 10}, {510, 30}}};
+    for (const auto& [drawing, box, block] : cases) {
+        ScriptedLayout layout(diagram, {_PWRect{{}, drawing}, PWMakeRect(20, 20, 100, 100)});
+        ASSERT_EQ(layout.run(true), PWStatusSuccess);
+        EXPECT_EQ(alone->getRect().origin, box);
+        EXPECT_EQ(cloud->getRect().origin, block);
+        EXPECT_EQ(cloud->getLinkedName()->getRect().origin, block + PWMakePoint(20, 40));
+        EXPECT_EQ(line->getVertices()->front(), block + PWMakePoint(100, 100));
+        model->undo();
+    }
+}
+
+TEST_F(GraphLayout, FitsTheSheetToTheDrawing) {
+    for (const auto& [type, pages] :
+         {std::pair{PWModelTypeDocument, _PWSize{2, 1}}, {PWModelTypeLiveDatabase, {3, 3}}}) {
+        PWModel other(type, PWModelLevelPhysical);
+        PWDiagram* sheet = nullptr;
+        other.createDiagram(&sheet, "sheet");
+        sheet->setSheetDimension({3, 2});
+        const int width = other.getPaper()->getDrawableSize().width + 1;
+        EXPECT_EQ(ScriptedLayout(sheet, {PWMakeRect(0, 0, width, 100)}).run(true), PWStatusSuccess);
+        EXPECT_EQ(sheet->getSheetDimension(), pages);
+        other.undo();
+        EXPECT_EQ(sheet->getSheetDimension(), PWMakeSize(3, 2));
+    }
+}
+
+TEST_F(GraphLayout, EmptyDiagramStillGivesAStep) {
+    EXPECT_EQ(layOut(), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), 1);
+}
+
+TEST_F(GraphLayout, AFailureInEitherPassChangesNothing) {
+    buildShop();
+    const _PWSize page = model->getPaper()->getDrawableSize();
+    const _PWRect fourPages = PWMakeRect(20, 20, 3 * page.width, 500);
+    const _PWRect endless = PWMakeRect(20, 20, PWDiagram::kMaxSheetDimension * page.width, 500);
+
+    expectTooLarge([&] { return ScriptedLayout(diagram, {fourPages}).run(false); });
+    expectTooLarge([&] { return ScriptedLayout(diagram, {endless}).run(true); });
+    expectTooLarge([&] { return ScriptedLayout(diagram, {fourPages, endless}).run(true); });
+    expectTooLarge([&] { return diagram->cmdAutoLayout(false, true, 1000, kDefault); });
+    expectRefusal(PWStatusAutoLayoutError, "PWAutoLayoutError",
+                  [&] { return ScriptedLayout(diagram, {std::nullopt}).run(true); });
+    expectRefusal(PWStatusAutoLayoutError, "PWAutoLayoutError", [&] {
+        return ScriptedLayout(diagram, {fourPages, std::nullopt}).run(true);
+    });
+
+    setPageSize({0, 600});
+    expectTooLarge([&] { return diagram->cmdRearrangeObjects(true); });
+}
+
+TEST(GraphDrawing, GivesNothingForWhatOGDFCannotDraw) {
+    LayoutGraph graph;
+    graph.nodes.assign(4, {PWMakeRect(0, 0, 100, 100)});
+    graph.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
+    EXPECT_TRUE(drawGraph(graph, {}));
+
+    for (const int width : {0, 30000}) {
+        LayoutGraph misshapen = graph;
+        misshapen.nodes[0].frame.size.width = width;
+        EXPECT_FALSE(drawGraph(misshapen, {})) << width;
+    }
+
+    // A second edge between two nodes makes it throw.
+    graph.edges.push_back({0, 1});
+    EXPECT_FALSE(drawGraph(graph, {}));
+}
+
+}  // namespace
+}  // namespace plotweave::test
