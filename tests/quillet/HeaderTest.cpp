@@ -100,6 +100,7 @@ TEST_F(Header, SqlServerViews) {
                     "v 1|(a, b)|SELECT a, b FROM t |14"},
                    {"CREATE VIEW v WITH ENCRYPTION AS SELECT 'WITH CHECK OPTION'; -- end",
                     "v||SELECT 'WITH CHECK OPTION'; -- end|1"},
+                   {"CREATE VIEW v AS SELECT within checked optional", "v||SELECT within checked optional|0"},
                    {"CREATE VIEW v AS", "v|||0"},
                },
                [](const Parsed& parsed) {

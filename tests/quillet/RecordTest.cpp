@@ -53,7 +53,10 @@ TEST_F(Record, ClausesKeepTheirTexts) {
     EXPECT_STREQ(quillet_select_having_string(parsed.select()), "d=1");
     EXPECT_STREQ(quillet_select_order_by_string(parsed.select()), "ORDER BY e DESC");
     EXPECT_STREQ(quillet_select_limit_string(parsed.select()), "LIMIT 1, 2");
-    EXPECT_EQ(parsed.parts(), parsed.parts());
+    for (int cut = 0; cut < 2; ++cut) {
+        EXPECT_EQ(parsed.parts(),
+                  "SELECT 1 |WHERE (a) |GROUP BY b, c WITH ROLLUP |HAVING d=1 |ORDER BY e DESC |LIMIT 1, 2");
+    }
 }
 
 TEST_F(Record, TheJoinTreeIsWalkedInTextOrder) {
@@ -65,6 +68,7 @@ TEST_F(Record, TheJoinTreeIsWalkedInTextOrder) {
     EXPECT_EQ(at(4), nullptr);
     EXPECT_EQ(describe(quillet_select_tab_on_expr_lr(at(0), at(1))), "x");
     EXPECT_EQ(describe(quillet_select_tab_on_expr_lr(at(3), at(1))), "z");
+    EXPECT_STREQ(quillet_select_tab_complex(quillet_select_tab_parent_tab(at(3))), "(c) JOIN d ON y");
     EXPECT_EQ(get_prev_tab_in_parent(at(2)), at(1));
     EXPECT_EQ(get_prev_tab_in_parent(at(0)), nullptr);
     EXPECT_EQ(quillet_select_tab_inside_number_of_parens(at(2)), 2U);

@@ -127,4 +127,15 @@ TEST_P(Select, SurvivesHugeStatements) {
     EXPECT_TRUE(names == repeated("a") + "z");
 }
 
+TEST_P(Select, MakesTheTextOfAJoinOnRequest) {
+    const Parsed nested = parse(GetParam(), "SELECT * FROM a x JOIN (b, c y) ON 1");
+    const QSelectTab* root = quillet_select_tab(nested.select());
+    ASSERT_EQ(root->complex, nullptr) << "the texts of all joins of the list below would take 10 GB";
+    EXPECT_STREQ(quillet_select_tab_complex(root), "a x JOIN (b, c y) ON 1");
+
+    const std::string tables = repeated("t,") + "u";
+    const Parsed parsed(GetParam(), "SELECT * FROM " + tables);
+    EXPECT_TRUE(quillet_select_tab_complex(quillet_select_tab(parsed.select())) == tables);
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ struct QSelectCol {
 struct QSelectTab {
     QuilletToken token;
     char *parent, *name, *alias;
-    char* complex;
+    char* complex;  ///< The complete text. A join's is made on first request: read it with quillet_select_tab_complex.
     QExpr* nameExpr;  ///< SQL Server's FROM items are expressions.
     char *formattedParent, *formattedName, *formattedAlias;
     const char *parentStart, *nameStart, *aliasStart, *complexStart;

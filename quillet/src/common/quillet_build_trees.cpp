@@ -21,10 +21,13 @@ char* joinWords(const QuilletToken3& group) {
     return QuilletGetCombinedTokens(&first, &second, &third, &fourth);
 }
 
+/// A join's text holds all items before it, so copying each would be quadratic: that is left to the accessor.
 QSelectTab* setText(QSelectTab* node, const QuilletToken* whole) {
     if (whole) node->token = *whole;
-    replaceText(node->complex, QuilletGetStringFromToken(whole));
     node->complexStart = QuilletGetStringTokenStart(whole);
+    stored(node)->complexLength = valueOf(whole).length;
+    const bool isJoin = node->left && node->right;
+    replaceText(node->complex, isJoin ? nullptr : QuilletGetStringFromToken(whole));
     return node;
 }
 
@@ -82,10 +85,10 @@ QSelectTab* QuilletAddSelectTab(QuilletHandle* handle, QSelectTab* left, QSelect
                                 const QuilletToken* aliasToken, const QuilletToken* wholeToken, QSelectTab* existing,
                                 QExpr* nameExpr) {
     if (!handle) return nullptr;
-    if (existing) return setChildren(setText(existing, wholeToken), left, right);
+    if (existing) return setText(setChildren(existing, left, right), wholeToken);
 
     auto* node = create<QSelectTab>();
-    if (left && right) return setChildren(setText(node, wholeToken), left, right);
+    if (left && right) return setText(setChildren(node, left, right), wholeToken);
 
     if (!left || handle->dialect == QuilletDialectSQLite) {
         setText(node, wholeToken);

@@ -239,7 +239,11 @@ const char* quillet_select_tab_join_op(const QSelectTab* node) {
 }
 
 const char* quillet_select_tab_complex(const QSelectTab* item) {
-    return get(item, &QSelectTab::complex);
+    if (!item) return nullptr;
+    auto* node = stored(const_cast<QSelectTab*>(item));
+    const QuilletToken text{node->complexStart, node->complexLength};
+    if (!node->complex) node->complex = QuilletGetStringFromToken(&text);
+    return node->complex;
 }
 
 uint32_t quillet_select_tab_complex_start(const QSelectStmt* select, const QSelectTab* item) {

@@ -34,6 +34,11 @@ struct Stored<QSelectCol> : QSelectCol {
     char* writtenText;  ///< Kept only where dequoting cuts wholeName short and no expression has the text.
 };
 
+template <>
+struct Stored<QSelectTab> : QSelectTab {
+    uint32_t complexLength;  ///< Not always the token's, which grows to take in parentheses around the node.
+};
+
 template <class Record>
 Stored<Record>* stored(Record* record) {
     return static_cast<Stored<Record>*>(record);

@@ -35,13 +35,14 @@ bool namesIgnoreCase(const QuilletHandle& handle) {
     return handle.dialect == QuilletDialectMySQL ? handle.lowerCaseTableNames != 0 : !foldsNames(handle);
 }
 
-void addWord(std::string& text, const QuilletToken* token, std::string_view separator) {
+/// Out of memory ends the process here too, since no exception may reach a caller written in C.
+void addWord(std::string& text, const QuilletToken* token, std::string_view separator) noexcept {
     if (!isPresent(token)) return;
     if (!text.empty()) text += separator;
     text.append(token->text, token->length);
 }
 
-char* combine(std::initializer_list<const QuilletToken*> tokens, std::string_view separator) noexcept {
+char* combine(std::initializer_list<const QuilletToken*> tokens, std::string_view separator) {
     std::string text;
     for (const QuilletToken* token : tokens) addWord(text, token, separator);
     return text.empty() ? nullptr : copyText(text);
