@@ -153,6 +153,16 @@ TEST(ScriptExport, PostgreSQLFindsParentsAndTargetsInOtherSchemas) {
     EXPECT_TRUE(database.run(Export{.drop = true, .schema = "public"}.of(model)));
 }
 
+TEST(ScriptExport, MariaDBKeepsTheIndexOfACounterUntilItsTableGoes) {
+    const TableDraft draft(DatabaseTypeMariaDB);
+    draft.a->setAutoInc(true);
+    draft.entry().setField(draft.a);
+    Database database(DatabaseTypeMariaDB);
+    ASSERT_TRUE(database.run(Export{}.of(*draft.model)));
+    EXPECT_FALSE(database.run("DROP INDEX i ON t"));
+    EXPECT_TRUE(database.run(Export{.drop = true}.of(*draft.model)));
+}
+
 TEST(ScriptExport, ViewsFollowWhatTheyReadAndElseTheModelsOrder) {
     const auto model = makeModel(DatabaseTypeOracle);
     const std::pair<const char*, const char*> views[] = {{"A", "C"}, {"B", "T"}, {"C", "T"}, {"D", "F"},

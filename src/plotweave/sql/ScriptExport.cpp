@@ -76,7 +76,8 @@ private:
     void dropForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
-        for (PWModelRelation* relation : m_relations) relation->getDropSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        for (PWModelRelation* relation : m_relations)
+            relation->getDropSQL(inSchemaOf(*relation->getSourceTable(), sql));
         flush(sql);
     }
 
@@ -103,19 +104,30 @@ private:
         };
         sql.standaloneConstraints = true;
         drop(sql.withUniques, PropertyUnique, *table.getUniques());
-        drop(sql.withIndexes, PropertyIndex, *table.getIndexes());
+        std::vector<PWModelIndex*> indexes = *table.getIndexes();
+        std::erase_if(indexes, [this](const PWModelIndex* index) { return !isDroppedApart(*index); });
+        drop(sql.withIndexes, PropertyIndex, indexes);
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
         sql.standaloneConstraints = false;
         drop(sql.withRules, PropertyRule, *table.getRules());
         drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());
         sql.standaloneConstraints = true;
-        if (sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) && isDroppedApart(*table.getModelPrimaryKey())) {
+        if (sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) &&
+            isDroppedApart(*table.getModelPrimaryKey())) {
             table.getModelPrimaryKey()->getDropSQL(sql);
         }
     }
 
-    /// MySQL refuses to leave an auto-increment column without its key, which then goes with the table.
+    // MySQL refuses to leave an auto-increment column without a key or index, so that one goes with the table.
+
+    bool isDroppedApart(const PWModelIndex& index) const {
+        const PWModelIndexField* first = index.modelIndexFieldAtIndex(0);
+        const PWModelField* column = first ? first->getField() : nullptr;
+        const bool holdsCounter = column && column->getAutoInc() && column->getPrimaryKey() != 0;
+        return !isMySQLFamily(m_model.getDatabaseType()) || !holdsCounter;
+    }
+
     bool isDroppedApart(const PWModelPrimaryKey& key) const {
         const std::vector<PWModelField*>& columns = *key.getModelFields();
         if (columns.empty() || key.nameText().empty()) return false;
@@ -136,7 +148,8 @@ private:
     void createForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
-        for (PWModelRelation* relation : m_relations) relation->getCreateSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        for (PWModelRelation* relation : m_relations)
+            relation->getCreateSQL(inSchemaOf(*relation->getSourceTable(), sql));
         if (!sql.empty()) m_script += '\n';
         flush(sql);
     }

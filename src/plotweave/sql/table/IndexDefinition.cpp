@@ -84,7 +84,8 @@ std::string postgreSQLDefinition(const SQLContext& out, const PWModelIndex& inde
     if (out.since(8, 2) && attributes.concurrently) text += "CONCURRENTLY ";
     text += out.leadingName() + onTable(out, index);
     if (!method.empty()) text += "USING " + method + " ";
-    text += entryList(out, index, [&](const IndexFieldAttributes& entry) { return postgreSQLEntry(out, entry, isOrdered); });
+    text += entryList(out, index,
+                      [&](const IndexFieldAttributes& entry) { return postgreSQLEntry(out, entry, isOrdered); });
 
     ClauseList parameters;
     for (const PWModelObjectProperty property : kStorageProperties) {
@@ -93,13 +94,15 @@ std::string postgreSQLDefinition(const SQLContext& out, const PWModelIndex& inde
     }
     if (!parameters.empty()) text += " WITH (" + parameters.text() + ")";
     if (out.since(8) && !attributes.tablespace.empty()) text += " TABLESPACE " + out.quote(attributes.tablespace);
-    if (out.since(7, 2) && !attributes.constraint.empty()) text += " WHERE " + attributes.constraint;
-    return text;
+    if (!out.since(7, 2) || attributes.constraint.empty()) return text;
+    return text + out.readyForTerminator(" WHERE " + attributes.constraint);
 }
 
 std::string oracleDefinition(const SQLContext& out, const PWModelIndex& index) {
     const IndexAttributes& attributes = index.attributes();
-    std::string text = index.isUnique() ? "UNIQUE INDEX " : attributes.type == PWModelIndexTypeBitmap ? "BITMAP INDEX " : "INDEX ";
+    std::string text = index.isUnique()                            ? "UNIQUE INDEX "
+                       : attributes.type == PWModelIndexTypeBitmap ? "BITMAP INDEX "
+                                                                   : "INDEX ";
     if (out.isNamed()) text += oracleIndexName(out, attributes) + " ";
     text += onTable(out, index);
     text += entryList(out, index, [](const IndexFieldAttributes& entry) { return sortOrderSQL(entry.order); });
@@ -135,7 +138,8 @@ const char* sqlServerKind(const SQLContext& out, const IndexAttributes& index) {
 std::string sqlServerDefinition(const SQLContext& out, const PWModelIndex& index) {
     const bool isOrdered = index.getType() != PWModelIndexTypeSpatial && index.getType() != PWModelIndexTypePrimaryXML;
     return sqlServerKind(out, index.attributes()) + ("INDEX " + out.leadingName()) + onTable(out, index) +
-           entryList(out, index, [&](const IndexFieldAttributes& entry) { return isOrdered ? sortOrderSQL(entry.order) : ""; });
+           entryList(out, index,
+                     [&](const IndexFieldAttributes& entry) { return isOrdered ? sortOrderSQL(entry.order) : ""; });
 }
 
 }  // namespace
