@@ -69,15 +69,24 @@ _PWRect Picture::inkBounds(Rgb background) const {
     return ink;
 }
 
-bool Picture::operator==(const Picture& other) const {
-    if (size() != other.size()) return false;
+_PWRect Picture::differenceFrom(const Picture& other, int tolerance) const {
+    const auto row = [](const Picture& picture, std::ptrdiff_t y) {
+        cairo_surface_flush(picture.surface());
+        return cairo_image_surface_get_data(picture.surface()) + y * cairo_image_surface_get_stride(picture.surface());
+    };
     const auto [width, height] = size();
+    _PWRect differing;
     for (int y = 0; y < height; ++y) {
+        if (std::memcmp(row(*this, y), row(other, y), width * sizeof(Rgb)) == 0) continue;
         for (int x = 0; x < width; ++x) {
-            if (at({x, y}) != other.at({x, y})) return false;
+            if (!isNear(at({x, y}), other.at({x, y}), tolerance)) differing = PWUnionRect(differing, {{x, y}, {1, 1}});
         }
     }
-    return true;
+    return differing;
+}
+
+bool Picture::operator==(const Picture& other) const {
+    return size() == other.size() && PWIsEmptyRect(differenceFrom(other, 0));
 }
 
 Picture renderDiagram(PWDiagram& diagram, _PWRect area, PWPaintType type, double zoom) {

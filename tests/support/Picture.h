@@ -47,6 +47,9 @@ public:
     /// The bounds of the pixels that differ from `background`; empty if there are none.
     _PWRect inkBounds(Rgb background = kWhitePixel) const;
 
+    /// The bounds of the pixels that are not near those of `other`, which has the same size; empty if there are none.
+    _PWRect differenceFrom(const Picture& other, int tolerance) const;
+
     bool operator==(const Picture& other) const;
 
 private:

@@ -111,6 +111,8 @@ void PWDiagramObject::mouseDown(_PWEvent event, PWObjectAction action) {
     if (event.type == PWEventLeftMouseDown) {
         saveOriginalRect();
         m_action = action;
+        // The handle being dragged is shaded.
+        if (action == PWObjectActionResizing) m_diagram->addDirtyRect(m_rect);
     }
     m_pressPoint = event.getMousePoint();
     if (m_linkedName) m_linkedName->mouseDown(event, action);
@@ -212,6 +214,7 @@ void PWDiagramObject::setKeepAspect(_PWEvent event, bool keep) {
 }
 
 PWStatus PWDiagramObject::resetActions() {
+    if (m_action == PWObjectActionResizing) m_diagram->addDirtyRect(m_rect);
     restoreRect(m_originalRect);
     m_action = PWObjectActionNone;
     m_resizeDirection = PWObjectResizeNone;

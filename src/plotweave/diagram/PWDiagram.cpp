@@ -92,8 +92,10 @@ PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     if (m_input->gesture && m_input->gesture->needs(object)) cancelGesture();
     if (!containsObject(object)) return m_model->fail(PWStatusDiagramObjectNotExist);
 
+    const bool hadVeil = object->isEditing();
     m_contents->release(object);
     forget(object);
+    if (hadVeil) m_model->notifyFullScreenDirtyRect();
     object->setSelected(false);
     announce(PWUpdateDiagramObjectRemoved, *object);
     addDirtyRect(object->getRepaintRect());
@@ -108,6 +110,8 @@ void PWDiagram::forget(PWDiagramObject* object) {
     // The release of the key would no longer reach it.
     object->m_keepAspect = false;
     object->didLeaveDiagram();
+    // Undo is not to bring it back under an editor that is long closed.
+    object->m_editing = false;
 }
 
 void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {

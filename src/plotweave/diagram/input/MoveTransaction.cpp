@@ -129,7 +129,10 @@ std::unique_ptr<CMDBase> buildResize(const MoveTransaction::Objects& changed) {
 }
 
 void dropUnrecordedChange(PWDiagramRelationBase& connector) {
-    if (connector.getVertices() != connector.getOriginalVertices()) connector.resetActions();
+    // An end that has come back may have left the name where the edge of the sheet stopped it.
+    const PWDiagramObject* name = connector.getLinkedName();
+    const bool nameStrayed = name && !name->getSelected() && name->getRect() != connector.getOriginalNameFrame();
+    if (nameStrayed || connector.getVertices() != connector.getOriginalVertices()) connector.resetActions();
     connector.clearOriginalVertices();
 }
 
