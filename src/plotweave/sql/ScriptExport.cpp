@@ -21,11 +21,17 @@
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
-#include "plotweave/sql/ExportOrder.h"
+#include "plotweave/sql/DependencyOrder.h"
 
 using namespace plotweave;
 
 namespace {
+
+template <class Object>
+std::vector<Object*> markedForExport(std::vector<Object*> objects) {
+    std::erase_if(objects, [](const Object* object) { return !object->getExportSQL(); });
+    return objects;
+}
 
 class ScriptWriter {
 public:
@@ -33,8 +39,8 @@ public:
     ScriptWriter(const PWModel& model, PWSQL request)
         : m_model(model),
           m_request(std::move(request)),
-          m_tables(tableExportOrder(model, supports(PropertyTableInheritFrom))) {
-        if (supports(PropertyView)) m_views = viewExportOrder(model);
+          m_tables(orderTables(markedForExport(model.getModelTables()), supports(PropertyTableInheritFrom))) {
+        if (supports(PropertyView)) m_views = orderViews(markedForExport(model.getModelViews()));
         if (!m_request.withForeignKeys || !supports(PropertyRelation)) return;
         const auto isExported = [](const PWModelTable* table) { return table && table->getExportSQL(); };
         for (PWModelRelation* relation : model.getModelRelations()) {
@@ -166,8 +172,8 @@ private:
 
     const PWModel& m_model;
     const PWSQL m_request;
-    ExportOrder<PWModelTable> m_tables;
-    ExportOrder<PWModelView> m_views;
+    DependencyOrder<PWModelTable> m_tables;
+    DependencyOrder<PWModelView> m_views;
     std::vector<PWModelRelation*> m_relations;
     std::string m_script;
 };

@@ -1,4 +1,4 @@
-#include "plotweave/sql/ExportOrder.h"
+#include "plotweave/sql/DependencyOrder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -68,27 +68,22 @@ std::vector<Object*> sorted(const std::vector<Object*>& objects, Predecessors& p
     return result;
 }
 
-/// `basesOf` lists the objects that one is built on, whether or not they are exported.
+/// `basesOf` lists the objects that one is built on, whether or not they are among `objects`.
 template <class Object, class BasesOf>
-ExportOrder<Object> exportOrder(const std::vector<Object*>& all, BasesOf basesOf) {
-    std::vector<Object*> exported;
+DependencyOrder<Object> order(const std::vector<Object*>& objects, BasesOf basesOf) {
     std::unordered_map<const PWModelObject*, std::size_t> positions;
-    for (Object* object : all) {
-        if (!object->getExportSQL()) continue;
-        positions.emplace(object, exported.size());
-        exported.push_back(object);
-    }
-    Predecessors bases(exported.size());
-    Predecessors dependents(exported.size());
-    for (std::size_t position = 0; position < exported.size(); ++position) {
-        for (const PWModelObject* base : basesOf(*exported[position])) {
+    for (const Object* object : objects) positions.emplace(object, positions.size());
+    Predecessors bases(objects.size());
+    Predecessors dependents(objects.size());
+    for (std::size_t position = 0; position < objects.size(); ++position) {
+        for (const PWModelObject* base : basesOf(*objects[position])) {
             const auto found = positions.find(base);
             if (found == positions.end()) continue;
             bases[position].push_back(found->second);
             dependents[found->second].push_back(position);
         }
     }
-    return {sorted(exported, bases), sorted(exported, dependents)};
+    return {sorted(objects, bases), sorted(objects, dependents)};
 }
 
 struct NamePart {
@@ -125,13 +120,13 @@ bool names(const std::vector<NamePart>& parts, const PWModelObject& table) {
 
 }  // namespace
 
-ExportOrder<PWModelTable> tableExportOrder(const PWModel& model, bool withInheritance) {
-    return exportOrder(model.getModelTables(), [&](const PWModelTable& table) {
+DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance) {
+    return order(tables, [&](const PWModelTable& table) {
         std::vector<PWModelObject*> parents;
         if (!withInheritance) return parents;
         for (const std::string& name : *table.getInheritFrom()) {
             const std::vector<NamePart> parts = splitName(name);
-            for (PWModelObject* other : ModelIndex::of(model).named(PWModelObjectTypeTable, parts.back().text)) {
+            for (PWModelObject* other : ModelIndex::of(*table.getModel()).named(PWModelObjectTypeTable, parts.back().text)) {
                 if (names(parts, *other)) parents.push_back(other);
             }
         }
@@ -139,15 +134,18 @@ ExportOrder<PWModelTable> tableExportOrder(const PWModel& model, bool withInheri
     });
 }
 
-ExportOrder<PWModelView> viewExportOrder(const PWModel& model) {
-    return exportOrder(model.getModelViews(), [&](const PWModelView& view) {
-        std::vector<PWModelObject*> read;
-        for (const PWParsedObject* item : *view.getParsedTables()) {
-            const std::vector<PWModelObject*> objects = model.objectsReadBy(view, *item);
-            read.insert(read.end(), objects.begin(), objects.end());
+DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views) {
+    return order(views, viewsReadBy);
+}
+
+std::vector<PWModelView*> viewsReadBy(const PWModelView& view) {
+    std::vector<PWModelView*> views;
+    for (const PWParsedObject* item : *view.getParsedTables()) {
+        for (PWModelObject* object : view.getModel()->objectsReadBy(view, *item)) {
+            if (object->getObjectType() == PWModelObjectTypeView) views.push_back(static_cast<PWModelView*>(object));
         }
-        return read;
-    });
+    }
+    return views;
 }
 
 }  // namespace plotweave

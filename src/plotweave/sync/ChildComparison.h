@@ -1,0 +1,170 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plotweave/dialect/PWSQL.h"
+#include "plotweave/model/PWModelObject.h"
+#include "plotweave/sync/NameMatching.h"
+#include "plotweave/sync/SyncScript.h"
+
+namespace plotweave {
+
+/// Where the statements about one kind of child go.
+struct Placement {
+    Phase drop;         ///< The drop of a child that only the database has.
+    Phase replacement;  ///< The drop of a changed child that is then created again.
+    Phase rest;
+};
+
+constexpr Placement allIn(Phase phase) {
+    return {phase, phase, phase};
+}
+
+/// Whether an object of the database has been matched with one of the design.
+inline bool isPaired(const PWModelObject& object) {
+    return object.getSyncStatus() == PWModelSyncStatusIdentical || object.getSyncStatus() == PWModelSyncStatusDifferent;
+}
+
+/// Gives both objects the status of a pair, and returns it.
+inline PWModelSyncStatus markPair(PWModelObject& wanted, PWModelObject& existing, bool differs) {
+    const PWModelSyncStatus status = differs ? PWModelSyncStatusDifferent : PWModelSyncStatusIdentical;
+    wanted.setSyncStatus(status);
+    existing.setSyncStatus(status);
+    return status;
+}
+
+/// Compares the children of one kind that a table or view of the design wants with those that exist in the database:
+/// sets their statuses and adds their statements to the script. The writers decide what differs, by writing something.
+class ChildComparison {
+public:
+    /// `blank` is the buffer that each child gets a copy of; drops name `existingSchema` instead of its schema.
+    ChildComparison(SyncScript& script, const Placement& placement, PWSQL blank, std::string existingSchema,
+                    bool caseSensitive)
+        : m_script(script),
+          m_placement(placement),
+          m_blank(std::move(blank)),
+          m_existingSchema(std::move(existingSchema)),
+          m_caseSensitive(caseSensitive) {}
+
+    PWSQLParams& params() { return m_blank; }
+    PWSQL buffer() const { return m_blank; }
+    /// Whether anything compared so far differs.
+    PWModelSyncStatus result() const { return m_differs ? PWModelSyncStatusDifferent : PWModelSyncStatusIdentical; }
+
+    template <class T>
+    T* counterpartOf(const PWModelObject* child, const std::vector<T*>& others) const {
+        return pwFindModelObjectByName(&others, child, m_caseSensitive, {});
+    }
+
+    void markOneSided(PWModelObject& child) {
+        child.setSyncStatus(PWModelSyncStatusOneSideOnly);
+        m_differs = true;
+    }
+    void mark(PWModelObject& wanted, PWModelObject& existing, bool differs) {
+        markPair(wanted, existing, differs);
+        m_differs |= differs;
+    }
+
+    template <class T>
+    void create(T* wanted) {
+        markOneSided(*wanted);
+        PWSQL sql = buffer();
+        wanted->getCreateSQL(sql);
+        m_script.add(m_placement.rest, sql);
+    }
+
+    template <class T>
+    void alter(T* existing, T* wanted) {
+        PWSQL sql = buffer();
+        existing->getAlterSQL(sql, wanted);
+        mark(*wanted, *existing, !sql.empty());
+        for (PWSQLQuery& statement : m_script.statementsOf(sql)) {
+            // A creation belongs to the wanted object, and a change in place to both.
+            const bool isDrop = statement.object == existing && !statement.secondObject;
+            m_script.add(isDrop ? m_placement.replacement : m_placement.rest, std::move(statement));
+        }
+    }
+
+    template <class T>
+    void drop(T* existing) {
+        markOneSided(*existing);
+        PWSQL sql = buffer();
+        sql.defaultSchemaName = m_existingSchema;
+        existing->getDropSQL(sql);
+        m_script.add(m_placement.drop, sql);
+    }
+
+    template <class T>
+    PWModelSyncStatus byName(const std::vector<T*>& wanted, const std::vector<T*>& existing) {
+        for (T* child : wanted) {
+            if (T* counterpart = counterpartOf(child, existing)) {
+                alter(counterpart, child);
+            } else {
+                create(child);
+            }
+        }
+        for (T* child : existing) {
+            if (!isPaired(*child)) drop(child);
+        }
+        return result();
+    }
+
+    /// For SQLite, which alters no child: all children of one name are compared as a whole, by the text that creates
+    /// them under `textParams`, and replaced when that differs.
+    template <class T>
+    PWModelSyncStatus byText(const std::vector<T*>& wanted, const std::vector<T*>& existing,
+                             const PWSQLParams& textParams = {}) {
+        const std::vector<NameGroup<T>> existingGroups = group(existing, textParams);
+        for (const NameGroup<T>& own : group(wanted, textParams)) {
+            const int position = findGroupByName(&existingGroups, own.members.front()->getName(), m_caseSensitive);
+            if (position >= 0) {
+                compareGroups(own, existingGroups[position]);
+            } else {
+                for (T* child : own.members) create(child);
+            }
+        }
+        for (const NameGroup<T>& other : existingGroups) {
+            if (isPaired(*other.members.front())) continue;
+            for (T* child : other.members) drop(child);
+        }
+        return result();
+    }
+
+private:
+    template <class T>
+    std::vector<NameGroup<T>> group(const std::vector<T*>& children, const PWSQLParams& textParams) const {
+        std::vector<NameGroup<T>> groups;
+        for (T* child : children) {
+            PWSQL sql = buffer();
+            static_cast<PWSQLParams&>(sql) = textParams;
+            child->getCreateSQL(sql);
+            const int position = findGroupByName(&groups, child->getName(), m_caseSensitive);
+            NameGroup<T>& own = position < 0 ? groups.emplace_back() : groups[position];
+            own.members.push_back(child);
+            own.text += sql.getAllSQLs(DatabaseTypeSQLite);
+        }
+        return groups;
+    }
+
+    template <class T>
+    void compareGroups(const NameGroup<T>& wanted, const NameGroup<T>& existing) {
+        const bool differs = wanted.text != existing.text;
+        if (differs) {
+            for (T* child : existing.members) drop(child);
+            for (T* child : wanted.members) create(child);
+        }
+        for (T* child : wanted.members) mark(*child, *existing.members.front(), differs);
+        for (T* child : existing.members) mark(*wanted.members.front(), *child, differs);
+    }
+
+    SyncScript& m_script;
+    Placement m_placement;
+    PWSQL m_blank;
+    std::string m_existingSchema;
+    bool m_caseSensitive;
+    bool m_differs = false;
+};
+
+}  // namespace plotweave

@@ -1,0 +1,142 @@
+// How each kind of child is compared, and where its statements go.
+
+#include <utility>
+#include <vector>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/table/TableChildren.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/sync/ChildComparison.h"
+#include "plotweave/sync/PWSyncModel.h"
+
+using namespace plotweave;
+
+namespace {
+
+constexpr Placement kPrimaryKeys{Phase::ConstraintDrops, Phase::ConstraintDrops, Phase::PrimaryKeys};
+constexpr Placement kForeignKeys{Phase::ForeignKeyDrops, Phase::ForeignKeyDrops, Phase::ForeignKeys};
+constexpr Placement kIndexes{Phase::IndexAndTriggerDrops, Phase::IndexAndTriggerDrops, Phase::Table};
+constexpr Placement kConstraints{Phase::ConstraintDrops, Phase::ConstraintDrops, Phase::Table};
+constexpr Placement kTriggers{Phase::IndexAndTriggerDrops, Phase::ConstraintDrops, Phase::Table};
+/// Where a trigger never keeps a column from changing.
+constexpr Placement kLooseTriggers{Phase::IndexAndTriggerDrops, Phase::Table, Phase::Table};
+
+/// For what SQLite changes only by rebuilding the table.
+Placement unlessRebuilt(DatabaseType type, const Placement& placement) {
+    return type == DatabaseTypeSQLite ? allIn(Phase::Never) : placement;
+}
+
+/// Every table has a key object, whatever its name; one without columns stands for no key.
+PWModelSyncStatus compareKeys(ChildComparison keys, const PWModelTable* source, const PWModelTable* target) {
+    PWModelPrimaryKey* wanted = source->getModelPrimaryKey();
+    PWModelPrimaryKey* existing = target->getModelPrimaryKey();
+    if (source->hasPrimaryKeyConstraint() == target->hasPrimaryKeyConstraint()) {
+        keys.alter(existing, wanted);
+    } else if (source->hasPrimaryKeyConstraint()) {
+        keys.create(wanted);
+    } else if (!isPaired(*existing)) {
+        keys.drop(existing);
+    }
+    return keys.result();
+}
+
+bool joinsSelectedTables(const PWModelRelation* relation) {
+    const PWModelTable* referenced = relation->getTargetTable();
+    return relation->getSourceTable()->getSyncSelected() && referenced && referenced->getSyncSelected();
+}
+
+}  // namespace
+
+PWModelSyncStatus PWSyncModel::DoCompareFields(PWModelTable* source, PWModelTable* target) {
+    ChildComparison columns = childrenOf(source, target, unlessRebuilt(m_type, allIn(Phase::Table)));
+    PWSQLParams& params = columns.params();
+    params.withCharsetCollation = m_options.charset;
+    params.columnCharsetDefaults = &m_defaults.tableCharsetValues;
+    params.columnCollationDefaults = &m_defaults.tableCollationValues;
+    params.defaultConstraintNames = &m_defaults.fieldDefaultNameValues;
+    params.serverCollationDefaults = &m_defaults.catalogCollationValues;
+    columns.byName(*source->getFields(), *target->getFields());
+    for (PWModelField* column : *source->getFields()) {
+        const bool added = column->getSyncStatus() == PWModelSyncStatusOneSideOnly && m_type != DatabaseTypeSQLite;
+        if (added) addFieldIntoTempOrderedFields(target, column);
+    }
+    return columns.result();
+}
+
+PWModelSyncStatus PWSyncModel::DoComparePrimaryKeys(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.primaryKey) return PWModelSyncStatusIdentical;
+    ChildComparison keys = childrenOf(source, target, unlessRebuilt(m_type, kPrimaryKeys));
+    keys.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
+    return compareKeys(std::move(keys), source, target);
+}
+
+PWModelSyncStatus PWSyncModel::DoComparePrimaryKeysForMySQL(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.primaryKey) return PWModelSyncStatusIdentical;
+    return compareKeys(childrenOf(source, target, allIn(Phase::KeyChanges)), source, target);
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareForeignKeys(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.foreignKey) return PWModelSyncStatusIdentical;
+    ChildComparison keys = childrenOf(source, target, unlessRebuilt(m_type, kForeignKeys));
+    std::vector<PWModelRelation*> wanted;
+    std::vector<PWModelRelation*> skipped;
+    for (PWModelRelation* relation : m_source->relationsFrom(source)) {
+        (joinsSelectedTables(relation) ? wanted : skipped).push_back(relation);
+    }
+    std::vector<PWModelRelation*> existing = m_target->relationsFrom(target);
+    std::erase_if(existing, [&](const PWModelRelation* relation) {
+        return keys.counterpartOf(relation, skipped) && !keys.counterpartOf(relation, wanted);
+    });
+    return m_type == DatabaseTypeSQLite ? keys.byText(wanted, existing) : keys.byName(wanted, existing);
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareIndexes(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.index) return PWModelSyncStatusIdentical;
+    ChildComparison indexes = childrenOf(source, target, kIndexes);
+    indexes.params().standaloneConstraints = false;
+    indexes.params().standaloneIndexesAndViews = true;
+    if (m_type == DatabaseTypeSQLite) {
+        return indexes.byText(*source->getIndexes(), *target->getIndexes(), {.standaloneConstraints = true});
+    }
+    indexes.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
+    return indexes.byName(*source->getIndexes(), *target->getIndexes());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareUniques(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.unique) return PWModelSyncStatusIdentical;
+    ChildComparison uniques = childrenOf(source, target, unlessRebuilt(m_type, kConstraints));
+    if (m_type == DatabaseTypeSQLite) return uniques.byText(*source->getUniques(), *target->getUniques());
+    uniques.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
+    return uniques.byName(*source->getUniques(), *target->getUniques());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.check || !targetSupports(PropertyCheck)) return PWModelSyncStatusIdentical;
+    return childrenOf(source, target, unlessRebuilt(m_type, kConstraints))
+        .byName(*source->getChecks(), *target->getChecks());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.exclude || !targetSupports(PropertyExclude)) return PWModelSyncStatusIdentical;
+    ChildComparison excludes = childrenOf(source, target, kConstraints);
+    excludes.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
+    return excludes.byName(*source->getExcludes(), *target->getExcludes());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.trigger || !targetSupports(PropertyTrigger)) return PWModelSyncStatusIdentical;
+    const bool loose = isMySQLFamily(m_type) || m_type == DatabaseTypeSQLite;
+    return childrenOf(source, target, loose ? kLooseTriggers : kTriggers)
+        .byName(*source->getTriggers(), *target->getTriggers());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable* target) {
+    if (!m_options.rule) return PWModelSyncStatusIdentical;
+    return childrenOf(source, target, kConstraints).byName(*source->getRules(), *target->getRules());
+}
+
+PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelView* source, PWModelView* target) {
+    if (!m_options.viewRule) return PWModelSyncStatusIdentical;
+    return childrenOf(source, target, allIn(Phase::Views)).byName(*source->getRules(), *target->getRules());
+}

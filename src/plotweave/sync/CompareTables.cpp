@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/sql/DependencyOrder.h"
+#include "plotweave/sync/OwnerComparison.h"
+#include "plotweave/sync/PWSyncModel.h"
+#include "plotweave/sync/SyncScript.h"
+
+using namespace plotweave;
+
+namespace {
+
+using Step = PWModelSyncStatus (PWSyncModel::*)(PWModelTable*, PWModelTable*);
+
+constexpr Step kMySQLSteps[] = {&PWSyncModel::DoCompareFieldsForMySQL, &PWSyncModel::DoComparePrimaryKeysForMySQL,
+                                &PWSyncModel::DoCompareForeignKeys, &PWSyncModel::DoCompareIndexes,
+                                &PWSyncModel::DoCompareTriggers};
+/// For what is part of a CREATE TABLE.
+constexpr Step kDefinitionSteps[] = {&PWSyncModel::DoCompareFields, &PWSyncModel::DoComparePrimaryKeys,
+                                     &PWSyncModel::DoCompareForeignKeys, &PWSyncModel::DoCompareUniques,
+                                     &PWSyncModel::DoCompareChecks};
+constexpr Step kAttachmentSteps[] = {&PWSyncModel::DoCompareIndexes, &PWSyncModel::DoCompareTriggers};
+constexpr Step kPostgreSQLSteps[] = {&PWSyncModel::DoCompareExcludes, &PWSyncModel::DoCompareRules};
+
+/// Runs all of the steps, and tells whether any found a difference.
+bool run(std::span<const Step> steps, PWSyncModel& sync, PWModelTable* source, PWModelTable* target) {
+    bool differs = false;
+    for (const Step step : steps) differs |= (sync.*step)(source, target) != PWModelSyncStatusIdentical;
+    return differs;
+}
+
+/// Whether a foreign key of a dropped table would keep the table that it refers to from being altered or dropped.
+bool standsInTheWay(const PWModelRelation& relation) {
+    const PWModelTable* referenced = relation.getTargetTable();
+    return referenced && referenced != relation.getSourceTable() &&
+           (referenced->getSyncStatus() == PWModelSyncStatusOneSideOnly ||
+            referenced->getSyncStatus() == PWModelSyncStatusDifferent);
+}
+
+bool isReferenced(const PWModelTable* table) {
+    return !table->getModel()->relationsTo(table).empty();
+}
+
+}  // namespace
+
+void PWSyncModel::DoCompareTables() {
+    OwnerComparison<PWModelTable> tables(*this, m_target->getModelTables(), m_progress);
+    tables.compare(
+        orderTables(m_source->getModelTables(), m_type == DatabaseTypePostgreSQL).create,
+        [this](PWModelTable* table) {
+            createTable(table);
+            m_script->finishTable();
+        },
+        [this](PWModelTable* source, PWModelTable* target) {
+            alterTable(source, target);
+            m_script->finishTable();
+        });
+    dropTables(orderTables(tables.leftOver(), m_type == DatabaseTypePostgreSQL).drop);
+}
+
+PWSQL PWSyncModel::creationBufferFor(const PWModelTable* table) const {
+    PWSQL sql = bufferFor(table);
+    sql.inCreateTable = true;
+    sql.withPrimaryKey = m_options.primaryKey;
+    // Only SQLite takes a foreign key to a table that does not exist yet, and it takes none afterwards.
+    sql.withForeignKeys = m_options.foreignKey && m_type == DatabaseTypeSQLite;
+    sql.withUniques = m_options.unique;
+    sql.withIndexes = m_options.index;
+    sql.withChecks = m_options.check;
+    sql.withExcludes = m_options.exclude;
+    sql.withRules = m_options.rule;
+    sql.withTriggers = m_options.trigger;
+    sql.withCharsetCollation = m_options.charset;
+    sql.withAutoIncValue = m_options.autoIncValue;
+    return sql;
+}
+
+void PWSyncModel::createTable(PWModelTable* table) {
+    PWSQL sql = creationBufferFor(table);
+    table->getCreateSQL(sql);
+    m_script->add(Phase::Table, sql);
+
+    if (!m_options.foreignKey || sql.withForeignKeys) return;
+    ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeys));
+    for (PWModelRelation* relation : m_source->relationsFrom(table)) keys.create(relation);
+}
+
+void PWSyncModel::alterTable(PWModelTable* source, PWModelTable* target) {
+    PWSQL sql = bufferFor(source);
+    sql.standaloneConstraints = true;
+    sql.withCharsetCollation = m_options.charset;
+    sql.withAutoIncValue = m_options.autoIncValue;
+    bool differs = false;
+    const auto compareBy = [&](auto&... steps) { ((differs |= run(steps, *this, source, target)), ...); };
+    switch (m_type) {
+        case DatabaseTypeMySQL:
+        case DatabaseTypeMariaDB:
+            compareBy(kMySQLSteps);
+            sql.tableCharsetDefaults = &m_defaults.schemaCharsetValues;
+            sql.tableCollationDefaults = &m_defaults.schemaCollationValues;
+            break;
+        case DatabaseTypePostgreSQL:
+            compareBy(kDefinitionSteps, kAttachmentSteps, kPostgreSQLSteps);
+            sql.ownerDefaults = &m_defaults.serverUserValues;
+            break;
+        case DatabaseTypeOracle:
+            compareBy(kDefinitionSteps, kAttachmentSteps);
+            sql.tableTablespaceDefaults = &m_defaults.schemaTablespaceValues;
+            break;
+        case DatabaseTypeSQLServer: compareBy(kDefinitionSteps, kAttachmentSteps); break;
+        case DatabaseTypeSQLite: alterSQLiteTable(source, target); return;
+        default: return;
+    }
+    target->getAlterSQL(sql, source);
+    m_script->add(Phase::Table, sql);
+    markPair(*source, *target, differs || !sql.empty());
+}
+
+void PWSyncModel::alterSQLiteTable(PWModelTable* source, PWModelTable* target) {
+    PWSQL sql = creationBufferFor(source);
+    sql.rebuildTable = run(kDefinitionSteps, *this, source, target);
+    target->getAlterSQL(sql, source);
+    m_script->add(Phase::Table, sql);
+    // A rebuild writes the indexes and triggers anew.
+    const bool attachmentsDiffer = !sql.rebuildTable && run(kAttachmentSteps, *this, source, target);
+    markPair(*source, *target, attachmentsDiffer || !sql.empty());
+}
+
+void PWSyncModel::dropTables(const std::vector<PWModelTable*>& tables) {
+    // SQLite empties a table before it drops it, which fails on the rows that refer to it, or cascades to them.
+    const bool suspendsKeys = m_type == DatabaseTypeSQLite && std::ranges::any_of(tables, isReferenced);
+    if (suspendsKeys) m_script->add(Phase::TableDrops, {tables.front(), nullptr, "PRAGMA foreign_keys = OFF"});
+    for (PWModelTable* table : tables) {
+        if (!isMySQLFamily(m_type)) {
+            ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeyDrops));
+            for (PWModelRelation* relation : m_target->relationsFrom(table)) {
+                if (standsInTheWay(*relation)) keys.drop(relation);
+            }
+        }
+        PWSQL sql = bufferFor(table);
+        table->getDropSQL(sql);
+        m_script->add(Phase::TableDrops, sql);
+    }
+    if (suspendsKeys) m_script->add(Phase::TableDrops, {tables.back(), nullptr, "PRAGMA foreign_keys = ON"});
+}

@@ -1,0 +1,196 @@
+// The script against real servers: it runs, reaches the new design and keeps the rows.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "support/Design.h"
+#include "support/Server.h"
+#include "support/TempFolder.h"
+#include "sync/RandomDesigns.h"
+#include "sync/Sketch.h"
+
+namespace plotweave::test {
+namespace {
+
+struct Change {
+    const char* what;
+    std::string before;
+    std::string after;
+    std::vector<DatabaseType> servers = {std::begin(kServerTypes), std::end(kServerTypes)};
+    int rows = 2;
+    std::string reached = after;
+};
+
+const std::string kEveryKind =
+    "table p id+ name:text='x'; key id; comment parents; unique p_uq name; trigger p_tr name; rule p_rule DELETE;"
+    "table c id p n; key id; fk c_fk p p id CASCADE; index c_ix n; check c_ck n > 0; exclude c_ex n;"
+    "view top SELECT id FROM base; view base SELECT id FROM c; rule base_rule DELETE";
+
+const Change kChanges[] = {
+    {"every kind is created", "", kEveryKind},
+    {"every kind is dropped", kEveryKind, ""},
+    {"children come and go", "table p id; key id; table c id p n",
+     "table p id; key id; table c id p n; key id; fk c_fk p p id; index c_ix n; unique c_uq n; check c_ck n > 0;"
+     "exclude c_ex p; rule c_rule DELETE; trigger c_tr n; comment it's new"},
+    {"a parent goes with its child and a view on them",
+     "table p id; key id; table c id p; fk c_fk p p id; view v SELECT c.id FROM c JOIN p ON p.id = c.p; table t id",
+     "table t id"},
+    {"a parent goes, and its child keeps its rows", "table p id; key id; table c id p; fk c_fk p p id CASCADE",
+     "table c id p"},
+    {"a child goes, and so does the column that it referred to",
+     "table p id n; key id; table c p; fk c_fk p p id", "table p n"},
+    {"a column goes with its foreign key, unique, check, exclusion, index and trigger",
+     "table p id; key id; table c id p; fk c_fk p p id; unique c_uq p; check c_ck p > 0; exclude c_ex p; index c_ix p;"
+     "trigger c_tr p",
+     "table p id; key id; table c id"},
+    {"constraints move off a column that goes",
+     "table t a b; key a; unique t_uq a; check t_ck a > 0; exclude t_ex a; index t_ix a; trigger t_tr a",
+     "table t b; key b; unique t_uq b; check t_ck b > 0; exclude t_ex b; index t_ix b; trigger t_tr b"},
+    {.what = "a new foreign key refers to a new key on a new column",
+     .before = "table c n; table p n",
+     .after = "table c n p; fk c_fk p p id; table p n id!=1; key id",
+     .rows = 1},
+    {"a foreign key follows the key to another column", "table p a b; key a; table c p; fk c_fk p p a",
+     "table p a b; key b; table c p; fk c_fk p p b"},
+    {"a parent changes under its child", "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
+     "table p id a:big b; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p"},
+    {"types, null rules and defaults", "table t a b:text c! d=1 e", "table t a:big b:long='x' c d e!=2"},
+    {"a column leaves the key and may be null", "table t a b; key a b", "table t a b; key a"},
+    {"columns are reordered around a new one", "table t a b", "table t b x a"},
+    {"columns are reversed", "table t a b c d", "table t d c b a", {DatabaseTypeMariaDB}},
+    {"a moved column starts counting", "table t a b id c", "table t c id+ x a b; key id"},
+    {"a counting column stops and leaves the key", "table t id+ a; key id", "table t a! id; key a", {DatabaseTypeMariaDB}},
+    {"a counting column goes", "table t a id+; key id", "table t a"},
+    {.what = "a counting column comes", .before = "table t a", .after = "table t a id+; key id",
+     .servers = {DatabaseTypeMariaDB}, .rows = 1},
+    {"the key of a counting column widens", "table t a id+; key id", "table t a id+; key id a", {DatabaseTypeMariaDB}},
+    {"the key of a counting column that changes swaps a column", "table t a id+ b; key id a", "table t a id:big+ b; key id b",
+     {DatabaseTypeMariaDB}},
+    {"a view stops reading one that goes",
+     "table t id; view low SELECT id FROM t; view mid SELECT id FROM low; view top SELECT id FROM mid",
+     "table t id; view top SELECT id FROM t"},
+    {"a view starts reading a new one", "table t id; view top SELECT id FROM t; rule old_rule DELETE",
+     "table t id; view top SELECT id FROM low; rule new_rule UPDATE; view low SELECT id FROM t"},
+    {"a view takes the place of a table, and a table that of a view", "table t id; table a id; view b SELECT id FROM t",
+     "table t id; view a SELECT id FROM t; table b id"},
+    {"heirs come before their parents", "table p id; table c n; inherits p", "table d n; inherits q; table q id",
+     {DatabaseTypePostgreSQL}},
+    {.what = "a deselected table and view stay, as does the foreign key to it",
+     .before = "table p id a; key id; table c p; fk c_fk p p id; view v SELECT a FROM p",
+     .after = "table p id b; key id; deselected; table c p n; fk c_fk p p id; view v SELECT b FROM p; deselected",
+     .reached = "table p id a; key id; table c p n; fk c_fk p p id; view v SELECT a FROM p"},
+};
+
+ServerFacts factsOf(Database& database, DatabaseType type) {
+    if (type != DatabaseTypeMariaDB) return {.schema = type == DatabaseTypeSQLite ? "main" : "public"};
+    const Row row = database.query("SELECT database(), @@character_set_database, @@collation_database").front();
+    return {row[0], row[1], row[2], "root@localhost"};
+}
+
+testing::AssertionResult create(Database& database, DatabaseType type, const std::string& design) {
+    const auto model = makeModel(type);
+    sketch(*model, design);
+    const TempFolder folder;
+    const std::string path = folder.path("design.sql");
+    EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false, false,
+                               true, true, true, true, true, false, true, true, true, true),
+              PWStatusSuccess);
+    std::ifstream file(path);
+    return database.run(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+/// The n-th row holds n in every column, which suits every key and foreign key.
+std::string insertions(const PWModel& model, int rows) {
+    std::string script;
+    for (const PWModelTable* table : model.getModelTables()) {
+        for (int row = 1; row <= rows; ++row) {
+            script += "INSERT INTO " + table->nameText() + " VALUES (" + std::to_string(row);
+            for (int i = 1; i < table->numberOfModelFields(); ++i) script += ", " + std::to_string(row);
+            script += ");\n";
+        }
+    }
+    return script;
+}
+
+/// The values of each column that both designs have.
+std::map<std::string, Row> survivingValues(Database& database, const Comparison& comparison) {
+    std::map<std::string, Row> values;
+    for (const PWModelTable* wanted : comparison.source->getModelTables()) {
+        const PWModelTable* existing = comparison.target().modelTableWithNameAndSchema(wanted->getName(), nullptr);
+        for (const PWModelField* column : *wanted->getFields()) {
+            if (!existing || !existing->modelFieldWithName(column->getName())) continue;
+            const std::string query = "SELECT " + column->nameText() + " FROM " + wanted->nameText() + " ORDER BY 1";
+            values[query] = database.column(query);
+        }
+    }
+    return values;
+}
+
+std::vector<std::string> catalogueWithoutBackups(Database& database) {
+    std::vector<std::string> lines = database.catalogue();
+    std::erase_if(lines, [](const std::string& line) {
+        const std::size_t name = line.find(' ') + 1;
+        return line[name] == '_' && line.find("_old_") < line.find(' ', name);
+    });
+    return lines;
+}
+
+void expectSynchronises(DatabaseType type, const Change& change) {
+    SCOPED_TRACE(change.what + ("\nfrom:\n" + change.before) + "\nto:\n" + change.after);
+    Database live(type);
+    const ServerFacts facts = factsOf(live, type);
+    Comparison comparison(type, change.before, change.after, facts);
+    ASSERT_TRUE(create(live, type, change.before));
+    ASSERT_TRUE(live.run(insertions(comparison.target(), change.rows)));
+    const auto values = survivingValues(live, comparison);
+
+    SCOPED_TRACE(testing::PrintToString(comparison.script()));
+    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+    Database fresh(type);
+    ASSERT_TRUE(create(fresh, type, change.reached));
+    EXPECT_THAT(catalogueWithoutBackups(live), testing::ContainerEq(fresh.catalogue()));
+    EXPECT_EQ(survivingValues(live, comparison), values);
+    if (type == DatabaseTypeSQLite) {
+        EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
+    }
+    EXPECT_THAT(Comparison(type, change.after, change.after, facts).script(), testing::IsEmpty());
+}
+
+class ServerSync : public testing::TestWithParam<DatabaseType> {};
+
+TEST_P(ServerSync, CarriesOutEachChange) {
+    for (const Change& change : kChanges) {
+        if (std::ranges::count(change.servers, GetParam()) > 0) expectSynchronises(GetParam(), change);
+    }
+}
+
+TEST_P(ServerSync, CarriesOutRandomChanges) {
+    for (unsigned seed = 0; seed < 40 && !HasFailure(); ++seed) {
+        const auto [before, after] = randomDesigns(GetParam(), seed);
+        expectSynchronises(GetParam(), {("seed " + std::to_string(seed)).c_str(), before, after});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerSync, testing::ValuesIn(kServerTypes),
+                         [](const auto& server) { return databaseName(server.param); });
+
+TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
+    Database live(DatabaseTypeSQLite);
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t n; check t_ck n > 0"));
+    Comparison comparison(DatabaseTypeSQLite, "table t n; check t_ck n > 0", "table t n; check t_ck n < 0", {"main"});
+    comparison.script();
+    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+    EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
+    EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+}  // namespace
+}  // namespace plotweave::test
