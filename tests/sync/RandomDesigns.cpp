@@ -88,7 +88,8 @@ private:
             text += filled.size() > 1 ? "key " + filled.back() + " id; " : "";
         }
         text += maybe("index", column("index"));
-        text += maybe("unique", column("unique"));
+        // PostgreSQL does not create a unique constraint that repeats the key.
+        if (const std::string unique = column("unique"); unique != "id") text += maybe("unique", unique);
         text += maybe("check", column("check") + " > 0");
         text += maybe("exclude", column("exclude"));
         text += maybe("rule", pick(table + " event", 2) ? "DELETE" : "UPDATE");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 
@@ -46,13 +45,15 @@ const Change kChanges[] = {
      "table c id p"},
     {"a child goes, and so does the column that it referred to",
      "table p id n; key id; table c p; fk c_fk p p id", "table p n"},
+    {"a child goes, and the column that it referred to changes", "table p id; key id; table c p; fk c_fk p p id",
+     "table p id:big; key id"},
     {"a column goes with its foreign key, unique, check, exclusion, index and trigger",
      "table p id; key id; table c id p; fk c_fk p p id; unique c_uq p; check c_ck p > 0; exclude c_ex p; index c_ix p;"
      "trigger c_tr p",
      "table p id; key id; table c id"},
     {"constraints move off a column that goes",
-     "table t a b; key a; unique t_uq a; check t_ck a > 0; exclude t_ex a; index t_ix a; trigger t_tr a",
-     "table t b; key b; unique t_uq b; check t_ck b > 0; exclude t_ex b; index t_ix b; trigger t_tr b"},
+     "table t a b n; key a; unique t_uq a n; check t_ck a > 0; exclude t_ex a; index t_ix a; trigger t_tr a",
+     "table t b n; key b; unique t_uq b n; check t_ck b > 0; exclude t_ex b; index t_ix b; trigger t_tr b"},
     {.what = "a new foreign key refers to a new key on a new column",
      .before = "table c n; table p n",
      .after = "table c n p; fk c_fk p p id; table p n id!=1; key id",
@@ -98,12 +99,11 @@ testing::AssertionResult create(Database& database, DatabaseType type, const std
     const auto model = makeModel(type);
     sketch(*model, design);
     const TempFolder folder;
-    const std::string path = folder.path("design.sql");
+    const std::string path = folder.file("design.sql");
     EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false, false,
                                true, true, true, true, true, false, true, true, true, true),
               PWStatusSuccess);
-    std::ifstream file(path);
-    return database.run(std::string(std::istreambuf_iterator<char>(file), {}));
+    return database.run(readFile(path));
 }
 
 /// The n-th row holds n in every column, which suits every key and foreign key.
@@ -173,7 +173,7 @@ TEST_P(ServerSync, CarriesOutEachChange) {
 }
 
 TEST_P(ServerSync, CarriesOutRandomChanges) {
-    for (unsigned seed = 0; seed < 40 && !HasFailure(); ++seed) {
+    for (unsigned seed = 0; seed < 250 && !HasFailure(); ++seed) {
         const auto [before, after] = randomDesigns(GetParam(), seed);
         expectSynchronises(GetParam(), {("seed " + std::to_string(seed)).c_str(), before, after});
     }

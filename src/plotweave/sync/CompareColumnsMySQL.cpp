@@ -135,6 +135,7 @@ private:
 
     PWModelField* copyOf(const PWModelField* column, bool autoIncrement) {
         PWModelField* copy = m_copies.emplace_back(column->copy()).get();
+        copy->restoreName(column->getName(), true);
         copy->setAutoInc(autoIncrement);
         return copy;
     }
