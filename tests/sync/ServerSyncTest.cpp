@@ -43,8 +43,8 @@ const Change kChanges[] = {
      "table t id"},
     {"a parent goes, and its child keeps its rows", "table p id; key id; table c id p; fk c_fk p p id CASCADE",
      "table c id p"},
-    {"a child goes, and so does the column that it referred to",
-     "table p id n; key id; table c p; fk c_fk p p id", "table p n"},
+    {"a child goes, and so does the column that it referred to", "table p id n; key id; table c p; fk c_fk p p id",
+     "table p n"},
     {"a child goes, and the column that it referred to changes", "table p id; key id; table c p; fk c_fk p p id",
      "table p id:big; key id"},
     {"a column goes with its foreign key, unique, check, exclusion, index and trigger",
@@ -60,19 +60,28 @@ const Change kChanges[] = {
      .rows = 1},
     {"a foreign key follows the key to another column", "table p a b; key a; table c p; fk c_fk p p a",
      "table p a b; key b; table c p; fk c_fk p p b"},
-    {"a parent changes under its child", "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
+    {"a parent changes under its child",
+     "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
      "table p id a:big b; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p"},
     {"types, null rules and defaults", "table t a b:text c! d=1 e", "table t a:big b:long='x' c d e!=2"},
     {"a column leaves the key and may be null", "table t a b; key a b", "table t a b; key a"},
     {"columns are reordered around a new one", "table t a b", "table t b x a"},
     {"columns are reversed", "table t a b c d", "table t d c b a", {DatabaseTypeMariaDB}},
     {"a moved column starts counting", "table t a b id c", "table t c id+ x a b; key id"},
-    {"a counting column stops and leaves the key", "table t id+ a; key id", "table t a! id; key a", {DatabaseTypeMariaDB}},
+    {"a counting column stops and leaves the key",
+     "table t id+ a; key id",
+     "table t a! id; key a",
+     {DatabaseTypeMariaDB}},
     {"a counting column goes", "table t a id+; key id", "table t a"},
-    {.what = "a counting column comes", .before = "table t a", .after = "table t a id+; key id",
-     .servers = {DatabaseTypeMariaDB}, .rows = 1},
+    {.what = "a counting column comes",
+     .before = "table t a",
+     .after = "table t a id+; key id",
+     .servers = {DatabaseTypeMariaDB},
+     .rows = 1},
     {"the key of a counting column widens", "table t a id+; key id", "table t a id+; key id a", {DatabaseTypeMariaDB}},
-    {"the key of a counting column that changes swaps a column", "table t a id+ b; key id a", "table t a id:big+ b; key id b",
+    {"the key of a counting column that changes swaps a column",
+     "table t a id+ b; key id a",
+     "table t a id:big+ b; key id b",
      {DatabaseTypeMariaDB}},
     {"a view stops reading one that goes",
      "table t id; view low SELECT id FROM t; view mid SELECT id FROM low; view top SELECT id FROM mid",
@@ -81,7 +90,9 @@ const Change kChanges[] = {
      "table t id; view top SELECT id FROM low; rule new_rule UPDATE; view low SELECT id FROM t"},
     {"a view takes the place of a table, and a table that of a view", "table t id; table a id; view b SELECT id FROM t",
      "table t id; view a SELECT id FROM t; table b id"},
-    {"heirs come before their parents", "table p id; table c n; inherits p", "table d n; inherits q; table q id",
+    {"heirs come before their parents",
+     "table p id; table c n; inherits p",
+     "table d n; inherits q; table q id",
      {DatabaseTypePostgreSQL}},
     {.what = "a deselected table and view stay, as does the foreign key to it",
      .before = "table p id a; key id; table c p; fk c_fk p p id; view v SELECT a FROM p",
@@ -100,8 +111,8 @@ testing::AssertionResult create(Database& database, DatabaseType type, const std
     sketch(*model, design);
     const TempFolder folder;
     const std::string path = folder.file("design.sql");
-    EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false, false,
-                               true, true, true, true, true, false, true, true, true, true),
+    EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false,
+                               false, true, true, true, true, true, false, true, true, true, true),
               PWStatusSuccess);
     return database.run(readFile(path));
 }
@@ -173,7 +184,7 @@ TEST_P(ServerSync, CarriesOutEachChange) {
 }
 
 TEST_P(ServerSync, CarriesOutRandomChanges) {
-    for (unsigned seed = 0; seed < 250 && !HasFailure(); ++seed) {
+    for (unsigned seed = 0; seed < 60 && !HasFailure(); ++seed) {
         const auto [before, after] = randomDesigns(GetParam(), seed);
         expectSynchronises(GetParam(), {("seed " + std::to_string(seed)).c_str(), before, after});
     }

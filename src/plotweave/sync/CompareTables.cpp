@@ -34,11 +34,12 @@ bool run(std::span<const Step> steps, PWSyncModel& sync, PWModelTable* source, P
 }
 
 /// Whether a foreign key of a dropped table would keep the table that it refers to from being altered or dropped.
-bool standsInTheWay(const PWModelRelation& relation) {
+bool standsInTheWay(const PWModelRelation& relation, DatabaseType type) {
     const PWModelTable* referenced = relation.getTargetTable();
-    return referenced && referenced != relation.getSourceTable() &&
-           (referenced->getSyncStatus() == PWModelSyncStatusOneSideOnly ||
-            referenced->getSyncStatus() == PWModelSyncStatusDifferent);
+    if (!referenced || referenced == relation.getSourceTable()) return false;
+    // With its checks off MySQL drops a table that is referred to, but still refuses to change the columns.
+    if (referenced->getSyncStatus() == PWModelSyncStatusOneSideOnly) return !isMySQLFamily(type);
+    return referenced->getSyncStatus() == PWModelSyncStatusDifferent;
 }
 
 bool isReferenced(const PWModelTable* table) {
@@ -135,10 +136,10 @@ void PWSyncModel::dropTables(const std::vector<PWModelTable*>& tables) {
     const bool suspendsKeys = m_type == DatabaseTypeSQLite && std::ranges::any_of(tables, isReferenced);
     if (suspendsKeys) m_script->add(Phase::TableDrops, {tables.front(), nullptr, "PRAGMA foreign_keys = OFF"});
     for (PWModelTable* table : tables) {
-        if (!isMySQLFamily(m_type)) {
+        if (m_type != DatabaseTypeSQLite) {
             ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeyDrops));
             for (PWModelRelation* relation : m_target->relationsFrom(table)) {
-                if (standsInTheWay(*relation)) keys.drop(relation);
+                if (standsInTheWay(*relation, m_type)) keys.drop(relation);
             }
         }
         PWSQL sql = bufferFor(table);
