@@ -27,7 +27,9 @@ PWDiagramTable& addBox(PWDiagram& diagram, PWModelTable& table, _PWRect frame) {
 /// Two tables joined once for each cardinality, across and down; and a view that reads one of them.
 void drawCardinalities(PWDiagram& diagram) {
     PWModel& model = *diagram.getModel();
-    PWModelTable& child = addTable(model, "orders", {{"id", "int4", 0, 0, Column::Key}, {"customer_id", "int4"}, {"shop_id", "int4"}, {"total", "decimal", 10, 2}});
+    PWModelTable& child = addTable(
+        model, "orders",
+        {{"id", "int4", 0, 0, Column::Key}, {"customer_id", "int4"}, {"shop_id", "int4"}, {"total", "decimal", 10, 2}});
     PWModelTable& beside = addTable(model, "customer", {{"id", "int4", 0, 0, Column::Key}, {"name", "varchar", 80}});
     PWModelTable& below = addTable(model, "shop", {{"id", "int4", 0, 0, Column::Key}, {"city", "varchar", 60}});
     addIndex(child, "total");
@@ -58,7 +60,8 @@ void drawFigures(PWDiagram& diagram) {
     for (const PWDiagramShapeType kind : kFigures) {
         PWDiagramShape* figure = nullptr;
         const _PWPoint origin = {60 + position % 5 * 190, 20 + position / 5 * 190};
-        check(*diagram.getModel(), diagram.createDiagramShape(&figure, origin, diagram.getNewDiagramShapeName(kind), kind));
+        check(*diagram.getModel(),
+              diagram.createDiagramShape(&figure, origin, diagram.getNewDiagramShapeName(kind), kind));
         figure->setObjectColor(PWMakeColor(0.72, 0.85, 0.98, 1));
         figure->getLinkedName()->setVisible(true);
         ++position;
@@ -68,9 +71,9 @@ void drawFigures(PWDiagram& diagram) {
 /// Every arrow head, thin and bold, and every dash.
 void drawLines(PWDiagram& diagram) {
     const PWModel& model = *diagram.getModel();
-    for (int head = PWArrowStyleNone; head <= PWArrowStyleOval; ++head) {
+    for (unsigned head = PWArrowStyleNone; head <= PWArrowStyleOval; ++head) {
         for (const bool bold : {false, true}) {
-            const _PWPoint start = {bold ? 300 : 60, 440 + 36 * head};
+            const _PWPoint start = {bold ? 300 : 60, 440 + 36 * static_cast<int>(head)};
             std::vector<_PWPoint> points = {start, start + _PWPoint{180, 0}};
             PWDiagramArrow* arrow = nullptr;
             check(model, diagram.createDiagramArrow(&arrow, &points, "Arrow"));
@@ -79,8 +82,8 @@ void drawLines(PWDiagram& diagram) {
             arrow->setBold(bold);
         }
     }
-    for (int dash = PWLineDashStyleSolid; dash <= PWLineDashStyleLongDashDot; ++dash) {
-        const int y = 440 + 36 * dash;
+    for (unsigned dash = PWLineDashStyleSolid; dash <= PWLineDashStyleLongDashDot; ++dash) {
+        const int y = 440 + 36 * static_cast<int>(dash);
         std::vector<_PWPoint> points = {{560, y}, {720, y + 30}, {880, y}};
         PWDiagramLine* line = nullptr;
         check(model, diagram.createDiagramLine(&line, &points, "Line"));
@@ -119,8 +122,9 @@ void writeGallery(const OutputFolder& folder) {
     check(*model, model->createDiagram(&diagram, "Notations"));
     drawCardinalities(*diagram);
     constexpr std::pair<PWDiagramNotation, const char*> kNotations[] = {
-        {PWDiagramNotationDefault, "default"}, {PWDiagramNotationSimple, "simple"}, {PWDiagramNotationIDEF1X, "idef1x"},
-        {PWDiagramNotationUML, "uml"}, {PWDiagramNotationCrowsFoot, "crowsfoot"}, {PWDiagramNotationClassic, "classic"}};
+        {PWDiagramNotationDefault, "default"},     {PWDiagramNotationSimple, "simple"},
+        {PWDiagramNotationIDEF1X, "idef1x"},       {PWDiagramNotationUML, "uml"},
+        {PWDiagramNotationCrowsFoot, "crowsfoot"}, {PWDiagramNotationClassic, "classic"}};
     for (const auto& [notation, name] : kNotations) {
         diagram->setDiagramNotation(notation);
         writeBothWays(*diagram, folder, name);
