@@ -11,27 +11,46 @@ namespace {
 
 constexpr Column kId = {"id", "int4", 0, 0, Column::Key};
 
-constexpr Column key(const char* name) { return {name, "int4", 0, 0, Column::Key}; }
-constexpr Column number(const char* name, Column::Role role = Column::Required) { return {name, "int4", 0, 0, role}; }
-constexpr Column text(const char* name, int length) { return {name, "varchar", length}; }
-constexpr Column money(const char* name) { return {name, "decimal", 10, 2}; }
-constexpr Column day(const char* name) { return {name, "date"}; }
+constexpr Column key(const char* name) {
+    return {name, "int4", 0, 0, Column::Key};
+}
+constexpr Column number(const char* name, Column::Role role = Column::Required) {
+    return {name, "int4", 0, 0, role};
+}
+constexpr Column text(const char* name, int length) {
+    return {name, "varchar", length};
+}
+constexpr Column money(const char* name) {
+    return {name, "decimal", 10, 2};
+}
+constexpr Column day(const char* name) {
+    return {name, "date"};
+}
 
-PWModelTable& tableNamed(const PWModel& model, const char* name) { return *model.modelTableWithNameAndSchema(name, nullptr); }
+PWModelTable& tableNamed(const PWModel& model, const char* name) {
+    return *model.modelTableWithNameAndSchema(name, nullptr);
+}
 
 void addTables(PWModel& model) {
     addTable(model, "category", {kId, number("parent_id", Column::Optional), text("name", 60)});
     addTable(model, "supplier", {kId, text("name", 80), text("email", 120)});
-    addTable(model, "product", {kId, number("category_id"), number("supplier_id"), text("sku", 20), text("name", 120), money("price")});
+    addTable(model, "product",
+             {kId, number("category_id"), number("supplier_id"), text("sku", 20), text("name", 120), money("price")});
     addTable(model, "warehouse", {kId, text("city", 60)});
     addTable(model, "stock", {key("warehouse_id"), key("product_id"), number("quantity")});
     addTable(model, "customer", {kId, text("name", 80), text("email", 120), day("joined_on")});
-    addTable(model, "address", {kId, number("customer_id"), text("street", 120), text("city", 60), {"country", "char", 2}});
+    addTable(model, "address",
+             {kId, number("customer_id"), text("street", 120), text("city", 60), {"country", "char", 2}});
     addTable(model, "orders", {kId, number("customer_id"), day("placed_on"), text("state", 12)});
     addTable(model, "order_line", {key("order_id"), key("product_id"), number("quantity"), money("price")});
     addTable(model, "payment", {kId, number("order_id"), money("amount"), day("paid_on")});
     addTable(model, "shipment", {kId, number("order_id"), number("address_id"), text("tracking", 40)});
-    addTable(model, "review", {kId, number("product_id"), number("customer_id"), {"stars", "int2"}, {"remark", "text", 0, 0, Column::Optional}});
+    addTable(model, "review",
+             {kId,
+              number("product_id"),
+              number("customer_id"),
+              {"stars", "int2"},
+              {"remark", "text", 0, 0, Column::Optional}});
 }
 
 void addForeignKeys(PWModel& model) {
@@ -46,7 +65,8 @@ void addForeignKeys(PWModel& model) {
         {"shipment", "order_id", "orders"},      {"shipment", "address_id", "address"},
         {"review", "product_id", "product"},     {"review", "customer_id", "customer"},
     };
-    for (const auto& [child, column, parent] : kKeys) addForeignKey(tableNamed(model, child), column, tableNamed(model, parent));
+    for (const auto& [child, column, parent] : kKeys)
+        addForeignKey(tableNamed(model, child), column, tableNamed(model, parent));
 }
 
 bool isInCatalogue(const PWModelTable& table) {
@@ -90,7 +110,8 @@ PWModelRelation& addForeignKey(PWModelTable& child, const char* column, PWModelT
     PWModelField* field = child.modelFieldWithName(column);
     relation->addSourceField(field);
     relation->addTargetField(parent.modelFieldAtIndex(0));
-    relation->setModelRelationCardinality(PWCardinalityZeroOrMore, field->getNotNull() ? PWCardinalityExactlyOne : PWCardinalityZeroOrOne);
+    relation->setModelRelationCardinality(PWCardinalityZeroOrMore,
+                                          field->getNotNull() ? PWCardinalityExactlyOne : PWCardinalityZeroOrOne);
     return *relation;
 }
 
@@ -114,19 +135,19 @@ void designShop(PWModel& model) {
 PWDiagram& drawShop(PWModel& model) {
     PWDiagram* diagram = nullptr;
     check(model, model.cmdCreateDiagram(&diagram));
-    diagram->setDiagramNotation(PWDiagramNotationCrowsFoot);
 
     // The layout keeps in a layer what stands in it beforehand; beyond that, first positions do not matter.
     constexpr _PWPoint kInside = {100, 100};
     constexpr _PWPoint kOutside = {100, 800};
     check(model, diagram->createDiagramLayer(nullptr, PWMakeRect(20, 20, 600, 600), "Catalogue"));
     for (PWModelTable* table : model.getModelTables()) {
-        check(model, diagram->cmdCreateDiagramTableFromModelTable(nullptr, table, isInCatalogue(*table) ? kInside : kOutside));
+        check(model,
+              diagram->cmdCreateDiagramTableFromModelTable(nullptr, table, isInCatalogue(*table) ? kInside : kOutside));
     }
     for (PWModelView* view : model.getModelViews()) {
         check(model, diagram->cmdCreateDiagramViewFromModelView(nullptr, view, kOutside));
     }
-    check(model, diagram->cmdAutoLayout(/*fitSheet=*/true, /*sizeToFit=*/true, /*spacing=*/30, /*runs=*/10));
+    check(model, diagram->cmdAutoLayout(/*fitSheet=*/true, /*sizeToFit=*/true, /*spacing=*/80, /*runs=*/10));
     return *diagram;
 }
 
