@@ -208,6 +208,41 @@ TEST_F(DiagramTest, DeletingFromTheModelReachesEveryDiagram) {
     EXPECT_EQ(second->numberOfDiagramObjects(), 1);
 }
 
+TEST_F(DiagramTest, DeletingFromTheModelTakesEveryBoxAndConnectorOfTheObject) {
+    diagram->addDiagramObject(new PWDiagramTable(design.customer, diagram, {100, 500}));
+    diagram->addDiagramObject(new PWDiagramView(design.view, diagram, {400, 500}));
+    diagram->createDiagramRelationFromModelRelation(nullptr, design.relation);
+
+    expectOneStep([&] { model->cmdDeleteModelRelation(design.relation); });
+    expectOneStep([&] { model->cmdDeleteModelTable(design.customer); });
+    expectOneStep([&] { model->cmdDeleteModelView(design.view); });
+    EXPECT_THAT(*diagram->getShapes(), ElementsAre(orders));
+    EXPECT_THAT(*diagram->getRelations(), IsEmpty());
+}
+
+TEST_F(DiagramTest, AHostMayAskAboutAnObjectThatIsGone) {
+    PWDiagramLayer* layer = nullptr;
+    diagram->cmdCreateDiagramLayer(&layer, kFrame);
+    model->undo();
+    diagram->cmdSetBlackWhite(true);  // Discards the undone creation, and the layer with it.
+
+    EXPECT_FALSE(diagram->containsObject(layer));
+    EXPECT_EQ(diagram->indexOfDiagramObject(layer), -1);
+    EXPECT_EQ(diagram->cmdDeleteDiagramObject(layer), PWStatusDiagramObjectNotExist);
+}
+
+TEST_F(DiagramTest, WhatIsDeletedUnderThePointerComesBackWithoutItsHighlight) {
+    TestViewer viewer(model.get());
+    for (PWDiagramObject* object : PWDiagram::Objects{orders, addNote(kFrame), addFigure({600, 500})}) {
+        viewer.hover({PWMidX(object->getRect()), PWMidY(object->getRect())});
+        ASSERT_TRUE(object->getHighlight()) << object->getName();
+        diagram->cmdDeleteDiagramObject(object);
+        viewer.hover({5, 700});
+        model->undo();
+        EXPECT_FALSE(object->getHighlight()) << object->getName();
+    }
+}
+
 TEST_F(DiagramTest, ViewRelationsFollowTheSelect) {
     PWDiagramTable* items = addBox("items");
     addBox("items", "other");

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DrawnDesign.h"
 
 namespace plotweave::test {
@@ -85,6 +87,24 @@ TEST_F(ModelDiagramsTest, AControlKeepsItsViewOfEachDiagramAndOfThePreview) {
     EXPECT_EQ(viewer.getZoomRatio(), 1);
     model->setPreviewMode(false);
     expectRestored("after the preview");
+}
+
+TEST_F(ModelDiagramsTest, ANewControlDoesNotInheritTheViewOfOneThatHadItsAddress) {
+    std::optional<TestViewer> viewer(std::in_place, model.get());
+    viewer->setZoomRatio(2);
+    viewer->setModel(nullptr);
+    viewer.emplace(model.get());
+    EXPECT_EQ(viewer->getZoomRatio(), 1);
+}
+
+TEST_F(ModelDiagramsTest, SwitchingTheDiagramTakesBackADragUnderWay) {
+    TestViewer viewer(model.get());
+    const _PWRect frame = orders->getRect();
+    viewer.press(frame.origin + _PWPoint{20, 15});
+    viewer.dragTo(frame.origin + _PWPoint{80, 95});
+    ASSERT_NE(orders->getRect(), frame);
+    model->setActiveDiagram(second);
+    EXPECT_EQ(orders->getRect(), frame);
 }
 
 TEST_F(ModelDiagramsTest, ADetachedControlIsLeftAlone) {

@@ -109,6 +109,7 @@ DiagramContents::Objects DiagramContents::all() const {
 
 void DiagramContents::insert(PWDiagramObject* object, int index) {
     listFor(object->getObjectType())->insert(object, index);
+    m_members.insert(object);
     if (const PWModelObject* shown = shownModelObject(*object)) m_byModelObject.emplace(shown, object);
     if (PWDiagramRelationBase* connector = asConnector(object)) indexConnector(connector);
 }
@@ -116,6 +117,7 @@ void DiagramContents::insert(PWDiagramObject* object, int index) {
 void DiagramContents::release(PWDiagramObject* object) {
     ObjectList* list = listFor(object->getObjectType());
     list->release(list->indexOf(object));
+    m_members.erase(object);
 
     const auto [first, last] = m_byModelObject.equal_range(shownModelObject(*object));
     const auto entry = std::find_if(first, last, [object](const auto& each) { return each.second == object; });

@@ -74,6 +74,9 @@ public:
     /// Shapes, layers and connectors, as a copy that a host's callback cannot change under a loop.
     Objects all() const;
 
+    /// Goes by the address alone, so it may be asked about an object that has been destroyed.
+    bool contains(const PWDiagramObject* object) const { return m_members.contains(object); }
+
     /// Objects enter and leave the lists only through these two.
     void insert(PWDiagramObject* object, int index);
     void release(PWDiagramObject* object);
@@ -88,6 +91,7 @@ private:
     void indexConnector(PWDiagramRelationBase* connector);
     void unindexConnector(PWDiagramRelationBase* connector);
 
+    std::unordered_set<const PWDiagramObject*> m_members;
     std::unordered_multimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
     std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.

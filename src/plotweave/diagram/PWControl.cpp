@@ -87,6 +87,11 @@ void PWControl::setModel(PWModel* model) {
     killEditTimer();
     if (m_model) m_model->removeControl(this);
     m_model = model;
+    if (model && std::find(m_knownModels.begin(), m_knownModels.end(), model) == m_knownModels.end()) {
+        // Views kept under this address are those of an earlier control, which was detached and then destroyed.
+        model->forgetControl(this);
+        m_knownModels.push_back(model);
+    }
     if (m_model) m_model->addControl(this);
     notifyResetScroller();
     screenDidResize();

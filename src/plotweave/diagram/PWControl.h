@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plotweave/base/PWEvent.h"
 #include "plotweave/base/PWGeometry.h"
@@ -197,6 +198,7 @@ private:
 
     PWControlType m_type;
     PWModel* m_model = nullptr;
+    std::vector<const PWModel*> m_knownModels;  ///< Those it has been attached to. Only compared: they may be gone.
     plotweave::HostCallback m_callback;
     double m_scalingFactor = 1.0;
     bool m_mouseDoubleClick = false;

@@ -66,12 +66,11 @@ int PWDiagram::numberOfDiagramObjects() const {
 }
 
 int PWDiagram::indexOfDiagramObject(const PWDiagramObject* object) const {
-    const ObjectList* list = object ? m_contents->listFor(object->getObjectType()) : nullptr;
-    return list ? list->indexOf(object) : -1;
+    return containsObject(object) ? m_contents->listFor(object->getObjectType())->indexOf(object) : -1;
 }
 
 bool PWDiagram::containsObject(const PWDiagramObject* object) const {
-    return indexOfDiagramObject(object) >= 0;
+    return m_contents->contains(object);
 }
 
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
@@ -110,7 +109,8 @@ void PWDiagram::forget(PWDiagramObject* object) {
     // The release of the key would no longer reach it.
     object->m_keepAspect = false;
     object->didLeaveDiagram();
-    // Undo is not to bring it back under an editor that is long closed.
+    // Undo is not to bring it back highlighted for a pointer that has left, or under an editor that is long closed.
+    object->setHighlight(false);
     object->m_editing = false;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -43,11 +44,18 @@ void invalidate(PWDiagramObject* shown) {
     if (PWDiagramObject* name = shown->getLinkedName()) name->invalidateSurface();
 }
 
+/// Every box or connector of the object, diagram by diagram.
+PWDiagram::Objects shownEverywhere(const PWModel& model, const PWModelObject* object) {
+    PWDiagram::Objects all;
+    for (const PWDiagram* diagram : model.getDiagrams()) {
+        for (PWDiagramObject* shown : diagram->getObjectsShowing(object)) all.push_back(shown);
+    }
+    return all;
+}
+
 void invalidateEverywhere(const PWModelObject* object) {
     if (!object->getModel()) return;
-    for (const PWDiagram* diagram : object->getModel()->getDiagrams()) {
-        for (PWDiagramObject* shown : diagram->getObjectsShowing(object)) invalidate(shown);
-    }
+    for (PWDiagramObject* shown : shownEverywhere(*object->getModel(), object)) invalidate(shown);
 }
 
 void notifyIfSelected(PWDiagramObject* shown) {
@@ -125,7 +133,7 @@ void PWModelRelation::notifySelectedConnector(bool alsoLinkedName) {
 
 PWStatus PWModelRelation::recreateDiagramRelation(CMDList* commands) {
     for (PWDiagram* diagram : getModel()->getDiagrams()) {
-        if (PWDiagramRelation* old = shownIn(*diagram, this)) {
+        for (PWDiagramObject* old : diagram->getObjectsShowing(this)) {
             PWDiagram::Objects leaving;
             appendWithName(leaving, old);
             std::unique_ptr<CMDBase> removal = takeOffDiagrams(leaving);
@@ -147,19 +155,15 @@ PWStatus PWModel::createConnectors(PWModelRelation* relation, std::vector<PWDiag
 
 void PWModel::removeConnectors(PWModelRelation* relation, CMDList& commands) {
     PWDiagram::Objects leaving;
-    for (const PWDiagram* diagram : m_diagrams) {
-        if (PWDiagramRelation* connector = shownIn(*diagram, relation)) appendWithName(leaving, connector);
-    }
+    for (PWDiagramObject* connector : shownEverywhere(*this, relation)) appendWithName(leaving, connector);
     recordCommand(this, &commands, takeOffDiagrams(leaving));
 }
 
 void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
     PWDiagram::Objects leaving;
-    for (const PWDiagram* diagram : m_diagrams) {
-        PWDiagramTable* box = shownIn(*diagram, table);
-        if (!box) continue;
+    for (PWDiagramObject* box : shownEverywhere(*this, table)) {
         leaving.push_back(box);
-        for (PWDiagramObject* connector : diagram->getConnectorsOfBox(box)) {
+        for (PWDiagramObject* connector : box->getDiagram()->getConnectorsOfBox(asBox(box))) {
             leaving.push_back(connector);
             if (PWDiagramObject* name = connector->getLinkedName()) leaving.push_back(name);
         }
@@ -168,15 +172,13 @@ void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
 }
 
 void PWModel::removeBoxes(PWModelView* view, CMDList& commands) {
-    for (PWDiagram* diagram : m_diagrams) {
-        if (PWDiagramView* box = shownIn(*diagram, view)) diagram->cmdDeleteDiagramObject(box, &commands);
-    }
+    for (PWDiagramObject* box : shownEverywhere(*this, view)) box->getDiagram()->cmdDeleteDiagramObject(box, &commands);
 }
 
 PWStatus PWModel::cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands) {
     CommandCollector steps(this);
-    for (PWDiagram* diagram : m_diagrams) {
-        if (PWDiagramView* box = shownIn(*diagram, view)) diagram->cmdUpdateDiagramViewRelation(box, steps.list());
+    for (PWDiagramObject* box : shownEverywhere(*this, view)) {
+        box->getDiagram()->cmdUpdateDiagramViewRelation(asViewBox(box), steps.list());
     }
     return steps.commit(commands);
 }

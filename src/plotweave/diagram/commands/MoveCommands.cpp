@@ -32,8 +32,9 @@ CMDMoveDiagramObject::CMDMoveDiagramObject(PWDiagramObject* object)
     : GeometryCommand(object, object ? describe(ObjectChange::Move, *object) : std::string()) {
     if (!object) return;
     m_frames = {object->getOriginalRect(), object->getRect()};
-    if (const PWDiagramObject* name = object->getLinkedName())
+    if (const PWDiagramObject* name = object->getLinkedName()) {
         m_nameFrames = {name->getOriginalRect(), name->getRect()};
+    }
 }
 
 void CMDMoveDiagramObject::place(PWDiagramObject& object, Moment moment) {

@@ -42,8 +42,9 @@ void CMDResizeDiagramView::initRelationCMDs(PWDiagramView* view) {
 std::unique_ptr<GeometryCommand> plotweave::makeResizeCommand(PWDiagramObject* object) {
     const _PWRect before = object->getOriginalRect();
     const _PWRect after = object->getRect();
-    if (PWDiagramTable* table = asTableBox(object))
+    if (PWDiagramTable* table = asTableBox(object)) {
         return std::make_unique<CMDResizeDiagramTable>(table, before, after);
+    }
     if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDResizeDiagramView>(view, before, after);
     return std::make_unique<CMDResizeDiagramObject>(object, before, after);
 }

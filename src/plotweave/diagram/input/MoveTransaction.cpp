@@ -105,8 +105,9 @@ std::unique_ptr<CMDBase> MoveTransaction::finish(Builder build) {
     // A box that has come back to its frame gets no command, but on its way an end may have been snapped or pulled in.
     const auto isRecorded = [this](const PWDiagramObject* box) { return m_added.contains(box) && frameChanged(box); };
     for (PWDiagramRelationBase* connector : m_connectors) {
-        if (!isRecorded(connector->getSourceDTable()) && !isRecorded(connector->getTargetDTable()))
+        if (!isRecorded(connector->getSourceDTable()) && !isRecorded(connector->getTargetDTable())) {
             dropUnrecordedChange(*connector);
+        }
     }
     const Objects objects = changed();
     *this = {};

@@ -64,8 +64,9 @@ PWStatus PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices() {
     const PWMacroNotifier bracket(m_model);
     cancelObjectDrag();
     CommandCollector steps(m_model);
-    for (PWDiagramObject* object : getSelectedRelations())
+    for (PWDiagramObject* object : getSelectedRelations()) {
         asConnector(object)->cmdDeleteAllMiddleVertices(steps.list());
+    }
     flushDirtyRect();
     if (steps.list()->size() <= 1) return steps.commit(nullptr, this);
     return steps.commit(nullptr, this,
