@@ -49,7 +49,8 @@ TEST_F(Clipboard, CopiesBesideTheirOriginalsGetTheirOwnNamesAndConnectorsInOneSt
     const std::string before = snapshot(*model);
     copyAndPaste();
 
-    EXPECT_THAT(namesOf(model->getModelTables()), ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+    EXPECT_THAT(namesOf(model->getModelTables()),
+                ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
     EXPECT_THAT(namesOf(model->getModelViews()), ElementsAre("big_orders", "big_orders_copy_1"));
     PWModelTable* customer = table("customer_copy_1");
     PWModelTable* orders = table("orders_copy_1");
@@ -221,7 +222,8 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     record.mutable_table(1)->set_dbschemaname("unknown");
     bytes = record.SerializeAsString();
     pasteInto(*model);
-    EXPECT_THAT(namesOf(model->getModelTables()), ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+    EXPECT_THAT(namesOf(model->getModelTables()),
+                ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
 }
 
 TEST_F(Clipboard, WhateverDamagedBytesAddIsUndoneInOneStep) {
@@ -258,7 +260,6 @@ TEST_F(Clipboard, TheExportStillRunsOnRealServersAndTheCopiesKeepTheirKeys) {
                                    true, true, true, true, true, true, true),
                   PWStatusSuccess);
         Database database(type);
-        if (type == DatabaseTypeSQLite) ASSERT_TRUE(database.run("PRAGMA foreign_keys = ON"));
         ASSERT_TRUE(database.run(readFile(path)));
 
         EXPECT_TRUE(database.run("INSERT INTO customer_copy_2 VALUES (1, 'a@example.org', 'A')"));

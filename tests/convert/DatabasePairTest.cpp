@@ -73,7 +73,6 @@ void expectServerEnforcesKeys(PWModel& model) {
     const DatabaseType type = model.getDatabaseType();
     if (type != DatabaseTypePostgreSQL && type != DatabaseTypeMariaDB && type != DatabaseTypeSQLite) return;
     Database database(type);
-    if (type == DatabaseTypeSQLite) ASSERT_TRUE(database.run("PRAGMA foreign_keys = ON"));
     ASSERT_TRUE(database.run(exportScript(model)));
     EXPECT_TRUE(database.run("INSERT INTO customer VALUES (1, 'ann@example.com', 'Ann')"));
     EXPECT_TRUE(database.run("INSERT INTO orders VALUES (1, 1, 500)"));

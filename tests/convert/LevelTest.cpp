@@ -161,7 +161,9 @@ TEST_F(Level, OnlyUnsupportedAttributesAreReset) {
     model->setDatabaseType(DatabaseTypeSQLite);
     adapt();
 
-    EXPECT_EQ(design.orders->options(), TableOptions{.autoIncValue = 5});
+    TableOptions kept;
+    kept.autoIncValue = 5;
+    EXPECT_EQ(design.orders->options(), kept);
     EXPECT_TRUE(design.orders->modelCheckAtIndex(0)->getEnabled());
     EXPECT_EQ(design.customer->getComment(), nullptr);
     EXPECT_EQ(email->getDimension(), 0);

@@ -119,12 +119,17 @@ protected:
         PWModelTable& table = *design.orders;
         D* designer = createDesignModelTable(&table);
         editColumns(*designer);
-        editChildren(*designer, table.modelIndexAtIndex(0), &D::addIndex, &D::renameIndex, &D::setIndex, &D::deleteIndex);
-        editChildren(*designer, table.modelUniqueAtIndex(0), &D::addUnique, &D::renameUnique, &D::setUnique, &D::deleteUnique);
-        editChildren(*designer, table.modelCheckAtIndex(0), &D::addCheck, &D::renameCheck, &D::setCheck, &D::deleteCheck);
-        editChildren(*designer, table.modelExcludeAtIndex(0), &D::addExclude, &D::renameExclude, &D::setExclude, &D::deleteExclude);
+        editChildren(*designer, table.modelIndexAtIndex(0), &D::addIndex, &D::renameIndex, &D::setIndex,
+                     &D::deleteIndex);
+        editChildren(*designer, table.modelUniqueAtIndex(0), &D::addUnique, &D::renameUnique, &D::setUnique,
+                     &D::deleteUnique);
+        editChildren(*designer, table.modelCheckAtIndex(0), &D::addCheck, &D::renameCheck, &D::setCheck,
+                     &D::deleteCheck);
+        editChildren(*designer, table.modelExcludeAtIndex(0), &D::addExclude, &D::renameExclude, &D::setExclude,
+                     &D::deleteExclude);
         editChildren(*designer, table.modelRuleAtIndex(0), &D::addRule, &D::renameRule, &D::setRule, &D::deleteRule);
-        editChildren(*designer, table.modelTriggerAtIndex(0), &D::addTrigger, &D::renameTrigger, &D::setTrigger, &D::deleteTrigger);
+        editChildren(*designer, table.modelTriggerAtIndex(0), &D::addTrigger, &D::renameTrigger, &D::setTrigger,
+                     &D::deleteTrigger);
         editRelations(*designer);
         editSettings(*designer);
         return designer;
@@ -139,7 +144,8 @@ protected:
         designer->setSelectSQL("SELECT name FROM customer");
         edited(PWStatusSuccess);
         edited(designer->setComment("Names only"));
-        editChildren(*designer, design.view->modelRuleAtIndex(0), &D::addRule, &D::renameRule, &D::setRule, &D::deleteRule);
+        editChildren(*designer, design.view->modelRuleAtIndex(0), &D::addRule, &D::renameRule, &D::setRule,
+                     &D::deleteRule);
         return designer;
     }
 
@@ -235,7 +241,10 @@ TEST_F(Designers, AnEditedColumnLosesWhatTheServerWouldRefuse) {
 
 TEST_F(Designers, OKAppliesTheOptionsOfAViewInOneStepWithItsOtherEdits) {
     EXPECT_EQ(cmdDesignModelView(editWholeView(), true), PWStatusSuccess);
-    EXPECT_EQ(design.view->options(), (ViewOptions{.algorithm = "MERGE", .readOnly = true}));
+    ViewOptions expected;
+    expected.algorithm = "MERGE";
+    expected.readOnly = true;
+    EXPECT_EQ(design.view->options(), expected);
     expectOneStep("PWCMDMacroDesignView big_orders");
 }
 
