@@ -28,19 +28,24 @@ void writeScripts(PWModel& shop, const OutputFolder& folder) {
         DatabaseType type;
         int version;
     } kTargets[] = {
-        {"mysql", DatabaseTypeMySQL, version(8)},            {"mariadb", DatabaseTypeMariaDB, version(10, 11)},
-        {"postgresql", DatabaseTypePostgreSQL, version(15)}, {"oracle", DatabaseTypeOracle, version(19)},
-        {"sqlserver", DatabaseTypeSQLServer, version(15)},   {"sqlite", DatabaseTypeSQLite, version(3, 40)},
+        {"mysql", DatabaseTypeMySQL, version(8)},
+        {"mariadb", DatabaseTypeMariaDB, version(10, 11)},
+        {"postgresql", DatabaseTypePostgreSQL, version(15)},
+        {"oracle", DatabaseTypeOracle, version(19)},
+        {"sqlserver", DatabaseTypeSQLServer, version(15)},
+        {"sqlite", DatabaseTypeSQLite, version(3, 40)},
     };
     for (const auto& target : kTargets) {
         const auto copy = newModel();
-        check(shop, shop.saveLoadToModel(copy.get(), PWModelLevelPhysical, target.type, ServerEditionOrdinary, target.version));
+        check(shop, shop.saveLoadToModel(copy.get(), PWModelLevelPhysical, target.type, ServerEditionOrdinary,
+                                         target.version));
         const std::string path = folder.file("shop." + std::string(target.name) + ".sql");
-        check(*copy, copy->exportSQL(path.c_str(), target.version, ServerEditionOrdinary, /*defaultSchemaName=*/"",
-                                     /*useDBSchemaName=*/false, /*withDrop=*/false, /*dropCascade=*/false,
-                                     /*withPrimaryKey=*/true, /*withForeignKeys=*/true, /*withUniques=*/true,
-                                     /*withIndexes=*/true, /*withCharsetCollation=*/true, /*withAutoIncValue=*/false,
-                                     /*withTriggers=*/true, /*withChecks=*/true, /*withExcludes=*/true, /*withRules=*/true));
+        check(*copy,
+              copy->exportSQL(path.c_str(), target.version, ServerEditionOrdinary, /*defaultSchemaName=*/"",
+                              /*useDBSchemaName=*/false, /*withDrop=*/false, /*dropCascade=*/false,
+                              /*withPrimaryKey=*/true, /*withForeignKeys=*/true, /*withUniques=*/true,
+                              /*withIndexes=*/true, /*withCharsetCollation=*/true, /*withAutoIncValue=*/false,
+                              /*withTriggers=*/true, /*withChecks=*/true, /*withExcludes=*/true, /*withRules=*/true));
     }
 }
 

@@ -73,8 +73,9 @@ TEST(ForeignKeySQL, ATargetWithoutASchemaLiesInTheCallersDefaultOne) {
 
     sql.fallbackSchemaName = "";
     inPublic.key->getAlterSQL(sql, inNone.key);
-    EXPECT_EQ(textsOf(sql), (Texts{R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")",
-                                   R"(ALTER TABLE "s"."t" ADD CONSTRAINT "fk" FOREIGN KEY ("a") REFERENCES "p" ("a"))"}));
+    EXPECT_EQ(textsOf(sql),
+              (Texts{R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")",
+                     R"(ALTER TABLE "s"."t" ADD CONSTRAINT "fk" FOREIGN KEY ("a") REFERENCES "p" ("a"))"}));
 }
 
 TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {

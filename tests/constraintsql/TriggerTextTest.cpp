@@ -58,9 +58,9 @@ TEST(TriggerSQL, OracleByVersion) {
     const std::string events = R"(INSERT OR UPDATE OF "a", "b" OR DELETE ON "s"."t" REFERENCING OLD AS "o" NEW AS "n")";
     EXPECT_EQ(trigger(DatabaseTypeOracle, version(11)),
               Texts{head + "FOR " + events + " FOLLOWS other DISABLE WHEN (x) BEGIN END"});
-    EXPECT_EQ(trigger(DatabaseTypeOracle, version(10, 2)),
-              (Texts{head + "AFTER " + events + " FOR EACH ROW WHEN (x) BEGIN END",
-                     R"(ALTER TRIGGER "own"."tr" DISABLE)"}));
+    EXPECT_EQ(
+        trigger(DatabaseTypeOracle, version(10, 2)),
+        (Texts{head + "AFTER " + events + " FOR EACH ROW WHEN (x) BEGIN END", R"(ALTER TRIGGER "own"."tr" DISABLE)"}));
 }
 
 TEST(TriggerSQL, OracleReplacesATriggerUnlessItLeavesItsSchema) {

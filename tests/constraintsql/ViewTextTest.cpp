@@ -90,9 +90,9 @@ TEST(ViewSQL, OracleWritesOneRestriction) {
 
 TEST(ViewSQL, SQLServerByEdition) {
     const std::string body = "SELECT 1\nWITH CHECK OPTION";
-    EXPECT_EQ(createView(kSQLServer),
-              (Texts{"CREATE \nVIEW [s].[v] \nWITH ENCRYPTION, SCHEMABINDING, VIEW_METADATA \nAS " + body,
-                     "comment why"}));
+    EXPECT_EQ(
+        createView(kSQLServer),
+        (Texts{"CREATE \nVIEW [s].[v] \nWITH ENCRYPTION, SCHEMABINDING, VIEW_METADATA \nAS " + body, "comment why"}));
     EXPECT_EQ(alterView(kAzure), Texts{"ALTER VIEW [s].[v] \nWITH SCHEMABINDING, VIEW_METADATA AS \n" + body + " "});
     EXPECT_EQ(altered(&Sample::view, kSQLServer, everyOption, nullptr),
               (Texts{"ALTER VIEW [s].[v] AS \nSELECT a FROM t", "comment "}));
@@ -108,8 +108,8 @@ TEST(ViewSQL, OnlyANewViewGetsItsOwnerAndComment) {
     sql = bufferFor(kPostgreSQL);
     sql.createNewView = true;
     s.view->getCreateSQL(sql);
-    EXPECT_EQ(textsOf(sql), (Texts{"CREATE \nVIEW \"s\".\"v\" AS \n SELECT 1;\n", R"(ALTER TABLE "s"."v" OWNER TO "ann")",
-                                   R"(COMMENT ON VIEW "s"."v"IS 'why')"}));
+    EXPECT_EQ(textsOf(sql), (Texts{"CREATE \nVIEW \"s\".\"v\" AS \n SELECT 1;\n",
+                                   R"(ALTER TABLE "s"."v" OWNER TO "ann")", R"(COMMENT ON VIEW "s"."v"IS 'why')"}));
 }
 
 TEST(ViewSQL, AnAlterRepeatsNothingThatTheBufferHolds) {

@@ -63,7 +63,8 @@ private:
                               kRules[pick(name + column + " rule", isAdded(name, column) ? 3 : 4)]);
             if (!isAdded(name, column)) filled.push_back(column);
         }
-        if (has(name + "note", m_side)) columns.emplace_back(pick(name + "note type", 2) ? "note:text" : "note:long='x'");
+        if (has(name + "note", m_side))
+            columns.emplace_back(pick(name + "note type", 2) ? "note:text" : "note:long='x'");
         if (has(name + "ref", m_side)) columns.emplace_back("ref");
         if (m_type == DatabaseTypeMariaDB) {
             std::mt19937 order(choice(name + " order", m_side));
@@ -77,7 +78,9 @@ private:
     }
 
     std::string children(const std::string& table, const std::vector<std::string>& filled) {
-        const auto column = [&](const std::string& use) { return filled[pick(table + use + " column", filled.size())]; };
+        const auto column = [&](const std::string& use) {
+            return filled[pick(table + use + " column", filled.size())];
+        };
         const auto maybe = [&](const std::string& kind, const std::string& rest) {
             return pick(table + kind, 2) ? kind + " " + table + "_" + kind + " " + rest + "; " : "";
         };

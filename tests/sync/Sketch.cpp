@@ -30,10 +30,10 @@ public:
     void read(const std::string& design) {
         using Reader = void (Sketcher::*)(const Words&);
         static const std::map<std::string, Reader> kReaders = {
-            {"table", &Sketcher::table},     {"view", &Sketcher::view},         {"key", &Sketcher::key},
-            {"index", &Sketcher::index},     {"unique", &Sketcher::unique},     {"check", &Sketcher::check},
-            {"exclude", &Sketcher::exclude}, {"rule", &Sketcher::rule},         {"trigger", &Sketcher::trigger},
-            {"fk", &Sketcher::foreignKey},   {"comment", &Sketcher::comment},   {"inherits", &Sketcher::inherits},
+            {"table", &Sketcher::table},        {"view", &Sketcher::view},       {"key", &Sketcher::key},
+            {"index", &Sketcher::index},        {"unique", &Sketcher::unique},   {"check", &Sketcher::check},
+            {"exclude", &Sketcher::exclude},    {"rule", &Sketcher::rule},       {"trigger", &Sketcher::trigger},
+            {"fk", &Sketcher::foreignKey},      {"comment", &Sketcher::comment}, {"inherits", &Sketcher::inherits},
             {"deselected", &Sketcher::deselect}};
         std::istringstream clauses(design);
         for (std::string clause; std::getline(clauses, clause, ';');) {
@@ -59,7 +59,9 @@ private:
             field.setType(m_type == DatabaseTypeOracle ? "VARCHAR2" : "varchar");
             field.setLength(isLong ? 80 : 20);
         } else if (pwContainStringCS(word, ":big")) {
-            field.setType(m_type == DatabaseTypePostgreSQL ? "int8" : m_type == DatabaseTypeOracle ? "NUMBER" : "bigint");
+            field.setType(m_type == DatabaseTypePostgreSQL ? "int8"
+                          : m_type == DatabaseTypeOracle   ? "NUMBER"
+                                                           : "bigint");
         } else {
             const bool spelledOut = m_type == DatabaseTypeOracle || m_type == DatabaseTypeSQLite;
             field.setType(m_type == DatabaseTypePostgreSQL ? "int4" : spelledOut ? "INTEGER" : "int");

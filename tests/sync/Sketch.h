@@ -17,8 +17,8 @@ namespace plotweave::test {
 /// The other clauses concern the table or view before them:
 ///
 ///     key COLUMN...        index NAME COLUMN...   unique NAME COLUMN...   check NAME EXPRESSION
-///     exclude NAME COLUMN  rule NAME EVENT        trigger NAME COLUMN     fk NAME COLUMN TABLE COLUMN [ON DELETE action]
-///     comment TEXT         inherits TABLE         deselected
+///     exclude NAME COLUMN  rule NAME EVENT        trigger NAME COLUMN     fk NAME COLUMN TABLE COLUMN [ON DELETE
+///     action] comment TEXT         inherits TABLE         deselected
 void sketch(PWModel& model, const std::string& design);
 
 /// What a server reports about itself.
@@ -31,7 +31,8 @@ struct ServerFacts {
 
 /// A synchronisation as a host sets it up: the target holds `existing`, with the server's defaults spelt out.
 struct Comparison {
-    Comparison(DatabaseType type, const std::string& existing, const std::string& wanted, const ServerFacts& server = {});
+    Comparison(DatabaseType type, const std::string& existing, const std::string& wanted,
+               const ServerFacts& server = {});
 
     /// Compares, and returns the texts of the statements.
     std::vector<std::string> script();

@@ -21,7 +21,8 @@ using Predecessors = std::vector<std::vector<std::size_t>>;
 /// Tarjan's algorithm, which finishes each cycle, or lone node, after all that it leads to.
 class Sorter {
 public:
-    explicit Sorter(const Predecessors& predecessors) : m_predecessors(predecessors), m_reach(predecessors.size(), kNew) {
+    explicit Sorter(const Predecessors& predecessors)
+        : m_predecessors(predecessors), m_reach(predecessors.size(), kNew) {
         for (std::size_t node = 0; node < predecessors.size(); ++node) visit(node);
     }
 
@@ -112,7 +113,9 @@ std::vector<NamePart> splitName(std::string_view name) {
 
 /// A missing schema, on either side, depends on how the script is run, and so goes with any.
 bool names(const std::vector<NamePart>& parts, const PWModelObject& table) {
-    const auto means = [](const NamePart& part, const std::string& name) { return pwEqualStrings(part.text, name, part.quoted); };
+    const auto means = [](const NamePart& part, const std::string& name) {
+        return pwEqualStrings(part.text, name, part.quoted);
+    };
     const std::string schema = table.getModelDBSchemaName();
     return means(parts.back(), table.nameText()) &&
            (parts.size() == 1 || schema.empty() || means(parts[parts.size() - 2], schema));
@@ -126,7 +129,8 @@ DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tabl
         if (!withInheritance) return parents;
         for (const std::string& name : *table.getInheritFrom()) {
             const std::vector<NamePart> parts = splitName(name);
-            for (PWModelObject* other : ModelIndex::of(*table.getModel()).named(PWModelObjectTypeTable, parts.back().text)) {
+            for (PWModelObject* other :
+                 ModelIndex::of(*table.getModel()).named(PWModelObjectTypeTable, parts.back().text)) {
                 if (names(parts, *other)) parents.push_back(other);
             }
         }

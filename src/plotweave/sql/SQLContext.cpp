@@ -88,9 +88,9 @@ void SQLContext::addComment(const char* comment) const {
         addSuffix("COMMENT ON " + commentTarget() + " IS " + literal(comment));
     } else if (isSQLServer()) {
         const PWModelObjectType kind = m_object.getObjectType();
-        addSuffix(m_object.getCommentSQL_MSSQL(m_type, m_sql.databaseVersion, kind, m_sql.defaultSchemaName, tableName(),
-                                               kind == PWModelObjectTypeTable ? tableName() : m_object.nameText(),
-                                               textOrEmpty(comment)));
+        addSuffix(m_object.getCommentSQL_MSSQL(
+            m_type, m_sql.databaseVersion, kind, m_sql.defaultSchemaName, tableName(),
+            kind == PWModelObjectTypeTable ? tableName() : m_object.nameText(), textOrEmpty(comment)));
     }
 }
 

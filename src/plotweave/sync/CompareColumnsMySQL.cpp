@@ -68,7 +68,9 @@ private:
     }
 
     bool keyWidthChanges() const {
-        const auto width = [](const PWModelTable& table) { return table.getModelPrimaryKey()->getModelFields()->size(); };
+        const auto width = [](const PWModelTable& table) {
+            return table.getModelPrimaryKey()->getModelFields()->size();
+        };
         return width(m_source) > 0 && width(m_source) != width(m_target);
     }
 
@@ -78,7 +80,8 @@ private:
         sql.withAutoIncrement = false;
         wanted->getCreateSQL(sql);
         m_script.add(m_additions, sql);
-        if (wanted->getAutoInc()) modify(Phase::ColumnChangesAfterKey, m_columns.buffer(), copyOf(wanted, false), wanted);
+        if (wanted->getAutoInc())
+            modify(Phase::ColumnChangesAfterKey, m_columns.buffer(), copyOf(wanted, false), wanted);
         addFieldIntoTempOrderedFields(&m_target, wanted);
     }
 

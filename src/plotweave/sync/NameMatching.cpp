@@ -23,8 +23,8 @@ bool plotweave::isCounterpart(const PWModelObject& candidate, const PWModelObjec
                               const std::string& defaultSchema) {
     const std::string& name = object.nameText();
     if (name.empty() || !pwEqualStrings(candidate.nameText(), name, caseSensitive)) return false;
-    return !isNamedWithSchema(object) ||
-           pwEqualStrings(matchingSchema(candidate, defaultSchema), matchingSchema(object, defaultSchema), caseSensitive);
+    return !isNamedWithSchema(object) || pwEqualStrings(matchingSchema(candidate, defaultSchema),
+                                                        matchingSchema(object, defaultSchema), caseSensitive);
 }
 
 int findConsolidatedRelationsByName(const std::vector<NameGroup<PWModelRelation>>* groups, const char* name,

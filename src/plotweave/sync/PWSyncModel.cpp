@@ -85,8 +85,25 @@ void PWSyncModel::setCompareOptions(bool tables, bool views, bool identCaseSensi
                                     bool unique, bool index, bool check, bool exclude, bool rule, bool trigger,
                                     bool charset, bool autoIncValue, bool definer, bool viewRule, bool toBeCreated,
                                     bool toBeAltered, bool toBeDropped, bool existInSourceOnly) {
-    m_options = {tables, views, identCaseSensitive, primaryKey, foreignKey, unique, index, check, exclude, rule, trigger,
-                 charset, autoIncValue, definer, viewRule, toBeCreated, toBeAltered, toBeDropped, existInSourceOnly};
+    m_options = {tables,
+                 views,
+                 identCaseSensitive,
+                 primaryKey,
+                 foreignKey,
+                 unique,
+                 index,
+                 check,
+                 exclude,
+                 rule,
+                 trigger,
+                 charset,
+                 autoIncValue,
+                 definer,
+                 viewRule,
+                 toBeCreated,
+                 toBeAltered,
+                 toBeDropped,
+                 existInSourceOnly};
 }
 
 void PWSyncModel::addSchemaCharsetValue(std::string schema, std::string charset) {
@@ -117,7 +134,8 @@ void PWSyncModel::addSchemaTablespaceValue(std::string schema, std::string table
     record(m_defaults.schemaTablespaceValues, std::move(tablespace), std::move(schema));
 }
 
-void PWSyncModel::addFieldDefaultNameValue(std::string schema, std::string table, std::string column, std::string name) {
+void PWSyncModel::addFieldDefaultNameValue(std::string schema, std::string table, std::string column,
+                                           std::string name) {
     record(m_defaults.fieldDefaultNameValues, std::move(name), std::move(schema), std::move(table), std::move(column));
 }
 

@@ -62,12 +62,13 @@ struct ServerDefaults {
 /// Compares a design (the source model) with what a live database holds (the target model, which the host fills), marks
 /// the objects of both with a `PWModelSyncStatus`, and writes the script that turns the database into the design.
 ///
-/// Names are the only link between the two sides: a renamed table or column is dropped, with its data, and created anew.
-/// docs/synchronisation.md has the call sequence and the changes that no script is written for.
+/// Names are the only link between the two sides: a renamed table or column is dropped, with its data, and created
+/// anew. docs/synchronisation.md has the call sequence and the changes that no script is written for.
 class PWSyncModel {
 public:
     /// Borrows `model`, which must not be null. `defaultSchema` is the schema of the objects that lie in none.
-    PWSyncModel(PWModel* model, DatabaseType type, int version, ServerEdition edition, const std::string& defaultSchema);
+    PWSyncModel(PWModel* model, DatabaseType type, int version, ServerEdition edition,
+                const std::string& defaultSchema);
     /// For the model's own database type, version 0 and no default schema.
     explicit PWSyncModel(PWModel* model);
     PWSyncModel(const PWSyncModel&) = delete;

@@ -34,7 +34,8 @@ bool takesAction(const SQLContext& out, Event event, Action action) {
             return event == Event::Delete && (action == Action::Cascade || action == Action::SetNull);
         case DatabaseTypeSQLite: return action != Action::NoAction;
         case DatabaseTypeSQLServer:
-            if (action == Action::SetNull || action == Action::SetDefault) return event == Event::Delete || out.since(9);
+            if (action == Action::SetNull || action == Action::SetDefault)
+                return event == Event::Delete || out.since(9);
             return action != Action::Restrict;
         default: return true;
     }

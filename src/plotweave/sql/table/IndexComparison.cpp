@@ -25,7 +25,8 @@ PWModelFieldOrder effectiveOrder(const IndexFieldAttributes& entry) {
 /// Unless told otherwise, nulls sort as if they were the largest values.
 PWModelIndexFieldNullsOrder effectiveNullsOrder(const IndexFieldAttributes& entry) {
     if (entry.nullsOrder != PWModelIndexFieldNullsOrderNone) return entry.nullsOrder;
-    return entry.order == PWModelFieldOrderDescending ? PWModelIndexFieldNullsOrderFirst : PWModelIndexFieldNullsOrderLast;
+    return entry.order == PWModelFieldOrderDescending ? PWModelIndexFieldNullsOrderFirst
+                                                      : PWModelIndexFieldNullsOrderLast;
 }
 
 bool entriesAgree(PWModelObjectProperty property, const IndexFieldAttributes& a, const IndexFieldAttributes& b) {
@@ -40,7 +41,8 @@ bool entriesAgree(PWModelObjectProperty property, const IndexFieldAttributes& a,
     }
 }
 
-bool needsRebuild(PWModelObjectProperty property, const PWSQL& sql, const PWModelIndex& index, const PWModelIndex& target) {
+bool needsRebuild(PWModelObjectProperty property, const PWSQL& sql, const PWModelIndex& index,
+                  const PWModelIndex& target) {
     const DatabaseType type = index.getDatabaseType();
     const IndexAttributes& current = index.attributes();
     const IndexAttributes& wanted = target.attributes();
@@ -48,7 +50,8 @@ bool needsRebuild(PWModelObjectProperty property, const PWSQL& sql, const PWMode
         case PropertyIndexComment: return isMySQLFamily(type) && commentsDiffer(index, target);
         case PropertyIndexType: {
             const bool isAzure = type == DatabaseTypeSQLServer && sql.serverEdition == ServerEditionAzure;
-            const bool eitherIsXML = current.type == PWModelIndexTypePrimaryXML || wanted.type == PWModelIndexTypePrimaryXML;
+            const bool eitherIsXML =
+                current.type == PWModelIndexTypePrimaryXML || wanted.type == PWModelIndexTypePrimaryXML;
             return current.type != wanted.type && !(isAzure && eitherIsXML);
         }
         case PropertyIndexTablespace: return indexTablespaceDiffers(sql, current.tablespace, wanted.tablespace);
@@ -81,14 +84,16 @@ bool indexFieldsEqual(const std::vector<PWModelIndexField*>* targetEntries,
                       ServerEdition edition, const PWModelIndex* index) {
     const auto* maps = pwGetModelObjectPropertiesRelatedMapsIndexField(type);
     const bool caseSensitive = index->getIsCaseSensitive();
-    return std::ranges::equal(*targetEntries, *currentEntries, [&](PWModelIndexField* target, PWModelIndexField* current) {
-        const IndexFieldAttributes& a = target->attributes();
-        const IndexFieldAttributes& b = current->attributes();
-        if (!maps || !pwEqualStrings(entryName(a), entryName(b), caseSensitive)) return false;
-        std::vector<PWModelObjectProperty> properties;
-        maps->getRelatedProperties(properties, {version, edition, target, current});
-        return std::ranges::all_of(properties, [&](PWModelObjectProperty property) { return entriesAgree(property, a, b); });
-    });
+    return std::ranges::equal(
+        *targetEntries, *currentEntries, [&](PWModelIndexField* target, PWModelIndexField* current) {
+            const IndexFieldAttributes& a = target->attributes();
+            const IndexFieldAttributes& b = current->attributes();
+            if (!maps || !pwEqualStrings(entryName(a), entryName(b), caseSensitive)) return false;
+            std::vector<PWModelObjectProperty> properties;
+            maps->getRelatedProperties(properties, {version, edition, target, current});
+            return std::ranges::all_of(properties,
+                                       [&](PWModelObjectProperty property) { return entriesAgree(property, a, b); });
+        });
 }
 
 std::string getIndexTablespaceDefault(const PWSQL& sql) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/sql/SQLContext.h"
 

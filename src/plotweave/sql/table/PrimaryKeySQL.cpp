@@ -108,7 +108,8 @@ PWStatus PWModelPrimaryKey::getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted) {
 }
 
 bool sameFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b) {
-    return std::ranges::equal(*a, *b, [](const PWModelField* x, const PWModelField* y) { return x->hasName(y->getName()); });
+    return std::ranges::equal(*a, *b,
+                              [](const PWModelField* x, const PWModelField* y) { return x->hasName(y->getName()); });
 }
 
 bool pkeyNameDiff(const PWModelPrimaryKey* a, const PWModelPrimaryKey* b) {

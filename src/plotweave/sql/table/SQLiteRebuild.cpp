@@ -37,7 +37,8 @@ void copyToBackup(const SQLContext& out, const std::string& backup) {
     out.addPrefix("DROP TABLE " + out.qualifiedTable());
 }
 
-void copyRows(const SQLContext& out, const PWModelTable& current, const PWModelTable& wanted, const std::string& backup) {
+void copyRows(const SQLContext& out, const PWModelTable& current, const PWModelTable& wanted,
+              const std::string& backup) {
     std::vector<PWModelField*> shared;
     for (const PWModelField* column : *wanted.getFields()) {
         const auto isSame = [&](const PWModelField* old) { return column->hasName(old->getName()); };

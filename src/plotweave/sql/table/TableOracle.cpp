@@ -42,7 +42,8 @@ public:
         const bool hasDegree = out.supports(PropertyTableParallelDegree) && options.parallelDegree > 1;
         const std::string degree = hasDegree ? pwToString(options.parallelDegree) : "";
 
-        if (!options.tablespace.empty()) add(PropertyTableTablespace, "TABLESPACE " + out.storedOrQuoted(options.tablespace));
+        if (!options.tablespace.empty())
+            add(PropertyTableTablespace, "TABLESPACE " + out.storedOrQuoted(options.tablespace));
         add(PropertyTableLogging, options.logging);
         add(PropertyTableCompression, options.compression ? compressClause(out, options) : "NOCOMPRESS ");
         add(PropertyTableCache, options.cache);

@@ -113,7 +113,8 @@ PWStatus PWModelTable::getAlterSQL(PWSQL& sql, PWModelTable* wanted) {
         rebuildSQLiteTable(sql, *this, *wanted, localTime());
         return PWStatusSuccess;
     }
-    const auto properties = relatedProperties(pwGetModelObjectPropertiesRelatedMapsTable(out.type()), sql, wanted, this);
+    const auto properties =
+        relatedProperties(pwGetModelObjectPropertiesRelatedMapsTable(out.type()), sql, wanted, this);
     getAlterSQL_Options(sql, wanted, {properties.begin(), properties.end()});
     if (holds(properties, PropertyTableComment) && commentsDiffer(*this, *wanted)) out.addComment(wanted->getComment());
     return PWStatusSuccess;

@@ -12,7 +12,8 @@ namespace {
 /// The table of counters exists only once some table has one.
 bool setsCounter(const SQLContext& out, const PWModelTable& table) {
     const auto counts = [&](const PWModelField* column) { return hasInlinePrimaryKey(out, *column); };
-    return out.sql().withAutoIncValue && table.getAutoIncValue() >= 0 && std::ranges::any_of(*table.getFields(), counts);
+    return out.sql().withAutoIncValue && table.getAutoIncValue() >= 0 &&
+           std::ranges::any_of(*table.getFields(), counts);
 }
 
 class SQLiteTableWriter final : public TableWriter {
@@ -29,9 +30,9 @@ public:
 
     void alterOptions(const SQLContext& out, const TableChange& change) const override {
         if (!change.changes(PropertyTableAutoIncValue) || !setsCounter(out, change.wanted)) return;
-        out.addSuffix("UPDATE " + out.qualified("sqlite_sequence") + " SET seq = " +
-                      pwToString(change.wanted.getAutoIncValue()) + " WHERE name = " +
-                      out.literal(change.wanted.nameText()));
+        out.addSuffix("UPDATE " + out.qualified("sqlite_sequence") +
+                      " SET seq = " + pwToString(change.wanted.getAutoIncValue()) +
+                      " WHERE name = " + out.literal(change.wanted.nameText()));
     }
 };
 

@@ -35,7 +35,8 @@ const TableWriter* tableWriter(DatabaseType type) {
 void addTableAndColumnComments(const SQLContext& out, const PWModelTable& table) {
     if (!pwEmptyString(table.getComment())) out.addComment(table.getComment());
     for (PWModelField* column : *table.getFields()) {
-        if (!pwEmptyString(column->getComment())) SQLContext(out.sql(), *column, &table).addComment(column->getComment());
+        if (!pwEmptyString(column->getComment()))
+            SQLContext(out.sql(), *column, &table).addComment(column->getComment());
     }
 }
 
@@ -48,7 +49,8 @@ std::string wantedOrDefault(const std::string& current, const std::string& wante
 
 namespace {
 
-std::string ownOrSchemaDefault(const PWSQL& sql, const PWModelTable& table, const char* own, const PWNameMap* defaults) {
+std::string ownOrSchemaDefault(const PWSQL& sql, const PWModelTable& table, const char* own,
+                               const PWNameMap* defaults) {
     if (!pwEmptyString(own)) return own;
     const std::string schema = table.getModelDBSchemaName();
     return plotweave::serverDefault(defaults, schema.empty() ? sql.defaultSchemaName : schema);
