@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "constraintsql/Sample.h"
 
 namespace plotweave::test {
@@ -61,6 +64,24 @@ TEST(TriggerSQL, OracleByVersion) {
     EXPECT_EQ(
         trigger(DatabaseTypeOracle, version(10, 2)),
         (Texts{head + "AFTER " + events + " FOR EACH ROW WHEN (x) BEGIN END", R"(ALTER TRIGGER "own"."tr" DISABLE)"}));
+}
+
+TEST(TriggerSQL, OracleFollowsNothingButNames) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(s.t$1, "a.b, c"."d")", R"(s.t$1, "a.b, c"."d")"},
+        {"my trigger", R"("my trigger")"},
+        {"x BEGIN evil; END; --", R"("x BEGIN evil; END; --")"},
+        {R"("x" CALL "evil")", R"("""x"" CALL ""evil""")"},
+        {R"(x, "y)", R"("x, ""y")"},
+    };
+    for (const auto& [stored, written] : cases) {
+        Sample sample(DatabaseTypeOracle);
+        sample.trigger->setFollows(stored);
+        PWSQL sql = bufferFor(kOracle);
+        std::string text;
+        sample.trigger->getSQL(sql, text);
+        EXPECT_TRUE(text.ends_with(" FOLLOWS " + written + " ENABLE BEGIN END")) << text;
+    }
 }
 
 TEST(TriggerSQL, OracleReplacesATriggerUnlessItLeavesItsSchema) {

@@ -93,6 +93,30 @@ TEST(TableOnServer, PostgreSQLAltersOptionsKeysAndIndexes) {
     expectAlteredLikeCreated(DatabaseTypePostgreSQL, {untouched, tuned, wider, descending, nullsLast, partial, hashed});
 }
 
+TEST(TableOnServer, ABackslashEndsNoLiteralOnOldPostgreSQL) {
+    const char* comment = R"(a\b \'; DROP TABLE t; --)";
+    const Draft plain(DatabaseTypePostgreSQL);
+    const Draft commented(DatabaseTypePostgreSQL);
+    commented.table->changeComment(comment);
+    commented.a->changeComment(comment);
+    const auto comments = [&](int version) {
+        PWSQL sql = plain.buffer("", version);
+        plain.table->getAlterSQL(sql, commented.table);
+        plain.a->getAlterSQL(sql, commented.a);
+        return scriptIn(sql);
+    };
+    for (const std::string setting : {"on", "off"}) {
+        Database database(DatabaseTypePostgreSQL);
+        ASSERT_TRUE(database.run(queriesIn(plain.creation())));
+        ASSERT_TRUE(database.run("SET standard_conforming_strings = " + setting));
+        ASSERT_TRUE(database.run(comments(version(9))));
+        EXPECT_THAT(database.column("SELECT description FROM pg_description WHERE objoid = 't'::regclass"),
+                    ElementsAre(comment, comment));
+    }
+    EXPECT_THAT(comments(version(8)), testing::HasSubstr(R"(IS 'a\\b \\''; DROP)"));
+    EXPECT_THAT(comments(version(9, 1)), testing::HasSubstr(R"(IS 'a\b \''; DROP)"));
+}
+
 TEST(TableOnServer, MariaDBAltersOptionsKeysAndIndexes) {
     const auto keyed = [](Draft& d) {
         d.table->setTableType("InnoDB");

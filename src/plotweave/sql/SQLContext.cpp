@@ -34,7 +34,15 @@ std::string SQLContext::plainOrQuoted(TextView name) const {
 }
 
 std::string SQLContext::literal(const char* text) const {
-    return "'" + m_object.escapeStr(text) + "'";
+    const std::string escaped = m_object.escapeStr(text);
+    if (isPostgreSQL() && !since(9, 1)) {
+        // Whether a backslash escapes, and so can end the literal, depends on a setting; in these versions it
+        // does by default, and after E always. A host that knows the setting may have doubled the backslashes already.
+        const auto backslashes = std::ranges::count(escaped, '\\');
+        if (backslashes > 0 && backslashes == std::ranges::count(std::string_view(text), '\\'))
+            return (since(8, 1) ? "E'" : "'") + pwReplaceString(escaped, "\\", "\\\\") + "'";
+    }
+    return "'" + escaped + "'";
 }
 
 std::string SQLContext::columnList(const std::vector<PWModelField*>& columns) const {
@@ -48,22 +56,31 @@ std::string SQLContext::readyForTerminator(std::string statement) const {
     return statement;
 }
 
-void SQLContext::addConstraint(const std::string& definition) const {
+void SQLContext::addRemark(const std::string& text) const {
+    m_sql.addSuffixSQL("/* Table: " + safeInComment(tableName() + (", " + text)) + " */", &m_object);
+}
+
+void SQLContext::addClause(const std::string& clause) const {
     if (m_sql.standaloneConstraints)
-        addSuffix(m_sql.inCreateTable ? definition : alterTable() + "ADD " + definition);
-    else if (m_sql.inCreateTable)
-        addMain(definition + ",");
+        addSuffix(alterTable() + clause);
     else  // Oracle puts no commas between the clauses of an ALTER TABLE.
-        addMain("ADD " + definition + (isOracle() ? "" : ","));
+        addMain(isOracle() ? clause : clause + ",");
+}
+
+void SQLContext::addConstraint(const std::string& definition) const {
+    if (!m_sql.inCreateTable)
+        addClause("ADD " + definition);
+    else if (m_sql.standaloneConstraints)
+        addSuffix(definition);
+    else
+        addMain(definition + ",");
 }
 
 void SQLContext::addDrop(const std::string& clause) const {
-    if (m_sql.standaloneConstraints)
-        addSuffix(alterTable() + clause);
-    else if (isPostgreSQL())
+    if (isPostgreSQL() && !m_sql.standaloneConstraints)
         addPrefix(clause + ",");
     else
-        addMain(isOracle() ? clause : clause + ",");
+        addClause(clause);
 }
 
 void SQLContext::dropConstraint() const {
@@ -85,7 +102,7 @@ std::string SQLContext::commentTarget() const {
 void SQLContext::addComment(const char* comment) const {
     if (!isNamed()) return;
     if (isPostgreSQL() || isOracle()) {
-        addSuffix("COMMENT ON " + commentTarget() + " IS " + literal(comment));
+        addCommentOn(literal(comment));
     } else if (isSQLServer()) {
         const PWModelObjectType kind = m_object.getObjectType();
         addSuffix(m_object.getCommentSQL_MSSQL(
@@ -94,8 +111,23 @@ void SQLContext::addComment(const char* comment) const {
     }
 }
 
-void SQLContext::addConstraintComment(const char* comment) const {
-    if (isPostgreSQL() || (isSQLServer() && !isAzure())) addComment(comment);
+void SQLContext::addCommentOn(const std::string& value) const {
+    addSuffix("COMMENT ON " + commentTarget() + " IS " + value);
+}
+
+void SQLContext::addFirstComment() const {
+    if (commentsOnChildren() && !pwEmptyString(m_object.getComment())) addComment(m_object.getComment());
+}
+
+void SQLContext::addChangedComment() const {
+    if (commentsOnChildren() && commentsDiffer(m_object, *m_wanted)) addComment(m_wanted->getComment());
+}
+
+void SQLContext::addChangedCommentOrNull() const {
+    if (!isPostgreSQL() || !pwEmptyString(m_wanted->getComment()))
+        addChangedComment();
+    else if (commentsDiffer(m_object, *m_wanted))
+        addCommentOn("NULL");
 }
 
 std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectPropertiesRelatedMaps* maps, const PWSQL& sql,
@@ -107,6 +139,11 @@ std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectProperti
 
 bool holds(const std::vector<PWModelObjectProperty>& properties, PWModelObjectProperty property) {
     return std::find(properties.begin(), properties.end(), property) != properties.end();
+}
+
+std::string lookupSchema(const PWSQL& sql, const PWModelObject& object) {
+    const std::string schema = object.getModelDBSchemaName();
+    return schema.empty() ? sql.defaultSchemaName : schema;
 }
 
 std::string serverDefault(const PWNameMap* defaults, const std::string& key) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/dialect/PWIdentifier.h"
@@ -65,6 +66,10 @@ public:
     std::string inSchema(const std::string& schema, TextView name) const {
         return m_object.formatParentIdent(schema, true) + quote(name);
     }
+    /// An object's own schema, quoted and with its dot; `qualifier` when that is empty.
+    std::string qualifierFor(const std::string& schema) const {
+        return schema.empty() ? qualifier() : quote(schema) + ".";
+    }
     /// The quoted names, separated by ", ".
     std::string columnList(const std::vector<PWModelField*>& columns) const;
 
@@ -92,12 +97,17 @@ public:
     void addMain(std::string text) const { m_sql.addSQL(std::move(text), &m_object, m_wanted); }
     void addSuffix(std::string text) const { m_sql.addSuffixSQL(std::move(text), &m_object, m_wanted); }
 
+    /// Tells the reader of the script, in a comment that names the table, of a change that cannot be made in place.
+    void addRemark(const std::string& text) const;
+    /// Places a clause of an ALTER TABLE: in a statement of its own, or for the caller's.
+    void addClause(const std::string& clause) const;
+
     /// "CONSTRAINT " when the object has a name, which its definition then begins with.
     const char* constraintWord() const { return isNamed() ? "CONSTRAINT " : ""; }
     /// Places a constraint's whole definition as the buffer's options say: as an item of the CREATE TABLE, as an ADD
     /// clause of the caller's ALTER TABLE, or as a statement of its own.
     void addConstraint(const std::string& definition) const;
-    /// Places a clause that begins with "DROP": in a statement of its own, or for the caller's ALTER TABLE.
+    /// `addClause` for the drop of a key or constraint, which PostgreSQL puts ahead of the caller's other clauses.
     void addDrop(const std::string& clause) const;
     /// `addDrop` of DROP CONSTRAINT, with CASCADE where the database takes it. Nothing for an object without a name.
     void dropConstraint() const;
@@ -106,10 +116,21 @@ public:
     /// extended property for SQL Server. Nothing for the other databases, or for an object without a name. Whether the
     /// target keeps comments for objects of the kind is the caller's to know.
     void addComment(const char* comment) const;
-    /// `addComment` for a key or a constraint, which has a comment only in PostgreSQL and in SQL Server outside Azure.
-    void addConstraintComment(const char* comment) const;
+    /// Adds COMMENT ON the object, with `value`, a literal or NULL.
+    void addCommentOn(const std::string& value) const;
+
+    // For keys, indexes, constraints, rules and triggers: only PostgreSQL, and SQL Server outside Azure, comment on
+    // them.
+
+    /// Sets the comment of a new object, if it has one.
+    void addFirstComment() const;
+    /// Sets the comment of `wanted`, which the context must have, if that is another one.
+    void addChangedComment() const;
+    /// The same, but PostgreSQL's comment is removed by setting it to NULL.
+    void addChangedCommentOrNull() const;
 
 private:
+    bool commentsOnChildren() const { return isPostgreSQL() || (isSQLServer() && !isAzure()); }
     /// What follows COMMENT ON.
     std::string commentTarget() const;
 
@@ -120,6 +141,13 @@ private:
     DatabaseType m_type;
 };
 
+/// Drops `current` and creates `wanted`.
+template <class Object>
+PWStatus recreate(PWSQL& sql, Object& current, Object& wanted) {
+    current.getDropSQL(sql);
+    return wanted.getCreateSQL(sql);
+}
+
 /// The properties that `maps` names for a pair of objects, at the buffer's version and edition. None for null maps.
 std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectPropertiesRelatedMaps* maps, const PWSQL& sql,
                                                      PWModelObject* object, PWModelObject* otherObject);
@@ -129,6 +157,16 @@ bool holds(const std::vector<PWModelObjectProperty>& properties, PWModelObjectPr
 inline bool commentsDiffer(const PWModelObject& a, const PWModelObject& b) {
     return !pwEqualStringsCS(a.getComment(), b.getComment());
 }
+
+/// Whether two PostgreSQL keys are checked at different times, where the target has the choice.
+template <class Attributes>
+bool deferralDiffers(const PWSQL& sql, const Attributes& a, const Attributes& b) {
+    return sql.databaseVersion >= version(9) &&
+           (a.deferrable != b.deferrable || (a.deferrable && a.deferred != b.deferred));
+}
+
+/// The schema under which the server's defaults for the object are kept: its own, or else the buffer's.
+std::string lookupSchema(const PWSQL& sql, const PWModelObject& object);
 
 /// The entry of a table of server defaults; "" when the table or the entry is missing.
 std::string serverDefault(const PWNameMap* defaults, const std::string& key = {});

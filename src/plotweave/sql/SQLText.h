@@ -37,13 +37,21 @@ std::string commaList(const Items& items, ToText toText, std::string_view separa
     return list.text();
 }
 
+/// The order that a server takes, which is ascending when none is given.
+inline PWModelFieldOrder orAscending(PWModelFieldOrder order) {
+    return order == PWModelFieldOrderNone ? PWModelFieldOrderAscending : order;
+}
 /// " ASC", " DESC" or nothing.
 const char* sortOrderSQL(PWModelFieldOrder order);
 /// " NULLS FIRST", " NULLS LAST" or nothing.
 const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order);
 
-/// Whether the name is made of ASCII letters, digits and underscores only, and so cannot end the clause it stands in.
-bool isPlainName(std::string_view name);
+/// PostgreSQL's words for the index methods that a host spells "B-Tree" and "SP-GiST"; any other as it is.
+std::string indexMethodSQL(const std::string& method);
+
+/// Whether the name has only ASCII letters, digits, underscores and `others`, and so cannot end the clause it stands
+/// in.
+bool isPlainName(std::string_view name, std::string_view others = {});
 
 /// The name as it can stand inside a block comment: on one line, neither ending the comment nor opening another.
 std::string safeInComment(std::string_view name);

@@ -32,14 +32,6 @@ struct Change {
         return text;
     }
 
-    /// As a statement of its own, or for the caller's ALTER TABLE.
-    void addClause(const std::string& clause) const {
-        if (sql.standaloneConstraints)
-            out.addSuffix(out.alterTable() + clause);
-        else
-            out.addMain(out.isOracle() ? clause : clause + ",");
-    }
-
     std::string statement(const std::string& action) const { return out.alterTable() + alterColumn(out) + action; }
 };
 
@@ -52,8 +44,7 @@ void alterComment(const Change& change) {
                                                  sql.defaultSchemaName, out.tableName(), wanted.nameText(),
                                                  textOrEmpty(wanted.getComment())));
     } else {
-        out.addSuffix("COMMENT ON COLUMN " + out.qualifiedTable() + "." + out.name() + " IS '" +
-                      wanted.escapeStr(wanted.getComment()) + "'");
+        out.addCommentOn(SQLContext(sql, wanted, nullptr).literal(wanted.getComment()));
     }
 }
 
@@ -61,7 +52,7 @@ void alterMySQL(const Change& change) {
     const bool needsDrop = change.out.type() == DatabaseTypeMariaDB
                                ? change.column.needDropMariaDB(change.sql, &change.wanted, nullptr)
                                : needDropMySQL(change.sql, change.column, change.wanted);
-    if (!needsDrop && change.needsRedefinition()) change.addClause("MODIFY COLUMN " + change.definition());
+    if (!needsDrop && change.needsRedefinition()) change.out.addClause("MODIFY COLUMN " + change.definition());
 }
 
 void redefinePostgreSQL(const Change& change) {
@@ -77,7 +68,7 @@ void redefinePostgreSQL(const Change& change) {
         if (sql.standaloneConstraints) return;
     }
     sql.withNullability = sql.withDefaultValue = false;
-    change.addClause("ALTER COLUMN " + change.definition());
+    change.out.addClause("ALTER COLUMN " + change.definition());
 }
 
 void alterNullRuleAndDefault(const Change& change) {
@@ -108,13 +99,13 @@ void alterPostgreSQL(const Change& change) {
 }
 
 void alterOracle(const Change& change) {
-    if (change.needsRedefinition()) change.addClause("MODIFY (" + change.definition() + ") ");
+    if (change.needsRedefinition()) change.out.addClause("MODIFY (" + change.definition() + ") ");
     alterComment(change);
 }
 
 /// SQLite cannot alter a column. The text does not run; that there is one tells the caller to rebuild the table.
 void alterSQLite(const Change& change) {
-    if (change.needsRedefinition()) change.addClause(change.definition());
+    if (change.needsRedefinition()) change.out.addClause(change.definition());
 }
 
 /// A mark is dropped before, and added after, the other statements: it restricts what they may do.

@@ -2,6 +2,7 @@
 
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/column/ColumnWriters.h"
 
 using namespace plotweave;
@@ -13,9 +14,7 @@ const PWModelDBSchema* schemaOf(const PWModelField& column) {
 }
 
 bool isWord(std::string_view name) {
-    const auto mayBegin = [](char c) { return isAsciiLetter(c) || c == '_'; };
-    return mayBegin(name.front()) &&
-           std::all_of(name.begin(), name.end(), [&](char c) { return mayBegin(c) || isAsciiDigit(c) || c == '$'; });
+    return isPlainName(name, "$") && !isAsciiDigit(name.front()) && name.front() != '$';
 }
 
 std::string standardType(const ColumnSource& source) {

@@ -15,11 +15,6 @@ using namespace plotweave;
 
 namespace {
 
-std::string lookupSchema(const PWSQL& sql, const PWModelField& column) {
-    const std::string schema = column.getModelDBSchemaName();
-    return schema.empty() ? sql.defaultSchemaName : schema;
-}
-
 const std::string* tableDefault(const PWTableNameMap* defaults, const PWSQL& sql, const PWModelField& column) {
     if (!defaults || !column.getModelTable()) return nullptr;
     return findDefault(defaults, {lookupSchema(sql, column), column.getModelTable()->nameText()});
@@ -45,7 +40,7 @@ bool typeNamesAreCaseSensitive(const PWModelField& column) {
 
 /// SQLite's auto-increment key is written without a size, whatever the model says.
 bool writesSize(const SQLContext& out, const PWModelField& wanted) {
-    return !out.isSQLite() || !hasInlinePrimaryKey(out, wanted);
+    return !hasInlinePrimaryKey(out, wanted);
 }
 
 /// Whether the property differs in a way that needs the column redefined.

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/column/ColumnWriters.h"
 
 using namespace plotweave;
@@ -15,10 +14,7 @@ constexpr const char* kGeneration = "VIRTUAL properties";
 
 /// Adds the remark on `subject` when `needed`, and returns that.
 bool remarkIf(bool needed, const SQLContext& out, const char* subject) {
-    if (needed) {
-        out.addSuffix("/* Table: " + safeInComment(out.tableName()) + ", Column: " + safeInComment(out.name()) + ", " +
-                      subject + " change requires drop & create column. */");
-    }
+    if (needed) out.addRemark("Column: " + out.name() + ", " + subject + " change requires drop & create column.");
     return needed;
 }
 

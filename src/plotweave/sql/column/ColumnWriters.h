@@ -81,6 +81,9 @@ inline std::string alterColumn(const SQLContext& out) {
     return "ALTER COLUMN " + out.name() + " ";
 }
 
+/// MySQL's long types, which take no default and are indexed only by a prefix.
+bool isTextOrBlob(const TypeName& type);
+
 /// PostgreSQL's serial names are shorthands that only a new column may use. Null for every other type.
 const char* integerBehindSerial(const TypeName& type);
 

@@ -19,9 +19,6 @@ bool hasScale(const TypeName& type) {
 bool isText(const TypeName& type) {
     return type.isAny({"tinytext", "text", "mediumtext", "longtext"});
 }
-bool isBlob(const TypeName& type) {
-    return type.isAny({"tinyblob", "blob", "mediumblob", "longblob"});
-}
 bool hasValueList(const TypeName& type) {
     return type.isAny({"enum", "set"});
 }
@@ -62,7 +59,7 @@ void addTypeOptions(std::string& clause, const ColumnSource& source) {
 
 std::string defaultClause(const ColumnSource& source) {
     const ColumnAttributes& attributes = source.attributes;
-    if (!source.options.withDefaultValue || attributes.autoInc || isText(source.type) || isBlob(source.type)) return "";
+    if (!source.options.withDefaultValue || attributes.autoInc || isTextOrBlob(source.type)) return "";
     if (pwEqualStringsCI(attributes.defaultValue, "CURRENT_TIMESTAMP"))
         return "DEFAULT CURRENT_TIMESTAMP" + fraction(source) + " ";
     return attributes.defaultType == DefaultNull && attributes.notNull ? "" : source.defaultClause();
@@ -130,6 +127,10 @@ std::string place(const ColumnSource& source) {
 }
 
 }  // namespace
+
+bool isTextOrBlob(const TypeName& type) {
+    return isText(type) || type.isAny({"tinyblob", "blob", "mediumblob", "longblob"});
+}
 
 std::string mysqlDefinition(const ColumnSource& source) {
     std::string clause = source.type.text() + typeArguments(source) + " ";

@@ -29,7 +29,7 @@ PWStatus PWModelCheck::getCreateSQL(PWSQL& sql) {
     if (!out.writes(PropertyCheck)) return PWStatusSuccess;
     addDefinition(out, definitionSQL(out, m_attributes));
     if (out.isSQLServer() && !m_attributes.enabled) addStateChange(out, false);
-    addFirstComment(out, *this);
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -59,7 +59,7 @@ PWStatus PWModelCheck::getAlterSQL(PWSQL& sql, PWModelCheck* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyCheck)) return PWStatusSuccess;
     if (!getDiff(sql, wanted))
-        addChangedComment(out, *this, *wanted);
+        out.addChangedComment();
     else if (out.isSQLite())
         sql.addSQL("");
     else

@@ -29,14 +29,6 @@ void addStateChange(const SQLContext& out, bool enabled) {
     }
 }
 
-void addFirstComment(const SQLContext& out, const PWModelObject& object) {
-    if (!pwEmptyString(object.getComment())) out.addConstraintComment(object.getComment());
-}
-
-void addChangedComment(const SQLContext& out, const PWModelObject& current, const PWModelObject& wanted) {
-    if (commentsDiffer(current, wanted)) out.addConstraintComment(wanted.getComment());
-}
-
 void addDropStatement(const SQLContext& out, const std::string& statement) {
     if (out.sql().standaloneConstraints)
         out.addSuffix(statement);

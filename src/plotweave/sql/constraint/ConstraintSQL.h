@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "plotweave/base/PWStatus.h"
 #include "plotweave/sql/SQLContext.h"
 
 // What the SQL of foreign keys, constraints, rules and triggers shares.
@@ -16,18 +15,6 @@ void addDefinition(const SQLContext& out, const std::string& definition);
 
 /// Switches an existing constraint on or off, in Oracle and SQL Server.
 void addStateChange(const SQLContext& out, bool enabled);
-
-/// Sets the comment of a new object, if it has one and the database keeps it.
-void addFirstComment(const SQLContext& out, const PWModelObject& object);
-/// Sets the comment of `wanted`, if it is another one and the database keeps it.
-void addChangedComment(const SQLContext& out, const PWModelObject& current, const PWModelObject& wanted);
-
-/// Drops `current` and creates `wanted`.
-template <class Object>
-PWStatus recreate(PWSQL& sql, Object& current, Object& wanted) {
-    current.getDropSQL(sql);
-    return wanted.getCreateSQL(sql);
-}
 
 /// Adds a whole DROP statement: among the changes of a table that stays, or else ahead of everything.
 void addDropStatement(const SQLContext& out, const std::string& statement);

@@ -10,13 +10,6 @@ using namespace plotweave;
 
 namespace {
 
-/// The server's word for the index method, which a host may spell as it does for indexes.
-std::string methodOf(const ExcludeAttributes& exclude) {
-    if (pwEqualStringsCI(exclude.indexMethod, "b-tree")) return "btree";
-    if (pwEqualStringsCI(exclude.indexMethod, "sp-gist")) return "spgist";
-    return exclude.indexMethod;
-}
-
 bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
     return sql.databaseVersion >= version(9, 2) && pwEqualStringsCI(exclude.indexMethod, "gist");
 }
@@ -25,10 +18,7 @@ std::string elementSQL(const SQLContext& out, const PWModelExcludeElement& entry
     const ExcludeElementAttributes& element = entry.attributes();
     std::string text = entry.getField() ? out.quote(entry.fieldName()) : element.expression;
     if (!element.opClass.empty()) text += " " + out.inSchema(element.opClassSchema, element.opClass);
-    if (ordered) {
-        text += sortOrderSQL(element.order == PWModelFieldOrderNone ? PWModelFieldOrderAscending : element.order);
-        text += nullsOrderSQL(element.nullsOrder);
-    }
+    if (ordered) text.append(sortOrderSQL(orAscending(element.order))).append(nullsOrderSQL(element.nullsOrder));
     if (!element.withOperator.empty()) text += " WITH " + element.withOperator;
     return text;
 }
@@ -45,7 +35,7 @@ std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) 
 
 std::string definitionSQL(const SQLContext& out, const PWModelExclude& constraint) {
     const ExcludeAttributes& exclude = constraint.attributes();
-    const std::string method = methodOf(exclude);
+    const std::string method = indexMethodSQL(exclude.indexMethod);
     std::string text = out.leadingName() + "EXCLUDE ";
     if (!method.empty()) text += "USING " + method + " ";
     if (constraint.numberOfModelExcludeElements() > 0) {
@@ -77,9 +67,9 @@ bool sameElement(const PWModelExcludeElement& x, const PWModelExcludeElement& y,
 }
 
 bool optionsDiffer(const PWSQL& sql, const ExcludeAttributes& a, const ExcludeAttributes& b) {
-    return !pwEqualStringsCI(methodOf(a), methodOf(b)) || a.fillFactor != b.fillFactor ||
-           (hasBuffering(sql, b) && !pwEqualStringsCI(a.buffering, b.buffering)) || a.deferred != b.deferred ||
-           (!a.deferred && a.deferrable != b.deferrable) || a.predicate != b.predicate ||
+    return !pwEqualStringsCI(indexMethodSQL(a.indexMethod), indexMethodSQL(b.indexMethod)) ||
+           a.fillFactor != b.fillFactor || (hasBuffering(sql, b) && !pwEqualStringsCI(a.buffering, b.buffering)) ||
+           a.deferred != b.deferred || (!a.deferred && a.deferrable != b.deferrable) || a.predicate != b.predicate ||
            indexTablespaceDiffers(sql, a.indexTableSpace, b.indexTableSpace);
 }
 
@@ -105,7 +95,7 @@ PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyExclude)) return PWStatusSuccess;
     addDefinition(out, definitionSQL(out, *this));
-    addFirstComment(out, *this);
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -126,6 +116,6 @@ PWStatus PWModelExclude::getAlterSQL(PWSQL& sql, PWModelExclude* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyExclude)) return PWStatusSuccess;
     if (getDiff(sql, wanted)) return recreate(sql, *this, *wanted);
-    addChangedComment(out, *this, *wanted);
+    out.addChangedComment();
     return PWStatusSuccess;
 }

@@ -135,7 +135,7 @@ PWStatus PWModelRelation::getCreateSQL(PWSQL& sql) {
         out.addConstraint(out.constraintWord() + definitionSQL(out, *this));
     else
         addDefinition(out, definitionSQL(out, *this));
-    addFirstComment(out, *this);
+    out.addFirstComment();
     if (out.isSQLServer() && !m_attributes.enable) addStateChange(out, false);
     return PWStatusSuccess;
 }
@@ -166,7 +166,7 @@ PWStatus PWModelRelation::getAlterSQL(PWSQL& sql, PWModelRelation* wanted) {
     const auto properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsRelation(out.type()), sql, this, wanted);
     if (getDiff(sql, wanted, {}, properties)) return recreate(sql, *this, *wanted);
-    addChangedComment(out, *this, *wanted);
+    out.addChangedComment();
     if (holds(properties, PropertyRelationEnable) && getEnable() != wanted->getEnable())
         addStateChange(out, wanted->getEnable());
     return PWStatusSuccess;

@@ -36,7 +36,7 @@ PWStatus PWModelRule::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyRule)) return PWStatusSuccess;
     addRule(sql, *this);
-    addFirstComment(out, *this);
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -59,6 +59,6 @@ PWStatus PWModelRule::getAlterSQL(PWSQL& sql, PWModelRule* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyRule)) return PWStatusSuccess;
     if (getDiff(sql, wanted)) addRule(sql, *wanted);
-    addChangedComment(out, *this, *wanted);
+    out.addChangedComment();
     return PWStatusSuccess;
 }

@@ -1,5 +1,6 @@
 #include "plotweave/sql/constraint/TriggerDefinition.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "plotweave/model/constraint/PWModelTrigger.h"
@@ -71,6 +72,23 @@ std::string oracleReferences(const SQLContext& out, const TriggerAttributes& tri
     return names.empty() ? "" : " REFERENCING" + names;
 }
 
+/// Whether the text is nothing but Oracle names, plain or quoted, with dots and commas between them.
+bool isNameList(const SQLContext& out, const std::string& text) {
+    const auto isName = [&out](const std::string& part) {
+        const std::string name = pwTrimAsString(part);
+        return isPlainName(name, "$#") || out.isQuoted(name);
+    };
+    std::size_t start = 0;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') inQuotes = !inQuotes;
+        if (inQuotes || (text[i] != '.' && text[i] != ',')) continue;
+        if (!isName(text.substr(start, i - start))) return false;
+        start = i + 1;
+    }
+    return isName(text.substr(start));
+}
+
 std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object) {
     const TriggerAttributes& trigger = object.attributes();
     const bool compound = trigger.isCompound && out.since(11);
@@ -79,7 +97,8 @@ std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object
                        oracleReferences(out, trigger);
     if (!compound && !trigger.isForEachStatement) text += " FOR EACH ROW";
     if (out.since(11)) {
-        if (!trigger.follows.empty()) text += " FOLLOWS " + trigger.follows;
+        if (!trigger.follows.empty())
+            text += " FOLLOWS " + (isNameList(out, trigger.follows) ? trigger.follows : out.quote(trigger.follows));
         text += trigger.enabled ? " ENABLE" : " DISABLE";
     }
     if (!trigger.when.empty() && (compound || !trigger.isForEachStatement)) text += " WHEN (" + trigger.when + ")";
@@ -128,7 +147,7 @@ std::string triggerDefinition(const SQLContext& out, const PWModelTrigger& trigg
 
 std::string triggerQualifier(const SQLContext& out, const PWModelTrigger& trigger) {
     if (out.isPostgreSQL()) return {};
-    return out.isOracle() && !trigger.getSchema().empty() ? out.quote(trigger.getSchema()) + "." : out.qualifier();
+    return out.isOracle() ? out.qualifierFor(trigger.getSchema()) : out.qualifier();
 }
 
 bool isConstraintTrigger(const SQLContext& out, const PWModelTrigger& trigger) {

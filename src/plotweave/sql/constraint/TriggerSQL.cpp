@@ -24,14 +24,6 @@ void addOracleState(const SQLContext& out, const PWModelTrigger& trigger) {
                   (trigger.getEnabled() ? " ENABLE" : " DISABLE"));
 }
 
-void alterInPlace(const SQLContext& out, const PWModelTrigger& current, const PWModelTrigger& wanted) {
-    if (out.isPostgreSQL() && pwEmptyString(wanted.getComment()) && commentsDiffer(current, wanted))
-        out.addSuffix("COMMENT ON TRIGGER " + out.name() + " ON " + out.qualifiedTable() + " IS NULL");
-    else
-        addChangedComment(out, current, wanted);
-    if (out.isSQLServer() && current.getEnabled() != wanted.getEnabled()) addSQLServerState(out, wanted.getEnabled());
-}
-
 }  // namespace
 
 PWStatus PWModelTrigger::getSQL(PWSQL& sql, std::string& text) {
@@ -44,7 +36,7 @@ PWStatus PWModelTrigger::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyTrigger)) return PWStatusSuccess;
     out.addSuffix(out.readyForTerminator(createWords(out, *this) + triggerDefinition(out, *this)));
-    addFirstComment(out, *this);
+    out.addFirstComment();
     if (out.isOracle()) addOracleState(out, *this);
     if (out.isSQLServer() && !getEnabled()) addSQLServerState(out, false);
     return PWStatusSuccess;
@@ -63,7 +55,8 @@ PWStatus PWModelTrigger::getAlterSQL(PWSQL& sql, PWModelTrigger* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyTrigger)) return PWStatusSuccess;
     if (!getDiff(sql, wanted)) {
-        alterInPlace(out, *this, *wanted);
+        out.addChangedCommentOrNull();
+        if (out.isSQLServer() && getEnabled() != wanted->getEnabled()) addSQLServerState(out, wanted->getEnabled());
         return PWStatusSuccess;
     }
     // Oracle replaces a trigger, but only one in the same schema.

@@ -38,9 +38,8 @@ std::string definitionSQL(const SQLContext& out, const PWModelUnique& unique) {
 }
 
 bool postgreSQLOptionsDiffer(const PWSQL& sql, const UniqueAttributes& a, const UniqueAttributes& b) {
-    if (indexTablespaceDiffers(sql, a.tablespace, b.tablespace) || a.fillFactor != b.fillFactor) return true;
-    if (sql.databaseVersion < version(9)) return false;
-    return a.deferrable != b.deferrable || (a.deferrable && a.deferred != b.deferred);
+    return indexTablespaceDiffers(sql, a.tablespace, b.tablespace) || a.fillFactor != b.fillFactor ||
+           deferralDiffers(sql, a, b);
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ PWStatus PWModelUnique::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyUnique)) return PWStatusSuccess;
     addDefinition(out, definitionSQL(out, *this));
-    addFirstComment(out, *this);
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -106,7 +105,7 @@ PWStatus PWModelUnique::getAlterSQL(PWSQL& sql, PWModelUnique* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyUnique)) return PWStatusSuccess;
     if (getDiff(sql, wanted)) return recreate(sql, *this, *wanted);
-    addChangedComment(out, *this, *wanted);
+    out.addChangedComment();
     if (out.isOracle() && getEnabled() != wanted->getEnabled()) addStateChange(out, wanted->getEnabled());
     return PWStatusSuccess;
 }

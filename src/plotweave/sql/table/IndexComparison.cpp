@@ -8,6 +8,7 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/properties/IndexFieldMaps.h"
 #include "plotweave/sql/SQLContext.h"
+#include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/table/IndexDefinition.h"
 
 using namespace plotweave;
@@ -16,10 +17,6 @@ namespace {
 
 const std::string& entryName(const IndexFieldAttributes& entry) {
     return entry.field ? entry.field->nameText() : entry.fieldExpr;
-}
-
-PWModelFieldOrder effectiveOrder(const IndexFieldAttributes& entry) {
-    return entry.order == PWModelFieldOrderNone ? PWModelFieldOrderAscending : entry.order;
 }
 
 /// Unless told otherwise, nulls sort as if they were the largest values.
@@ -31,7 +28,7 @@ PWModelIndexFieldNullsOrder effectiveNullsOrder(const IndexFieldAttributes& entr
 
 bool entriesAgree(PWModelObjectProperty property, const IndexFieldAttributes& a, const IndexFieldAttributes& b) {
     switch (property) {
-        case PropertyIndexFieldOrder: return effectiveOrder(a) == effectiveOrder(b);
+        case PropertyIndexFieldOrder: return orAscending(a.order) == orAscending(b.order);
         case PropertyIndexFieldSubpart: return a.subpart == b.subpart;
         case PropertyIndexFieldCollation: return a.collation == b.collation;
         case PropertyIndexFieldOpClassSchema: return a.opClassSchema == b.opClassSchema;

@@ -19,10 +19,6 @@ std::string entryList(const SQLContext& out, const PWModelIndex& index, Details 
     return "(" + commaList(*index.getModelIndexFields(), entryText) + ")";
 }
 
-const char* explicitSortOrder(PWModelFieldOrder order) {
-    return sortOrderSQL(order == PWModelFieldOrderNone ? PWModelFieldOrderAscending : order);
-}
-
 std::string onTable(const SQLContext& out, const PWModelIndex& index) {
     if (!index.getModelTable()) return "ON ";
     // SQLite qualifies the index instead.
@@ -49,7 +45,7 @@ std::string mySQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     if (!out.sql().inCreateTable && out.sql().standaloneIndexesAndViews) text += onTable(out, index);
     text += entryList(out, index, [&](const IndexFieldAttributes& entry) {
         return (entry.subpart > 0 ? "(" + pwToString(entry.subpart) + ")" : "") +
-               (refusesOrder ? "" : explicitSortOrder(entry.order));
+               (refusesOrder ? "" : sortOrderSQL(orAscending(entry.order)));
     });
     if (hasMethod && out.since(5, 4)) text += " USING " + method;
     return text;
@@ -57,8 +53,8 @@ std::string mySQLDefinition(const SQLContext& out, const PWModelIndex& index) {
 
 /// The server's word for a method; "" for one that it does not know.
 std::string postgreSQLMethod(const std::string& stored) {
-    const std::string method = pwToLower(stored);
-    if (method == "b-tree" || method == "r-tree" || method == "sp-gist") return pwReplaceString(method, "-", "");
+    const std::string method = pwToLower(indexMethodSQL(stored));
+    if (method == "r-tree") return "rtree";
     for (const char* known : {"btree", "hash", "gist", "rtree", "gin", "spgist"}) {
         if (method == known) return method;
     }
@@ -71,7 +67,7 @@ std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& e
         text += " COLLATE " + out.quote(entry.collation);
     }
     if (!entry.opClass.empty()) text += " " + out.inSchema(entry.opClassSchema, entry.opClass);
-    if (isOrdered) text.append(explicitSortOrder(entry.order)).append(nullsOrderSQL(entry.nullsOrder));
+    if (isOrdered) text.append(sortOrderSQL(orAscending(entry.order))).append(nullsOrderSQL(entry.nullsOrder));
     return text;
 }
 
@@ -103,7 +99,7 @@ std::string oracleDefinition(const SQLContext& out, const PWModelIndex& index) {
     std::string text = index.isUnique()                            ? "UNIQUE INDEX "
                        : attributes.type == PWModelIndexTypeBitmap ? "BITMAP INDEX "
                                                                    : "INDEX ";
-    if (out.isNamed()) text += oracleIndexName(out, attributes) + " ";
+    if (out.isNamed()) text += out.qualifierFor(attributes.schema) + out.leadingName();
     text += onTable(out, index);
     text += entryList(out, index, [](const IndexFieldAttributes& entry) { return sortOrderSQL(entry.order); });
     if (const std::string parallel = oracleParallelClause(attributes.parallelDegree); !parallel.empty()) {
@@ -158,10 +154,6 @@ std::string indexDefinition(const SQLContext& out, const PWModelIndex& index) {
 
 bool tableIsCaseSensitive(const PWModelIndex& index) {
     return index.getModelTable() ? index.getModelTable()->getIsCaseSensitive() : index.getIsCaseSensitive();
-}
-
-std::string oracleIndexName(const SQLContext& out, const IndexAttributes& index) {
-    return (index.schema.empty() ? out.qualifier() : out.quote(index.schema) + ".") + out.name();
 }
 
 std::string oracleParallelClause(int degree) {

@@ -16,8 +16,6 @@ std::string indexDefinition(const SQLContext& out, const PWModelIndex& index);
 /// The case rule for the names of the index's schema and tablespace.
 bool tableIsCaseSensitive(const PWModelIndex& index);
 
-/// The quoted name behind the index's own schema or, without one, the buffer's qualifier.
-std::string oracleIndexName(const SQLContext& out, const IndexAttributes& index);
 /// "PARALLEL" with the degree, where 0 leaves that to the server; "" for a degree that is not parallel.
 std::string oracleParallelClause(int degree);
 

@@ -35,7 +35,7 @@ std::string dropTarget(const SQLContext& out, const PWModelIndex& index) {
     const std::string onItsTable = out.name() + " ON " + out.qualifiedTable();
     if (out.isMySQLFamily()) return out.sql().standaloneIndexesAndViews ? onItsTable : out.name();
     if (out.isSQLServer()) return out.since(9) ? onItsTable : out.quote(out.tableName()) + "." + out.name();
-    if (out.isOracle()) return oracleIndexName(out, index.attributes());
+    if (out.isOracle()) return out.qualifierFor(index.attributes().schema) + out.name();
     return out.qualifier() + out.name() + (out.isPostgreSQL() ? out.cascade() : "");
 }
 
@@ -58,7 +58,7 @@ void alterOracle(const SQLContext& out, const IndexAttributes& current, const PW
     } else if (parallelism(current) != parallelism(wanted)) {
         change = parallelism(wanted);
     }
-    if (!change.empty()) out.addMain("ALTER INDEX " + oracleIndexName(out, current) + " " + change);
+    if (!change.empty()) out.addMain("ALTER INDEX " + out.qualifierFor(current.schema) + out.name() + " " + change);
 }
 
 void alterStorageParameters(const SQLContext& out, const IndexAttributes& current, const IndexAttributes& wanted,
@@ -94,12 +94,6 @@ void alterPostgreSQL(const SQLContext& out, const PWModelIndex& current, const P
     if (holds(properties, PropertyIndexClustered) && current.getClustered() != target.getClustered()) {
         alterClustering(out, target);
     }
-    if (!holds(properties, PropertyIndexComment) || !commentsDiffer(current, target)) return;
-    if (pwEmptyString(target.getComment())) {
-        out.addSuffix("COMMENT ON INDEX " + out.qualifier() + out.name() + " IS NULL");
-    } else {
-        out.addComment(target.getComment());
-    }
 }
 
 }  // namespace
@@ -124,7 +118,7 @@ PWStatus PWModelIndex::getCreateSQL(PWSQL& sql) {
         out.addMain(std::move(statement));
     }
     if (out.isPostgreSQL() && m_attributes.clustered) addClusterOn(out);
-    if (!pwEmptyString(getComment())) out.addConstraintComment(getComment());
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -145,17 +139,10 @@ PWStatus PWModelIndex::getAlterSQL(PWSQL& sql, PWModelIndex* target) {
     if (!target || !out.writes(PropertyIndex)) return PWStatusSuccess;
     const Properties properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsIndex(out.type()), sql, target, this);
-    if (getDiff(sql, target, {}, properties)) {
-        getDropSQL(sql);
-        return target->getCreateSQL(sql);
-    }
+    if (getDiff(sql, target, {}, properties)) return recreate(sql, *this, *target);
     if (!out.isNamed()) return PWStatusSuccess;
-    if (out.isPostgreSQL()) {
-        alterPostgreSQL(out, *this, *target, properties);
-    } else if (out.isOracle()) {
-        alterOracle(out, m_attributes, *target, properties);
-    } else if (holds(properties, PropertyIndexComment) && commentsDiffer(*this, *target)) {
-        out.addConstraintComment(target->getComment());
-    }
+    if (out.isPostgreSQL()) alterPostgreSQL(out, *this, *target, properties);
+    if (out.isOracle()) alterOracle(out, m_attributes, *target, properties);
+    if (holds(properties, PropertyIndexComment)) out.addChangedCommentOrNull();
     return PWStatusSuccess;
 }

@@ -10,18 +10,14 @@
 #include "plotweave/sql/SQLContext.h"
 #include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/SQLiteKey.h"
+#include "plotweave/sql/column/ColumnWriters.h"
 
 using namespace plotweave;
 
 namespace {
 
-/// MySQL indexes only a prefix of these.
-constexpr const char* kLongTypes[] = {"tinytext", "text", "mediumtext", "longtext",
-                                      "tinyblob", "blob", "mediumblob", "longblob"};
-
 std::string mySQLKeyColumn(const SQLContext& out, const PWModelField& column) {
-    const auto isItsType = [&](const char* type) { return pwEqualStringsCI(column.getType(), type); };
-    const bool hasPrefix = column.getKeyLength() > 0 && std::ranges::any_of(kLongTypes, isItsType);
+    const bool hasPrefix = column.getKeyLength() > 0 && isTextOrBlob(TypeName(column));
     return out.quote(column.nameText()) + (hasPrefix ? "(" + pwToString(column.getKeyLength()) + ")" : "");
 }
 
@@ -53,8 +49,7 @@ std::string definition(const SQLContext& out, const PWModelPrimaryKey& key) {
 bool attributesDiffer(const PWSQL& sql, const PrimaryKeyAttributes& current, const PrimaryKeyAttributes& wanted) {
     if (indexTablespaceDiffers(sql, current.tablespace, wanted.tablespace)) return true;
     if (sql.databaseVersion >= version(8, 2) && current.fillFactor != wanted.fillFactor) return true;
-    return sql.databaseVersion >= version(9) &&
-           (current.deferrable != wanted.deferrable || (current.deferrable && current.deferred != wanted.deferred));
+    return deferralDiffers(sql, current, wanted);
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ PWStatus PWModelPrimaryKey::getCreateSQL(PWSQL& sql) {
     const std::string text = (namesKeys(out) ? out.constraintWord() : "") + definition(out, *this);
     // Outside CREATE TABLE even an inline key adds an entry, from which the synchronisation learns of a change.
     if (!text.empty() || !sql.inCreateTable) out.addConstraint(text);
-    if (!pwEmptyString(getComment())) out.addConstraintComment(getComment());
+    out.addFirstComment();
     return PWStatusSuccess;
 }
 
@@ -101,8 +96,8 @@ PWStatus PWModelPrimaryKey::getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted) {
     if (getDiff(sql, wanted)) {
         if (exists) getDropSQL(sql);
         wanted->getCreateSQL(sql);
-    } else if (exists && commentsDiffer(*this, *wanted)) {
-        out.addConstraintComment(wanted->getComment());
+    } else if (exists) {
+        out.addChangedComment();
     }
     return PWStatusSuccess;
 }

@@ -25,11 +25,8 @@ std::string withClause(const SQLContext& out, const TableOptions& options) {
     return hasOids(out, options) ? "WITH OIDS" : "WITHOUT OIDS";
 }
 
-/// Tells the reader of the script about a change that this version cannot make.
-void addNote(const SQLContext& out, const TableChange& change, const char* subject) {
-    out.sql().addSuffixSQL("/* Table: " + safeInComment(out.tableName()) + ", " + subject +
-                               " properties change requires drop & create table. */",
-                           &change.current);
+void remarkOn(const SQLContext& out, const std::string& subject) {
+    out.addRemark(subject + " properties change requires drop & create table.");
 }
 
 /// `action` for each of `parents` that `others` lacks.
@@ -47,7 +44,7 @@ void alterParents(const SQLContext& out, const TableChange& change) {
     const ClauseList lost = parentActions("NO INHERIT ", change.before().inheritFrom, change.after().inheritFrom);
     const ClauseList gained = parentActions("INHERIT ", change.after().inheritFrom, change.before().inheritFrom);
     if (lost.empty() && gained.empty()) return;
-    if (!out.since(8, 2)) return addNote(out, change, "INHERIT");
+    if (!out.since(8, 2)) return remarkOn(out, "INHERIT");
     if (!lost.empty()) out.addSuffix(out.alterTable() + lost.text());
     if (!gained.empty()) out.addSuffix(out.alterTable() + gained.text());
 }
@@ -55,7 +52,7 @@ void alterParents(const SQLContext& out, const TableChange& change) {
 void alterOids(const SQLContext& out, const TableChange& change) {
     const bool wanted = hasOids(out, change.after());
     if (wanted == hasOids(out, change.before())) return;
-    if (!(wanted ? out.since(8, 4) : out.since(7, 4))) return addNote(out, change, "OIDS");
+    if (!(wanted ? out.since(8, 4) : out.since(7, 4))) return remarkOn(out, "OIDS");
     out.addSuffix(out.alterTable() + (wanted ? "SET WITH OIDS" : "SET WITHOUT OIDS"));
 }
 

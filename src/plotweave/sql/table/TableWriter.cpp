@@ -51,9 +51,7 @@ namespace {
 
 std::string ownOrSchemaDefault(const PWSQL& sql, const PWModelTable& table, const char* own,
                                const PWNameMap* defaults) {
-    if (!pwEmptyString(own)) return own;
-    const std::string schema = table.getModelDBSchemaName();
-    return plotweave::serverDefault(defaults, schema.empty() ? sql.defaultSchemaName : schema);
+    return pwEmptyString(own) ? plotweave::serverDefault(defaults, plotweave::lookupSchema(sql, table)) : own;
 }
 
 }  // namespace
