@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -112,7 +113,7 @@ TYPED_TEST(EveryConstraintKind, SettingAllIsUndoneAndRedoneAndKeepsTheName) {
     {
         const std::unique_ptr<typename TypeParam::Object> definition(this->object->copy());
         definition->load(&record);
-        ASSERT_EQ((this->object->*TypeParam::cmdSetAll)(definition.get(), nullptr), PWStatusSuccess);
+        ASSERT_EQ(std::invoke(TypeParam::cmdSetAll, this->object, definition.get(), nullptr), PWStatusSuccess);
     }
     record.set_name("name");
     EXPECT_EQ(this->saved(*this->object), record.DebugString());
@@ -126,10 +127,10 @@ TYPED_TEST(EveryConstraintKind, SettingAllFromItselfOrFromNothingLosesNothing) {
     const auto record = this->filledRecord();
     this->object->load(&record);
     this->model.resetHistory();
-    EXPECT_EQ((this->object->*TypeParam::cmdSetAll)(nullptr, nullptr), TypeParam::kNullSource);
+    EXPECT_EQ(std::invoke(TypeParam::cmdSetAll, this->object, nullptr, nullptr), TypeParam::kNullSource);
     EXPECT_EQ(this->model.getLastStatus(), TypeParam::kNullSource);
     EXPECT_EQ(this->model.getUndoCount(), 0);
-    EXPECT_EQ((this->object->*TypeParam::cmdSetAll)(this->object, nullptr), PWStatusSuccess);
+    EXPECT_EQ(std::invoke(TypeParam::cmdSetAll, this->object, this->object, nullptr), PWStatusSuccess);
     EXPECT_EQ(this->model.getUndoCount(), 1);
     EXPECT_EQ(this->saved(*this->object), record.DebugString());
 }
