@@ -73,6 +73,32 @@ TEST_F(Layer, ADragCarriesEachThingOnceAndCancellingPutsAllBack) {
     EXPECT_EQ(figure->getMovingLayer(), nullptr);
 }
 
+TEST_F(Layer, ADragInTheViewerIsOneStepThatUndoAndRedoRepeatExactly) {
+    addLayer(PWMakeRect(60, 10, 200, 200));
+    addFigure(PWDiagramShapeTypeCloud, {100, 50});
+    const PWDiagramShape* namedOutside = addFigure(PWDiagramShapeTypeCloud, {300, 540});
+    ASSERT_FALSE(PWContainsRect(layer->getRect(), namedOutside->getLinkedName()->getRect()));
+    addArrow({{100, 450}, {300, 480}});
+    const PWDiagramRelation* connector = addConnectedBoxes({100, 250}, {800, 250});
+    const std::vector<_PWRect> before = allFrames();
+    const _PWRect name = connector->getLinkedName()->getRect();
+
+    viewer.press(kGrip);
+    viewer.dragTo(kGrip + _PWPoint{40, 30});
+    viewer.typeKey(PWKeyEscape);
+    viewer.release(kGrip + _PWPoint{40, 30});
+    EXPECT_EQ(allFrames(), before);
+
+    viewer.drag(kGrip, kGrip + _PWPoint{40, 30});
+    EXPECT_EQ(connector->getLinkedName()->getRect(), PWOffsetRect(name, 40, 30));
+    const std::vector<_PWRect> after = allFrames();
+    ASSERT_EQ(undoSteps(), 1);
+    model.undo();
+    EXPECT_EQ(allFrames(), before);
+    model.redo();
+    EXPECT_EQ(allFrames(), after);
+}
+
 TEST_F(Layer, TwoSelectedLayersKeepTheirConnectorOnBothBoxesFromTheFirstStep) {
     PWDiagramLayer* second = addLayer(PWMakeRect(650, 0, 350, 600));
     PWDiagramRelation* connector = addConnectedBoxes({700, 250}, {100, 250});

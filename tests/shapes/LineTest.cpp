@@ -25,6 +25,13 @@ TEST_F(Line, FewerThanTwoPointsMakeADefaultLineOnTheSheet) {
     EXPECT_EQ(*addArrow({})->getVertices(), (Points{{0, 0}, {200, 0}}));
 }
 
+TEST_F(Line, AnEmptyNameIsReportedAndStaysEmpty) {
+    EXPECT_EQ(PWDiagramLine(diagram, &kStraight, "").getName(), "");
+    EXPECT_EQ(model.getLastStatus(), PWStatusNewNameCannotBeEmpty);
+    EXPECT_EQ(PWDiagramArrow(diagram, &kStraight, "Arrow").getName(), "Arrow");
+    EXPECT_EQ(model.getLastStatus(), PWStatusSuccess);
+}
+
 TEST_F(Line, RectanglesFollowTheVerticesAndTheStyle) {
     PWDiagramLine* line = addLine(kStraight);
     EXPECT_EQ(line->getRect(), PWMakeRect(100, 100, 200, 1));

@@ -57,6 +57,7 @@ PWDiagramArrow::PWDiagramArrow(PWDiagram* diagram, const std::vector<_PWPoint>* 
     : PWDiagramLine(diagram, vertices, name, PWDiagramShapeTypeArrow) {
     // The line's constructor did not yet see the room that the heads need.
     setRect();
+    PWDiagramObject::rename(name);
 }
 
 PWStatus PWDiagramArrow::setBeginArrowStyle(PWArrowStyle style) {

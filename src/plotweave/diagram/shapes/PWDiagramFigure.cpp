@@ -65,6 +65,7 @@ PWDiagramFigure::PWDiagramFigure(PWDiagram* diagram, _PWPoint origin, const std:
     m_rect = frameOnSheet(*this, m_rect.origin, kindOf(*this).defaultSize);
     m_color = kDefaultFill;
     m_borderColor = kDefaultBorder;
+    PWDiagramObject::rename(name);
     setLinkedName(new PWDiagramLinkedName(diagram, this, origin, false));
 }
 

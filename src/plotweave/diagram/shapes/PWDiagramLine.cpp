@@ -33,6 +33,8 @@ PWDiagramLine::PWDiagramLine(PWDiagram* diagram, const std::vector<_PWPoint>* ve
         m_vertices = {start, polyline::clampToSheet(snappedFor(*this, start + _PWPoint{kDefaultLength, 0}), sheet)};
     }
     setRect();
+    // An arrow is not complete yet, and announces itself.
+    if (type == PWDiagramShapeTypeLine) PWDiagramObject::rename(name);
 }
 
 void PWDiagramLine::setRect() {

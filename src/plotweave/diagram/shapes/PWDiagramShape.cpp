@@ -7,7 +7,7 @@ using namespace plotweave;
 
 PWDiagramShape::PWDiagramShape(PWDiagram* diagram, _PWPoint origin, const std::string& name, PWDiagramShapeType type)
     : PWDiagramObject(diagram, origin, PWDiagramObjectTypeShape), m_shapeType(type) {
-    // `rename` would show the host an object that is still abstract.
+    // `rename` would show the host an object that is still abstract, so each kind calls it once it is complete.
     m_name = name;
 }
 
