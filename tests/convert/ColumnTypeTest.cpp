@@ -88,7 +88,11 @@ TEST_F(ColumnType, BecomesTheNearestOfTheTarget) {
         {kSQLServer, "float", 53, 0, kMySQL, "double 0 0"},
         {kSQLServer, "float", 53, 0, kOracle, "NUMBER 0 0"},
         {kMySQL, "float", 7, 2, kOracle, "NUMBER 7 2"},
+        {kMySQL, "double", 10, 2, kSQLServer, "float 0 0"},
+        {kOracle, "FLOAT", 126, 0, kSQLServer, "float 0 0"},
+        {kOracle, "FLOAT", 53, 0, kSQLServer, "float 53 0"},
         // The rest.
+        {kOracle, "TIMESTAMP", 9, 0, kSQLServer, "datetime2 7 0"},
         {kSQLServer, "datetime2", 7, 0, kMariaDB, "datetime 6 0"},
         {kSQLServer, "time", 3, 0, kMySQL, "time 3 0"},
         {kPostgreSQL, "uuid", 0, 0, kSQLite, "TEXT 36 0"},

@@ -1,5 +1,6 @@
 // One design, taken from every database to every other.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "support/Design.h"
@@ -45,6 +47,8 @@ std::unique_ptr<PWModel> makeShop(DatabaseType type) {
     const Design design = buildDesign(*model, "");
     // A trigger's body is its author's SQL, and no text is that of every server.
     design.customer->cmdDeleteModelTrigger(design.customer->modelTriggerAtIndex(0));
+    // The flag means something only to Oracle, and starts off.
+    design.customer->modelUniqueAtIndex(0)->setEnabled(type == DatabaseTypeOracle);
 
     PWModelIndex* index = nullptr;
     design.customer->createModelIndex(&index, "ux_name");
@@ -71,7 +75,12 @@ std::string exportScript(PWModel& model) {
 
 void expectServerEnforcesKeys(PWModel& model) {
     const DatabaseType type = model.getDatabaseType();
-    if (type != DatabaseTypePostgreSQL && type != DatabaseTypeMariaDB && type != DatabaseTypeSQLite) return;
+    if (type != DatabaseTypePostgreSQL && type != DatabaseTypeMariaDB && type != DatabaseTypeSQLite) {
+        // Without a server, the text has to show it.
+        EXPECT_THAT(exportScript(model), testing::ContainsRegex("UNIQUE INDEX .ux_name"));
+        EXPECT_THAT(exportScript(model), testing::Not(testing::HasSubstr("DISABLE")));
+        return;
+    }
     Database database(type);
     ASSERT_TRUE(database.run(exportScript(model)));
     EXPECT_TRUE(database.run("INSERT INTO customer VALUES (1, 'ann@example.com', 'Ann')"));

@@ -8,13 +8,13 @@
 #include "layout/LayoutFixture.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
-#include "plotweave/layout/DiagramGraph.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 
 namespace plotweave::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 
 /// Answers each pass with a drawing of the given bounds, its nodes in the corner, or with a failure.
 class ScriptedLayout : public PWAutoLayoutOGDF {
@@ -25,7 +25,7 @@ public:
     PWStatus run(bool fitSheet) { return cmdAutoLayout(fitSheet, true, -1, -1); }
 
 private:
-    std::optional<GraphDrawing> ogdfLayout(const LayoutGraph& graph, DrawingSettings) const override {
+    std::optional<GraphDrawing> draw(const LayoutGraph& graph, DrawingSettings) const override {
         const std::optional<_PWRect> bounds = m_bounds.at(m_pass++);
         if (!bounds) return std::nullopt;
         GraphDrawing drawing{{}, {graph.edges.size(), {{50, 50}, {60, 50}}}, {}, *bounds};
@@ -154,8 +154,8 @@ TEST_F(GraphLayout, SurvivesAnySpacingAndBoxesWithoutASize) {
 
 TEST_F(GraphLayout, GivesEachLayerOneClusterAndEachPairOfBoxesOneEdge) {
     PWDiagramLayer* first = addLayer("first", PWMakeRect(10, 10, 800, 800));
-    PWDiagramLayer* twin = addLayer("twin", first->getRect());
-    PWDiagramLayer* inner = addLayer("inner", PWMakeRect(50, 50, 300, 300));
+    addLayer("twin", first->getRect());
+    addLayer("inner", PWMakeRect(50, 50, 300, 300));
     PWDiagramTable* deep = addBox("deep", {100, 100});
     PWDiagramTable* shallow = addBox("shallow", {500, 500});
     PWDiagramTable* alone = addBox("alone", {100, 900});
@@ -163,14 +163,22 @@ TEST_F(GraphLayout, GivesEachLayerOneClusterAndEachPairOfBoxesOneEdge) {
     PWDiagramRelationBase* loop = connect(deep, deep);
     PWDiagramRelationBase* back = connect(shallow, deep);
 
-    const DiagramGraph input(*diagram);
+    PWAutoLayoutOGDF layout(diagram);
+    const LayoutGraph& graph = layout.getGraph();
+    bool hasClusters = false;
+    ASSERT_TRUE(layout.setOGDFInput(hasClusters) && hasClusters);
 
-    EXPECT_THAT(input.clusterLayers, ElementsAre(nullptr, first, inner, twin));
-    EXPECT_THAT(input.graph.clusterParents, ElementsAre(0, 0, 1, 0));
-    EXPECT_THAT(input.nodeBoxes, ElementsAre(nullptr, shallow, deep, nullptr));
-    EXPECT_THAT(input.edgeConnectors, ElementsAre(ElementsAre(there, back)));
-    EXPECT_THAT(input.selfConnectors[2], ElementsAre(loop));
-    EXPECT_THAT(input.isolatedBoxes, ElementsAre(alone));
+    // The clusters are the root, first, inner and twin; the root and the twin get a stand-in node.
+    EXPECT_THAT(graph.clusterParents, ElementsAre(0, 0, 1, 0));
+    EXPECT_THAT(graph.nodes, ElementsAre(FieldsAre(PWMakeRect(1, 1, 1, 1), 0), FieldsAre(shallow->getInnerRect(), 1),
+                                         FieldsAre(deep->getInnerRect(), 2), FieldsAre(PWMakeRect(11, 11, 1, 1), 3)));
+    EXPECT_THAT(graph.edges, ElementsAre(FieldsAre(2, 1)));
+    EXPECT_EQ(layout.relationEdgesGroupIndexWithSameNodes({{nullptr}, {loop}, {there, back}}, shallow, deep), 2);
+    EXPECT_EQ(layout.objectNodeIndex(alone), -1);
+
+    ASSERT_TRUE(layout.setOGDFInputSecondPass());
+    EXPECT_THAT(graph.nodes, ElementsAre(FieldsAre(alone->getInnerRect(), 0)));
+    EXPECT_EQ(layout.objectNodeIndex(alone), 4);
 }
 
 TEST_F(GraphLayout, PutsIsolatedBoxesAndSideObjectsBeyondTheShorterSide) {

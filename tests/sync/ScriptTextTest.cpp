@@ -23,6 +23,7 @@ constexpr const char* kAfter =
     "table fresh p; fk fresh_fk p p code";
 
 TEST(ScriptText, Oracle) {
+    // c.n needs no statement: a NUMBER without a precision counts as the same type as INTEGER.
     const std::vector<std::string> expected = {
         R"(ALTER TABLE "s"."c" DROP CONSTRAINT "c_fk")",
         R"(ALTER TABLE "s"."gone" DROP CONSTRAINT "gone_fk")",

@@ -90,7 +90,19 @@ struct Clock {
     }
 };
 
-using Spelling = std::variant<Type, Sized, Text, Scaled, Exact, Floating, Clock>;
+/// SQL Server's float, whose length counts bits. A length that counted digits would make it single precision, or
+/// invalid.
+struct DoubleByBits {
+    const char* name;
+
+    Type operator()(const NeutralType& from) const {
+        constexpr int kMinBits = 25;
+        constexpr int kMaxBits = 53;
+        return kMinBits <= from.length && from.length <= kMaxBits ? Type{name} : Type{name, 0, 0};
+    }
+};
+
+using Spelling = std::variant<Type, Sized, Text, Scaled, Exact, Floating, Clock, DoubleByBits>;
 
 struct Row {
     PWNeutralType code;
@@ -220,9 +232,9 @@ constexpr Spellings kSQLServer{{
     {PWNeutralTypeInt, Type{"int"}},
     {PWNeutralTypeBigInt, Type{"bigint"}},
     {PWNeutralTypeFloat, Type{"real"}},
-    {PWNeutralTypeDouble, Type{"float"}},
+    {PWNeutralTypeDouble, DoubleByBits{"float"}},
     {PWNeutralTypeDecimal, Exact{"decimal", 38, 30}},
-    {PWNeutralTypeTimestamp, Type{"datetime2"}},
+    {PWNeutralTypeTimestamp, Clock{"datetime2", 7}},
     {PWNeutralTypeDate, Type{"date"}},
     {PWNeutralTypeTime, Type{"time"}},
     {PWNeutralTypeClob, Type{"varchar(MAX)"}},

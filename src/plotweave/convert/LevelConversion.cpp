@@ -1,13 +1,12 @@
 // Bringing the objects of a model in line with its level and database.
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "plotweave/convert/ChildConversion.h"
 #include "plotweave/convert/InternalStep.h"
-#include "plotweave/convert/PropertyConversion.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -101,17 +100,11 @@ PWStatus PWModel::cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::ve
                                                                    CMDList* commands) {
     if (!tables || std::ranges::none_of(*tables, hasSupportedChild)) return PWStatusSuccess;
     CommandCollector steps(this);
-    // No other kind has a property that databases spell differently, so no other is worth copying.
+    const ChildConversion conversion{sourceLevel, sourceType, sourceVersion, sourceEdition};
+    // No other property has a translation, so no other child is worth copying.
     for (const PWModelTable* table : *tables) {
-        for (PWModelIndex* index : *table->getIndexes()) {
-            const std::unique_ptr<PWModelIndex> converted(index->copy());
-            for (int property = PropertyIndex; property < PropertyIndexEnd; ++property) {
-                pwConvertModelObjectProperty(converted.get(), static_cast<PWModelObjectProperty>(property), sourceLevel,
-                                             sourceType, sourceVersion, sourceEdition, m_modelLevel, m_databaseType,
-                                             m_databaseVersion, m_serverEdition, nullptr);
-            }
-            if (converted->attributes() != index->attributes()) index->cmdSetModelIndex(converted.get(), steps.list());
-        }
+        conversion.cmdKeepUniqueness(*table, steps.list());
+        conversion.cmdConvert(*table->getIndexes(), PropertyIndexMethod, &PWModelIndex::cmdSetModelIndex, steps.list());
     }
     return commitInternalStep(*this, steps, commands);
 }

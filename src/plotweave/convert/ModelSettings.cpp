@@ -1,5 +1,6 @@
 // Changing the level, database and case rule of a design, in place or in a copy.
 
+#include "plotweave/convert/ChildConversion.h"
 #include "plotweave/convert/SettingsCommands.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
@@ -35,8 +36,12 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
     const DatabaseType newType = hasDatabase(m_modelLevel) ? type : DatabaseTypeGeneric;
     CommandCollector steps(this);
     cmdConvertTableFieldsToDatabaseType(getModelTables(), oldType, newType, steps.list());
+    const ChildConversion conversion{m_modelLevel, oldType, m_databaseVersion, m_serverEdition};
     setDatabaseType(newType);
-    if (newType != oldType) cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    if (newType != oldType) {
+        for (const PWModelTable* table : m_tables) conversion.cmdKeepUniqueness(*table, steps.list());
+        cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    }
     notifyFullScreenDirtyRect();
     return steps.commitAs<CMDSetDatabaseType>(commands, this, oldType, newType);
 }

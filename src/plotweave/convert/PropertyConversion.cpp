@@ -2,6 +2,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 
 using namespace plotweave;
@@ -78,6 +79,16 @@ bool pwConvertModelIndexProperty(PWModelObject* object, PWModelObjectProperty pr
     }
     const PWIndexPropValue value = mapToIndexPropValue(index, property, fromLevel, fromType, fromVersion, fromEdition);
     return convertFromIndexPropValue(index, value, toLevel, toType, toVersion, toEdition, commands);
+}
+
+bool pwConvertModelUniqueProperty(PWModelObject* object, PWModelObjectProperty property, PWModelLevel,
+                                  DatabaseType fromType, int, ServerEdition, PWModelLevel, DatabaseType toType, int,
+                                  ServerEdition, CMDList*) {
+    auto* unique = static_cast<PWModelUnique*>(object);
+    const bool comesToOracle = toType == DatabaseTypeOracle && fromType != DatabaseTypeOracle;
+    if (property != PropertyUniqueEnabled || !comesToOracle || unique->getEnabled()) return false;
+    unique->setEnabled(true);
+    return true;
 }
 
 PWIndexPropValue mapToIndexPropValue(PWModelIndex* index, PWModelObjectProperty property, PWModelLevel,

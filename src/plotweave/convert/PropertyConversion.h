@@ -61,7 +61,10 @@ plotweave::PropertyConverter pwConvertModelIndexProperty;
 plotweave::ToNeutralValue<PWModelIndex, PWIndexPropValue> mapToIndexPropValue;
 plotweave::FromNeutralValue<PWModelIndex, PWIndexPropValue> convertFromIndexPropValue;
 
-// The other kinds have nothing to translate: these answer 0 or false, and leave the object alone.
+/// Enables a unique constraint that comes to Oracle from a database where all are enforced, whatever the flag says.
+plotweave::PropertyConverter pwConvertModelUniqueProperty;
+
+// There is nothing else to translate: these answer 0 or false, and leave the object alone.
 
 enum PWDBSchemaPropValue : std::int32_t { DBSchemaPropValueNone = 0 };
 enum PWTablePropValue : std::int32_t { TablePropValueNone = 0 };
@@ -82,7 +85,6 @@ plotweave::PropertyConverter pwConvertModelSchemaProperty;
 plotweave::PropertyConverter pwConvertModelTableProperty;
 plotweave::PropertyConverter pwConvertModelViewProperty;
 plotweave::PropertyConverter pwConvertModelTableFieldProperty;
-plotweave::PropertyConverter pwConvertModelUniqueProperty;
 plotweave::PropertyConverter pwConvertModelUniqueFieldProperty;
 plotweave::PropertyConverter pwConvertModelIndexFieldProperty;
 plotweave::PropertyConverter pwConvertModelRelationProperty;

@@ -20,8 +20,6 @@ bool pwConvertModelViewProperty(
     PWModelObject*, Property, Level, Type, int, Edition, Level, Type, int, Edition, CMDList*) { return false; }
 bool pwConvertModelTableFieldProperty(
     PWModelObject*, Property, Level, Type, int, Edition, Level, Type, int, Edition, CMDList*) { return false; }
-bool pwConvertModelUniqueProperty(
-    PWModelObject*, Property, Level, Type, int, Edition, Level, Type, int, Edition, CMDList*) { return false; }
 bool pwConvertModelUniqueFieldProperty(
     PWModelObject*, Property, Level, Type, int, Edition, Level, Type, int, Edition, CMDList*) { return false; }
 bool pwConvertModelIndexFieldProperty(

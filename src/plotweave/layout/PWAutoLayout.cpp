@@ -65,9 +65,7 @@ CMDAutoLayout& PWAutoLayout::beginPass(CommandCollector& run) const {
     return static_cast<CMDAutoLayout&>(*run.list()->back());
 }
 
-PWStatus PWAutoLayout::applyPass(CMDAutoLayout& pass) {
-    const PWStatus status =
-        layoutObjects(nullptr, pass.getLayoutDimensionCmds(), pass.getMoveObjectsCmds(), pass.getActualDimensionCmds());
+PWStatus PWAutoLayout::endPass(CMDAutoLayout& pass, PWStatus status) {
     if (failed(status)) {
         discard(*pass.getMoveObjectsCmds());
         discard(*pass.getActualDimensionCmds());

@@ -15,8 +15,7 @@ namespace plotweave {
 class CommandCollector;
 }
 
-/// What the grid layout and the graph layout share. A layout keeps nothing from one run to the next, and changes its
-/// diagram only through commands.
+/// What the grid layout and the graph layout share. A layout changes its diagram only through commands.
 class PWAutoLayout {
 public:
     /// The diagram is not owned.
@@ -48,8 +47,8 @@ protected:
     /// Adds an empty pass to `run`, which takes back all its passes unless `finishRun` is reached. So a step that fails
     /// must leave only commands that have run in the pass.
     CMDAutoLayout& beginPass(plotweave::CommandCollector& run) const;
-    /// Runs what was appended to the pass since its boxes were resized.
-    PWStatus applyPass(CMDAutoLayout& pass);
+    /// Returns `status`, the result of running the pass's lists. After a failure it deletes the commands not reached.
+    static PWStatus endPass(CMDAutoLayout& pass, PWStatus status);
     PWStatus finishRun(plotweave::CommandCollector& run) const;
 
     /// These append a change that is still to be run.

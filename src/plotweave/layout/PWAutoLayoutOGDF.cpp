@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include "plotweave/diagram/ObjectKind.h"
@@ -12,10 +11,11 @@
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/layout/CMDAutoLayout.h"
-#include "plotweave/layout/DiagramGraph.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -64,196 +64,33 @@ Points selfLoop(_PWRect inner, int count, int index) {
     return {{x, y - 2 * d}, {x + d, y - 2 * d}, {x + d, y + d}, {x - 2 * d, y + d}, {x - 2 * d, y}};
 }
 
-/// How far the name stands from the corner of what it names; nowhere, for a name that lies on its connector.
-_PWPoint offsetOfName(const PWDiagramObject& name, PWDiagramObject& owner) {
-    if (asConnector(&owner) && owner.inRect(name.getRect())) return {};
-    return name.getRect().origin - owner.getRect().origin;
-}
-
-}  // namespace
-
-/// One run, from the moment the boxes have their sizes. All that it reads of the objects it reads before any moves.
-class PWAutoLayoutOGDF::Run {
-public:
-    Run(PWAutoLayoutOGDF& layout, bool fitSheet, DrawingSettings settings);
-
-    bool needsSecondPass() const { return m_input.graph.hasClusters(); }
-    PWStatus firstPass(CMDAutoLayout& pass);
-    PWStatus secondPass(CMDAutoLayout& pass);
-
-private:
-    struct LinkedName {
-        PWDiagramObject* label;
-        _PWPoint offset;
-    };
-
-    /// The drawing so far, with room for the names of its connectors.
-    _PWRect layoutArea() const { return grownBy(m_layoutRect, m_layoutAllowance); }
-    /// The far corner of the drawing and the side objects together.
-    _PWPoint neededExtent() const;
-    PWStatus planSheet(CMDAutoLayout& pass) const;
-
-    void placeObject(CMDList& moves, PWDiagramObject* object, _PWRect frame) const;
-    void placeSideObjects(CMDList& moves) const;
-    void routeConnectors(CMDList& moves, const GraphDrawing& drawing) const;
-
-    PWAutoLayoutOGDF& m_layout;
-    PWDiagram& m_diagram;
-    PWModel& m_model;
-    const bool m_fitSheet;
-    const DrawingSettings m_settings;
-    const DiagramGraph m_input;
-
-    std::unordered_map<const PWDiagramObject*, LinkedName> m_linkedNames;  ///< By what they name.
-    _PWSize m_layoutAllowance;
-    _PWRect m_sideArea;  ///< Where the side objects are before they move, with room for their names.
-    _PWRect m_layoutRect;
-};
-
-PWAutoLayoutOGDF::Run::Run(PWAutoLayoutOGDF& layout, bool fitSheet, DrawingSettings settings)
-    : m_layout(layout),
-      m_diagram(*layout.m_diagram),
-      m_model(*m_diagram.getModel()),
-      m_fitSheet(fitSheet),
-      m_settings(settings),
-      m_input(m_diagram) {
-    _PWSize sideAllowance;
-    for (PWDiagramObject* object : *m_diagram.getShapes()) {
-        PWDiagramObject* owner = ownerOfName(*object);
-        if (!owner) continue;
-        const _PWPoint offset = offsetOfName(*object, *owner);
-        m_linkedNames.try_emplace(owner, LinkedName{object, offset});
-        _PWSize& allowance = layout.isExcludedObject(owner) ? sideAllowance : m_layoutAllowance;
-        allowance = largerOf(allowance, {offset.x, offset.y});
-    }
-    m_sideArea = grownBy(m_diagram.getExtendedObjectsRect(), sideAllowance);
-}
-
-PWStatus PWAutoLayoutOGDF::Run::firstPass(CMDAutoLayout& pass) {
-    const auto drawing = m_layout.ogdfLayout(m_input.graph, m_settings);
-    if (!drawing) return m_model.fail(PWStatusAutoLayoutError);
-    m_layoutRect = drawing->bounds;
-    if (auto status = planSheet(pass); failed(status)) return status;
-
-    CMDList& moves = *pass.getMoveObjectsCmds();
-    for (std::size_t i = 0; i < m_input.clusterLayers.size(); ++i) {
-        if (PWDiagramObject* layer = m_input.clusterLayers[i]) placeObject(moves, layer, drawing->clusters[i]);
-    }
-    for (std::size_t i = 0; i < m_input.nodeBoxes.size(); ++i) {
-        PWDiagramTableBase* box = m_input.nodeBoxes[i];
-        if (box) placeObject(moves, box, box->getRectByInnerRect(drawing->nodes[i]));
-    }
-    if (!needsSecondPass()) placeSideObjects(moves);
-    routeConnectors(moves, *drawing);
-    return m_layout.applyPass(pass);
-}
-
-PWStatus PWAutoLayoutOGDF::Run::secondPass(CMDAutoLayout& pass) {
-    const auto drawing = m_layout.ogdfLayout(m_input.isolatedGraph, m_settings);
-    if (!drawing) return m_model.fail(PWStatusAutoLayoutError);
-    const _PWPoint offset = cornerBeyond(m_layoutRect, kPassGap);
-    m_layoutRect = PWUnionRect(m_layoutRect, PWOffsetRect(drawing->bounds, offset.x, offset.y));
-    if (auto status = planSheet(pass); failed(status)) return status;
-
-    CMDList& moves = *pass.getMoveObjectsCmds();
-    for (std::size_t i = 0; i < m_input.isolatedBoxes.size(); ++i) {
-        PWDiagramTableBase* box = m_input.isolatedBoxes[i];
-        placeObject(moves, box, box->getRectByInnerRect(PWOffsetRect(drawing->nodes[i], offset.x, offset.y)));
-    }
-    placeSideObjects(moves);
-    return m_layout.applyPass(pass);
-}
-
-_PWPoint PWAutoLayoutOGDF::Run::neededExtent() const {
-    const _PWRect area = layoutArea();
-    const _PWSize side = grownBy(m_sideArea, {kSideRoom, kSideRoom}).size;
+/// The far corner of the drawing and the block of side objects together.
+_PWPoint neededExtent(_PWRect area, _PWRect sideArea) {
+    const _PWSize side = grownBy(sideArea, {kSideRoom, kSideRoom}).size;
     if (isWide(area)) return {PWMinX(area) + std::max(PWWidth(area), side.width), PWMaxY(area) + side.height};
     return {PWMaxX(area) + side.width, PWMinY(area) + std::max(PWHeight(area), side.height)};
 }
 
-/// Appends the changes of the sheet, or nothing when the drawing cannot be made to fit.
-PWStatus PWAutoLayoutOGDF::Run::planSheet(CMDAutoLayout& pass) const {
-    const _PWSize page = m_model.getPaper()->getDrawableSize();
-    if (page.width < 1 || page.height < 1) return m_model.fail(PWStatusAutoLayoutDimensionTooLarge);
-
-    const _PWPoint extent = neededExtent();
-    const _PWSize needed{static_cast<int>(std::ceil(1.0 * extent.x / page.width)),
-                         static_cast<int>(std::ceil(1.0 * extent.y / page.height))};
-    const _PWSize current = m_diagram.getSheetDimension();
-    // Until everything has moved, the sheet must hold both the old places and the new ones.
-    const _PWSize roomy = largerOf(needed, current);
-    const int longerSide = std::max(roomy.width, roomy.height);
-    const bool fits = m_fitSheet ? longerSide <= PWDiagram::kMaxSheetDimension : roomy == current;
-    if (!fits) return m_model.fail(PWStatusAutoLayoutDimensionTooLarge);
-
-    if (m_fitSheet) {
-        const bool square = m_model.getModelType() == PWModelTypeLiveDatabase;
-        m_layout.appendDimension(*pass.getLayoutDimensionCmds(), current, roomy);
-        m_layout.appendDimension(*pass.getActualDimensionCmds(), roomy,
-                                 square ? _PWSize{longerSide, longerSide} : needed);
-    }
-    return PWStatusSuccess;
-}
-
-void PWAutoLayoutOGDF::Run::placeObject(CMDList& moves, PWDiagramObject* object, _PWRect frame) const {
-    frame.origin = snapPoint(frame.origin);
-    appendFrame(moves, object, frame);
-    if (const auto found = m_linkedNames.find(object); found != m_linkedNames.end()) {
-        const auto [label, offset] = found->second;
-        appendFrame(moves, label, {snapPoint(frame.origin + offset), label->getRect().size});
-    }
-}
-
-void PWAutoLayoutOGDF::Run::placeSideObjects(CMDList& moves) const {
-    const _PWRect area = layoutArea();
+_PWPoint cornerOfSideBlock(_PWRect area) {
     // A diagram without boxes is drawn as a single dot.
     const bool hasDrawing = PWWidth(area) > 1 && PWHeight(area) > 1;
-    const _PWPoint corner = (hasDrawing ? cornerBeyond(area, 0) : _PWPoint{}) + _PWPoint{kSideGap, kSideGap};
-    const _PWPoint offset = corner - m_sideArea.origin;
-
-    for (PWDiagramObject* object : *m_diagram.getShapes()) {
-        if (!m_layout.isExcludedObject(object)) continue;
-        if (PWDiagramLine* line = asLine(object)) {
-            const Points vertices = snapped(*line->getVertices(), offset);
-            moves.push_back(new CMDChangeLineVertices(line, &vertices, -1, /*givenIsNew=*/true));
-        } else {
-            placeObject(moves, object, PWOffsetRect(object->getRect(), offset.x, offset.y));
-        }
-    }
+    return (hasDrawing ? cornerBeyond(area, 0) : _PWPoint{}) + _PWPoint{kSideGap, kSideGap};
 }
 
-void PWAutoLayoutOGDF::Run::routeConnectors(CMDList& moves, const GraphDrawing& drawing) const {
-    for (std::size_t edge = 0; edge < m_input.edgeConnectors.size(); ++edge) {
-        const DiagramGraph::Connectors& group = m_input.edgeConnectors[edge];
-        const Points route = snapped(drawing.routes[edge]);
-        const int count = static_cast<int>(group.size());
-        for (int i = 0; i < count; ++i) {
-            appendRoute(moves, group[i], route, count, i, group[i]->getSourceDTable() == group[0]->getSourceDTable());
-        }
-    }
-    for (std::size_t node = 0; node < m_input.selfConnectors.size(); ++node) {
-        const DiagramGraph::Connectors& group = m_input.selfConnectors[node];
-        const int count = static_cast<int>(group.size());
-        for (int i = 0; i < count; ++i) appendRoute(moves, group[i], snapped(selfLoop(drawing.nodes[node], count, i)));
-    }
-}
+}  // namespace
 
 PWStatus PWAutoLayoutOGDF::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) {
-    DrawingSettings settings;
-    if (spacing >= 0) settings.separation = spacing;
-    if (runs >= 0) settings.runs = runs;
-
-    CommandCollector passes(m_diagram->getModel());
-    CMDAutoLayout& first = beginPass(passes);
+    CommandCollector run(m_diagram->getModel());
+    CMDAutoLayout& first = beginPass(run);
     if (sizeToFit) {
         if (auto status = sizeObjectsToFit(first.getSizeToFitCmds()); failed(status)) return status;
     }
-    Run run(*this, fitSheet, settings);
-    if (auto status = run.firstPass(first); failed(status)) return status;
-    if (run.needsSecondPass()) {
-        if (auto status = run.secondPass(beginPass(passes)); failed(status)) return status;
+    if (auto status = runPass(first, fitSheet, spacing, runs, /*secondPass=*/false); failed(status)) return status;
+    if (m_hasClusters) {
+        CMDAutoLayout& second = beginPass(run);
+        if (auto status = runPass(second, fitSheet, spacing, runs, /*secondPass=*/true); failed(status)) return status;
     }
-    return finishRun(passes);
+    return finishRun(run);
 }
 
 PWStatus PWAutoLayoutOGDF::sizeObjectsToFit(CMDList* commands) {
@@ -266,6 +103,166 @@ PWStatus PWAutoLayoutOGDF::sizeObjectsToFit(CMDList* commands) {
     return layoutObjects(commands, nullptr, nullptr, nullptr);
 }
 
-std::optional<GraphDrawing> PWAutoLayoutOGDF::ogdfLayout(const LayoutGraph& graph, DrawingSettings settings) const {
+PWStatus PWAutoLayoutOGDF::runPass(CMDAutoLayout& pass, bool fitSheet, int spacing, int runs, bool secondPass) {
+    if (!ogdfLayout(spacing, runs, secondPass)) return m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+    return endPass(pass, setObjectsLayout(nullptr, pass.getLayoutDimensionCmds(), pass.getMoveObjectsCmds(),
+                                          pass.getActualDimensionCmds(), fitSheet, secondPass));
+}
+
+// Drawing.
+
+bool PWAutoLayoutOGDF::ogdfLayout(int spacing, int runs, bool secondPass) {
+    DrawingSettings settings;
+    if (spacing >= 0) settings.separation = spacing;
+    if (runs >= 0) settings.runs = runs;
+
+    bool hasClusters = false;
+    if (!(secondPass ? setOGDFInputSecondPass() : setOGDFInput(hasClusters))) return false;
+    m_drawing = draw(m_graph, settings);
+    return secondPass ? getOGDFOutputSecondPass(kPassGap) : getOGDFOutput(hasClusters);
+}
+
+std::optional<GraphDrawing> PWAutoLayoutOGDF::draw(const LayoutGraph& graph, DrawingSettings settings) const {
     return drawGraph(graph, settings);
+}
+
+void PWAutoLayoutOGDF::createLayoutInfos() {
+    m_infos.nodeRects.resize(m_infos.nodeObjects.size());
+    m_infos.isolatedRects.resize(m_infos.isolatedBoxes.size());
+    m_infos.clusterRects.resize(m_infos.clusterLayers.size());
+    m_infos.edgeBends.resize(m_infos.edgeRelationGroups.size());
+}
+
+bool PWAutoLayoutOGDF::getOGDFOutput(bool hasClusters) {
+    if (!m_drawing) return false;
+    m_infos.nodeRects = m_drawing->nodes;
+    m_infos.edgeBends = m_drawing->routes;
+    if (hasClusters) m_infos.clusterRects = m_drawing->clusters;
+    m_infos.layoutRect = m_drawing->bounds;
+    return true;
+}
+
+bool PWAutoLayoutOGDF::getOGDFOutputSecondPass(int gap) {
+    if (!m_hasClusters || !m_drawing) return false;
+    const _PWPoint offset = cornerBeyond(m_infos.layoutRect, gap == -1 ? kPassGap : gap);
+    m_infos.isolatedRects = m_drawing->nodes;
+    for (_PWRect& frame : m_infos.isolatedRects) frame = PWOffsetRect(frame, offset.x, offset.y);
+    m_infos.layoutRect = PWUnionRect(m_infos.layoutRect, PWOffsetRect(m_drawing->bounds, offset.x, offset.y));
+    return true;
+}
+
+// Applying the result.
+
+PWStatus PWAutoLayoutOGDF::setObjectsLayout(CMDList* /*sizeToFitCmds*/, CMDList* layoutDimensionCmds,
+                                            CMDList* moveObjectsCmds, CMDList* actualDimensionCmds, bool fitSheet,
+                                            bool secondPass) {
+    createLayoutInfos();
+    const _PWRect area = grownBy(m_infos.layoutRect, nameAllowance(/*ofSideObjects=*/false));
+    const _PWRect sideArea = grownBy(m_diagram->getExtendedObjectsRect(), nameAllowance(/*ofSideObjects=*/true));
+    const PWStatus status =
+        planSheet(neededExtent(area, sideArea), fitSheet, *layoutDimensionCmds, *actualDimensionCmds);
+    if (failed(status)) return status;
+
+    CMDList& moves = *moveObjectsCmds;
+    if (secondPass) {
+        placeBoxes(moves, m_infos.isolatedBoxes, m_infos.isolatedRects);
+    } else {
+        for (std::size_t i = 0; i < m_infos.clusterLayers.size(); ++i) {
+            if (PWDiagramLayer* layer = m_infos.clusterLayers[i]) placeObject(moves, layer, m_infos.clusterRects[i]);
+        }
+        placeBoxes(moves, m_infos.nodeObjects, m_infos.nodeRects);
+    }
+    const bool isLastPass = secondPass == m_hasClusters;
+    if (isLastPass) moveSideObjects(moves, cornerOfSideBlock(area) - sideArea.origin);
+    if (!secondPass) routeConnectors(moves);
+    return layoutObjects(nullptr, layoutDimensionCmds, moveObjectsCmds, actualDimensionCmds);
+}
+
+_PWSize PWAutoLayoutOGDF::nameAllowance(bool ofSideObjects) const {
+    _PWSize allowance;
+    for (const auto& [owner, entry] : m_infos.linkedNameOffsets) {
+        if (isExcludedObject(ownerOfName(*entry.first)) == ofSideObjects) allowance = largerOf(allowance, entry.second);
+    }
+    return allowance;
+}
+
+/// Appends the changes of the sheet, or nothing when it cannot be made to reach `extent`.
+PWStatus PWAutoLayoutOGDF::planSheet(_PWPoint extent, bool fitSheet, CMDList& layoutDimension,
+                                     CMDList& actualDimension) const {
+    PWModel& model = *m_diagram->getModel();
+    const _PWSize page = model.getPaper()->getDrawableSize();
+    if (page.width < 1 || page.height < 1) return model.fail(PWStatusAutoLayoutDimensionTooLarge);
+
+    const _PWSize needed{static_cast<int>(std::ceil(1.0 * extent.x / page.width)),
+                         static_cast<int>(std::ceil(1.0 * extent.y / page.height))};
+    const _PWSize current = m_diagram->getSheetDimension();
+    // Until everything has moved, the sheet must hold both the old places and the new ones.
+    const _PWSize roomy = largerOf(needed, current);
+    const int longerSide = std::max(roomy.width, roomy.height);
+    const bool fits = fitSheet ? longerSide <= PWDiagram::kMaxSheetDimension : roomy == current;
+    if (!fits) return model.fail(PWStatusAutoLayoutDimensionTooLarge);
+
+    if (fitSheet) {
+        const bool square = model.getModelType() == PWModelTypeLiveDatabase;
+        appendDimension(layoutDimension, current, roomy);
+        appendDimension(actualDimension, roomy, square ? _PWSize{longerSide, longerSide} : needed);
+    }
+    return PWStatusSuccess;
+}
+
+void PWAutoLayoutOGDF::placeObject(CMDList& moves, PWDiagramObject* object, _PWRect frame) const {
+    frame.origin = snapPoint(frame.origin);
+    appendFrame(moves, object, frame);
+    setLinkedNameLayoutCmds(object, frame, &moves);
+}
+
+void PWAutoLayoutOGDF::placeBoxes(CMDList& moves, const std::vector<PWDiagramTableBase*>& boxes,
+                                  const std::vector<_PWRect>& innerFrames) const {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i]) placeObject(moves, boxes[i], boxes[i]->getRectByInnerRect(innerFrames[i]));
+    }
+}
+
+void PWAutoLayoutOGDF::setLinkedNameLayoutCmds(PWDiagramObject* object, _PWRect newFrame, CMDList* commands) const {
+    const LinkedNameOffset* entry = getLabelOffsetWithLinkedObject(object);
+    if (!entry || !commands) return;
+    const auto [name, offset] = *entry;
+    const _PWPoint origin = snapPoint(newFrame.origin + _PWPoint{offset.width, offset.height});
+    appendFrame(*commands, name, {origin, name->getRect().size});
+}
+
+const PWAutoLayoutOGDF::LinkedNameOffset* PWAutoLayoutOGDF::getLabelOffsetWithLinkedObject(
+    const PWDiagramObject* object) const {
+    const auto found = m_infos.linkedNameOffsets.find(object);
+    return found == m_infos.linkedNameOffsets.end() ? nullptr : &found->second;
+}
+
+void PWAutoLayoutOGDF::moveSideObjects(CMDList& moves, _PWPoint offset) const {
+    for (PWDiagramObject* object : *m_diagram->getShapes()) {
+        if (!isExcludedObject(object)) continue;
+        if (PWDiagramLine* line = asLine(object)) {
+            const Points vertices = snapped(*line->getVertices(), offset);
+            moves.push_back(new CMDChangeLineVertices(line, &vertices, -1, /*givenIsNew=*/true));
+        } else {
+            placeObject(moves, object, PWOffsetRect(object->getRect(), offset.x, offset.y));
+        }
+    }
+}
+
+void PWAutoLayoutOGDF::routeConnectors(CMDList& moves) const {
+    for (std::size_t edge = 0; edge < m_infos.edgeRelationGroups.size(); ++edge) {
+        const Connectors& group = m_infos.edgeRelationGroups[edge];
+        const Points route = snapped(m_infos.edgeBends[edge]);
+        const int count = static_cast<int>(group.size());
+        for (int i = 0; i < count; ++i) {
+            appendRoute(moves, group[i], route, count, i, group[i]->getSourceDTable() == group[0]->getSourceDTable());
+        }
+    }
+    for (std::size_t node = 0; node < m_infos.selfRelationGroups.size(); ++node) {
+        const Connectors& group = m_infos.selfRelationGroups[node];
+        const int count = static_cast<int>(group.size());
+        for (int i = 0; i < count; ++i) {
+            appendRoute(moves, group[i], snapped(selfLoop(m_infos.nodeRects[node], count, i)));
+        }
+    }
 }

@@ -126,6 +126,7 @@ PWStatus PWAutoLayoutSimple::cmdAutoLayout(bool fitSheet, bool sizeToFit, int sp
                     {topMiddles[connector->getSourceDTable()], topMiddles[connector->getTargetDTable()]});
     }
 
-    if (auto status = applyPass(pass); failed(status)) return status;
-    return finishRun(run);
+    const PWStatus status =
+        layoutObjects(nullptr, pass.getLayoutDimensionCmds(), &moves, pass.getActualDimensionCmds());
+    return failed(endPass(pass, status)) ? status : finishRun(run);
 }
