@@ -11,18 +11,10 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "support/Design.h"
+#include "support/Names.h"
 #include "support/TestHost.h"
 
 namespace plotweave::test {
-
-using Names = std::vector<std::string>;
-
-template <class Object>
-Names namesOf(const std::vector<Object*>& objects) {
-    Names names;
-    for (const Object* object : objects) names.push_back(object->nameText());
-    return names;
-}
 
 /// The usual design on a diagram, all of it selected, and a host that keeps what is copied.
 class Clipboard : public testing::Test {

@@ -11,9 +11,9 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "support/Export.h"
 #include "support/Printers.h"
 #include "support/Server.h"
-#include "support/TempFolder.h"
 #include "support/TestViewer.h"
 
 namespace plotweave::test {
@@ -254,13 +254,8 @@ TEST_F(Clipboard, TheExportStillRunsOnRealServersAndTheCopiesKeepTheirKeys) {
         copyAndPaste();
         pasteInto(*model);
 
-        const TempFolder folder;
-        const std::string path = folder.file("export.sql");
-        ASSERT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, "", false, false, false, true, true, true,
-                                   true, true, true, true, true, true, true),
-                  PWStatusSuccess);
         Database database(type);
-        ASSERT_TRUE(database.run(readFile(path)));
+        ASSERT_TRUE(database.run(Export{.qualify = false}.of(*model)));
 
         EXPECT_TRUE(database.run("INSERT INTO customer_copy_2 VALUES (1, 'a@example.org', 'A')"));
         EXPECT_FALSE(database.run("INSERT INTO customer_copy_2 VALUES (1, 'b@example.org', 'B')"));

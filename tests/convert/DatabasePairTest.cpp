@@ -14,8 +14,8 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "support/Design.h"
+#include "support/Export.h"
 #include "support/Server.h"
-#include "support/TempFolder.h"
 
 namespace plotweave::test {
 namespace {
@@ -65,12 +65,7 @@ std::unique_ptr<PWModel> makeShop(DatabaseType type) {
 }
 
 std::string exportScript(PWModel& model) {
-    const TempFolder folder;
-    const std::string path = folder.file("shop.sql");
-    EXPECT_EQ(model.exportSQL(path.c_str(), 0, ServerEditionOrdinary, "", false, false, false, true, true, true, true,
-                              true, true, true, true, true, true),
-              PWStatusSuccess);
-    return readFile(path);
+    return Export{.qualify = false}.of(model);
 }
 
 void expectServerEnforcesKeys(PWModel& model) {

@@ -18,19 +18,13 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/Names.h"
 #include "support/Printers.h"
 
 namespace plotweave::test {
 namespace {
 
 using testing::ElementsAre;
-
-template <class Object>
-std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
-    std::vector<std::string> names;
-    for (const Object* object : objects) names.push_back(object->nameText());
-    return names;
-}
 
 class Level : public testing::Test {
 protected:

@@ -12,20 +12,20 @@ class PWModelObject;
 enum PWMessage : std::int32_t {
     // Sent through a control's callback.
     PWMessageGetControlSize = 0,  ///< p1: a `_PWSize` for the host to fill.
-    PWMessageDirtyRect = 1,
-    PWMessageResetScroller = 2,
-    PWMessageBeginEdit = 6,
+    PWMessageDirtyRect = 1,       ///< p1: the `_PWRect` to repaint, in control pixels.
+    PWMessageResetScroller = 2,   ///< p1: a `PWMsgScrollerParam`.
+    PWMessageBeginEdit = 6,       ///< p1: a `PWMsgBeginEditParam`.
     PWMessageEndEdit = 8,
-    PWMessageCursorChanged = 10,
+    PWMessageCursorChanged = 10,  ///< p2: the `PWCursor`.
     PWMessageZoomChanged = 11,
     PWMessagePreviewLayoutChanged = 12,
     PWMessagePreviewPageModeChanged = 13,
-    PWMessageModeChanged = 14,
-    PWMessageModeShapeChanged = 15,
-    PWMessageRightClickMenu = 19,
+    PWMessageModeChanged = 14,       ///< p2: the `PWMode`.
+    PWMessageModeShapeChanged = 15,  ///< p2: the `PWModeShape`.
+    PWMessageRightClickMenu = 19,    ///< p1: a `PWMsgRightClickObjectParam`.
     PWMessagePreviewPageClicked = 20,
-    PWMessageObjectDisposal = 31,
-    PWMessageHint = 38,
+    PWMessageObjectDisposal = 31,  ///< p1: the `_PWPoint`, in control pixels, where a column was dragged away.
+    PWMessageHint = 38,            ///< p1: a `PWMsgHintParam`.
 
     // Sent through the model's callback.
     PWMessageObjectListChanged = 4,  ///< p1: a `PWMsgUpdateObject`.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/control/PWNavigator.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/control/PreviewCell.h"
@@ -91,7 +92,7 @@ void enterPreview(PWControl& control, Maps& maps, const PWDiagram* activeDiagram
 
 void PWModel::forEachControl(const std::function<void(PWControl&)>& visit) const {
     for (PWControl* control : std::vector(m_controls)) {
-        if (std::find(m_controls.begin(), m_controls.end(), control) != m_controls.end()) visit(*control);
+        if (contains(m_controls, control)) visit(*control);
     }
 }
 
@@ -110,7 +111,7 @@ PWCoordinateMap* PWModel::getPreviewCoordinateMap(const PWControl* control, cons
 }
 
 void PWModel::addControl(PWControl* control) {
-    if (std::find(m_controls.begin(), m_controls.end(), control) == m_controls.end()) m_controls.push_back(control);
+    if (!contains(m_controls, control)) m_controls.push_back(control);
     for (PWDiagram* diagram : m_diagrams) {
         if (!getCoordinateMap(control, diagram)) addCoordinateMaps(control, diagram);
     }

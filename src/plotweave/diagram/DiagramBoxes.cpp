@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/diagram/Adopt.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectKind.h"
@@ -42,7 +43,7 @@ Boxes boxesReadBy(const DiagramContents& contents, const PWModelView& view) {
     Boxes boxes;
     for (const PWParsedObject* item : *view.getParsedTables()) {
         for (PWDiagramTableBase* box : boxesShowing(contents, view.getModel()->objectsReadBy(view, *item))) {
-            if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
+            if (!contains(boxes, box)) boxes.push_back(box);
         }
     }
     return boxes;
@@ -192,7 +193,7 @@ PWStatus PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList
 
     CommandCollector steps(m_model);
     for (PWDiagramRelationBase* connector : getConnectorsOfBox(viewBox)) {
-        const bool isWanted = std::find(wanted.begin(), wanted.end(), connector->getTargetDTable()) != wanted.end();
+        const bool isWanted = contains(wanted, connector->getTargetDTable());
         if (connector->getSourceDTable() == viewBox && !isWanted) cmdDeleteDiagramObject(connector, steps.list());
     }
     for (PWDiagramTableBase* target : wanted) {

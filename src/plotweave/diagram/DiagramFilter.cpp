@@ -50,14 +50,6 @@ bool comesBefore(const std::string& first, const std::string& second) {
     });
 }
 
-DiagramFilter::Boxes allBoxes(const PWDiagram& diagram) {
-    DiagramFilter::Boxes boxes;
-    for (PWDiagramObject* object : *diagram.getShapes()) {
-        if (PWDiagramTableBase* box = asBox(object)) boxes.push_back(box);
-    }
-    return boxes;
-}
-
 }  // namespace
 
 bool plotweave::isDimmedByFilter(const PWDiagramObject& object) {
@@ -91,7 +83,7 @@ void DiagramFilter::search(const PWDiagram& diagram, const std::string& text, in
 
     // Narrowing keeps the order as far as it can, so that the results do not jump while the user types.
     std::array<Boxes, MatchCount> groups;
-    for (PWDiagramTableBase* box : narrowing ? m_results : allBoxes(diagram)) {
+    for (PWDiagramTableBase* box : narrowing ? m_results : boxesOf(diagram)) {
         const std::optional<Match> match = matchBox(*box, m_text, flags);
         box->setFiltered(match.has_value());
         if (match) groups[narrowing ? std::max(*match, Prefix) : *match].push_back(box);

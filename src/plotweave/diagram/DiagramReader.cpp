@@ -16,6 +16,7 @@
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/Recording.h"
 
 namespace plotweave {
 namespace {
@@ -104,7 +105,7 @@ PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Obje
         // The deletion takes the connectors and the linked name too, and discarding its command destroys them all.
         CMDList deletion;
         m_diagram.cmdDeleteDiagramObject(object, &deletion);
-        for (CMDBase* command : deletion) delete command;
+        discard(deletion);
     } else {
         m_made.push_back({object, std::move(viewRelations)});
     }

@@ -4,6 +4,7 @@
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/model/PWModel.h"
@@ -13,13 +14,8 @@ using namespace plotweave;
 
 namespace {
 
-PWDiagram::Objects boxesOf(const PWDiagram& diagram) {
-    PWDiagram::Objects boxes = *diagram.getShapes();
-    std::erase_if(boxes, [](const PWDiagramObject* object) { return !isBoxType(object->getObjectType()); });
-    return boxes;
-}
-
-void invalidate(const PWDiagram::Objects& objects) {
+template <class Objects>
+void invalidate(const Objects& objects) {
     for (PWDiagramObject* object : objects) object->invalidateSurface();
 }
 

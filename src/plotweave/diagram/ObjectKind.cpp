@@ -127,6 +127,14 @@ PWDiagramRelationBase* asConnector(PWDiagramObject* object) {
     return dynamic_cast<PWDiagramRelationBase*>(object);
 }
 
+std::vector<PWDiagramTableBase*> boxesOf(const PWDiagram& diagram) {
+    std::vector<PWDiagramTableBase*> boxes;
+    for (PWDiagramObject* object : *diagram.getShapes()) {
+        if (PWDiagramTableBase* box = asBox(object)) boxes.push_back(box);
+    }
+    return boxes;
+}
+
 PWModelObject* shownModelObject(const PWDiagramObject& object) {
     switch (object.getObjectType()) {
         case PWDiagramObjectTypeTable: return static_cast<const PWDiagramTable&>(object).getModelTable();

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plotweave/base/PWMessage.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 #include "plotweave/graphics/PWColor.h"
 
+class PWDiagram;
 class PWDiagramLine;
 class PWDiagramObject;
 class PWDiagramRelationBase;
@@ -31,6 +33,9 @@ PWDiagramTable* asTableBox(PWDiagramObject* object);
 PWDiagramView* asViewBox(PWDiagramObject* object);
 PWDiagramLine* asLine(PWDiagramObject* object);
 PWDiagramRelationBase* asConnector(PWDiagramObject* object);
+
+/// The table and view boxes, in list order.
+std::vector<PWDiagramTableBase*> boxesOf(const PWDiagram& diagram);
 
 /// The table, view or relation that a box or foreign-key connector shows; null for any other object.
 PWModelObject* shownModelObject(const PWDiagramObject& object);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/HostCanvas.h"
 #include "plotweave/model/PWModel.h"
@@ -87,7 +88,7 @@ void PWControl::setModel(PWModel* model) {
     killEditTimer();
     if (m_model) m_model->removeControl(this);
     m_model = model;
-    if (model && std::find(m_knownModels.begin(), m_knownModels.end(), model) == m_knownModels.end()) {
+    if (model && !contains(m_knownModels, model)) {
         // Views kept under this address are those of an earlier control, which was detached and then destroyed.
         model->forgetControl(this);
         m_knownModels.push_back(model);

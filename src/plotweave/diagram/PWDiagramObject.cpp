@@ -9,6 +9,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
@@ -32,7 +33,7 @@ PWDiagramObject::PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramO
 PWDiagramObject::~PWDiagramObject() {
     cancelPendingEdit(this);
     PWDiagramLayer::forgetObject(this);
-    for (CMDBase* command : m_editCommands) delete command;
+    discard(m_editCommands);
 }
 
 PWModel* PWDiagramObject::getModel() const {

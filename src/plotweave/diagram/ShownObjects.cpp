@@ -68,7 +68,7 @@ void appendWithName(PWDiagram::Objects& objects, PWDiagramObject* connector) {
 }
 
 /// Makes and routes the relation's connector, if the diagram shows both of its tables.
-PWDiagramRelation* connect(PWDiagram& diagram, PWModelRelation* relation, CMDList* commands) {
+PWDiagramRelation* addConnector(PWDiagram& diagram, PWModelRelation* relation, CMDList* commands) {
     PWDiagramRelation* connector = nullptr;
     diagram.createDiagramRelationFromModelRelation(&connector, relation);
     if (!connector) return nullptr;
@@ -139,7 +139,7 @@ PWStatus PWModelRelation::recreateDiagramRelation(CMDList* commands) {
             std::unique_ptr<CMDBase> removal = takeOffDiagrams(leaving);
             if (commands) recordCommand(getModel(), commands, std::move(removal));
         }
-        connect(*diagram, this, commands);
+        addConnector(*diagram, this, commands);
     }
     return succeed();
 }
@@ -147,7 +147,7 @@ PWStatus PWModelRelation::recreateDiagramRelation(CMDList* commands) {
 PWStatus PWModel::createConnectors(PWModelRelation* relation, std::vector<PWDiagramRelation*>* connectors,
                                    CMDList* commands) {
     for (PWDiagram* diagram : m_diagrams) {
-        PWDiagramRelation* connector = connect(*diagram, relation, commands);
+        PWDiagramRelation* connector = addConnector(*diagram, relation, commands);
         if (connector && connectors) connectors->push_back(connector);
     }
     return PWStatusSuccess;

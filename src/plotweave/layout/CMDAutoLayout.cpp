@@ -8,6 +8,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
 
 namespace plotweave {
 
@@ -21,11 +22,6 @@ CMDList inUndoOrder(const CMDList& sizeToFit, const CMDList& layoutDimension, co
     order.insert(order.end(), routes.begin(), routes.end());
     order.insert(order.end(), layoutDimension.begin(), layoutDimension.end());
     return order;
-}
-
-void discard(CMDList& commands) {
-    for (CMDBase* command : commands) delete command;
-    commands.clear();
 }
 
 }  // namespace plotweave

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/Children.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -20,8 +21,7 @@ constexpr PWModelObjectType kIndexedChildren[] = {PWModelObjectTypeIndex, PWMode
 
 bool isIndexed(PWModelObjectType kind) {
     return kind == PWModelObjectTypeTable || kind == PWModelObjectTypeView || kind == PWModelObjectTypeRelation ||
-           kind == PWModelObjectTypeDBSchema ||
-           std::count(std::begin(kIndexedChildren), std::end(kIndexedChildren), kind) > 0;
+           kind == PWModelObjectTypeDBSchema || contains(kIndexedChildren, kind);
 }
 
 template <class Visit>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
@@ -34,10 +35,6 @@ bool leave(OwningList<Object>& registry, PWModelObject* object, ModelIndex& inde
 
 bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWModelField*>& start) {
     return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
-}
-
-bool contains(const std::vector<PWModelField*>& fields, const PWModelField* field) {
-    return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ std::string PWModelObject::getCommentSQL_MSSQL(DatabaseType, int version, PWMode
     std::string arguments = "@name = N'MS_Description', @value = N'" + escapeStr(comment) + "'\n";
     for (std::size_t depth = 0; depth < levels.size(); ++depth) {
         const std::string level = ", @level" + std::to_string(depth);
-        arguments += level + "type = " + levels[depth].type + level + "name = " + levels[depth].name;
+        arguments += level + "type = " + levels[depth].type;
+        arguments += level + "name = " + levels[depth].name;
         if (depth + 1 < kPropertyLevels) arguments += "\n";
     }
 

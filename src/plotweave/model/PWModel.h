@@ -14,8 +14,8 @@
 #include "plotweave/dialect/PWModelObjectProperty.h"
 #include "plotweave/model/OwningList.h"
 #include "plotweave/model/view/FormerName.h"
+#include "plotweave/undo/CMDBase.h"
 
-class CMDBase;
 class PWControl;
 class PWDiagram;
 class PWDiagramObject;
@@ -183,14 +183,14 @@ public:
 
     /// Sends the selection of the active diagram as `PWMessageCopy`. With `commands` it also takes the selection off
     /// the diagram; the design keeps its objects. If one of those cannot be saved, nothing is sent or taken.
-    PWStatus copy(std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cut(std::vector<CMDBase*>* commands);
+    PWStatus copy(CMDList* commands = nullptr);
+    PWStatus cut(CMDList* commands);
     PWStatus cmdCut();
     /// Takes back the bytes of a `PWMessageCopy`, of this model or another. Tables, views and relations that are all
     /// here unchanged, and not on the active diagram, only get boxes and connectors; otherwise all are added as copies,
     /// under free names. Then the whole model is brought to its level. `point` is in the pixels of `control`; a
     /// negative x means none. Never fails: bytes that do not parse change nothing. `commands` must be given.
-    PWStatus paste(std::vector<CMDBase*>* commands, const void* data, int length, _PWPoint point, PWControl* control);
+    PWStatus paste(CMDList* commands, const void* data, int length, _PWPoint point, PWControl* control);
     PWStatus cmdPaste(const void* data, int length, _PWPoint point, PWControl* control);
 
     /// These point a record's references at a new name, comparing exactly: those of the first box or connector that
@@ -315,7 +315,7 @@ public:
                                    const PWModelTable* target) const;
 
     /// Renames apart, one command each, the objects whose names clash under the case rule now in force.
-    PWStatus cmdConvertObjectNamingToCurrentCaseSensitivity(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* commands = nullptr);
 
     // Creation.
 
@@ -328,33 +328,33 @@ public:
     /// `uniqueName` a taken name gets a number instead of being refused.
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
-                                            PWModelTable* target, bool uniqueName, std::vector<CMDBase*>* commands);
+                                            PWModelTable* target, bool uniqueName, CMDList* commands);
     /// A null name gives the default one, and a schema that does not exist is created. A name that is taken is
     /// refused without a last status.
     PWStatus cmdCreateModelTable(PWModelTable** out, const char* name, const char* schemaName,
-                                 std::vector<CMDBase*>* commands = nullptr);
+                                 CMDList* commands = nullptr);
     PWStatus cmdCreateModelView(PWModelView** out, const char* name, const char* schemaName,
-                                std::vector<CMDBase*>* commands = nullptr);
+                                CMDList* commands = nullptr);
     /// A null or taken name is refused without a last status.
-    PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                     std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
-                                    PWModelTable* target, bool uniqueName, std::vector<CMDBase*>* commands = nullptr);
+                                    PWModelTable* target, bool uniqueName, CMDList* commands = nullptr);
 
     // Deletion takes the object out with all that hangs on it: relations, boxes and connectors.
 
     /// After these four the caller owns the object. What hung on it goes to commands appended to `commands`, or is
     /// destroyed when that is null.
-    PWStatus deleteModelTable(PWModelTable* table, std::vector<CMDBase*>* commands);
-    PWStatus deleteModelView(PWModelView* view, std::vector<CMDBase*>* commands);
-    PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, std::vector<CMDBase*>* commands);
-    PWStatus deleteModelDBSchema(PWModelDBSchema* schema, std::vector<CMDBase*>* commands);
+    PWStatus deleteModelTable(PWModelTable* table, CMDList* commands);
+    PWStatus deleteModelView(PWModelView* view, CMDList* commands);
+    PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands);
+    PWStatus deleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands);
     /// A schema goes with its last table or view. The SELECT texts of other views stay as they are.
-    PWStatus cmdDeleteModelTable(PWModelTable* table, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdDeleteModelView(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdDeleteModelRelation(PWModelRelation* relation, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdDeleteModelTable(PWModelTable* table, CMDList* commands = nullptr);
+    PWStatus cmdDeleteModelView(PWModelView* view, CMDList* commands = nullptr);
+    PWStatus cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands = nullptr);
     /// Meant for an empty schema: its tables and views are not touched.
-    PWStatus cmdDeleteModelDBSchema(PWModelDBSchema* schema, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
 
     // Rewriting the SELECT text of the views that read a table or view, after it has changed.
 
@@ -364,26 +364,24 @@ public:
     std::vector<PWModelView*> viewsReading(const std::string& name, const std::string& schemaName) const;
     /// A column of `owner` has a new name. The new name comes first.
     PWStatus cmdUpdateModelViewFields(std::string newFieldName, std::string oldFieldName, PWModelObject* owner,
-                                      std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdUpdateModelViewTables(PWModelObject* object, std::string oldName,
-                                      std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName,
-                                       std::vector<CMDBase*>* commands = nullptr);
+                                      CMDList* commands = nullptr);
+    PWStatus cmdUpdateModelViewTables(PWModelObject* object, std::string oldName, CMDList* commands = nullptr);
+    PWStatus cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName, CMDList* commands = nullptr);
     /// For a new name, a new schema or both: exactly the references to `former` get the object's present ones.
     PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
-                                 std::vector<CMDBase*>* commands = nullptr);
+                                 CMDList* commands = nullptr);
 
     // Changing the design's settings; defined in convert/. None of these fails. Below the physical level the type is
     // always the generic one and the version 1.0.0, whatever is asked for.
 
     /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
     /// database lacks stay, unused. Records a step even for the present type.
-    PWStatus cmdSetDatabaseType(DatabaseType type, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetDatabaseType(DatabaseType type, CMDList* commands = nullptr);
     /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used.
-    PWStatus cmdSetModelLevel(PWModelLevel level, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdSetDatabaseVersion(int version, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelLevel(PWModelLevel level, CMDList* commands = nullptr);
+    PWStatus cmdSetDatabaseVersion(int version, CMDList* commands = nullptr);
     /// Also renames apart the objects whose names come to clash.
-    PWStatus cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity, CMDList* commands = nullptr);
 
     // Conversion; defined in convert/. Each `cmd` operation records one step at most, and passes over an object that it
     // cannot change. Defaults, expressions and SELECT texts stay as they are written.
@@ -394,29 +392,29 @@ public:
                              int version);
     /// Converts all columns or, on a failure, none. MySQL and MariaDB count as one database.
     PWStatus cmdConvertTableFieldsToDatabaseType(const std::vector<PWModelTable*>& tables, DatabaseType from,
-                                                 DatabaseType to, std::vector<CMDBase*>* commands = nullptr);
+                                                 DatabaseType to, CMDList* commands = nullptr);
     /// Takes from the whole model what its level, database and version do not offer, so set those first. Views that it
     /// cannot hold are deleted or, below the physical level, become tables.
-    PWStatus cmdConvertObjectsToCurrentPWModelLevel(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands = nullptr);
     /// Replaces the view, also in the diagrams, by a table of its name with a typeless column for each of its own.
-    PWStatus cmdConvertViewToTable(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdConvertViewToTable(PWModelView* view, CMDList* commands = nullptr);
     /// Translates the properties of the tables' children from the given settings to the model's; see
     /// `pwConvertModelObjectProperty`. `tables` may be null.
     PWStatus cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::vector<PWModelTable*>* tables,
                                                               PWModelLevel sourceLevel, DatabaseType sourceType,
                                                               int sourceVersion, ServerEdition sourceEdition,
-                                                              std::vector<CMDBase*>* commands = nullptr);
+                                                              CMDList* commands = nullptr);
     /// These three reset the attributes, and delete the children, that the model does not offer. A table in a schema
     /// that has to go is named "schema.table".
-    PWStatus cmdRemovePhysicalTableAttributes(PWModelTable* table, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdRemovePhysicalViewAttributes(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdRemovePhysicalRelationAttributes(PWModelRelation* relation, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList* commands = nullptr);
+    PWStatus cmdRemovePhysicalViewAttributes(PWModelView* view, CMDList* commands = nullptr);
+    PWStatus cmdRemovePhysicalRelationAttributes(PWModelRelation* relation, CMDList* commands = nullptr);
 
     /// Begins an import: pass the returned list to the `cmd` operations that create the objects, then to `endImport`.
-    [[nodiscard]] std::vector<CMDBase*>* startImport();
+    [[nodiscard]] CMDList* startImport();
     /// Converts the tables added since `startImport` from `sourceType` to the model's settings, and records the whole
     /// import as one step, even an empty one. Frees `commands`. `description` is shown as it is, and may be null.
-    void endImport(DatabaseType sourceType, std::vector<CMDBase*>* commands, const char* description);
+    void endImport(DatabaseType sourceType, CMDList* commands, const char* description);
 
     // Diagrams; defined in diagram/.
 
@@ -442,7 +440,7 @@ public:
     PWStatus cmdDeleteDiagram(PWDiagram* diagram);
     PWStatus cmdSetIndexOfDiagram(PWDiagram* diagram, int index);
     /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram.
-    PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands = nullptr);
 
     // The controls and their views of the diagrams; defined in control/.
 
@@ -504,12 +502,12 @@ private:
     /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
     /// each to `connectors` and its creation command to `commands`, where given.
     PWStatus createConnectors(PWModelRelation* relation, std::vector<PWDiagramRelation*>* connectors,
-                              std::vector<CMDBase*>* commands);
+                              CMDList* commands);
     /// These take out of every diagram what shows the object (its box with the connectors attached to it, or its
     /// connector, and their linked names), and append the commands that now own all that to `commands`.
-    void removeBoxes(PWModelTable* table, std::vector<CMDBase*>& commands);
-    void removeBoxes(PWModelView* view, std::vector<CMDBase*>& commands);
-    void removeConnectors(PWModelRelation* relation, std::vector<CMDBase*>& commands);
+    void removeBoxes(PWModelTable* table, CMDList& commands);
+    void removeBoxes(PWModelView* view, CMDList& commands);
+    void removeConnectors(PWModelRelation* relation, CMDList& commands);
 
     PWModelType m_modelType;
     PWModelLevel m_modelLevel;

@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/dialect/PWModelObjectProperty.h"
+#include "plotweave/undo/CMDBase.h"
 
-class CMDBase;
 class PWModel;
 class PWModelObject;
 class PWSQL;
@@ -69,8 +68,8 @@ public:
 
     /// Renames the object and moves a table or view to `newSchemaName`, rewriting the views that read it, all as
     /// one step. Null stands for the current name or schema.
-    PWStatus cmdRename(const char* newName, const char* newSchemaName, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdChangeComment(const char* comment, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdRename(const char* newName, const char* newSchemaName, CMDList* commands = nullptr);
+    PWStatus cmdChangeComment(const char* comment, CMDList* commands = nullptr);
 
     PWModelSyncStatus getSyncStatus() const { return m_syncStatus; }
     void setSyncStatus(PWModelSyncStatus status) { m_syncStatus = status; }

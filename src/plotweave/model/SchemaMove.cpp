@@ -1,9 +1,9 @@
 #include "plotweave/model/SchemaMove.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/TableCommands.h"
@@ -43,7 +43,7 @@ void cmdUpdateViews(PWModelObject& object, const FormerName& former, CMDList* co
 
     std::vector<PWModelView*> views = model.viewsReading(object.nameText(), former.schemaName);
     for (PWModelView* view : model.viewsReading(object.nameText(), object.getModelDBSchemaName())) {
-        if (std::ranges::find(views, view) == views.end()) views.push_back(view);
+        if (!contains(views, view)) views.push_back(view);
     }
     if (movedView) views.push_back(movedView);
     for (PWModelView* view : views) model.cmdUpdateDiagramViewRelations(view, commands);

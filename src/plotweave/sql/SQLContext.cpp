@@ -137,10 +137,6 @@ std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectProperti
     return properties;
 }
 
-bool holds(const std::vector<PWModelObjectProperty>& properties, PWModelObjectProperty property) {
-    return std::find(properties.begin(), properties.end(), property) != properties.end();
-}
-
 std::string lookupSchema(const PWSQL& sql, const PWModelObject& object) {
     const std::string schema = object.getModelDBSchemaName();
     return schema.empty() ? sql.defaultSchemaName : schema;

@@ -151,7 +151,6 @@ PWStatus recreate(PWSQL& sql, Object& current, Object& wanted) {
 /// The properties that `maps` names for a pair of objects, at the buffer's version and edition. None for null maps.
 std::vector<PWModelObjectProperty> relatedProperties(const PWModelObjectPropertiesRelatedMaps* maps, const PWSQL& sql,
                                                      PWModelObject* object, PWModelObject* otherObject);
-bool holds(const std::vector<PWModelObjectProperty>& properties, PWModelObjectProperty property);
 
 /// Exactly; a missing comment equals an empty one.
 inline bool commentsDiffer(const PWModelObject& a, const PWModelObject& b) {

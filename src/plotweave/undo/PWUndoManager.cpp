@@ -13,7 +13,7 @@ namespace model_access = plotweave::model_access;
 PWUndoManager::PWUndoManager(PWModel* model) : m_model(model) {}
 
 PWUndoManager::~PWUndoManager() {
-    for (CMDBase* command : m_macroCommands) delete command;
+    plotweave::discard(m_macroCommands);
     clearAllCommands();
 }
 

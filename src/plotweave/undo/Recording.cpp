@@ -15,6 +15,11 @@ PWStatus recordCommand(PWModel* model, CMDList* commands, std::unique_ptr<CMDBas
     return PWStatusSuccess;
 }
 
+void discard(CMDList& commands) {
+    for (CMDBase* command : commands) delete command;
+    commands.clear();
+}
+
 void rollBack(CMDList& commands) {
     while (!commands.empty()) {
         const std::unique_ptr<CMDBase> command(commands.back());

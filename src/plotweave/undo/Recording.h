@@ -21,6 +21,9 @@ PWStatus record(PWModel* model, CMDList* commands, Arguments&&... arguments) {
     return recordCommand(model, commands, std::make_unique<Command>(std::forward<Arguments>(arguments)...));
 }
 
+/// Deletes the commands, and with them what they own, leaving the list empty. Their changes stay made.
+void discard(CMDList& commands);
+
 /// Undoes and deletes the commands, newest first, leaving the list empty.
 void rollBack(CMDList& commands);
 

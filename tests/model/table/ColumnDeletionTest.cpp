@@ -44,12 +44,12 @@ TEST_F(ColumnDeletion, TakesAllThatUsesTheColumnAsOneStep) {
     drawAll(*model);
     expectOneStep([&] { return table->cmdDeleteModelField(b, true); });
 
-    EXPECT_THAT(namesOf(table->getFields()), ElementsAre("a", "c"));
+    EXPECT_THAT(namesOf(*table->getFields()), ElementsAre("a", "c"));
     EXPECT_THAT(keyColumns(), ElementsAre("a", "c"));
-    EXPECT_THAT(namesOf(table->getIndexes()), ElementsAre("on_c"));
+    EXPECT_THAT(namesOf(*table->getIndexes()), ElementsAre("on_c"));
     EXPECT_THAT(*table->getUniques(), IsEmpty());
     EXPECT_THAT(*table->getExcludes(), IsEmpty());
-    EXPECT_THAT(namesOf(&model->getModelRelations()), ElementsAre("to_twin", "from_twin"));
+    EXPECT_THAT(namesOf(model->getModelRelations()), ElementsAre("to_twin", "from_twin"));
     ASSERT_EQ(trigger->numberOfModelTriggerFields(), 1);
     EXPECT_EQ(trigger->modelTriggerFieldAtIndex(0)->getField(), c);
     EXPECT_EQ(a->getContainInIndex(), 0);

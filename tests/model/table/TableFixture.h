@@ -10,15 +10,9 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "support/Design.h"
+#include "support/Names.h"
 
 namespace plotweave::test {
-
-template <class Object>
-std::vector<std::string> namesOf(const std::vector<Object*>* objects) {
-    std::vector<std::string> names;
-    for (const Object* object : *objects) names.push_back(object->nameText());
-    return names;
-}
 
 /// A model with one table, t (a, b, c), and an empty history.
 class TableFixture : public ::testing::Test {
@@ -87,7 +81,7 @@ protected:
         EXPECT_EQ(snapshot(*model), before);
     }
 
-    std::vector<std::string> keyColumns() const { return namesOf(table->getModelPrimaryKey()->getModelFields()); }
+    std::vector<std::string> keyColumns() const { return namesOf(*table->getModelPrimaryKey()->getModelFields()); }
 
     std::unique_ptr<PWModel> model;
     PWModelTable* table = nullptr;

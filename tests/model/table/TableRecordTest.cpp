@@ -61,8 +61,8 @@ TEST_F(TableRecord, LoadingPassesOverWhatItCannotResolve) {
 
     EXPECT_EQ(loaded->getModelDBSchema(), nullptr);
     EXPECT_TRUE(loaded->options() == TableOptions{});
-    EXPECT_THAT(namesOf(loaded->getFields()), ElementsAre("x", "Field 1"));
-    EXPECT_THAT(namesOf(loaded->getModelPrimaryKey()->getModelFields()), ElementsAre("x"));
+    EXPECT_THAT(namesOf(*loaded->getFields()), ElementsAre("x", "Field 1"));
+    EXPECT_THAT(namesOf(*loaded->getModelPrimaryKey()->getModelFields()), ElementsAre("x"));
     const PWModelIndex* index = loaded->modelIndexAtIndex(0);
     ASSERT_EQ(index->numberOfModelIndexFields(), 2);
     EXPECT_EQ(index->modelIndexFieldAtIndex(0)->getOrder(), PWModelFieldOrderDescending);
@@ -74,7 +74,7 @@ TEST_F(TableRecord, AnIndexWhoseNameIsTakenGetsANumber) {
     addIndex("ix", a);
     const PWModelTable* loaded = load(R"(name: "u" index { name: "ix" indexType: 0 }
                                                    index { name: "ix" indexType: 0 schema: "own" })");
-    EXPECT_THAT(namesOf(loaded->getIndexes()), ElementsAre("ix_copy_1", "ix"));
+    EXPECT_THAT(namesOf(*loaded->getIndexes()), ElementsAre("ix_copy_1", "ix"));
 }
 
 TEST_F(TableRecord, AnIndexEntryThatWasGivenAColumnReloadsWithIt) {

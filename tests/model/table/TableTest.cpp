@@ -69,7 +69,7 @@ TEST_F(Table, AColumnIsCreatedUndoablyUnlessItsNameIsTaken) {
 
 TEST_F(Table, MovingAColumnShiftsThoseBetween) {
     expectOneStep([&] { return table->cmdMoveModelField(a, 2); });
-    EXPECT_THAT(namesOf(table->getFields()), ElementsAre("b", "c", "a"));
+    EXPECT_THAT(namesOf(*table->getFields()), ElementsAre("b", "c", "a"));
     expectNoStep(PWStatusModelFieldError, [&] { return table->cmdMoveModelField(a, 2); });
     expectNoStep(PWStatusSuccess, [&] { return table->moveModelField(a, 3); });
     const std::unique_ptr<PWModelField> stranger(a->copy());
@@ -111,7 +111,7 @@ TEST_F(Table, MovingToASchemaCreatesItDeletesTheEmptiedOneAndRewritesViews) {
     view->setSelectSQL("SELECT a FROM stock.t");
 
     expectOneStep([&] { return table->cmdSetModelDBSchema("sales"); });
-    EXPECT_THAT(namesOf(&model->getModelDBSchemas()), ElementsAre("sales"));
+    EXPECT_THAT(namesOf(model->getModelDBSchemas()), ElementsAre("sales"));
     EXPECT_EQ(table->getModelDBSchema()->getTableCount(), 1);
     EXPECT_EQ(table->formatDBSchemaIdent(true), "\"sales\".");
     EXPECT_THAT(view->getSelectSQL(), HasSubstr("sales"));

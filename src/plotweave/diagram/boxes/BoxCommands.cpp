@@ -66,7 +66,7 @@ PWStatus schemaWasSet(PWDiagramTableBase& box, PWStatus status) {
 
 }  // namespace
 
-PWStatus PWDiagramTableBase::cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramTableBase::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
     const _PWRect oldRect = m_rect;
     if (const PWStatus status = setRect(rect); failed(status) || m_rect == oldRect) return status;
 
@@ -94,17 +94,17 @@ void PWDiagramView::recordRectChange(_PWRect oldRect, _PWRect newRect, const CMD
     record<CMDSetDiagramViewRect>(getModel(), commands, this, oldRect, newRect, &vertexCommands);
 }
 
-PWStatus PWDiagramTableBase::cmdSizeToFit(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramTableBase::cmdSizeToFit(CMDList* commands) {
     return cmdSetObjectRect(getFitRect(true), commands);
 }
 
-PWStatus PWDiagramTable::cmdSizeToDisplay(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramTable::cmdSizeToDisplay(CMDList* commands) {
     _PWRect rect = getFitRect(false);
     rect.size.height = std::min(PWHeight(rect), kNewBoxSize);
     return cmdSetObjectRect(rect, commands);
 }
 
-PWStatus PWDiagramTableBase::cmdExpandColumns(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramTableBase::cmdExpandColumns(CMDList* commands) {
     int height = heightForAllRows() + 2 * getInnerRectOffset();
     if (getModel()->getSnapToGrid()) height = PWSnapDimension(height);
     if (height <= PWHeight(m_rect)) return PWStatusSuccess;
@@ -134,7 +134,7 @@ PWStatus PWDiagramView::cmdAddRelatedObjects() {
     return cascade.finish("PWCMDMacroAddRelatedObjects");
 }
 
-void PWDiagramTable::createMissingDiagramRelations(std::vector<CMDBase*>* commands) {
+void PWDiagramTable::createMissingDiagramRelations(CMDList* commands) {
     for (PWModelRelation* relation : getModel()->relationsOf(m_table)) {
         if (getDiagram()->findDiagramRelationByModelRelation(relation)) continue;
         PWDiagramRelation* connector = nullptr;
@@ -145,10 +145,10 @@ void PWDiagramTable::createMissingDiagramRelations(std::vector<CMDBase*>* comman
     }
 }
 
-PWStatus PWDiagramTable::cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramTable::cmdSetDBSchema(const char* schemaName, CMDList* commands) {
     return schemaWasSet(*this, m_table->cmdSetModelDBSchema(schemaName, commands));
 }
 
-PWStatus PWDiagramView::cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramView::cmdSetDBSchema(const char* schemaName, CMDList* commands) {
     return schemaWasSet(*this, m_view->cmdSetModelDBSchema(schemaName, commands));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/BoxStyle.h"
@@ -96,7 +97,7 @@ _PWRect PWDiagramTable::getRectAtColumIndex(int row) const {
 }
 
 bool PWDiagramTable::isRowHighlighted(int row) const {
-    return std::find(m_highlightedRows.begin(), m_highlightedRows.end(), row) != m_highlightedRows.end();
+    return contains(m_highlightedRows, row);
 }
 
 void PWDiagramTable::highlightColumn(PWModelField* column) {

@@ -76,13 +76,13 @@ public:
     // Undoable changes.
 
     /// As wide as the title, and high enough for the rows up to the height of a new box.
-    PWStatus cmdSizeToDisplay(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSizeToDisplay(CMDList* commands = nullptr);
     PWStatus cmdAddRelatedObjects() override;
     /// Gives a connector to each relation of the table that lacks one although both its boxes are on the diagram.
     /// `commands` is required.
-    void createMissingDiagramRelations(std::vector<CMDBase*>* commands);
+    void createMissingDiagramRelations(CMDList* commands);
     /// An empty name stands for no schema.
-    PWStatus cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetDBSchema(const char* schemaName, CMDList* commands = nullptr);
 
     /// Fails for a table without a name.
     PWStatus save(GDiagramTable* record) const;
@@ -98,8 +98,7 @@ private:
     PWDiagramNotation notation() const override { return getTableNotation(); }
     void openDesigner() override;
     void beginRowEdit(PWControl* control, int row) override;
-    void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
-                          std::vector<CMDBase*>* commands) override;
+    void recordRectChange(_PWRect oldRect, _PWRect newRect, const CMDList& vertexCommands, CMDList* commands) override;
     void didLeaveDiagram() override;
 
     static bool isKeyColumn(const PWModelField* column);

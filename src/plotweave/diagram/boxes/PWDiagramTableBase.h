@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/diagram/PWDiagramObject.h"
 
@@ -87,10 +86,10 @@ public:
     // Undoable changes.
 
     /// The ends of the connectors follow, in the same step.
-    PWStatus cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands = nullptr) override;
-    PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSetObjectRect(_PWRect rect, CMDList* commands = nullptr) override;
+    PWStatus cmdSizeToFit(CMDList* commands = nullptr) override;
     /// Lengthens the box until every row shows. It never shrinks.
-    PWStatus cmdExpandColumns(std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdExpandColumns(CMDList* commands = nullptr);
     /// Adds a box for each related table and view that has none on the diagram. Links one step, even an empty one.
     virtual PWStatus cmdAddRelatedObjects() = 0;
 
@@ -111,8 +110,8 @@ protected:
     virtual void openDesigner() = 0;
     virtual void beginRowEdit(PWControl* /*control*/, int /*row*/) {}
     /// The command takes over `vertexCommands`.
-    virtual void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
-                                  std::vector<CMDBase*>* commands) = 0;
+    virtual void recordRectChange(_PWRect oldRect, _PWRect newRect, const CMDList& vertexCommands,
+                                  CMDList* commands) = 0;
 
     /// The last step of a kind's constructor, since the minimum size depends on the kind.
     void initialize(int height, PWColor documentColor);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -47,7 +46,7 @@ public:
 
     PWStatus cmdAddRelatedObjects() override;
     /// An empty name stands for no schema.
-    PWStatus cmdSetDBSchema(const char* schemaName, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetDBSchema(const char* schemaName, CMDList* commands = nullptr);
 
     /// Fails for a view without a name.
     PWStatus save(GDiagramView* record) const;
@@ -62,8 +61,7 @@ private:
     int rowCount() const override;
     std::string columnText(int index) const override;
     void openDesigner() override;
-    void recordRectChange(_PWRect oldRect, _PWRect newRect, const std::vector<CMDBase*>& vertexCommands,
-                          std::vector<CMDBase*>* commands) override;
+    void recordRectChange(_PWRect oldRect, _PWRect newRect, const CMDList& vertexCommands, CMDList* commands) override;
 
     void setMoreRowHovered(bool hovered);
 

@@ -17,7 +17,7 @@ std::string describeNoteChange(const PWDiagramNote& note, const char* property) 
 
 /// Empty when both the name and the size are given and neither differs.
 std::string fontKey(const std::string& kind, const FontParts& from, const FontParts& to) {
-    const std::string key = "PWCMDSetDiagram" + kind + "Font";
+    std::string key = "PWCMDSetDiagram" + kind + "Font";
     if (to.name && to.size) {
         if (from.name != to.name) return key;
         return from.size != to.size ? key + "Size" : std::string();

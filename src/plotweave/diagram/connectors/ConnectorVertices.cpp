@@ -186,12 +186,12 @@ void PWDiagramRelationBase::offset(int dx, int dy) {
     invalidateSurface();
 }
 
-void PWDiagramRelationBase::commitChange(std::vector<CMDBase*>* commands) {
+void PWDiagramRelationBase::commitChange(CMDList* commands) {
     registerCmdChangeVertices(commands);
     endChange();
 }
 
-PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, CMDList* commands) {
     if (numberOfLines() != oldLines) {
         commitChange(commands);
         getDiagram()->flushDirtyRect();
@@ -211,13 +211,13 @@ PWStatus PWDiagramRelationBase::cmdDeleteVertice(int index) {
     return commitIfLinesDiffer(lines, nullptr);
 }
 
-PWStatus PWDiagramRelationBase::cmdDeleteAllMiddleVertices(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramRelationBase::cmdDeleteAllMiddleVertices(CMDList* commands) {
     const int lines = numberOfLines();
     deleteAllMiddleVertices();
     return commitIfLinesDiffer(lines, commands);
 }
 
-PWStatus PWDiagramRelationBase::cmdOffset(int dx, int dy, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramRelationBase::cmdOffset(int dx, int dy, CMDList* commands) {
     saveOriginalVertices();
     offset(dx, dy);
     commitChange(commands);

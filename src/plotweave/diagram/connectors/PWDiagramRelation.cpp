@@ -51,8 +51,7 @@ bool PWDiagramRelation::isValidTableCardinality() const {
     return m_relation->isValidTableCardinality();
 }
 
-PWStatus PWDiagramRelation::cmdSetCardinality(bool sourceEnd, PWCardinality cardinality,
-                                              std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramRelation::cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands) {
     const PWStatus status = m_relation->cmdSetCardinality(sourceEnd, cardinality, commands);
     getDiagram()->flushDirtyRect();
     return status;
@@ -64,7 +63,7 @@ void PWDiagramRelation::highlightRelationFields() {
     for (PWModelField* column : *m_relation->getTargetFields()) getTargetDTable()->highlightColumn(column);
 }
 
-void PWDiagramRelation::registerCmdChangeVertices(std::vector<CMDBase*>* commands) {
+void PWDiagramRelation::registerCmdChangeVertices(CMDList* commands) {
     record<CMDChangeRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -26,12 +25,11 @@ public:
     PWCardinality getSourceTableCardinality() const override;
     PWCardinality getTargetTableCardinality() const override;
     bool isValidTableCardinality() const override;
-    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality,
-                               std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands = nullptr) override;
 
     /// Highlights the key columns.
     void highlightRelationFields() override;
-    void registerCmdChangeVertices(std::vector<CMDBase*>* commands) override;
+    void registerCmdChangeVertices(CMDList* commands) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     void mouseEnter(_PWEvent event) override;

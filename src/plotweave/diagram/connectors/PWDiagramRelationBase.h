@@ -34,8 +34,7 @@ public:
     virtual PWCardinality getSourceTableCardinality() const = 0;
     virtual PWCardinality getTargetTableCardinality() const = 0;
     virtual bool isValidTableCardinality() const = 0;
-    virtual PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality,
-                                       std::vector<CMDBase*>* commands = nullptr) = 0;
+    virtual PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands = nullptr) = 0;
 
     // Vertices. An index out of range changes nothing, and still reports success.
 
@@ -64,8 +63,8 @@ public:
 
     PWStatus cmdAddVertice(_PWPoint point, int index);
     PWStatus cmdDeleteVertice(int index);
-    PWStatus cmdDeleteAllMiddleVertices(std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdOffset(int dx, int dy, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdDeleteAllMiddleVertices(CMDList* commands = nullptr);
+    PWStatus cmdOffset(int dx, int dy, CMDList* commands = nullptr);
 
     // Following the boxes.
 
@@ -77,7 +76,7 @@ public:
     /// Where the linked name stood when the vertices were saved.
     _PWRect getOriginalNameFrame() const { return m_originalNameFrame; }
     /// Records the change from the saved vertices to the current ones. The saved ones stay.
-    virtual void registerCmdChangeVertices(std::vector<CMDBase*>* commands) = 0;
+    virtual void registerCmdChangeVertices(CMDList* commands) = 0;
 
     /// `box` is (`dx`, `dy`) from where it stood when the vertices were saved; with `both`, so is the other box, and
     /// the bends move too. An end keeps its side. These two do nothing without saved vertices.
@@ -191,8 +190,8 @@ private:
     void replaceVertices(std::vector<_PWPoint> vertices);
     void eraseBends(int first, int last);
     void endChange();
-    void commitChange(std::vector<CMDBase*>* commands);
-    PWStatus commitIfLinesDiffer(int oldLines, std::vector<CMDBase*>* commands);
+    void commitChange(CMDList* commands);
+    PWStatus commitIfLinesDiffer(int oldLines, CMDList* commands);
     void followDraggedBoxes();
 
     void clearColumnHighlights();

@@ -50,7 +50,7 @@ PWStatus PWDiagramViewRelation::setVisible(bool visible) {
     return PWDiagramObject::setVisible(visible);
 }
 
-void PWDiagramViewRelation::registerCmdChangeVertices(std::vector<CMDBase*>* commands) {
+void PWDiagramViewRelation::registerCmdChangeVertices(CMDList* commands) {
     record<CMDChangeViewRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 

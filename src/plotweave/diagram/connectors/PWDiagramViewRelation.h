@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -27,12 +26,12 @@ public:
     PWCardinality getTargetTableCardinality() const override { return PWCardinalityNone; }
     bool isValidTableCardinality() const override { return true; }
     PWStatus cmdSetCardinality(bool /*sourceEnd*/, PWCardinality /*cardinality*/,
-                               std::vector<CMDBase*>* /*commands*/ = nullptr) override {
+                               CMDList* /*commands*/ = nullptr) override {
         return PWStatusSuccess;
     }
 
     void highlightRelationFields() override {}
-    void registerCmdChangeVertices(std::vector<CMDBase*>* commands) override;
+    void registerCmdChangeVertices(CMDList* commands) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     /// The visibility is not stored: it follows the diagram's setting.

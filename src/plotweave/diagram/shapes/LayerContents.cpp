@@ -25,7 +25,7 @@ bool followsOneOf(const PWDiagramObject& object, const std::unordered_set<const 
 void shiftObjects(const Objects& objects, _PWPoint offset, CMDList* commands) {
     const std::unordered_set<const PWDiagramObject*> moved(objects.begin(), objects.end());
     for (PWDiagramObject* object : objects) {
-        if (auto* line = dynamic_cast<PWDiagramLine*>(object)) {
+        if (PWDiagramLine* line = asLine(object)) {
             line->saveOriginalVertices();
             line->moveObject(offset.x, offset.y);
             recordAndFlush<CMDChangeLineVertices>(line, commands, line->getOriginalVertices(), -1, false);

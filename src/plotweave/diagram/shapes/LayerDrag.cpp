@@ -22,6 +22,7 @@ namespace {
 template <class Visit>
 void forEachCarried(Visit visit) {
     const std::vector<PWDiagramObject*>& carried = PWDiagramLayer::m_relatedObjects;
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may shrink meanwhile.
     for (std::size_t i = 0; i < carried.size(); ++i) visit(*carried[i]);
 }
 

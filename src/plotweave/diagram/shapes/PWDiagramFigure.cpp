@@ -85,7 +85,7 @@ PWColor PWDiagramFigure::getDefaultBorderColor() const {
     return kDefaultBorder;
 }
 
-PWStatus PWDiagramFigure::cmdResetAspectRatio(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramFigure::cmdResetAspectRatio(CMDList* commands) {
     return cmdSetObjectRect(withAspectRatio(m_rect, getDefaultSize()), commands);
 }
 

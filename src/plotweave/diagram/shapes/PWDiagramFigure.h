@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
 
@@ -17,7 +16,7 @@ public:
     PWColor getDefaultBorderColor() const override;
 
     /// Shortens one side so that the frame has the proportions of the default size.
-    PWStatus cmdResetAspectRatio(std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdResetAspectRatio(CMDList* commands = nullptr) override;
 
     /// These draw nothing when the frame, which a file may hold at any size, leaves no room.
     void paintDefault(PWPaintConfig config, _PWRect rect) override;

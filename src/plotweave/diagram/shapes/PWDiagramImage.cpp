@@ -65,7 +65,7 @@ PWStatus PWDiagramImage::cmdResetSize() {
     return cmdSetObjectRect({m_rect.origin, m_imageSize}, nullptr);
 }
 
-PWStatus PWDiagramImage::cmdResetAspectRatio(std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramImage::cmdResetAspectRatio(CMDList* commands) {
     return cmdSetObjectRect(withAspectRatio(m_rect, m_imageSize), commands);
 }
 

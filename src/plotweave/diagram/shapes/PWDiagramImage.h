@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -25,7 +24,7 @@ public:
 
     /// Back to one sheet unit for each pixel.
     PWStatus cmdResetSize();
-    PWStatus cmdResetAspectRatio(std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdResetAspectRatio(CMDList* commands = nullptr) override;
 
     void mouseMove(_PWEvent event) override;
     void mouseUp(_PWEvent event) override;

@@ -65,7 +65,7 @@ public:
     /// A refused size leaves the name unchanged too.
     PWStatus cmdSetFont(const std::string& name, int size);
     /// Fits the layer around what it holds, which is moved where the title would have no room on the sheet.
-    PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSizeToFit(CMDList* commands = nullptr) override;
 
     void paintDefault(PWPaintConfig config, _PWRect rect) override;
     void paintNavigator(PWPaintConfig config, _PWRect rect) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -17,7 +16,7 @@ public:
     /// The outline of a figure. Lines keep one too, but never draw it.
     PWColor getObjectBorderColor() const { return m_borderColor; }
     PWStatus setObjectBorderColor(PWColor color);
-    PWStatus cmdSetShapeBorderColor(PWColor color, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetShapeBorderColor(PWColor color, CMDList* commands = nullptr);
 
     virtual PWColor getDefaultColor() const = 0;
     virtual PWColor getDefaultBorderColor() const = 0;

@@ -30,7 +30,7 @@ std::string PWDiagramLinkedName::getName() const {
     return schema.empty() ? m_linkedObject->getName() : schema + '.' + m_linkedObject->getName();
 }
 
-PWStatus PWDiagramLinkedName::cmdSetNoteText(const std::string& text, std::vector<CMDBase*>* commands) {
+PWStatus PWDiagramLinkedName::cmdSetNoteText(const std::string& text, CMDList* commands) {
     return m_linkedObject ? m_linkedObject->cmdRenameDiagramObject(text, commands) : PWStatusSuccess;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 
@@ -23,7 +22,7 @@ public:
     std::string getName() const override;
     std::string getText() const override { return getName(); }
     /// Renames the linked object, and fails as that does.
-    PWStatus cmdSetNoteText(const std::string& text, std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSetNoteText(const std::string& text, CMDList* commands = nullptr) override;
 
     /// Lights up the linked object too, but not the boxes of a connector.
     void setHighlight(bool highlight) override;

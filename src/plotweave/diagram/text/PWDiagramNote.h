@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/diagram/text/TextObject.h"
@@ -39,7 +38,7 @@ public:
 
     // Undoable changes. Those without `commands` always link into the history.
 
-    virtual PWStatus cmdSetNoteText(const std::string& text, std::vector<CMDBase*>* commands = nullptr);
+    virtual PWStatus cmdSetNoteText(const std::string& text, CMDList* commands = nullptr);
     PWStatus cmdSetNoteStyle(PWNoteStyle style);
     PWStatus cmdSetFontName(const std::string& name);
     PWStatus cmdSetFontSize(int size);
@@ -49,8 +48,8 @@ public:
     /// A refused size leaves the name unchanged too.
     PWStatus cmdSetFont(const std::string& name, int size);
     /// While the editor is open, a change without `commands` becomes part of the edit's undo step.
-    PWStatus cmdSetObjectRect(_PWRect rect, std::vector<CMDBase*>* commands = nullptr) override;
-    PWStatus cmdSizeToFit(std::vector<CMDBase*>* commands = nullptr) override;
+    PWStatus cmdSetObjectRect(_PWRect rect, CMDList* commands = nullptr) override;
+    PWStatus cmdSizeToFit(CMDList* commands = nullptr) override;
 
     /// Asks the host for an editor, at once or through the control's edit timer.
     virtual void editNote(PWControl* control, bool delayed);

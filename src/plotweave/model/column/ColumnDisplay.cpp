@@ -1,9 +1,9 @@
 // The texts that a table box shows for a column.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/column/PWModelField.h"
 
 using namespace plotweave;
@@ -61,9 +61,7 @@ std::string PWModelField::getDisplayType() const {
 
     std::vector<PWModelObjectProperty> related;
     getRelatedProperties(related);
-    const auto counts = [&related](PWModelObjectProperty property) {
-        return std::ranges::count(related, property) > 0;
-    };
+    const auto counts = [&related](PWModelObjectProperty property) { return contains(related, property); };
     const TimeType* timeType = findTimeType(getDatabaseType(), type);
     const bool showsLength = counts(PropertyTableFieldLength) && (!timeType || getLength() >= 0);
     const bool showsDecimal = counts(PropertyTableFieldDecimal);

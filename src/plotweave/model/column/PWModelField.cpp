@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
@@ -72,7 +73,7 @@ PWStatus PWModelField::setModelFieldPrimaryKey(bool on) {
 bool PWModelField::isForeignKey() const {
     if (!getModel()) return false;
     return std::ranges::any_of(getModel()->relationsFrom(m_table), [this](const PWModelRelation* relation) {
-        return std::ranges::count(*relation->getSourceFields(), this) > 0;
+        return contains(*relation->getSourceFields(), this);
     });
 }
 

@@ -132,8 +132,8 @@ public:
     CMDCreateModelRule(PWModelObject* owner, PWModelRule* rule);
 
     /// Alone among these commands, it fails when the owner's list refuses.
-    bool Execute() override { return PresenceCommand::Execute(); }
-    bool UnExecute() override { return PresenceCommand::UnExecute(); }
+    bool Execute() override { return PresenceCommand::Execute(); }      // NOLINT(bugprone-parent-virtual-call)
+    bool UnExecute() override { return PresenceCommand::UnExecute(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 /// `owner` is a table or a view.

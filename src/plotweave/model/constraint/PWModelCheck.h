@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/model/constraint/Constraint.h"
@@ -33,7 +32,7 @@ public:
     void setNoInherit(bool value) { m_attributes.noInherit = value; }
 
     PWStatus setModelCheck(const PWModelCheck* source);
-    PWStatus cmdSetModelCheck(const PWModelCheck* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelCheck(const PWModelCheck* definition, CMDList* commands = nullptr);
     [[nodiscard]] PWModelCheck* copy() const;
 
     PWStatus save(GModelCheck* record) const;

@@ -102,7 +102,7 @@ public:
     void clearModelExcludeElements() { m_elements.clear(); }
 
     PWStatus setModelExclude(const PWModelExclude* source);
-    PWStatus cmdSetModelExclude(const PWModelExclude* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelExclude(const PWModelExclude* definition, CMDList* commands = nullptr);
     [[nodiscard]] PWModelExclude* copy() const;
 
     PWStatus save(GModelExclude* record) const;

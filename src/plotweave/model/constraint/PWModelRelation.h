@@ -92,7 +92,7 @@ public:
 
     /// Sets one end, redraws the connectors and tells the host when the active diagram's is selected.
     PWStatus setCardinality(bool sourceEnd, PWCardinality value);
-    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality value, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality value, CMDList* commands = nullptr);
     /// Sets both ends and redraws the connectors.
     PWStatus setModelRelationCardinality(PWCardinality source, PWCardinality target);
     /// Silently derives both ends from whether the source columns are unique, and whether they are mandatory.
@@ -105,10 +105,9 @@ public:
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
     /// is not used.
-    PWStatus setModelRelation(const PWModelRelation* source, bool& structural,
-                              std::vector<CMDBase*>* commands = nullptr);
+    PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes.
-    PWStatus cmdSetModelRelation(const PWModelRelation* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands = nullptr);
     /// The copy is not in the model; the caller owns it.
     [[nodiscard]] PWModelRelation* copy() const;
 
@@ -139,7 +138,7 @@ public:
     void invalidateSurfaceInAllDiagrams();
     /// In each diagram, removes the connector with its linked name and makes a new one if both tables are shown. The
     /// commands go to `commands`; without a list nothing is recorded and the old connectors are destroyed.
-    PWStatus recreateDiagramRelation(std::vector<CMDBase*>* commands);
+    PWStatus recreateDiagramRelation(CMDList* commands);
 
 private:
     void nameDidChange() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "plotweave/base/Records.h"
 #include "plotweave/model/constraint/Constraint.h"
@@ -36,7 +35,7 @@ public:
     void setCommands(std::string value) { m_attributes.commands = std::move(value); }
 
     PWStatus setModelRule(const PWModelRule* source);
-    PWStatus cmdSetModelRule(const PWModelRule* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelRule(const PWModelRule* definition, CMDList* commands = nullptr);
     [[nodiscard]] PWModelRule* copy() const;
 
     PWStatus save(GModelRule* record) const;

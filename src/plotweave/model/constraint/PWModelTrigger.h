@@ -165,7 +165,7 @@ public:
     void clearModelTriggerFields() { m_fields.clear(); }
 
     PWStatus setModelTrigger(const PWModelTrigger* source);
-    PWStatus cmdSetModelTrigger(const PWModelTrigger* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelTrigger(const PWModelTrigger* definition, CMDList* commands = nullptr);
     [[nodiscard]] PWModelTrigger* copy() const;
 
     PWStatus save(GModelTrigger* record) const;

@@ -88,7 +88,7 @@ public:
     void clearModelUniqueFields() { m_fields.clear(); }
 
     PWStatus setModelUnique(const PWModelUnique* source);
-    PWStatus cmdSetModelUnique(const PWModelUnique* definition, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelUnique(const PWModelUnique* definition, CMDList* commands = nullptr);
     [[nodiscard]] PWModelUnique* copy() const;
 
     PWStatus save(GModelUnique* record) const;

@@ -98,7 +98,7 @@ PWStatus PWModelIndex::load(const GModelIndex* record) {
     // Only now, since the index's schema decides whether the name is free.
     if (record->has_name() && !setName(record->name().c_str()) && !record->name().empty()) {
         const PWModel& model = *getModel();
-        const std::string name = record->name().c_str();
+        const std::string name = pwToString(record->name().c_str());
         setName(model.getAvailableIndexName(name, model.copySeparator(), ownerName(), namespaceName()).c_str());
     }
 

@@ -73,9 +73,9 @@ public:
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step.
-    PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
     /// Also creates the schema if need be. Refused when a table or view there has this view's name.
-    PWStatus cmdSetModelDBSchema(const char* schemaName, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetModelDBSchema(const char* schemaName, CMDList* commands = nullptr);
 
     // The SELECT text.
 
@@ -83,7 +83,7 @@ public:
     /// Stores and analyses the text, and redraws the view's boxes.
     PWStatus setSelectSQL(std::string text);
     /// Also brings the connectors of the view's boxes in line.
-    PWStatus cmdSetSelectSQL(std::string text, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdSetSelectSQL(std::string text, CMDList* commands = nullptr);
     /// Analyses `text` in the model's dialect without storing it.
     PWStatus parseSelectSQL(const std::string& text);
 
@@ -137,15 +137,14 @@ public:
 
     /// A column has a new name, which comes first. Where that renames a column of this view, its readers follow.
     PWStatus cmdUpdateModelField(std::string newName, std::string oldName, PWModelObject* object,
-                                 std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdUpdateModelTable(PWModelObject* object, std::string oldName, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName,
-                                  std::vector<CMDBase*>* commands = nullptr);
+                                 CMDList* commands = nullptr);
+    PWStatus cmdUpdateModelTable(PWModelObject* object, std::string oldName, CMDList* commands = nullptr);
+    PWStatus cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName, CMDList* commands = nullptr);
     /// Both at once: the references to `former` get the object's present name and schema.
     PWStatus cmdUpdateReferences(const PWModelObject& object, const plotweave::FormerName& former,
-                                 std::vector<CMDBase*>* commands = nullptr);
+                                 CMDList* commands = nullptr);
     /// This view has left a schema: its unqualified tables get that schema's name.
-    PWStatus cmdUpdateModelSchemaSelf(std::string oldSchemaName, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdUpdateModelSchemaSelf(std::string oldSchemaName, CMDList* commands = nullptr);
     /// Replaces a range of `text` by `name`, quoted always or else as the host sees fit. A range outside the text is
     /// ignored.
     void replaceString(std::string& text, int start, int length, const std::string& name, bool quoted) const;
@@ -159,8 +158,8 @@ public:
     PWModelRule* modelRuleWithName(const char* name) const;
     /// Refuses the name of another of the view's rules, unless it is empty.
     PWStatus createModelRule(PWModelRule** out, const char* name);
-    PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, std::vector<CMDBase*>* commands = nullptr);
-    PWStatus cmdDeleteModelRule(PWModelRule* rule, std::vector<CMDBase*>* commands = nullptr);
+    PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands = nullptr);
+    PWStatus cmdDeleteModelRule(PWModelRule* rule, CMDList* commands = nullptr);
     /// These take ownership. An index outside the list appends.
     PWStatus addModelRule(PWModelRule* rule) { return insertModelRule(rule, -1); }
     PWStatus insertModelRule(PWModelRule* rule, int index);

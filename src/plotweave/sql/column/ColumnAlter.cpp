@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/FieldMaps.h"
 #include "plotweave/sql/SQLText.h"
@@ -20,7 +21,7 @@ struct Change {
     PWModelField& wanted;
     std::vector<PWModelObjectProperty> related;
 
-    bool counts(PWModelObjectProperty property) const { return holds(related, property); }
+    bool counts(PWModelObjectProperty property) const { return contains(related, property); }
 
     bool needsRedefinition() const {
         return column.getDiff(sql, &wanted, {sql.databaseVersion, sql.serverEdition, &wanted, &column}, related);

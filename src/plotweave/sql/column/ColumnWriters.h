@@ -1,11 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/sql/SQLContext.h"
 
@@ -24,7 +24,7 @@ public:
     /// The names must be in lower case.
     bool is(std::string_view name) const { return m_folded == name; }
     bool isAny(std::initializer_list<std::string_view> names) const {
-        return std::find(names.begin(), names.end(), std::string_view(m_folded)) != names.end();
+        return contains(names, std::string_view(m_folded));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
@@ -167,7 +168,7 @@ PWStatus PWModelRelation::getAlterSQL(PWSQL& sql, PWModelRelation* wanted) {
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsRelation(out.type()), sql, this, wanted);
     if (getDiff(sql, wanted, {}, properties)) return recreate(sql, *this, *wanted);
     out.addChangedComment();
-    if (holds(properties, PropertyRelationEnable) && getEnable() != wanted->getEnable())
+    if (contains(properties, PropertyRelationEnable) && getEnable() != wanted->getEnable())
         addStateChange(out, wanted->getEnable());
     return PWStatusSuccess;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/IndexMaps.h"
@@ -42,17 +43,17 @@ std::string dropTarget(const SQLContext& out, const PWModelIndex& index) {
 void alterOracle(const SQLContext& out, const IndexAttributes& current, const PWModelIndex& target,
                  const Properties& properties) {
     const IndexAttributes& wanted = target.attributes();
-    const bool comparesDegree = holds(properties, PropertyIndexParallelDegree);
+    const bool comparesDegree = contains(properties, PropertyIndexParallelDegree);
     const auto parallelism = [&](const IndexAttributes& index) {
         const std::string clause = comparesDegree ? oracleParallelClause(index.parallelDegree) : "";
         return clause.empty() ? "NOPARALLEL " : clause + " ";
     };
 
     std::string change;
-    if (holds(properties, PropertyIndexType) && wanted.type != PWModelIndexTypeWithoutTablespace &&
+    if (contains(properties, PropertyIndexType) && wanted.type != PWModelIndexTypeWithoutTablespace &&
         !pwEqualStrings(current.tablespace, wanted.tablespace, tableIsCaseSensitive(target))) {
         change = "REBUILD " + parallelism(wanted);
-        if (holds(properties, PropertyIndexTablespace) && !wanted.tablespace.empty()) {
+        if (contains(properties, PropertyIndexTablespace) && !wanted.tablespace.empty()) {
             change += "TABLESPACE " + out.quote(wanted.tablespace);
         }
     } else if (parallelism(current) != parallelism(wanted)) {
@@ -68,7 +69,7 @@ void alterStorageParameters(const SQLContext& out, const IndexAttributes& curren
     for (const PWModelObjectProperty property : kStorageProperties) {
         const auto before = storageParameter(out, wanted.method, current, property);
         const auto after = storageParameter(out, wanted.method, wanted, property);
-        if (!holds(properties, property) || !before || !after || before->value == after->value) continue;
+        if (!contains(properties, property) || !before || !after || before->value == after->value) continue;
         if (after->value.empty()) {
             reset.add(after->name);
         } else {
@@ -91,7 +92,7 @@ void alterClustering(const SQLContext& out, const PWModelIndex& target) {
 void alterPostgreSQL(const SQLContext& out, const PWModelIndex& current, const PWModelIndex& target,
                      const Properties& properties) {
     alterStorageParameters(out, current.attributes(), target.attributes(), properties);
-    if (holds(properties, PropertyIndexClustered) && current.getClustered() != target.getClustered()) {
+    if (contains(properties, PropertyIndexClustered) && current.getClustered() != target.getClustered()) {
         alterClustering(out, target);
     }
 }
@@ -143,6 +144,6 @@ PWStatus PWModelIndex::getAlterSQL(PWSQL& sql, PWModelIndex* target) {
     if (!out.isNamed()) return PWStatusSuccess;
     if (out.isPostgreSQL()) alterPostgreSQL(out, *this, *target, properties);
     if (out.isOracle()) alterOracle(out, m_attributes, *target, properties);
-    if (holds(properties, PropertyIndexComment)) out.addChangedCommentOrNull();
+    if (contains(properties, PropertyIndexComment)) out.addChangedCommentOrNull();
     return PWStatusSuccess;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -116,7 +117,8 @@ PWStatus PWModelTable::getAlterSQL(PWSQL& sql, PWModelTable* wanted) {
     const auto properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsTable(out.type()), sql, wanted, this);
     getAlterSQL_Options(sql, wanted, {properties.begin(), properties.end()});
-    if (holds(properties, PropertyTableComment) && commentsDiffer(*this, *wanted)) out.addComment(wanted->getComment());
+    if (contains(properties, PropertyTableComment) && commentsDiffer(*this, *wanted))
+        out.addComment(wanted->getComment());
     return PWStatusSuccess;
 }
 
