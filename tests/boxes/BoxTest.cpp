@@ -220,6 +220,20 @@ TEST_F(ColumnDrag, OutOfTheBoxDeletesTheColumnWithWhatUsesIt) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
+TEST_F(ColumnDrag, InTheViewerMovesOrDeletesByWhereItEnds) {
+    const _PWPoint outside{600, 600};
+    const std::pair<_PWPoint, Names> cases[] = {{onRow(box, 1), {"b", "a", "c"}}, {outside, {"a", "c"}}};
+    viewer.hover(onRow(box, 1));
+    for (const auto& [end, columns] : cases) {
+        viewer.hover(onRow(box, 0), PWModifierShift);
+        viewer.press(onRow(box, 0), PWModifierShift);
+        for (const _PWPoint point : {onRow(box, 2), outside, end}) viewer.dragTo(point, PWModifierShift);
+        viewer.release(end, PWModifierShift);
+        EXPECT_EQ(columnsOf(box), columns);
+    }
+    EXPECT_EQ(model->getUndoCount(), 2);
+}
+
 TEST_F(ColumnDrag, EndsWithoutAChangeWhenInterrupted) {
     const std::function<void()> interruptions[] = {
         [&] { box->resetActions(); },

@@ -1,3 +1,4 @@
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -48,6 +49,7 @@ TEST_F(Connector, IsRoutedBetweenTheFacingSides) {
 
 TEST_F(Connector, EndsOnOneSideTakeTurnsAndWrapAround) {
     EXPECT_EQ(vertices(), straight);
+    EXPECT_EQ(connector->getDirtyRect(), PWMakeRect(300, 182, 310, 30));
     EXPECT_EQ(connect(source, source)->getVertices(), (Points{{320, 210}, {320, 220}}));
     PWDiagramRelation* last = connect(source, target);
     EXPECT_EQ(last->getVertices(), (Points{{320, 230}, {580, 210}}));
@@ -147,6 +149,33 @@ TEST_F(Connector, AClickOnABoxLeavesNoStaleStartForTheNextMove) {
     source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 10, 0));
     model->undo();
     EXPECT_EQ(vertices(), straight);
+}
+
+TEST_F(Connector, UndoLeavesTheNameWhereItWasMovedAfterAClick) {
+    const std::function<void()> changes[] = {
+        [&] {
+            connector->cmdAddVertice({450, 300}, 1);
+        },
+        [&] { source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 10, 0)); },
+    };
+    PWDiagramLinkedName* name = connector->getLinkedName();
+    for (const auto& change : changes) {
+        viewer.click({450, 200});
+        name->cmdSetObjectRect(PWOffsetRect(name->getRect(), 0, 200));
+        const _PWRect placed = name->getRect();
+        change();
+        model->undo();
+        EXPECT_EQ(name->getRect(), placed);
+    }
+}
+
+TEST_F(Connector, APressOnABoxInsertsNoBendUnderIt) {
+    const Points underSource{{80, 200}, straight[1]};
+    connector->setVertices(underSource);
+    connector->setSelected(true);
+    press(source, {200, 200}, PWModifierShift);
+    connector->mouseDown(viewer.eventAt(PWEventLeftMouseDown, {200, 200}, PWModifierShift), PWObjectActionPressed);
+    EXPECT_EQ(vertices(), underSource);
 }
 
 TEST_F(Connector, AnEndIsDraggedAroundItsBox) {
@@ -268,6 +297,10 @@ TEST_F(Connector, HidingAViewRelationAnnouncesOnlyTheConnector) {
     diagram->setShowViewRelations(false);
     EXPECT_THAT(host.updateKinds(), testing::ElementsAre(PWUpdateDiagramObjectRemoved));
     EXPECT_FALSE(reads->getSourceCardinalPlug()->getVisible() || reads->getTargetCardinalPlug()->getVisible());
+
+    host.clear();
+    EXPECT_FALSE(PWDiagramViewRelation(diagram, view, target).getVisible());
+    EXPECT_THAT(host.updateKinds(), testing::IsEmpty()) << "one that is made hidden was never there to be removed";
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ class BoxPainting : public BoxFixture {
 protected:
     static constexpr int kMargin = 15;
 
-    /// The object alone: its dirty rectangle and a margin around it.
+    /// The object alone: what is repainted for it, and a margin around it.
     static Picture painted(PWDiagramObject* object, PWPaintType type = PWPaintTypePNG) {
-        const _PWRect area = PWInsetRect(object->getDirtyRect(), -kMargin, -kMargin);
+        const _PWRect area = PWInsetRect(object->getRepaintRect(), -kMargin, -kMargin);
         Picture picture(area.size);
         cairo_translate(picture.context(), -PWMinX(area), -PWMinY(area));
         object->paint({type, picture.context()}, area);
@@ -58,7 +58,7 @@ TEST_F(BoxPainting, RowsShowInEveryNotationButSimple) {
     }
 }
 
-TEST_F(BoxPainting, NothingIsDrawnOutsideTheDirtyRectangle) {
+TEST_F(BoxPainting, NothingIsDrawnOutsideWhatIsRepainted) {
     table->rename(std::string(300, 'W'));
     connector->getModelRelation()->setModelRelationCardinality(PWCardinalityZeroOrOne, PWCardinalityOneOrMore);
     const Points routes[] = {{{315, 200}, {435, 200}}, {{200, 85}, {550, 315}}, {{85, 200}, {665, 200}}};
@@ -71,7 +71,7 @@ TEST_F(BoxPainting, NothingIsDrawnOutsideTheDirtyRectangle) {
                 object->setBold(true);
                 object->setHighlight(true);
                 const _PWRect ink = painted(object, PWPaintTypeScreen).inkBounds();
-                EXPECT_TRUE(PWContainsRect({{kMargin, kMargin}, object->getDirtyRect().size}, ink))
+                EXPECT_TRUE(PWContainsRect({{kMargin, kMargin}, object->getRepaintRect().size}, ink))
                     << object->getName() << ' ' << notation << ' ' << ink;
             }
         }

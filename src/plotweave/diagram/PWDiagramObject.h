@@ -92,7 +92,7 @@ public:
     virtual _PWRect getRect() const { return m_rect; }
     /// All that the object paints on: larger than the frame for kinds that draw outside it.
     virtual _PWRect getDirtyRect() const { return getRect(); }
-    /// What is repainted when the object changes: the same, but for the sharp corners of a line.
+    /// What is repainted when the object changes: the same, but for a line's sharp corners and a connector's halo.
     virtual _PWRect getRepaintRect() const { return getDirtyRect(); }
     virtual _PWSize getDefaultSize() const { return {}; }
     virtual _PWSize getMinimumSize() const { return {}; }

@@ -89,7 +89,7 @@ _PWRect PWDiagramRelationBase::getRect() const {
                        m_targetPlug->getMaxRect());
 }
 
-_PWRect PWDiagramRelationBase::getDirtyRect() const {
+_PWRect PWDiagramRelationBase::getRepaintRect() const {
     return PWInsetRect(getRect(), -kOverdraw, -kOverdraw);
 }
 

@@ -89,7 +89,7 @@ public:
     // Geometry.
 
     _PWRect getRect() const override;
-    _PWRect getDirtyRect() const override;
+    _PWRect getRepaintRect() const override;
     _PWRect getRectExcludingCardinalPlugs() const;
     /// What to repaint for one segment; empty for an index out of range.
     _PWRect getRectForLineSegmentIndex(int index) const;
