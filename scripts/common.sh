@@ -36,7 +36,7 @@ install_build_dependencies() {
 
 install_test_dependencies() {
     install_packages libgtest-dev libgmock-dev postgresql libpq-dev mariadb-server libmariadb-dev libsqlite3-dev \
-        poppler-utils librsvg2-bin
+        poppler-utils librsvg2-bin libbenchmark-dev
 }
 
 # build PRESET [TARGET...]

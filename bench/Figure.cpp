@@ -1,0 +1,83 @@
+#include "Figure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kRepetitions = 9;
+constexpr int kFewTables = 1000;
+constexpr int kManyTables = 4000;
+constexpr double kGrowthLimit = 5;
+
+class FigureReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& /*context*/) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            const double value = run.counters.at("subject") / run.counters.at("baseline");
+            const double limit = run.counters.at("limit");
+            const bool ok = value <= limit;
+            std::printf("%s %.3f %g %s\n", run.run_name.function_name.c_str(), value, limit, ok ? "ok" : "over");
+            std::fflush(stdout);
+            m_anyOver |= !ok;
+        }
+    }
+
+    bool anyOver() const { return m_anyOver; }
+
+private:
+    bool m_anyOver = false;
+};
+
+}  // namespace
+
+double cpuSeconds(const std::function<void()>& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double wallSeconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void addRatio(const std::string& name, double limit, const Sample& subject, const Sample& baseline) {
+    auto repetition = [=, isWarm = false](benchmark::State& state) mutable {
+        if (!isWarm) {
+            subject();
+            baseline();
+            isWarm = true;
+        }
+        for ([[maybe_unused]] auto iteration : state) {
+            state.counters["subject"] = subject();
+            state.counters["baseline"] = baseline();
+        }
+        state.counters["limit"] = limit;
+    };
+    benchmark::RegisterBenchmark(name.c_str(), repetition)->Iterations(1)->Repetitions(kRepetitions);
+}
+
+void addGrowth(const std::string& name, double (*sample)(int tables)) {
+    addRatio("growth/" + name, kGrowthLimit, std::bind_front(sample, kManyTables), std::bind_front(sample, kFewTables));
+}
+
+void addAmount(const std::string& name, double limit, const Sample& sample) {
+    addRatio(name, limit, sample, [] { return 1.0; });
+}
+
+bool runFigures() {
+    FigureReporter reporter;
+    return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 && !reporter.anyOver();
+}
+
+}  // namespace bench

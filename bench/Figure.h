@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+/// Sets up its own work, does it once, and returns what that cost.
+using Sample = std::function<double()>;
+
+/// Processor time, which other programs on the machine disturb least.
+double cpuSeconds(const std::function<void()>& work);
+/// For comparisons with work that other processes do.
+double wallSeconds(const std::function<void()>& work);
+
+/// The median of `subject` over the median of `baseline`. The two are sampled in turns, after one unmeasured round.
+void addRatio(const std::string& name, double limit, const Sample& subject, const Sample& baseline);
+/// The time that `sample` takes for a large design over that for one with a quarter of the tables.
+void addGrowth(const std::string& name, double (*sample)(int tables));
+void addAmount(const std::string& name, double limit, const Sample& sample);
+
+void addModelFigures();
+void addDiagramFigures();
+void addParserFigures();
+
+/// Measures the figures that the command line selects, and prints a line for each. False if any is over its limit.
+bool runFigures();
+
+}  // namespace bench

@@ -1,0 +1,109 @@
+// Building, storing, exporting, comparing and converting a design.
+
+#include <filesystem>
+#include <string>
+
+#include "Figure.h"
+#include "System.h"
+#include "Workload.h"
+#include "plotweave/base/plotweave.pb.h"
+
+namespace bench {
+namespace {
+
+using Clock = double (*)(const std::function<void()>& work);
+
+const std::string kServer = R"( --host="${PLOTWEAVE_TEST_SERVERS:?run scripts/bench}" --username=postgres postgres)";
+
+/// The path of a file that holds the design with its diagram.
+std::string savedDesign(int tables) {
+    std::string path = scratchFile(std::to_string(tables) + ".model");
+    if (!std::filesystem::exists(path)) {
+        const auto model = drawnDesign(tables);
+        check(*model, model->save(path.c_str()));
+    }
+    return path;
+}
+
+double build(int tables) {
+    const auto model = emptyDesign();
+    return cpuSeconds([&] { addTables(*model, tables); });
+}
+
+double save(int tables) {
+    const auto model = drawnDesign(tables);
+    return cpuSeconds([&] { check(*model, model->save(scratchFile("saved.model").c_str())); });
+}
+
+double load(int tables) {
+    const std::string path = savedDesign(tables);
+    const auto model = emptyDesign();
+    return cpuSeconds([&] { check(*model, model->load(path.c_str())); });
+}
+
+double parseRecord() {
+    const std::string bytes = readFile(savedDesign(kTables));
+    GModel record;
+    return cpuSeconds([&] { require(record.ParseFromString(bytes), "the saved design does not parse"); });
+}
+
+double memoryToLoad() {
+    return std::stod(runCommand("/proc/$PPID/exe " + kLoadOption + " " + savedDesign(kTables)));
+}
+
+void exportScript(PWModel& model, const std::string& path) {
+    check(model, model.exportSQL(path.c_str(), 0, ServerEdition{}, kSchema, /*useDBSchemaName=*/true,
+                                 /*withDrop=*/false, /*dropCascade=*/false, /*withPrimaryKey=*/true,
+                                 /*withForeignKeys=*/true, /*withUniques=*/true, /*withIndexes=*/true,
+                                 /*withCharsetCollation=*/true, /*withAutoIncValue=*/true, /*withTriggers=*/true,
+                                 /*withChecks=*/true, /*withExcludes=*/true, /*withRules=*/true));
+}
+
+double exportAll(int tables, Clock clock) {
+    const auto model = design(tables);
+    return clock([&] { exportScript(*model, scratchFile("export.sql")); });
+}
+
+double compareEqual(int tables, Clock clock) {
+    const auto model = design(tables);
+    PWSyncModel sync(model.get(), DatabaseTypePostgreSQL, model->getDatabaseVersion(), ServerEdition{}, kSchema);
+    addTables(*sync.getTargetModel(), tables);
+    sync.addServerUserValue("postgres");
+    sync.addCatalogTablespaceValue("", "pg_default");
+    const double seconds = clock([&] { check(*model, sync.compare()); });
+    require(sync.getSyncSQLs().empty(), "equal designs compare as different");
+    return seconds;
+}
+
+double dumpSchema() {
+    const std::string script = scratchFile("schema.sql");
+    if (!std::filesystem::exists(script)) {
+        exportScript(*design(kTables), script);
+        // Without statistics the server would plan pg_dump's queries badly.
+        runCommand("psql --no-psqlrc --quiet --set=ON_ERROR_STOP=1 --file=" + script + " --command=ANALYZE" + kServer);
+    }
+    return wallSeconds([] { runCommand("pg_dump --schema-only --file=" + scratchFile("dump.sql") + kServer); });
+}
+
+double changeDatabaseType(int tables) {
+    const auto model = drawnDesign(tables);
+    return cpuSeconds([&] { check(*model, model->cmdSetDatabaseType(DatabaseTypeMySQL)); });
+}
+
+}  // namespace
+
+void addModelFigures() {
+    addGrowth("build", build);
+    addGrowth("save", save);
+    addGrowth("load", load);
+    addGrowth("export", [](int tables) { return exportAll(tables, cpuSeconds); });
+    addGrowth("compare", [](int tables) { return compareEqual(tables, cpuSeconds); });
+    addGrowth("change_database_type", changeDatabaseType);
+    addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);
+    addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
+    addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);
+    addRatio("compare/pg_dump", 0.25, std::bind_front(compareEqual, kTables, wallSeconds), dumpSchema);
+    addAmount("peak_memory_mb", 150, memoryToLoad);
+}
+
+}  // namespace bench
