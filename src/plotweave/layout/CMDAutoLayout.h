@@ -37,7 +37,4 @@ namespace plotweave {
 CMDList inUndoOrder(const CMDList& sizeToFit, const CMDList& layoutDimension, const CMDList& moveObjects,
                     const CMDList& actualDimension);
 
-/// Deletes the commands without undoing them, leaving the list empty.
-void discard(CMDList& commands);
-
 }  // namespace plotweave

@@ -51,8 +51,9 @@ void reorderFieldInTempOrderedFieldsAfterField(PWModelTable* table, const std::s
                                                bool caseSensitive) {
     if (!table || name.empty() || after.empty()) return;
     std::vector<std::string>& order = *table->getTempOrderedFields();
+    // Either name may be an entry, and the entries shift.
     std::string moved = name;
-    const std::string previousName = after;  // Either may be an entry, and the entries shift.
+    const std::string previousName = after;  // NOLINT(performance-unnecessary-copy-initialization)
     removeFirst(order, moved, caseSensitive);
     const auto previous = std::find_if(order.begin(), order.end(), equalTo(previousName, caseSensitive));
     if (previous != order.end()) order.insert(previous + 1, std::move(moved));

@@ -51,8 +51,7 @@ std::string actionSQL(const SQLContext& out, Event event, const std::string& sto
 }
 
 std::string optionsSQL(const SQLContext& out, const RelationAttributes& key) {
-    const std::string actions =
-        actionSQL(out, Event::Delete, key.onDelete) + actionSQL(out, Event::Update, key.onUpdate);
+    std::string actions = actionSQL(out, Event::Delete, key.onDelete) + actionSQL(out, Event::Update, key.onUpdate);
     switch (out.type()) {
         case DatabaseTypePostgreSQL:
             return (key.matchFull ? " MATCH FULL" : "") + actions + deferralSQL(key.deferrable, key.deferred);

@@ -53,7 +53,7 @@ std::string mySQLDefinition(const SQLContext& out, const PWModelIndex& index) {
 
 /// The server's word for a method; "" for one that it does not know.
 std::string postgreSQLMethod(const std::string& stored) {
-    const std::string method = pwToLower(indexMethodSQL(stored));
+    std::string method = pwToLower(indexMethodSQL(stored));
     if (method == "r-tree") return "rtree";
     for (const char* known : {"btree", "hash", "gist", "rtree", "gin", "spgist"}) {
         if (method == known) return method;

@@ -68,7 +68,7 @@ std::string createHead(const SQLContext& out, const ViewOptions& view, bool repl
 
 /// The SELECT and the clauses behind it, which a semicolon at its end would cut off.
 std::string body(const SQLContext& out, const PWModelView& view) {
-    const std::string select = view.getSelectSQL();
+    std::string select = view.getSelectSQL();
     if (out.isMySQLFamily()) return pwTrimViewSQLAsString(select) + mySQLCheckOption(out, view.options());
     if (out.isOracle()) return pwTrimViewSQLAsString(select) + oracleRestriction(out, view.options());
     if (out.isSQLServer() && view.getWithCheckOption()) return pwTrimViewSQLAsString(select) + "\nWITH CHECK OPTION";
