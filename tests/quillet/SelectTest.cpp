@@ -108,6 +108,11 @@ std::string repeated(std::string_view text) {
     return result;
 }
 
+TEST_P(Select, FindsNoMarkerInManyUnclosedOnes) {
+    const Parsed parsed(GetParam(), "[$closed] " + repeated("[$a[$b[$c[$d"), QuilletModeTokensOnly);
+    EXPECT_EQ(quillet_number_of_quorbel_param(parsed.handle()), 1U);
+}
+
 TEST_P(Select, SurvivesHugeStatements) {
     const std::string nested = "SELECT a, " + repeated("(") + "1" + repeated(")");
     const std::string chain = "SELECT 1 WHERE " + repeated("a OR ") + "z";

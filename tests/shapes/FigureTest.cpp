@@ -139,6 +139,17 @@ TEST_F(Image, ReturnsToItsNaturalProportionsAndSize) {
     EXPECT_EQ(undoSteps(), 2);
 }
 
+TEST_F(Image, IsPaintedWithoutABitmapWhenThatWouldBeHuge) {
+    PWDiagramImage* image = addImage({10, 10}, {50, 50});
+    image->setSize({1000, 1000});
+    EXPECT_EQ(renderDiagram(*diagram, PWMakeRect(20, 20, 3, 3), PWPaintTypePNG, 30).at({50, 50}), toRgb(kRed));
+
+    struct Probe : PWDiagramImage {
+        using PWDiagramImage::getCacheSurface;
+    };
+    EXPECT_EQ((image->*&Probe::getCacheSurface)(), nullptr);
+}
+
 TEST_F(Image, KeepsItsOpacityThroughAResizeAndIsVeiledWhenHighlighted) {
     PWDiagramImage* image = addImage({10, 10}, {50, 50});
     image->setOpacity(0.5);

@@ -30,7 +30,11 @@ Lexeme scanBitStringOrWord(Tokenizer& tokenizer, const char* text) {
 
 /// Brackets are subscripts here, so a parameter marker is reported beside a token of one byte.
 Lexeme scanOpeningBracket(Tokenizer& tokenizer, const char* text) {
-    return {QUILLET_TK_LB, 1, text[1] == '$' ? scanBracketedName(tokenizer, text).markerLength : 0};
+    if (text[1] != '$') return {QUILLET_TK_LB, 1};
+    // Searching anew for each of many opening brackets would be quadratic.
+    const char*& closing = tokenizer.closingBracket;
+    if (!closing || closing < text) closing = text + skipUntil(text, 1, ']');
+    return {QUILLET_TK_LB, 1, bracketedName(text, static_cast<uint32_t>(closing - text)).markerLength};
 }
 
 Lexeme scanColon(Tokenizer& /*tokenizer*/, const char* text) {

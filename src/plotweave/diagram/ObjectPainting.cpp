@@ -15,6 +15,9 @@ namespace {
 
 constexpr PWColor kDraggedHandleColor = grey(0.7);
 
+/// A file may give a tiny picture any frame, and cairo would make a bitmap of up to four gigabytes for it.
+constexpr double kMostCachedPixels = 32'000'000;
+
 /// Cut to a size that cairo refuses, so that an absurd frame or zoom cannot overflow.
 int pixelsFor(int length, double scale) {
     constexpr double kBeyondAnyImage = 1 << 16;
@@ -69,8 +72,9 @@ void PWDiagramObject::paintCache(PWPaintConfig config, _PWRect rect) {
 
 /// Leaves no cache when the bitmap would be too large.
 void PWDiagramObject::renderCache(PWPaintConfig config, _PWRect rect) {
-    CairoSurface surface =
-        makeImage({pixelsFor(PWWidth(m_rect), config.zoom), pixelsFor(PWHeight(m_rect), config.zoom)});
+    const _PWSize size = {pixelsFor(PWWidth(m_rect), config.zoom), pixelsFor(PWHeight(m_rect), config.zoom)};
+    if (static_cast<double>(size.width) * size.height > kMostCachedPixels) return;
+    CairoSurface surface = makeImage(size);
     if (!isUsable(surface.get())) return;
 
     const CairoContext context = makeContext(surface.get());
