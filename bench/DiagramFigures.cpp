@@ -6,7 +6,6 @@
 #include "Figure.h"
 #include "System.h"
 #include "Workload.h"
-#include "plotweave/layout/DiagramGraph.h"
 
 namespace bench {
 namespace {
@@ -152,8 +151,10 @@ double graphLayout() {
 
 double graphDrawingAlone() {
     const Window window(kFewBoxes);
-    const plotweave::DiagramGraph input(window.diagram);
-    return cpuSeconds([&] { require(plotweave::drawGraph(input.graph, {}).has_value(), "OGDF failed"); });
+    PWAutoLayoutOGDF& layout = *window.diagram.getOgdfLayout();
+    bool hasClusters = false;
+    require(layout.setOGDFInput(hasClusters), "the diagram gives no graph");
+    return cpuSeconds([&] { require(plotweave::drawGraph(layout.getGraph(), {}).has_value(), "OGDF failed"); });
 }
 
 }  // namespace
