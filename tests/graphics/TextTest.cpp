@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <climits>
 
@@ -108,6 +109,12 @@ TEST(Text, WhatADamagedFileHoldsLeavesTheContextUsable) {
         EXPECT_TRUE(isUsable(drawn.picture.context())) << size;
         EXPECT_GT(PWText::getWpHeight(kFont, size, false, false), 0) << size;
     }
+}
+
+TEST(Text, AFontNameSetsNoVariationsForCairoToLeak) {
+    const CairoContext context = makeContext(makeImage({1, 1}).get());
+    const TextLayout layout(PWText::createLayout(context.get(), "Sans @wght=700", 14, false, false));
+    EXPECT_EQ(pango_font_description_get_variations(pango_layout_get_font_description(layout.get())), nullptr);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ PangoLayout* PWText::createLayout(cairo_t* cr, const std::string& fontName, int 
     PangoLayout* layout = pango_cairo_create_layout(cr);
 
     PangoFontDescription* description = pango_font_description_from_string(fontName.c_str());
+    // What follows an "@" in the name would count as font variations, which cairo 1.16 leaks with every font it drops.
+    pango_font_description_unset_fields(description, PANGO_FONT_MASK_VARIATIONS);
     pango_font_description_set_absolute_size(description, toPangoUnits(std::clamp(size, 1, kLargestFontSize)));
     if (bold) pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
     if (italic) pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
