@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -37,15 +38,27 @@ private:
     bool m_anyOver = false;
 };
 
+/// Setting up leaves a small design in the processor's caches but not a large one, and leaves the allocator to merge
+/// what was freed at the next large request. Filling a large block settles both before the clock starts.
+void settle() {
+    constexpr std::size_t kMoreThanAnyCache = std::size_t{256} << 20;
+    std::vector<char> block(kMoreThanAnyCache);
+    // Line by line, because a bulk fill of this size bypasses the caches.
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t i = 0; i < block.size(); i += kCacheLine) benchmark::DoNotOptimize(++block[i]);
+}
+
 }  // namespace
 
 double cpuSeconds(const std::function<void()>& work) {
+    settle();
     const std::clock_t start = std::clock();
     work();
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double wallSeconds(const std::function<void()>& work) {
+    settle();
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

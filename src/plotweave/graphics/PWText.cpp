@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -21,6 +22,8 @@ constexpr int kLargestUnhintedSize = 10;
 // A model file may hold any number. Pango's units overflow, and FreeType refuses a font, somewhere above these.
 constexpr int kLargestFontSize = 10'000;
 constexpr int kLargestLength = 1'000'000;
+
+constexpr int kUnlimitedWidth = -1;
 
 constexpr std::size_t kRememberedTextsPerFont = 20'000;
 
@@ -40,13 +43,14 @@ struct FontMetrics {
 
 struct FontCache {
     TextLayout measuringLayout;
+    TextLayout wrappingLayout;
     std::unordered_map<std::string, _PWSize> textSizes;  ///< Column names and types repeat from table to table.
     std::optional<FontMetrics> metrics;
 };
 
 struct TextState {
     CairoContext measuringContext = makeContext(makeImage({0, 0}, CAIRO_FORMAT_RGB24).get());
-    std::map<Font, FontCache> fonts;
+    std::map<Font, FontCache, std::less<>> fonts;
     Font current{PWText::kDefaultFontName, PWText::kDefaultFontSize, false, false};
 };
 
@@ -63,6 +67,19 @@ int toPangoUnits(int pixels) {
 TextLayout makeLayout(cairo_t* cr, const Font& font) {
     const auto& [name, size, bold, italic] = font;
     return TextLayout(PWText::createLayout(cr, name, size, bold, italic));
+}
+
+/// Dragging asks for each box at each step, so finding a known font copies nothing.
+FontCache& measuringCache(const std::string& name, int size, bool bold, bool italic) {
+    auto& fonts = state().fonts;
+    auto entry = fonts.find(std::tie(name, size, bold, italic));
+    if (entry == fonts.end()) entry = fonts.try_emplace({name, size, bold, italic}).first;
+    auto& [font, cache] = *entry;
+    if (!cache.measuringLayout) {
+        cache.measuringLayout = makeLayout(state().measuringContext.get(), font);
+        cache.wrappingLayout.reset(pango_layout_copy(cache.measuringLayout.get()));
+    }
+    return cache;
 }
 
 void setText(PangoLayout* layout, const char* text) {
@@ -133,9 +150,7 @@ PangoLayout* PWText::createLayout(cairo_t* cr, const std::string& fontName, int 
 }
 
 _PWSize PWText::getTextSize(const std::string& fontName, int size, const char* text, bool bold, bool italic) {
-    const Font font{fontName, size, bold, italic};
-    FontCache& cache = state().fonts[font];
-    if (!cache.measuringLayout) cache.measuringLayout = makeLayout(state().measuringContext.get(), font);
+    FontCache& cache = measuringCache(fontName, size, bold, italic);
     if (cache.textSizes.size() >= kRememberedTextsPerFont) cache.textSizes.clear();
 
     const auto [entry, isNew] = cache.textSizes.try_emplace(text ? text : "");
@@ -155,11 +170,11 @@ _PWSize PWText::getMultiLineTextSize(const std::string& fontName, int size, cons
                                      int lineSpacing, bool bold, bool italic) {
     if (width == 0 && lineSpacing == 0) return getTextSize(fontName, size, text, bold, italic);
 
-    const TextLayout layout(createLayout(state().measuringContext.get(), fontName, size, bold, italic));
-    if (width != 0) pango_layout_set_width(layout.get(), toPangoUnits(width));
-    pango_layout_set_spacing(layout.get(), toPangoUnits(lineSpacing));
-    if (wrap) pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    return measure(layout.get(), text);
+    PangoLayout* layout = measuringCache(fontName, size, bold, italic).wrappingLayout.get();
+    pango_layout_set_width(layout, width != 0 ? toPangoUnits(width) : kUnlimitedWidth);
+    pango_layout_set_spacing(layout, toPangoUnits(lineSpacing));
+    pango_layout_set_wrap(layout, wrap ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    return measure(layout, text);
 }
 
 void PWText::setFont(cairo_t* cr, const std::string& fontName, int size, bool bold, bool italic) {
