@@ -34,8 +34,8 @@ struct Lexicon {
 
 struct Tokenizer {
     const Lexicon& lexicon;
-    bool quotedIdentifiers = false;    ///< SQL Server only.
-    bool inExecutableComment = false;  ///< MySQL only.
+    bool quotedIdentifiers = false;        ///< SQL Server only.
+    bool inExecutableComment = false;      ///< MySQL only.
     const char* closingBracket = nullptr;  ///< PostgreSQL only: the "]", or the end of the text, that was found last.
 
     Lexeme scan(const char* text) { return lexicon.scanners[static_cast<unsigned char>(*text)](*this, text); }

@@ -37,13 +37,9 @@ constexpr Lengths kRegular = {0x100, 0xFFFF};
 constexpr Lengths kMedium = {0x10000, 0xFFFFFF};
 constexpr Lengths kLong = {0x1000000, std::numeric_limits<int>::max()};
 
-bool isA(const PWModelField* column, const char* type) {
-    return pwEqualStringsCI(column->getType(), type);
-}
+bool isA(const PWModelField* column, const char* type) { return pwEqualStringsCI(column->getType(), type); }
 
-bool isBefore503(ConditionParam param) {
-    return param.version >= version(3, 23) && param.version < version(5, 0, 3);
-}
+bool isBefore503(ConditionParam param) { return param.version >= version(3, 23) && param.version < version(5, 0, 3); }
 
 bool sameShortString(ConditionParam param, StringTypes types) {
     return isBefore503(param) && Columns(param).eitherWay([&](auto* a, auto* b) {
@@ -186,135 +182,53 @@ void pwSetupModelObjectPropertiesRelatedMapsField_MYSQL(PWModelObjectPropertiesR
             });
 }
 
-bool mysql_conditional_related_bit(Property p, ConditionParam c) {
-    return rule(p, c, {Bit, 1});
-}
-bool mysql_conditional_related_tinyint(Property p, ConditionParam c) {
-    return rule(p, c, {Tinyint, 4});
-}
-bool mysql_conditional_related_smallint(Property p, ConditionParam c) {
-    return rule(p, c, {Number, 6});
-}
-bool mysql_conditional_related_mediumint(Property p, ConditionParam c) {
-    return rule(p, c, {Number, 9});
-}
-bool mysql_conditional_related_int(Property p, ConditionParam c) {
-    return rule(p, c, {Number, 11});
-}
-bool mysql_conditional_related_bigint(Property p, ConditionParam c) {
-    return rule(p, c, {Number, 20});
-}
-bool mysql_conditional_related_double(Property p, ConditionParam c) {
-    return rule(p, c, {Number});
-}
-bool mysql_conditional_related_float(Property p, ConditionParam c) {
-    return rule(p, c, {Number});
-}
-bool mysql_conditional_related_decimal(Property p, ConditionParam c) {
-    return rule(p, c, {Plain, 10});
-}
-bool mysql_conditional_related_date(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
-bool mysql_conditional_related_time(Property p, ConditionParam c) {
-    return rule(p, c, {Time});
-}
-bool mysql_conditional_related_timestamp(Property p, ConditionParam c) {
-    return rule(p, c, {Timestamp});
-}
-bool mysql_conditional_related_datetime(Property p, ConditionParam c) {
-    return rule(p, c, {Datetime});
-}
-bool mysql_conditional_related_year(Property p, ConditionParam c) {
-    return rule(p, c, {Year});
-}
-bool mysql_conditional_related_char(Property p, ConditionParam c) {
-    return rule(p, c, {String});
-}
-bool mysql_conditional_related_varchar(Property p, ConditionParam c) {
-    return rule(p, c, {String});
-}
-bool mysql_conditional_related_binary(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
-bool mysql_conditional_related_varbinary(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
-bool mysql_conditional_related_tinyblob(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_blob(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_mediumblob(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_longblob(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_tinytext(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_text(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_mediumtext(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_longtext(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_enum(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
-bool mysql_conditional_related_set(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
-bool mysql_conditional_related_point(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_linestring(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_polygon(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_geometry(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_multipoint(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_multilinestring(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_multipolygon(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_geometrycollection(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_char_varchar(Property p, ConditionParam c) {
-    return rule(p, c, {String});
-}
-bool mysql_conditional_related_char_varchar_text(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
+bool mysql_conditional_related_bit(Property p, ConditionParam c) { return rule(p, c, {Bit, 1}); }
+bool mysql_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4}); }
+bool mysql_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6}); }
+bool mysql_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9}); }
+bool mysql_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11}); }
+bool mysql_conditional_related_bigint(Property p, ConditionParam c) { return rule(p, c, {Number, 20}); }
+bool mysql_conditional_related_double(Property p, ConditionParam c) { return rule(p, c, {Number}); }
+bool mysql_conditional_related_float(Property p, ConditionParam c) { return rule(p, c, {Number}); }
+bool mysql_conditional_related_decimal(Property p, ConditionParam c) { return rule(p, c, {Plain, 10}); }
+bool mysql_conditional_related_date(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_time(Property p, ConditionParam c) { return rule(p, c, {Time}); }
+bool mysql_conditional_related_timestamp(Property p, ConditionParam c) { return rule(p, c, {Timestamp}); }
+bool mysql_conditional_related_datetime(Property p, ConditionParam c) { return rule(p, c, {Datetime}); }
+bool mysql_conditional_related_year(Property p, ConditionParam c) { return rule(p, c, {Year}); }
+bool mysql_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String}); }
+bool mysql_conditional_related_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
+bool mysql_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_mediumblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_longblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_tinytext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_text(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_mediumtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_longtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_enum(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_set(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_point(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_linestring(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_polygon(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_geometry(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_multipoint(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_multilinestring(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_multipolygon(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_geometrycollection(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_char_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
+bool mysql_conditional_related_char_varchar_text(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
 bool mysql_conditional_related_char_varchar_mediumtext(Property p, ConditionParam c) {
     return rule(p, c, {WithoutDefault});
 }
 bool mysql_conditional_related_char_varchar_longtext(Property p, ConditionParam c) {
     return rule(p, c, {WithoutDefault});
 }
-bool mysql_conditional_related_varchar_mediumtext(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_varchar_longtext(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
-bool mysql_conditional_related_binary_varbinary(Property p, ConditionParam c) {
-    return rule(p, c, {Plain});
-}
+bool mysql_conditional_related_varchar_mediumtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_varchar_longtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mysql_conditional_related_binary_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mysql_conditional_related_binary_varbinary_blob(Property p, ConditionParam c) {
     return rule(p, c, {WithoutDefault});
 }
@@ -327,13 +241,9 @@ bool mysql_conditional_related_binary_varbinary_longblob(Property p, ConditionPa
 bool mysql_conditional_related_varbinary_mediumblob(Property p, ConditionParam c) {
     return rule(p, c, {WithoutDefault});
 }
-bool mysql_conditional_related_varbinary_longblob(Property p, ConditionParam c) {
-    return rule(p, c, {WithoutDefault});
-}
+bool mysql_conditional_related_varbinary_longblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
 
-bool mysql_conditional_equivalent_char_varchar(ConditionParam c) {
-    return sameShortString(c, kCharacters);
-}
+bool mysql_conditional_equivalent_char_varchar(ConditionParam c) { return sameShortString(c, kCharacters); }
 bool mysql_conditional_equivalent_char_varchar_text(ConditionParam c) {
     return outgrewBefore503(c, kCharacters, "text", kRegular);
 }
@@ -349,9 +259,7 @@ bool mysql_conditional_equivalent_varchar_mediumtext(ConditionParam c) {
 bool mysql_conditional_equivalent_varchar_longtext(ConditionParam c) {
     return outgrewVarying(c, kCharacters, "longtext", kLong);
 }
-bool mysql_conditional_equivalent_binary_varbinary(ConditionParam c) {
-    return sameShortString(c, kBytes);
-}
+bool mysql_conditional_equivalent_binary_varbinary(ConditionParam c) { return sameShortString(c, kBytes); }
 bool mysql_conditional_equivalent_binary_varbinary_blob(ConditionParam c) {
     return outgrewBefore503(c, kBytes, "blob", kRegular);
 }

@@ -64,15 +64,11 @@ void pwSetupModelObjectPropertiesRelatedMapsField_Oracle(PWModelObjectProperties
             });
 }
 
-bool oracle_conditional_related_nchar(Property p, ConditionParam c) {
-    return lengthRule(p, c, kNoLength, 1);
-}
+bool oracle_conditional_related_nchar(Property p, ConditionParam c) { return lengthRule(p, c, kNoLength, 1); }
 bool oracle_conditional_related_interval_year_to_month(Property p, ConditionParam c) {
     return lengthRule(p, c, kNoPrecision, kLeadingDigits);
 }
-bool oracle_conditional_related_float(Property p, ConditionParam c) {
-    return lengthRule(p, c, kNoLength, kDoubleBits);
-}
+bool oracle_conditional_related_float(Property p, ConditionParam c) { return lengthRule(p, c, kNoLength, kDoubleBits); }
 bool oracle_conditional_related_timestamp(Property p, ConditionParam c) {
     return lengthRule(p, c, kNoPrecision, kSecondDigits);
 }
@@ -107,9 +103,7 @@ bool oracle_equivalent_number_integer(ConditionParam c) {
 bool oracle_equivalent_float_double_precision(ConditionParam c) {
     return isAlias(c, "float", kDoubleBits, {"double precision"});
 }
-bool oracle_equivalent_float_real(ConditionParam c) {
-    return isAlias(c, "float", kRealBits, {"real"});
-}
+bool oracle_equivalent_float_real(ConditionParam c) { return isAlias(c, "float", kRealBits, {"real"}); }
 
 bool is_equivalent_length_oracle(Property property, const PWModelField* a, const PWModelField* b, int defaultValue) {
     return impliesLength(property, a, b, kNoLength, defaultValue);

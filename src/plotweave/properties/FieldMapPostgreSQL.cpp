@@ -223,136 +223,56 @@ void pwSetupModelObjectPropertiesRelatedMapsField_PostgreSQL(PWModelObjectProper
 bool pgsql_conditional_related_int8(Property p, ConditionParam c) {
     return integerRule(p, c, {"bigserial", "serial8"});
 }
-bool pgsql_conditional_related_int4(Property p, ConditionParam c) {
-    return integerRule(p, c, {"serial", "serial4"});
-}
+bool pgsql_conditional_related_int4(Property p, ConditionParam c) { return integerRule(p, c, {"serial", "serial4"}); }
 bool pgsql_conditional_related_int2(Property p, ConditionParam c) {
     return integerRule(p, c, {"smallserial", "serial2"});
 }
-bool pgsql_conditional_related_float(Property p, ConditionParam c) {
-    return floatRule(p, c);
-}
-bool pgsql_conditional_related_float8(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_float4(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_numeric(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_bit(Property p, ConditionParam c) {
-    return stringRule(p, c, kBit);
-}
-bool pgsql_conditional_related_varbit(Property p, ConditionParam c) {
-    return stringRule(p, c, kVarbit);
-}
-bool pgsql_conditional_related_bool(Property p, ConditionParam c) {
-    return boolRule(p, c);
-}
-bool pgsql_conditional_related_box(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_bytea(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_char(Property p, ConditionParam c) {
-    return stringRule(p, c, kChar);
-}
-bool pgsql_conditional_related_varchar(Property p, ConditionParam c) {
-    return stringRule(p, c, kVarchar);
-}
-bool pgsql_conditional_related_cidr(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_circle(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_date(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_inet(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_interval(Property p, ConditionParam c) {
-    return timeRule(p, c, Unset::AnyNegative);
-}
-bool pgsql_conditional_related_json(Property p, ConditionParam c) {
-    return defaultRule(p, c, LetterCase::Counts);
-}
-bool pgsql_conditional_related_jsonb(Property p, ConditionParam c) {
-    return defaultRule(p, c, LetterCase::Counts);
-}
-bool pgsql_conditional_related_line(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_lseg(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_macaddr(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_money(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_path(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_pg_lsn(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_point(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_polygon(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_text(Property p, ConditionParam c) {
-    return textRule(p, c);
-}
-bool pgsql_conditional_related_time(Property p, ConditionParam c) {
-    return timeRule(p, c, Unset::MinusOne);
-}
-bool pgsql_conditional_related_timetz(Property p, ConditionParam c) {
-    return timeRule(p, c, Unset::MinusOne);
-}
-bool pgsql_conditional_related_timestamp(Property p, ConditionParam c) {
-    return timeRule(p, c, Unset::MinusOne);
-}
-bool pgsql_conditional_related_timestamptz(Property p, ConditionParam c) {
-    return timeRule(p, c, Unset::MinusOne);
-}
-bool pgsql_conditional_related_tsquery(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_tsvector(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_txid_snapshot(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_uuid(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool pgsql_conditional_related_xml(Property p, ConditionParam c) {
-    return defaultRule(p, c, LetterCase::Counts);
-}
-bool pgsql_conditional_related_type(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
+bool pgsql_conditional_related_float(Property p, ConditionParam c) { return floatRule(p, c); }
+bool pgsql_conditional_related_float8(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_float4(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_numeric(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_bit(Property p, ConditionParam c) { return stringRule(p, c, kBit); }
+bool pgsql_conditional_related_varbit(Property p, ConditionParam c) { return stringRule(p, c, kVarbit); }
+bool pgsql_conditional_related_bool(Property p, ConditionParam c) { return boolRule(p, c); }
+bool pgsql_conditional_related_box(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_bytea(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_char(Property p, ConditionParam c) { return stringRule(p, c, kChar); }
+bool pgsql_conditional_related_varchar(Property p, ConditionParam c) { return stringRule(p, c, kVarchar); }
+bool pgsql_conditional_related_cidr(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_circle(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_date(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_inet(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_interval(Property p, ConditionParam c) { return timeRule(p, c, Unset::AnyNegative); }
+bool pgsql_conditional_related_json(Property p, ConditionParam c) { return defaultRule(p, c, LetterCase::Counts); }
+bool pgsql_conditional_related_jsonb(Property p, ConditionParam c) { return defaultRule(p, c, LetterCase::Counts); }
+bool pgsql_conditional_related_line(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_lseg(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_macaddr(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_money(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_path(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_pg_lsn(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_point(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_polygon(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_text(Property p, ConditionParam c) { return textRule(p, c); }
+bool pgsql_conditional_related_time(Property p, ConditionParam c) { return timeRule(p, c, Unset::MinusOne); }
+bool pgsql_conditional_related_timetz(Property p, ConditionParam c) { return timeRule(p, c, Unset::MinusOne); }
+bool pgsql_conditional_related_timestamp(Property p, ConditionParam c) { return timeRule(p, c, Unset::MinusOne); }
+bool pgsql_conditional_related_timestamptz(Property p, ConditionParam c) { return timeRule(p, c, Unset::MinusOne); }
+bool pgsql_conditional_related_tsquery(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_tsvector(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_txid_snapshot(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_uuid(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool pgsql_conditional_related_xml(Property p, ConditionParam c) { return defaultRule(p, c, LetterCase::Counts); }
+bool pgsql_conditional_related_type(Property p, ConditionParam c) { return defaultRule(p, c); }
 bool pgsql_conditional_related_doublePrecision_float8_float(Property p, ConditionParam c) {
     return mixedFloatRule(p, c);
 }
-bool pgsql_conditional_related_real_float4_float(Property p, ConditionParam c) {
-    return mixedFloatRule(p, c);
-}
+bool pgsql_conditional_related_real_float4_float(Property p, ConditionParam c) { return mixedFloatRule(p, c); }
 
 bool pgsql_conditional_equivalent_doublePrecision_float8_float(ConditionParam c) {
     return floatIsStoredAs(kDoublePrecision, c);
 }
-bool pgsql_conditional_equivalent_real_float4_float(ConditionParam c) {
-    return floatIsStoredAs(kReal, c);
-}
+bool pgsql_conditional_equivalent_real_float4_float(ConditionParam c) { return floatIsStoredAs(kReal, c); }
 
 bool checkNeedIgnoreDefaultNullOrDefaultSame(const PWModelField* column, const PWModelField* other) {
     return spellTheSameDefault(column, other, LetterCase::Ignored);

@@ -95,121 +95,45 @@ void pwSetupModelObjectPropertiesRelatedMapsField_SQLServer(PWModelObjectPropert
             });
 }
 
-bool mssql_conditional_related_bigint(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_bit(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_decimal(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 18);
-}
-bool mssql_conditional_related_int(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_money(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_numeric(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 18);
-}
-bool mssql_conditional_related_smallint(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_smallmoney(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_tinyint(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_float(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 53);
-}
-bool mssql_conditional_related_real(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_date(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_datetime2(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoPrecision, 7);
-}
-bool mssql_conditional_related_datetime(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_datetimeoffset(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoPrecision, 7);
-}
-bool mssql_conditional_related_smalldatetime(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_time(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoPrecision, 7);
-}
-bool mssql_conditional_related_char(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 1);
-}
-bool mssql_conditional_related_varchar(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 1);
-}
-bool mssql_conditional_related_varchar_MAX(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_nchar(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 1);
-}
-bool mssql_conditional_related_nvarchar(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_nvarchar_MAX(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_binary(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 1);
-}
-bool mssql_conditional_related_varbinary(Property p, ConditionParam c) {
-    return sizedRule(p, c, kNoLength, 1);
-}
-bool mssql_conditional_related_varbinary_MAX(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_hierarchyid(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_sql_variant(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_sysname(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_uniqueidentifier(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_xml(Property p, ConditionParam c) {
-    return plainRule(p, c);
-}
-bool mssql_conditional_related_text(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool mssql_conditional_related_ntext(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool mssql_conditional_related_image(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool mssql_conditional_related_geography(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool mssql_conditional_related_geometry(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
-bool mssql_conditional_related_user_defined_type(Property p, ConditionParam c) {
-    return defaultRule(p, c);
-}
+bool mssql_conditional_related_bigint(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_bit(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_decimal(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 18); }
+bool mssql_conditional_related_int(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_money(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_numeric(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 18); }
+bool mssql_conditional_related_smallint(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_smallmoney(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_tinyint(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_float(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 53); }
+bool mssql_conditional_related_real(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_date(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_datetime2(Property p, ConditionParam c) { return sizedRule(p, c, kNoPrecision, 7); }
+bool mssql_conditional_related_datetime(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_datetimeoffset(Property p, ConditionParam c) { return sizedRule(p, c, kNoPrecision, 7); }
+bool mssql_conditional_related_smalldatetime(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_time(Property p, ConditionParam c) { return sizedRule(p, c, kNoPrecision, 7); }
+bool mssql_conditional_related_char(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 1); }
+bool mssql_conditional_related_varchar(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 1); }
+bool mssql_conditional_related_varchar_MAX(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_nchar(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 1); }
+bool mssql_conditional_related_nvarchar(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_nvarchar_MAX(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_binary(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 1); }
+bool mssql_conditional_related_varbinary(Property p, ConditionParam c) { return sizedRule(p, c, kNoLength, 1); }
+bool mssql_conditional_related_varbinary_MAX(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_hierarchyid(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_sql_variant(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_sysname(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_uniqueidentifier(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_xml(Property p, ConditionParam c) { return plainRule(p, c); }
+bool mssql_conditional_related_text(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool mssql_conditional_related_ntext(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool mssql_conditional_related_image(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool mssql_conditional_related_geography(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool mssql_conditional_related_geometry(Property p, ConditionParam c) { return defaultRule(p, c); }
+bool mssql_conditional_related_user_defined_type(Property p, ConditionParam c) { return defaultRule(p, c); }
 
-bool mssql_conditional_related_timestamp(Property /*property*/, ConditionParam /*param*/) {
-    return true;
-}
+bool mssql_conditional_related_timestamp(Property /*property*/, ConditionParam /*param*/) { return true; }
 
 bool mssql_conditional_related_computed_column(Property property, ConditionParam param) {
     const auto [a, b] = Columns(param);
@@ -247,6 +171,4 @@ bool is_conditional_related_sparse_and_related_mssql(Property property, const PW
     }
 }
 
-std::string remove_brackets(const std::string& text) {
-    return std::string(withoutBrackets(text));
-}
+std::string remove_brackets(const std::string& text) { return std::string(withoutBrackets(text)); }

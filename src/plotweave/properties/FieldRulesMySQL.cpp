@@ -30,9 +30,7 @@ int bitLiteralValue(std::string_view text) {
     return valueOf(text.substr(2, text.size() - 3), 2);
 }
 
-int bitDefaultValue(TextView text) {
-    return text.starts_with('b') ? bitLiteralValue(text) : valueOf(text, 10);
-}
+int bitDefaultValue(TextView text) { return text.starts_with('b') ? bitLiteralValue(text) : valueOf(text, 10); }
 
 bool spellTheSameBits(TextView a, TextView b) {
     return !pwEqualStringsCI(a, b) && bitDefaultValue(a) != kNotANumber && bitDefaultValue(a) == bitDefaultValue(b);
@@ -188,10 +186,6 @@ bool should_compare_virtual_type_mariadb(Property property, const PWModelField* 
     return should_compare_virtual_type_mysql(property, a, b);
 }
 
-int convert_bit_default_value_to_decimal_value_mysql(const std::string& text) {
-    return bitLiteralValue(text);
-}
+int convert_bit_default_value_to_decimal_value_mysql(const std::string& text) { return bitLiteralValue(text); }
 
-int convert_bit_default_value_to_decimal_value_mariadb(const std::string& text) {
-    return bitLiteralValue(text);
-}
+int convert_bit_default_value_to_decimal_value_mariadb(const std::string& text) { return bitLiteralValue(text); }

@@ -102,12 +102,6 @@ void pwSetupModelObjectPropertiesRelatedMapsIndex_SQLServer(PWModelObjectPropert
                     {PropertyIndexType, PropertyIndexUnique}, nullptr);
 }
 
-bool mysql_conditional_related_index(Property p, ConditionParam c) {
-    return methodRule(p, c, DatabaseTypeMySQL);
-}
-bool mariadb_conditional_related_index(Property p, ConditionParam c) {
-    return methodRule(p, c, DatabaseTypeMariaDB);
-}
-bool pgsql_conditional_related_index(Property p, ConditionParam c) {
-    return methodRule(p, c, DatabaseTypePostgreSQL);
-}
+bool mysql_conditional_related_index(Property p, ConditionParam c) { return methodRule(p, c, DatabaseTypeMySQL); }
+bool mariadb_conditional_related_index(Property p, ConditionParam c) { return methodRule(p, c, DatabaseTypeMariaDB); }
+bool pgsql_conditional_related_index(Property p, ConditionParam c) { return methodRule(p, c, DatabaseTypePostgreSQL); }

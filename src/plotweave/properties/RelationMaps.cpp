@@ -104,18 +104,10 @@ void pwSetupModelObjectPropertiesRelatedMapsRelation_SQLServer(PWModelObjectProp
                     mssql_conditional_related_relation);
 }
 
-bool mysql_conditional_related_relation(Property p, ConditionParam c) {
-    return actionRule(p, c, "RESTRICT");
-}
-bool mariadb_conditional_related_relation(Property p, ConditionParam c) {
-    return actionRule(p, c, "RESTRICT");
-}
-bool sqlite_conditional_related_relation(Property p, ConditionParam c) {
-    return actionRule(p, c, "NO ACTION");
-}
-bool mssql_conditional_related_relation(Property p, ConditionParam c) {
-    return actionRule(p, c, "NO ACTION");
-}
+bool mysql_conditional_related_relation(Property p, ConditionParam c) { return actionRule(p, c, "RESTRICT"); }
+bool mariadb_conditional_related_relation(Property p, ConditionParam c) { return actionRule(p, c, "RESTRICT"); }
+bool sqlite_conditional_related_relation(Property p, ConditionParam c) { return actionRule(p, c, "NO ACTION"); }
+bool mssql_conditional_related_relation(Property p, ConditionParam c) { return actionRule(p, c, "NO ACTION"); }
 
 bool pgsql_conditional_related_relation(Property property, ConditionParam param) {
     const auto [a, b] = Relations(param);

@@ -83,9 +83,7 @@ void pwSetupModelObjectPropertiesRelatedMapsTable_SQLServer(PWModelObjectPropert
         nullptr);
 }
 
-bool pgsql_conditional_related_table_all(Property /*property*/, ConditionParam /*param*/) {
-    return true;
-}
+bool pgsql_conditional_related_table_all(Property /*property*/, ConditionParam /*param*/) { return true; }
 
 bool oracle_conditional_related_table_all(Property property, ConditionParam param) {
     const auto [a, b] = Tables(param);

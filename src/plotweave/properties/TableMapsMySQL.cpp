@@ -168,88 +168,40 @@ bool mysql_conditional_related_table_myisam(Property p, ConditionParam c) {
 bool mysql_conditional_related_table_memory(Property p, ConditionParam c) {
     return countsFrom(version(4, 1), p, c) && mysqlRule(p, c);
 }
-bool mysql_conditional_related_table_mrg_myisam(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
+bool mysql_conditional_related_table_mrg_myisam(Property p, ConditionParam c) { return mysqlRule(p, c); }
 bool mysql_conditional_related_table_innodb(Property p, ConditionParam c) {
     return countsFrom(version(4, 1, 2), p, c) && statisticsRule(p, c) && mysqlRule(p, c);
 }
-bool mysql_conditional_related_table_bdb(Property p, ConditionParam c) {
-    return rowFormatRule(p, c);
-}
-bool mysql_conditional_related_table_ndb(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
-bool mysql_conditional_related_table_example(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
+bool mysql_conditional_related_table_bdb(Property p, ConditionParam c) { return rowFormatRule(p, c); }
+bool mysql_conditional_related_table_ndb(Property p, ConditionParam c) { return mysqlRule(p, c); }
+bool mysql_conditional_related_table_example(Property p, ConditionParam c) { return mysqlRule(p, c); }
 bool mysql_conditional_related_table_archive(Property p, ConditionParam c) {
     return countsFrom(version(5, 1, 6), p, c) && mysqlRule(p, c);
 }
-bool mysql_conditional_related_table_csv(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
-bool mysql_conditional_related_table_blackhole(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
-bool mysql_conditional_related_table_federated(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
-bool mysql_conditional_related_table_ibmdb2i(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
-bool mysql_conditional_related_table_performance_schema(Property p, ConditionParam c) {
-    return mysqlRule(p, c);
-}
+bool mysql_conditional_related_table_csv(Property p, ConditionParam c) { return mysqlRule(p, c); }
+bool mysql_conditional_related_table_blackhole(Property p, ConditionParam c) { return mysqlRule(p, c); }
+bool mysql_conditional_related_table_federated(Property p, ConditionParam c) { return mysqlRule(p, c); }
+bool mysql_conditional_related_table_ibmdb2i(Property p, ConditionParam c) { return mysqlRule(p, c); }
+bool mysql_conditional_related_table_performance_schema(Property p, ConditionParam c) { return mysqlRule(p, c); }
 
 bool mariadb_conditional_related_table_innodb(Property p, ConditionParam c) {
     return statisticsRule(p, c) && samplePagesRule(p, c) && mariadbRule(p, c);
 }
-bool mariadb_conditional_related_table_aria(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_myisam(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_archive(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_blackhole(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_csv(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_federated(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_memory(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_mrg_myisam(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_sphinx(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_performance_schema(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_cassandra(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_connect(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_spider(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_oqgraph(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
-bool mariadb_conditional_related_table_mroonga(Property p, ConditionParam c) {
-    return mariadbRule(p, c);
-}
+bool mariadb_conditional_related_table_aria(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_myisam(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_archive(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_blackhole(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_csv(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_federated(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_memory(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_mrg_myisam(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_sphinx(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_performance_schema(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_cassandra(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_connect(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_spider(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_oqgraph(Property p, ConditionParam c) { return mariadbRule(p, c); }
+bool mariadb_conditional_related_table_mroonga(Property p, ConditionParam c) { return mariadbRule(p, c); }
 
 bool should_compare_table_storage_mysql(Property property, const PWModelTable* a, const PWModelTable* b) {
     return property != PropertyTableStorage || !emptyAgainst("DEFAULT", a->getStorage(), b->getStorage());

@@ -105,24 +105,12 @@ void pwSetupModelObjectPropertiesRelatedMapsView_SQLServer(PWModelObjectProperti
         azure_conditional_related_view_all);
 }
 
-bool mysql_conditional_related_view_all(Property p, ConditionParam c) {
-    return mysqlViewRule(p, c);
-}
-bool mariadb_conditional_related_view_all(Property p, ConditionParam c) {
-    return mysqlViewRule(p, c);
-}
-bool pgsql_conditional_related_view_all(Property p, ConditionParam c) {
-    return viewRule(p, c);
-}
-bool sqlite_conditional_related_view_all(Property p, ConditionParam c) {
-    return viewRule(p, c);
-}
-bool sqlserver_conditional_related_view_all(Property p, ConditionParam c) {
-    return viewRule(p, c);
-}
-bool azure_conditional_related_view_all(Property p, ConditionParam c) {
-    return viewRule(p, c);
-}
+bool mysql_conditional_related_view_all(Property p, ConditionParam c) { return mysqlViewRule(p, c); }
+bool mariadb_conditional_related_view_all(Property p, ConditionParam c) { return mysqlViewRule(p, c); }
+bool pgsql_conditional_related_view_all(Property p, ConditionParam c) { return viewRule(p, c); }
+bool sqlite_conditional_related_view_all(Property p, ConditionParam c) { return viewRule(p, c); }
+bool sqlserver_conditional_related_view_all(Property p, ConditionParam c) { return viewRule(p, c); }
+bool azure_conditional_related_view_all(Property p, ConditionParam c) { return viewRule(p, c); }
 
 bool oracle_conditional_related_view_all(Property property, ConditionParam param) {
     const auto [a, b] = Views(param);
@@ -139,10 +127,6 @@ bool oracle_conditional_related_view_all(Property property, ConditionParam param
     }
 }
 
-void pwTrimViewSQL(std::string& text) {
-    text = pwTrimViewSQLAsString(text);
-}
+void pwTrimViewSQL(std::string& text) { text = pwTrimViewSQLAsString(text); }
 
-std::string pwTrimViewSQLAsString(const std::string& text) {
-    return std::string(trimmedSelect(text));
-}
+std::string pwTrimViewSQLAsString(const std::string& text) { return std::string(trimmedSelect(text)); }
