@@ -28,15 +28,17 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# All that it takes to configure a preset, and so also the libraries that the tests and the benchmark link.
 install_build_dependencies() {
     install_packages g++ cmake ninja-build ccache pkg-config xz-utils lemon protobuf-compiler libprotobuf-dev \
-        libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libogdf-tulip-5.4-0 fonts-noto-core
+        libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev libogdf-tulip-5.4-0 fonts-noto-core \
+        libgtest-dev libgmock-dev libbenchmark-dev libpq-dev libmariadb-dev libsqlite3-dev
     scripts/fetch-ogdf-headers
 }
 
+# The programs that the tests run.
 install_test_dependencies() {
-    install_packages libgtest-dev libgmock-dev postgresql libpq-dev mariadb-server libmariadb-dev libsqlite3-dev \
-        poppler-utils librsvg2-bin libbenchmark-dev
+    install_packages postgresql mariadb-server poppler-utils librsvg2-bin
 }
 
 # build PRESET [TARGET...]
