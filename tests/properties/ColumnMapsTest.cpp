@@ -127,6 +127,8 @@ TEST(ColumnMaps, PostgreSQLIgnoresCastsButNotTheLiteralsCase) {
             {kDefault, false, {"text", 0, nullptr, DefaultEmptyString}, {"text", 0, "''::text"}},
             {kDefault, true, {"text", 0, nullptr, DefaultEmptyString}, {"text", 0, nullptr, DefaultNull}},
             {kDefault, true, {"jsonb", 0, R"('"a"')"}, {"jsonb", 0, R"('"A"'::jsonb)"}},
+            {kDefault, true, {"json", 0, R"('"a"')"}, {"json", 0, R"('"A"'::json)"}},
+            {kDefault, true, {"xml", 0, "'<a/>'"}, {"xml", 0, "'<A/>'::xml"}},
             {kDefault, false, {"inet", 0, "'::FF'"}, {"inet", 0, "'::ff'::inet"}},
             {kDefault, false, {"bit", 3, "B'101'"}, {"bit", 3, R"('101'::"bit")"}},
             {kDefault, false, {"bool", 0, "'yes'"}, {"boolean", 0, "true"}},
@@ -162,6 +164,24 @@ TEST(ColumnMaps, OracleAndSQLServerIgnoreDefaultSizesAndParentheses) {
                        {PropertyTableFieldSparse, false, {"VARCHAR(max)", 0, "'x'"}, {"varchar(MAX)"}},
                    });
     EXPECT_EQ(remove_brackets("()"), "()");
+}
+
+TEST(ColumnMaps, SQLServerLeavesOutWhatSparseAndComputedColumnsCannotHave) {
+    Pair plain(DatabaseTypeSQLServer, 120000, {"int"}, {"int"});
+    EXPECT_TRUE(plain.compares(PropertyTableFieldAutoInc));
+    plain.b.setSparse(true);
+    EXPECT_FALSE(plain.compares(PropertyTableFieldAutoInc));
+    EXPECT_TRUE(plain.compares(PropertyTableFieldSparse));
+
+    Pair computed(DatabaseTypeSQLServer, 120000, {"Computed Column"}, {"Computed Column"});
+    computed.a.setComputedExpr("a+1");
+    computed.b.setComputedExpr("(a+1)");
+    computed.a.setPersisted(true);
+    EXPECT_THAT(computed.related(), ElementsAre(PropertyTableFieldComment, PropertyTableFieldPersisted));
+    computed.b.setComputedExpr("(A+1)");
+    computed.b.setPersisted(true);
+    EXPECT_TRUE(computed.compares(PropertyTableFieldComputedExpr));
+    EXPECT_TRUE(computed.compares(PropertyTableFieldNotNull));
 }
 
 TEST(ColumnMaps, SomeTypesAreTheSameOnlyForCertainLengthsAndVersions) {

@@ -89,6 +89,31 @@ TEST_F(ObjectMaps, RowFormatsCountWhereTheEngineTellsThemApart) {
     }
 }
 
+TEST_F(ObjectMaps, AnEmptyOptionIsTheServersDefaultOnlyWithinAnEngine) {
+    const struct {
+        DatabaseType type;
+        PWModelObjectProperty option;
+        const char *a, *b;
+        bool compared;
+    } cases[] = {
+        {DatabaseTypeMySQL, PropertyTablePackKeys, "MyISAM", "MyISAM", false},
+        {DatabaseTypeMySQL, PropertyTablePackKeys, "MyISAM", "InnoDB", true},
+        {DatabaseTypeMySQL, PropertyTableStorage, "NDB", "ndbcluster", false},
+        {DatabaseTypeMySQL, PropertyTableStatsPersistent, "InnoDB", "InnoDB", false},
+        {DatabaseTypeMySQL, PropertyTableStatsSamplePages, "InnoDB", "InnoDB", true},
+        {DatabaseTypeMariaDB, PropertyTableStatsSamplePages, "InnoDB", "InnoDB", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cases);
+        target(c.type, c.option == PropertyTableStorage ? 50606 : 100100);
+        setEngines(c.a, c.b);
+        second.setTableOption("default", c.option);
+        EXPECT_EQ(tablesCompare(c.option), c.compared);
+        second.setTableOption("1", c.option);
+        EXPECT_TRUE(tablesCompare(c.option));
+    }
+}
+
 TEST_F(ObjectMaps, TableOptionsFollowDefaultsSwitchesAndEdition) {
     target(DatabaseTypeOracle, 120000);
     second.setTableOption("logging", PropertyTableLogging);
@@ -152,6 +177,11 @@ TEST_F(ObjectMaps, IndexEntriesFollowTheTypeOfTheirColumn) {
     EXPECT_FALSE(entriesCompare(PropertyIndexFieldOpClass));
     a.setOpClass("text_pattern_ops");
     EXPECT_TRUE(entriesCompare(PropertyIndexFieldOpClass));
+
+    target(DatabaseTypeSQLServer, 120000);
+    EXPECT_TRUE(entriesCompare(PropertyIndexFieldOrder));
+    index.setType(PWModelIndexTypeSpatial);
+    EXPECT_FALSE(entriesCompare(PropertyIndexFieldOrder));
 }
 
 TEST_F(ObjectMaps, ForeignKeysCompareTheirTargetButNotTheDefaultAction) {
@@ -165,6 +195,23 @@ TEST_F(ObjectMaps, ForeignKeysCompareTheirTargetButNotTheDefaultAction) {
                   plotweave::isMySQLFamily(type) || type == DatabaseTypeOracle)
             << type;
     }
+}
+
+TEST_F(ObjectMaps, AnOracleViewsRestrictionCountsOnlyWhereItIsOnAndNamed) {
+    target(DatabaseTypeOracle, 120000);
+    PWModelView a(&model, "a"), b(&model, "b");
+    const auto viewsCompare = [&](PWModelObjectProperty property) {
+        return compares(pwGetModelObjectPropertiesRelatedMapsView, property, a, b);
+    };
+    b.setConstraintName("SYS_C1");
+    EXPECT_FALSE(viewsCompare(PropertyViewReadOnly));
+    EXPECT_FALSE(viewsCompare(PropertyViewConstraintName));
+    a.setRestrictQuery(true);
+    b.setRestrictQuery(true);
+    EXPECT_TRUE(viewsCompare(PropertyViewReadOnly));
+    EXPECT_FALSE(viewsCompare(PropertyViewConstraintName));
+    a.setConstraintName("mine");
+    EXPECT_TRUE(viewsCompare(PropertyViewConstraintName));
 }
 
 TEST_F(ObjectMaps, ViewsIgnoreWhatSurroundsTheirSelect) {

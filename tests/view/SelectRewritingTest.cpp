@@ -70,6 +70,7 @@ TEST(SelectRewriting, FollowsARenamedTable) {
             {"SELECT x.a, t.a FROM t x, b.t", R"(SELECT x.a, t.a FROM "n" x, b.t)"},
             {"SELECT a FROM T", "SELECT a FROM `n`", DatabaseTypeMariaDB},
             {"SELECT a FROM T", kUnchanged, DatabaseTypeMySQL},
+            {R"(SELECT a FROM "t")", "SELECT a FROM `n`", DatabaseTypeMySQL},
         },
         [](PWModelTable& table, PWModelView&) { table.cmdRename("n", nullptr); });
 }
@@ -88,6 +89,8 @@ TEST(SelectRewriting, FollowsATableOutOfItsSchemaOnlyInAViewThatHasNone) {
     expectRewrites(
         {
             {"SELECT SUM(a.t.a) FROM db.a.t", "SELECT SUM(t.a) FROM t", DatabaseTypeSQLServer, nullptr},
+            {" SELECT db.a.t.a FROM a.t WHERE (db.a.t.b) = a.t.a", " SELECT t.a FROM t WHERE (t.b) = t.a",
+             DatabaseTypeSQLServer, nullptr},
             {"SELECT SUM(a.t.a) FROM ONLY a.t", "SELECT SUM(t.a) FROM ONLY t", DatabaseTypePostgreSQL, nullptr},
             {"SELECT a FROM a.t", kUnchanged},
         },
@@ -107,6 +110,7 @@ TEST(SelectRewriting, AMovedViewQualifiesOnlyWhatIsATableOfTheSchemaItLeaves) {
              DatabaseTypeSQLServer},
             {"SELECT 1 FROM DUAL", kUnchanged, DatabaseTypeMySQL},
             {"SELECT 1 FROM dual", kUnchanged, DatabaseTypeOracle},
+            {"SELECT 1 FROM dual", R"(SELECT 1 FROM "a".dual)"},
         },
         [](PWModelTable&, PWModelView& view) { view.cmdSetModelDBSchema("b"); });
 }

@@ -22,6 +22,11 @@ bool viewRule(Property property, ConditionParam param) {
            trimmedSelect(views.a->getSelectSQL()) != trimmedSelect(views.b->getSelectSQL());
 }
 
+Properties mysqlViewProperties() {
+    return {PropertyViewSelectSQL, PropertyViewAlgorithm, PropertyViewDefiner, PropertyViewSecurity,
+            PropertyViewCheckOption};
+}
+
 bool mysqlViewRule(Property property, ConditionParam param) {
     const auto [a, b] = Views(param);
     if (!a || !b) return true;
@@ -66,17 +71,11 @@ static void openGroup(PWModelObjectPropertiesRelatedMapsView& map, const GroupRo
 }
 
 void pwSetupModelObjectPropertiesRelatedMapsView_MySQL(PWModelObjectPropertiesRelatedMapsView* map) {
-    installOneGroup(map,
-                    {PropertyViewSelectSQL, PropertyViewAlgorithm, PropertyViewDefiner, PropertyViewSecurity,
-                     PropertyViewCheckOption},
-                    mysql_conditional_related_view_all);
+    installOneGroup(map, mysqlViewProperties(), mysql_conditional_related_view_all);
 }
 
 void pwSetupModelObjectPropertiesRelatedMapsView_MariaDB(PWModelObjectPropertiesRelatedMapsView* map) {
-    installOneGroup(map,
-                    {PropertyViewSelectSQL, PropertyViewAlgorithm, PropertyViewDefiner, PropertyViewSecurity,
-                     PropertyViewCheckOption},
-                    mariadb_conditional_related_view_all);
+    installOneGroup(map, mysqlViewProperties(), mariadb_conditional_related_view_all);
 }
 
 void pwSetupModelObjectPropertiesRelatedMapsView_PostgreSQL(PWModelObjectPropertiesRelatedMapsView* map) {

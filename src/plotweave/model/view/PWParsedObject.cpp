@@ -50,6 +50,13 @@ void PWParsedObject::setWholeAlias(std::string text, std::string written, int st
     m_alias = {std::move(text), std::move(written), start, length, std::move(quote)};
 }
 
+int PWParsedObject::qualifiersStart() const {
+    for (const int start : {m_unrecordedQualifierStart, m_parent0.start, m_parent1.start}) {
+        if (start >= 0) return start;
+    }
+    return m_parent2.start;
+}
+
 const PWParsedObject::Part& PWParsedObject::schemaPart() const {
     if (m_type == PWParsedObjectTypeField) return m_parent1;
     return m_type == PWParsedObjectTypeTable ? m_parent2 : noPart();

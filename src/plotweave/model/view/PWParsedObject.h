@@ -120,6 +120,10 @@ public:
     void setWholeStringLength(int length) { m_string.length = length; }
     void setWholeString(std::string text, int start, int length) { m_string = {std::move(text), start, length}; }
 
+    /// Where the outermost qualifier stands, or -1. A name in a condition may have one although it keeps no parent0.
+    int qualifiersStart() const;
+    void setUnrecordedQualifierStart(int start) { m_unrecordedQualifierStart = start; }
+
     // The parts by meaning, which depends on the type. One that the type lacks has the start and length -1.
 
     const Part& schemaPart() const;
@@ -157,6 +161,7 @@ private:
     Part m_name;
     Part m_alias;
     bool m_isObjectName = false;
+    int m_unrecordedQualifierStart = -1;
     Span m_expression;
     Span m_string;
 };

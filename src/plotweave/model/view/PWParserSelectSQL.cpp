@@ -177,6 +177,8 @@ void PWParserSelectSQL::parseQExprToParsedObjects(QSelectStmt* select, QExpr* co
         if (!quillet_expr_name(node) || !quillet_expr_formatted_name(node)) continue;
         auto object = readParts(PWParsedObjectTypeField, kOperandParts, select, node);
         storeWholeText(*object, quillet_expr_complex(node), quillet_expr_complex_start(select, node), false);
+        if (node->parent0Start && select->selectStart)
+            object->setUnrecordedQualifierStart(static_cast<int>(node->parent0Start - select->selectStart));
         list->push_back(object.release());
     }
 }

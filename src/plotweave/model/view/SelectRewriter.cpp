@@ -134,7 +134,7 @@ bool SelectRewriter::belongsTo(const PWParsedObject& column, const FormerName& t
 
 /// Oracle's DUAL looks like a table, but a schema before it breaks the view, unless the schema really has one.
 bool SelectRewriter::mayLieInSchema(const Part& table, const std::string& schemaName) const {
-    if (!pwEqualStringsCI(table.text, "DUAL")) return table.present();
+    if (m_view.getDatabaseType() != DatabaseTypeOracle || !pwEqualStringsCI(table.text, "DUAL")) return table.present();
     const PWModel& model = *m_view.getModel();
     return model.modelTableWithNameAndSchema(table.text.c_str(), schemaName.c_str()) ||
            model.modelViewWithNameAndSchema(table.text.c_str(), schemaName.c_str());
@@ -151,10 +151,8 @@ void SelectRewriter::qualify(const PWParsedObject& item, const std::string& sche
 }
 
 void SelectRewriter::dropQualifiers(const PWParsedObject& reference) {
-    for (const int start :
-         {reference.getWholeParent0Start(), reference.getWholeParent1Start(), reference.schemaPart().start}) {
-        if (start >= 0) return edit(start, reference.tablePart().start - start, "");
-    }
+    const int start = reference.qualifiersStart();
+    edit(start, reference.tablePart().start - start, "");
 }
 
 void SelectRewriter::edit(int start, int length, std::string text) {
