@@ -147,12 +147,31 @@ TEST_F(Editing, ANewColumnLeavesNoTraceUnlessItIsNamed) {
     box->endEdit(&viewer, nullptr, 1);
     EXPECT_EQ(snapshot(*model), before);
 
+    // A name that a sibling holds is refused too, and what came before it in the text goes with it.
+    ASSERT_EQ(box->cmdInsertField(&viewer, 1), PWStatusSuccess);
+    EXPECT_EQ(box->endEdit(&viewer, "*a : int", 0), PWStatusModelFieldAlreadyExist);
+    box->endEdit(&viewer, nullptr, 1);
+    EXPECT_EQ(snapshot(*model), before);
+
     ASSERT_EQ(box->cmdInsertField(&viewer, 1), PWStatusSuccess);
     box->endEdit(&viewer, "", 1);
     EXPECT_EQ(columnsOf(box), (Names{"a", "b", "c"}));
     EXPECT_EQ(PWHeight(box->getRect()), height + box->getColumnHeight());
     EXPECT_EQ(model->getUndoCount(), 1);
     EXPECT_FALSE(editorOpen);
+}
+
+TEST_F(Editing, ANewColumnNamedAfterARefusalIsOneStep) {
+    PWDiagramTable* box = addBox("t", {100, 100}, {"a"});
+    const std::string before = snapshot(*model);
+    ASSERT_EQ(box->cmdAddField(&viewer), PWStatusSuccess);
+    EXPECT_EQ(box->endEdit(&viewer, "*a : int", 0), PWStatusModelFieldAlreadyExist);
+    EXPECT_EQ(box->endEdit(&viewer, "*b : int", 0), PWStatusSuccess);
+    EXPECT_EQ(columnsOf(box), (Names{"a", "b"}));
+    EXPECT_EQ(box->getModelTable()->modelFieldAtIndex(1)->getPrimaryKey(), 0);
+    EXPECT_EQ(model->getUndoCount(), 1);
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
 }
 
 TEST_F(Editing, AColumnCanBeInsertedAtEveryRowUpToTheEnd) {

@@ -84,10 +84,20 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
     const ColumnText typed = parseColumnText(text);
     if (typed.name.empty()) return getModel()->fail(PWStatusNewNameCannotBeEmpty);
 
-    const bool isNew = std::exchange(m_editingNewColumn, false);
     PWModelField* column = getFieldAtColumIndex(row);
-    if (!column) return PWStatusSuccess;
-    return applyColumnText(*column, typed, isNew && getModel()->getGuessField(), &m_editCommands);
+    if (!column) {
+        m_editingNewColumn = false;
+        return PWStatusSuccess;
+    }
+    // A refused text takes back what it changed and leaves a new column pending, so that a cancel still removes it
+    // and a corrected text joins its creation in one step.
+    CommandCollector steps(getModel());
+    const bool guessType = m_editingNewColumn && getModel()->getGuessField();
+    if (auto status = applyColumnText(*column, typed, guessType, steps.list()); failed(status)) return status;
+    m_editingNewColumn = false;
+    const CMDList applied = steps.release();
+    m_editCommands.insert(m_editCommands.end(), applied.begin(), applied.end());
+    return PWStatusSuccess;
 }
 
 void PWDiagramTable::rollBackNewColumn() {
