@@ -4,6 +4,7 @@
 #include "DrawnDesign.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/input/InputState.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/PWUndoManager.h"
 
 namespace plotweave::test {
@@ -77,6 +78,25 @@ TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {
     EXPECT_EQ(note->getRect(), corner);
     EXPECT_EQ(PWMaxX(diagram->getTrimmedRect(10)), sheet.width);
     EXPECT_EQ(diagram->setSheetDimension({1, 2}), PWStatusObjectsOutsideDiagram);
+}
+
+TEST_F(DiagramTest, UndoAndRedoOfASheetChangeGiveTheSheetBack) {
+    const _PWSize page = model->getPaper()->getDrawableSize();
+    diagram->setSheetDimension({1, 2});
+    for (const bool arrow : {true, false}) {
+        // Half beyond the right edge: the vertices stay on the sheet, as a frame would.
+        std::vector<_PWPoint> points = {{page.width - 80, page.height + 100}, {page.width + 40, page.height + 140}};
+        PWDiagramLine* line = nullptr;
+        PWDiagramArrow* shaft = nullptr;
+        ASSERT_EQ(
+            arrow ? diagram->cmdCreateDiagramArrow(&shaft, &points) : diagram->cmdCreateDiagramLine(&line, &points),
+            PWStatusSuccess);
+        if (arrow) line = shaft;
+        EXPECT_EQ(line->getVertices()->back(), PWMakePoint(page.width, page.height + 140));
+    }
+    expectOneStep([&] { diagram->cmdSetDiagramDimension({2, 2}); });
+    model->undo();
+    EXPECT_EQ(diagram->getSheetDimension(), PWMakeSize(1, 2));
 }
 
 TEST_F(DiagramTest, SelectAllKeepsToTheKindOfTheSelection) {

@@ -222,6 +222,19 @@ TEST_F(GraphLayout, FitsTheSheetToTheDrawing) {
     }
 }
 
+TEST_F(GraphLayout, UndoShrinksAGrownSheetBack) {
+    const auto boxes = addBoxes(12);
+    for (std::size_t i = 1; i < boxes.size(); ++i) connect(boxes[i - 1], boxes[i]);
+    diagram->setSheetDimension({1, 1});
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    ASSERT_EQ(layOut(400), PWStatusSuccess);
+
+    EXPECT_GT(diagram->getSheetDimension().width * diagram->getSheetDimension().height, 1);
+    expectOneUndoableStep(before);
+}
+
 TEST_F(GraphLayout, EmptyDiagramStillGivesAStep) {
     EXPECT_EQ(layOut(), PWStatusSuccess);
     EXPECT_EQ(model->getUndoCount(), 1);

@@ -135,14 +135,17 @@ PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
                                       m_model->getLocalizedString("PWDiagramDimensionOutOfBound", kMaxSheetDimension));
     }
     if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
-    if (pages == m_sheetDimension) return m_model->succeed();
+    restoreSheetDimension(pages);
+    return m_model->succeed();
+}
 
+void PWDiagram::restoreSheetDimension(_PWSize pages) {
+    if (pages == m_sheetDimension) return;
     m_sheetDimension = pages;
     if (m_model->getPreviewMode()) m_model->recalPreviewDimension();
     // Setting its own origin makes a control clamp it to the new sheet and reset its scrollers.
     m_model->forEachControl([](PWControl& control) { control.setSheetOrigin(control.getSheetOrigin()); });
     m_model->notifyPropertiesChanged(nullptr);
-    return m_model->succeed();
 }
 
 bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {

@@ -202,6 +202,9 @@ public:
     _PWSize getSheetDimension() const { return m_sheetDimension; }
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside.
     PWStatus setSheetDimension(_PWSize pages);
+    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
+    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    void restoreSheetDimension(_PWSize pages);
     /// Whether all objects would lie on a sheet of so many pages with that drawable size.
     bool objectsFit(_PWSize pages, _PWSize pageSize) const;
     _PWSize getPreviewDimension() const { return m_previewDimension; }

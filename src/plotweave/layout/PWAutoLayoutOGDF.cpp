@@ -159,8 +159,9 @@ PWStatus PWAutoLayoutOGDF::setObjectsLayout(CMDList* /*sizeToFitCmds*/, CMDList*
     createLayoutInfos();
     const _PWRect area = grownBy(m_infos.layoutRect, nameAllowance(/*ofSideObjects=*/false));
     const _PWRect sideArea = grownBy(m_diagram->getExtendedObjectsRect(), nameAllowance(/*ofSideObjects=*/true));
-    const PWStatus status =
-        planSheet(neededExtent(area, sideArea), fitSheet, *layoutDimensionCmds, *actualDimensionCmds);
+    const bool isLastPass = secondPass == m_hasClusters;
+    const PWStatus status = planSheet(neededExtent(area, sideArea), fitSheet, *layoutDimensionCmds,
+                                      isLastPass ? actualDimensionCmds : nullptr);
     if (failed(status)) return status;
 
     CMDList& moves = *moveObjectsCmds;
@@ -172,7 +173,6 @@ PWStatus PWAutoLayoutOGDF::setObjectsLayout(CMDList* /*sizeToFitCmds*/, CMDList*
         }
         placeBoxes(moves, m_infos.nodeObjects, m_infos.nodeRects);
     }
-    const bool isLastPass = secondPass == m_hasClusters;
     if (isLastPass) moveSideObjects(moves, cornerOfSideBlock(area) - sideArea.origin);
     if (!secondPass) routeConnectors(moves);
     return layoutObjects(nullptr, layoutDimensionCmds, moveObjectsCmds, actualDimensionCmds);
@@ -188,7 +188,7 @@ _PWSize PWAutoLayoutOGDF::nameAllowance(bool ofSideObjects) const {
 
 /// Appends the changes of the sheet, or nothing when it cannot be made to reach `extent`.
 PWStatus PWAutoLayoutOGDF::planSheet(_PWPoint extent, bool fitSheet, CMDList& layoutDimension,
-                                     CMDList& actualDimension) const {
+                                     CMDList* actualDimension) const {
     PWModel& model = *m_diagram->getModel();
     const _PWSize page = model.getPaper()->getDrawableSize();
     if (page.width < 1 || page.height < 1) return model.fail(PWStatusAutoLayoutDimensionTooLarge);
@@ -205,7 +205,9 @@ PWStatus PWAutoLayoutOGDF::planSheet(_PWPoint extent, bool fitSheet, CMDList& la
     if (fitSheet) {
         const bool square = model.getModelType() == PWModelTypeLiveDatabase;
         appendDimension(layoutDimension, current, roomy);
-        appendDimension(actualDimension, roomy, square ? _PWSize{longerSide, longerSide} : needed);
+        if (actualDimension) {
+            appendDimension(*actualDimension, roomy, square ? _PWSize{longerSide, longerSide} : needed);
+        }
     }
     return PWStatusSuccess;
 }

@@ -130,7 +130,9 @@ private:
     PWStatus runPass(CMDAutoLayout& pass, bool fitSheet, int spacing, int runs, bool secondPass);
     /// How far linked names reach beyond the corners of the side objects, or else of the connectors.
     _PWSize nameAllowance(bool ofSideObjects) const;
-    PWStatus planSheet(_PWPoint extent, bool fitSheet, CMDList& layoutDimension, CMDList& actualDimension) const;
+    /// Without `actualDimension`, the sheet only grows: objects that a later pass moves may still lie beyond the
+    /// extent.
+    PWStatus planSheet(_PWPoint extent, bool fitSheet, CMDList& layoutDimension, CMDList* actualDimension) const;
     void placeObject(CMDList& moves, PWDiagramObject* object, _PWRect frame) const;
     void placeBoxes(CMDList& moves, const std::vector<PWDiagramTableBase*>& boxes,
                     const std::vector<_PWRect>& innerFrames) const;

@@ -68,7 +68,7 @@ public:
     CMDSetDiagramShowViewRelations(PWDiagram* diagram, bool oldValue, bool newValue);
 };
 
-class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::setSheetDimension> {
+class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::restoreSheetDimension> {
 public:
     CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
 };

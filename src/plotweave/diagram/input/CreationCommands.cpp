@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
@@ -67,6 +68,13 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, b
     return recordCreation(status, box, out, commands, isNew ? view : nullptr, &connectors);
 }
 
+/// The points that a line or arrow is made from, kept on the sheet as a frame is.
+std::vector<_PWPoint> onSheet(const PWDiagram& diagram, const std::vector<_PWPoint>& points) {
+    std::vector<_PWPoint> kept;
+    for (const _PWPoint point : points) kept.push_back(polyline::clampToSheet(point, diagram.getRealSheetSize()));
+    return kept;
+}
+
 }  // namespace
 
 // A box is refused only to a model object that has one, so these two never have to take the new object back.
@@ -111,12 +119,14 @@ PWStatus PWDiagram::cmdCreateDiagramLayer(PWDiagramLayer** out, _PWRect rect) {
 }
 
 PWStatus PWDiagram::cmdCreateDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points) {
-    return createAndLink(*this, out, &PWDiagram::createDiagramLine, points,
+    std::vector<_PWPoint> kept = points ? onSheet(*this, *points) : std::vector<_PWPoint>{};
+    return createAndLink(*this, out, &PWDiagram::createDiagramLine, points ? &kept : nullptr,
                          getNewDiagramShapeName(PWDiagramShapeTypeLine));
 }
 
 PWStatus PWDiagram::cmdCreateDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points) {
-    return createAndLink(*this, out, &PWDiagram::createDiagramArrow, points,
+    std::vector<_PWPoint> kept = points ? onSheet(*this, *points) : std::vector<_PWPoint>{};
+    return createAndLink(*this, out, &PWDiagram::createDiagramArrow, points ? &kept : nullptr,
                          getNewDiagramShapeName(PWDiagramShapeTypeArrow));
 }
 
