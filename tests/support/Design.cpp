@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -102,13 +101,6 @@ PWModelTable* addOrders(PWModel& model, const char* schema) {
     return table;
 }
 
-template <class Entries>
-void sortByContents(Entries* entries) {
-    std::sort(entries->pointer_begin(), entries->pointer_end(), [](const auto* a, const auto* b) {
-        return a->SerializePartialAsString() < b->SerializePartialAsString();
-    });
-}
-
 }  // namespace
 
 std::unique_ptr<PWModel> makeModel(DatabaseType type) {
@@ -161,10 +153,6 @@ std::string snapshot(PWModel& model) {
         const int count = model.modelDBSchemaWithName(entry.name().c_str())->getTableCount();
         entry.mutable_comment()->append(" (holds " + std::to_string(count) + ")");
     }
-    sortByContents(record.mutable_dbschema());
-    sortByContents(record.mutable_table());
-    sortByContents(record.mutable_view());
-    sortByContents(record.mutable_relation());
     return record.DebugString();
 }
 

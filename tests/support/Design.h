@@ -31,8 +31,7 @@ Design buildDesign(PWModel& model, const char* schema = "shop");
 /// Adds an active diagram with a box for every table and view, and their connectors, without history.
 PWDiagram* drawAll(PWModel& model);
 
-/// All that the model would save, as text to compare. The registries are sorted by name, since an undone deletion
-/// changes their order, and which diagram is active is left out.
+/// All that the model would save, in the order of the file, as text to compare. Which diagram is active is left out.
 std::string snapshot(PWModel& model);
 
 }  // namespace plotweave::test

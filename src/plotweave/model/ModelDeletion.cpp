@@ -32,9 +32,10 @@ PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
     if (auto status = removeModelObject(table); failed(status)) return status;
     CMDList cascade;
     for (PWModelRelation* relation : relationsOf(table)) {
+        const int position = indexOfModelRelation(relation);
         removeModelObject(relation);
         redrawSourceTable(relation);
-        record<CMDDeleteModelObject>(this, &cascade, relation, nullptr);
+        record<CMDDeleteModelObject>(this, &cascade, relation, position, nullptr);
     }
     removeBoxes(table, cascade);
     return handOver(cascade, commands);
@@ -63,8 +64,9 @@ PWStatus PWModel::cmdDeleteModelTable(PWModelTable* table, CMDList* commands) {
     CommandCollector steps(this);
     // Not as a move, which would turn "a.t" in a view into "t": that may be another table.
     cmdLeaveSchema(*table, steps.list());
+    const int position = indexOfModelTable(table);
     deleteModelTable(table, steps.list());
-    steps.commitAs<CMDDeleteModelObject>(commands, table);
+    steps.commitAs<CMDDeleteModelObject>(commands, table, position);
     flushActiveDiagram();
     return PWStatusSuccess;
 }
@@ -73,20 +75,23 @@ PWStatus PWModel::cmdDeleteModelView(PWModelView* view, CMDList* commands) {
     if (indexOfModelView(view) < 0) return fail(PWStatusModelViewNotExist);
     CommandCollector steps(this);
     cmdLeaveSchema(*view, steps.list());
+    const int position = indexOfModelView(view);
     deleteModelView(view, steps.list());
-    steps.commitAs<CMDDeleteModelObject>(commands, view);
+    steps.commitAs<CMDDeleteModelObject>(commands, view, position);
     flushActiveDiagram();
     return PWStatusSuccess;
 }
 
 PWStatus PWModel::cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands) {
     CommandCollector steps(this);
+    const int position = indexOfModelRelation(relation);
     if (auto status = removeModelAndDiagramRelations(relation, steps.list()); failed(status)) return status;
     redrawSourceTable(relation);
-    return steps.commitAs<CMDDeleteModelObject>(commands, relation);
+    return steps.commitAs<CMDDeleteModelObject>(commands, relation, position);
 }
 
 PWStatus PWModel::cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    const int position = indexOfModelDBSchema(schema);
     if (auto status = removeModelObject(schema); failed(status)) return status;
-    return record<CMDDeleteModelObject>(this, commands, schema, nullptr);
+    return record<CMDDeleteModelObject>(this, commands, schema, position, nullptr);
 }

@@ -20,8 +20,8 @@ using namespace plotweave;
 namespace {
 
 template <class Object>
-void enter(OwningList<Object>& registry, PWModelObject* object, ModelIndex& index) {
-    registry.append(std::unique_ptr<Object>(static_cast<Object*>(object)));
+void enter(OwningList<Object>& registry, PWModelObject* object, int position, ModelIndex& index) {
+    registry.insert(std::unique_ptr<Object>(static_cast<Object*>(object)), position);
     index.add(*object);
 }
 
@@ -40,24 +40,38 @@ bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWMo
 }  // namespace
 
 PWStatus PWModel::addModelObject(PWModelObject* object) {
+    return insertModelObject(object, -1);
+}
+
+PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
     if (ModelIndex::holds(*object)) return PWStatusSuccess;
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
-            enter(m_tables, object, *m_index);
+            enter(m_tables, object, position, *m_index);
             notifyObjectListChanged({PWUpdateTableAdded, object});
             break;
         case PWModelObjectTypeView:
-            enter(m_views, object, *m_index);
+            enter(m_views, object, position, *m_index);
             notifyObjectListChanged({PWUpdateViewAdded, object});
             break;
         case PWModelObjectTypeRelation:
-            enter(m_relations, object, *m_index);
+            enter(m_relations, object, position, *m_index);
             notifyObjectListChanged({PWUpdateRelationAdded});
             break;
-        case PWModelObjectTypeDBSchema: enter(m_schemas, object, *m_index); break;
+        case PWModelObjectTypeDBSchema: enter(m_schemas, object, position, *m_index); break;
         default: break;
     }
     return PWStatusSuccess;
+}
+
+int PWModel::indexOfModelObject(const PWModelObject* object) const {
+    switch (object->getObjectType()) {
+        case PWModelObjectTypeTable: return m_tables.indexOf(static_cast<const PWModelTable*>(object));
+        case PWModelObjectTypeView: return m_views.indexOf(static_cast<const PWModelView*>(object));
+        case PWModelObjectTypeRelation: return m_relations.indexOf(static_cast<const PWModelRelation*>(object));
+        case PWModelObjectTypeDBSchema: return m_schemas.indexOf(static_cast<const PWModelDBSchema*>(object));
+        default: return -1;
+    }
 }
 
 PWStatus PWModel::removeModelObject(PWModelObject* object) {

@@ -227,6 +227,10 @@ public:
 
     /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored.
     PWStatus addModelObject(PWModelObject* object);
+    /// The same at `position` of its list, or at the end when that is outside the list.
+    PWStatus insertModelObject(PWModelObject* object, int position);
+    /// Where the object stands in its list; -1 when the model does not hold it.
+    int indexOfModelObject(const PWModelObject* object) const;
     /// Takes the object out, and nothing that hangs on it; the caller then owns it.
     PWStatus removeModelObject(PWModelObject* object);
     /// The same for a relation, without message or status.

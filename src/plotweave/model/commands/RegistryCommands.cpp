@@ -50,10 +50,11 @@ void redrawSourceTable(PWModelObject* relation) {
     if (source) source->invalidateSurfaceInAllDiagrams();
 }
 
-RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, const CMDList* commands)
+RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int position, const CMDList* commands)
     : CMDMacro(commands, nullptr, describe(change, *object)),
       m_change(change),
       m_object(object),
+      m_position(position),
       m_owned(change == Presence::Removed ? object : nullptr) {}
 
 RegistryCommand::~RegistryCommand() {
@@ -77,9 +78,14 @@ bool RegistryCommand::UnExecute() {
 void RegistryCommand::setPresent(bool present) {
     PWModel& model = *m_object->getModel();
     if (present) {
-        if (m_owned) model.addModelObject(m_owned.release());
-    } else if (!m_owned && succeeded(model.removeModelObject(m_object))) {
+        if (m_owned) model.insertModelObject(m_owned.release(), m_position);
+        return;
+    }
+    if (m_owned) return;
+    const int position = model.indexOfModelObject(m_object);
+    if (succeeded(model.removeModelObject(m_object))) {
         m_owned.reset(m_object);
+        m_position = position;
     }
 }
 

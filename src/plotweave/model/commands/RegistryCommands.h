@@ -9,7 +9,7 @@
 namespace plotweave {
 
 /// The creation or deletion of a table, view, relation or schema, built once it has happened. It owns the object
-/// while that is out of the model; one that comes back goes to the end of its registry.
+/// while that is out of the model, and puts it back where it stood in its registry.
 ///
 /// The sub-commands are the dependent changes. In both directions the object's own step comes before them.
 class RegistryCommand : public CMDMacro {
@@ -20,13 +20,14 @@ public:
     bool UnExecute() override;
 
 protected:
-    RegistryCommand(Presence change, PWModelObject* object, const CMDList* commands);
+    RegistryCommand(Presence change, PWModelObject* object, int position, const CMDList* commands);
 
 private:
     void setPresent(bool present);
 
     Presence m_change;
     PWModelObject* m_object;
+    int m_position;  ///< Where the object stood in its registry; -1 for the end.
     std::unique_ptr<PWModelObject> m_owned;
 };
 
@@ -40,12 +41,14 @@ void redrawSourceTable(PWModelObject* relation);
 class CMDCreateModelObject : public plotweave::RegistryCommand {
 public:
     CMDCreateModelObject(PWModelObject* object, const CMDList* commands)
-        : RegistryCommand(plotweave::Presence::Added, object, commands) {}
+        : RegistryCommand(plotweave::Presence::Added, object, -1, commands) {}
 };
 
-/// Takes over the object and the commands in `commands`, which may be null.
+/// Takes over the object and the commands in `commands`, which may be null. `position` is where the object stood in
+/// its registry; without it, undo appends the object.
 class CMDDeleteModelObject : public plotweave::RegistryCommand {
 public:
-    CMDDeleteModelObject(PWModelObject* object, const CMDList* commands)
-        : RegistryCommand(plotweave::Presence::Removed, object, commands) {}
+    CMDDeleteModelObject(PWModelObject* object, const CMDList* commands) : CMDDeleteModelObject(object, -1, commands) {}
+    CMDDeleteModelObject(PWModelObject* object, int position, const CMDList* commands)
+        : RegistryCommand(plotweave::Presence::Removed, object, position, commands) {}
 };
