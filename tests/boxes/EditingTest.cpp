@@ -155,8 +155,7 @@ TEST_F(Editing, ANewColumnLeavesNoTraceUnlessItIsNamed) {
 
     ASSERT_EQ(box->cmdInsertField(&viewer, 1), PWStatusSuccess);
     box->endEdit(&viewer, "", 1);
-    EXPECT_EQ(columnsOf(box), (Names{"a", "b", "c"}));
-    EXPECT_EQ(PWHeight(box->getRect()), height + box->getColumnHeight());
+    EXPECT_EQ(snapshot(*model), before);
     EXPECT_EQ(model->getUndoCount(), 1);
     EXPECT_FALSE(editorOpen);
 }

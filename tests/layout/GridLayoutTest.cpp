@@ -1,8 +1,10 @@
 #include <climits>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "layout/LayoutFixture.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/CMDAutoLayout.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
 
@@ -66,6 +68,30 @@ TEST_F(GridLayout, CutsBoxesStraightensConnectorsAndLeavesTheRest) {
     EXPECT_EQ(note->getRect(), noteFrame);
     EXPECT_EQ(layer->getRect(), PWMakeRect(20, 750, 300, 300));
     expectOneUndoableStep(before);
+}
+
+TEST_F(LayoutSteps, UndoAndRedoPutVerticesAndNamesBackAsTheyWere) {
+    PWDiagramTable* source = addBox("source", {100, 100});
+    PWDiagramTable* target = addBox("target", {700, 500});
+    for (PWDiagramRelation* relation : {connect(source, target), connect(target, source), connect(source, source)}) {
+        relation->getLinkedName()->setVisible(true);
+    }
+    // Every end is now a unit off its box, as a file may hold it.
+    for (PWDiagramTable* box : {source, target}) box->restoreRect(PWInsetRect(box->getRect(), 1, 1));
+
+    const std::function<PWStatus()> layouts[] = {
+        [&] { return diagram->cmdAutoLayoutSimple(false, false, kDefault, kDefault); },
+        [&] { return diagram->cmdRearrangeObjects(false); },
+        [&] { return diagram->cmdAutoLayout(false, false, kDefault, 5); },
+    };
+    for (const auto& layOut : layouts) {
+        SCOPED_TRACE(&layOut - layouts);
+        model->resetHistory();
+        const std::string before = snapshot(*model);
+        ASSERT_EQ(layOut(), PWStatusSuccess);
+        expectOneUndoableStep(before);
+        model->undo();
+    }
 }
 
 TEST_F(GridLayout, EmptyDiagramKeepsItsSheetAndStillGivesAStep) {

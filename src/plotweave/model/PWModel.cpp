@@ -108,12 +108,14 @@ void PWModel::setIncludeGridlines(bool include) {
 
 PWStatus PWModel::setPaper(const PWPaper* paper) {
     if (!marginsFit(*paper)) return fail(PWStatusPaperMarginsTooLarge);
-    if (paper != m_paper.get()) {
-        if (!diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
-        m_paper.reset(paper->copy());
-    }
-    paperDidChange();
+    if (paper != m_paper.get() && !diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
+    restorePaper(*paper);
     return succeed();
+}
+
+void PWModel::restorePaper(const PWPaper& paper) {
+    if (&paper != m_paper.get()) m_paper.reset(paper.copy());
+    paperDidChange();
 }
 
 PWStatus PWModel::cmdSetPage(const PWPaper* paper) {

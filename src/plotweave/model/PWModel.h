@@ -94,6 +94,9 @@ public:
     PWPaper* getPaper() const { return m_paper.get(); }
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit.
     PWStatus setPaper(const PWPaper* paper);
+    /// Puts back a paper that the model had, without the checks: undo and redo restore a whole state, in which it was
+    /// valid.
+    void restorePaper(const PWPaper& paper);
     PWStatus cmdSetPage(const PWPaper* paper);
 
     // History.

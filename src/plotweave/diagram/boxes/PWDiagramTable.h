@@ -124,7 +124,6 @@ private:
 
     PWStatus applyRowText(int row, const std::string& text);
     void rollBackNewColumn();
-    void dropNewColumn();
 
     PWModelTable* const m_table;
     std::vector<int> m_highlightedRows;  ///< Indexes and `PWBoxRow`s; the last is the one under the pointer.

@@ -61,7 +61,8 @@ PWStatus PWDiagramTable::endEdit(PWControl* control, const char* text, int step)
     } else if (*text != '\0') {
         status = applyRowText(row, text);
     } else if (m_editingNewColumn) {
-        dropNewColumn();
+        // The box gives back the height it gained, too: no step records it, so undo could not.
+        rollBackNewColumn();
         step = std::min(step, 0);
     }
 
@@ -103,15 +104,6 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
 void PWDiagramTable::rollBackNewColumn() {
     m_editingNewColumn = false;
     rollBack(m_editCommands);
-}
-
-/// Takes back only the creation, which is the first of the commands: the box keeps the height it has gained.
-void PWDiagramTable::dropNewColumn() {
-    while (m_editCommands.size() > 1) {
-        const std::unique_ptr<CMDBase> discarded(m_editCommands.back());
-        m_editCommands.pop_back();
-    }
-    rollBackNewColumn();
 }
 
 PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {

@@ -18,15 +18,16 @@ ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connecto
       m_oldVertices(points),
       m_lineCount(lineCount),
       m_lineIndex(lineIndex),
-      m_keepOrder(keepOrder) {
+      m_keepOrder(keepOrder),
+      m_hasRun(!givenIsNew) {
     for (int i = 0; i <= connector->numberOfLines(); ++i) m_newVertices.push_back(*connector->getVerticeAtIndex(i));
     if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
 
     const PWDiagramObject* name = connector->getLinkedName();
     if (name && givenIsNew) {
         m_oldNameFrame = name->getRect();
-    } else if (name && connector->checkIfHaveOriginalVertices()) {
-        m_oldNameFrame = connector->getOriginalNameFrame();
+    } else if (name) {
+        if (connector->checkIfHaveOriginalVertices()) m_oldNameFrame = connector->getOriginalNameFrame();
         m_newNameFrame = name->getRect();
     }
 }
@@ -36,13 +37,20 @@ void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
 }
 
 bool ChangeConnectorVertices::Execute() {
+    if (m_hasRun) {
+        m_connector->restoreVertices(m_newVertices);
+        placeName(m_newNameFrame);
+        return true;
+    }
     m_connector->setVertices(m_newVertices, m_lineCount, m_lineIndex, m_keepOrder);
-    placeName(m_newNameFrame);
+    m_newVertices = m_connector->getVertices();
+    if (const PWDiagramObject* name = m_connector->getLinkedName()) m_newNameFrame = name->getRect();
+    m_hasRun = true;
     return true;
 }
 
 bool ChangeConnectorVertices::UnExecute() {
-    m_connector->setVertices(m_oldVertices);
+    m_connector->restoreVertices(m_oldVertices);
     placeName(m_oldNameFrame);
     return true;
 }

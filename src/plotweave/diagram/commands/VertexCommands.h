@@ -18,8 +18,9 @@ class PWDiagramViewRelation;
 
 namespace plotweave {
 
-/// Redo spreads the new list as connector `lineIndex` of `lineCount` parallel ones; undo restores the old list as is.
-/// The linked name returns to where it stood, which following the source end does not ensure at the edge of the sheet.
+/// The first run of a command built ahead of its change spreads the new list as connector `lineIndex` of `lineCount`
+/// parallel ones and keeps what comes of it; from then on undo and redo put back the old and the new list as they are,
+/// and the linked name where it stood, which following the source end does not ensure at the edge of the sheet.
 class ChangeConnectorVertices : public CMDBase {
 public:
     bool Execute() override;
@@ -41,6 +42,7 @@ private:
     int m_lineCount;
     int m_lineIndex;
     bool m_keepOrder;
+    bool m_hasRun;  ///< The new list and name frame are those that the change gave.
 };
 
 }  // namespace plotweave

@@ -153,10 +153,24 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
     replaceVertices(std::move(points));
 }
 
+void PWDiagramRelationBase::restoreVertices(std::vector<_PWPoint> points) {
+    if (points.size() < 2) return initVertices();
+    const _PWPoint source = points.front();
+    const _PWPoint target = points.back();
+    replaceVertices(std::move(points));
+    // Finding their sides pulls the ends onto them; an end that was stored a unit off stays where it was.
+    m_vertices.front() = source;
+    m_vertices.back() = target;
+    m_sourcePlug->updatePosition();
+    m_targetPlug->updatePosition();
+    invalidateSurface();
+}
+
 PWStatus PWDiagramRelationBase::insertVertice(_PWPoint point, int index) {
     if (index < 1 || index > numberOfLines()) return PWStatusSuccess;
     saveOriginalVertices();
-    m_vertices.insert(m_vertices.begin() + index, point);
+    // On the sheet, as a frame is kept: a bend beyond it would stop the sheet from ever shrinking back.
+    m_vertices.insert(m_vertices.begin() + index, polyline::clampToSheet(point, getDiagram()->getRealSheetSize()));
     invalidateSurface();
     return PWStatusSuccess;
 }

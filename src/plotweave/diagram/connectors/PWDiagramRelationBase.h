@@ -54,6 +54,8 @@ public:
     /// The same for connector `index` of `count` that share the route, each shifted sideways by its place. From a count
     /// of 2 on, `forward` is false for points that run from the target to the source.
     void setVertices(std::vector<_PWPoint> points, int count, int index, bool forward);
+    /// Puts back vertices that the connector had, exactly as they were: undo and redo do not route again.
+    void restoreVertices(std::vector<_PWPoint> points);
     /// These three save the vertices first.
     PWStatus insertVertice(_PWPoint point, int index);
     PWStatus deleteVertice(int index);

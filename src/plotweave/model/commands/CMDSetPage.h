@@ -12,7 +12,7 @@ public:
 
 private:
     bool apply(const PWPaper& paper) override {
-        m_model->setPaper(&paper);
+        m_model->restorePaper(paper);
         return true;
     }
 
