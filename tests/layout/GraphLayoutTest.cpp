@@ -223,15 +223,24 @@ TEST_F(GraphLayout, FitsTheSheetToTheDrawing) {
 }
 
 TEST_F(GraphLayout, UndoShrinksAGrownSheetBack) {
+    // A layer makes the layout run twice, and the isolated box and the note are placed last.
     const auto boxes = addBoxes(12);
-    for (std::size_t i = 1; i < boxes.size(); ++i) connect(boxes[i - 1], boxes[i]);
-    diagram->setSheetDimension({1, 1});
+    for (std::size_t i = 2; i < boxes.size(); ++i) connect(boxes[i - 1], boxes[i]);
+    diagram->setSheetDimension({2, 2});
+    for (int i = 0; i < std::ssize(boxes); ++i)
+        boxes[i]->restoreRect(PWMakeRect(20 + 90 * i, 20 + 100 * (i % 3), 80, 60));
+    addLayer("layer", PWMakeRect(10, 10, 300, 300));
+    addNote({1500, 1800});
+    // Beyond the sheet's edge, as a file may hold it.
+    const int edge = diagram->getRealSheetSize().width;
+    Points vertices{{edge - 50, 900}, {edge + 50, 950}};
+    diagram->createDiagramLine(nullptr, &vertices, "line");
     model->resetHistory();
     const std::string before = snapshot(*model);
 
     ASSERT_EQ(layOut(400), PWStatusSuccess);
 
-    EXPECT_GT(diagram->getSheetDimension().width * diagram->getSheetDimension().height, 1);
+    EXPECT_NE(diagram->getSheetDimension(), PWMakeSize(2, 2));
     expectOneUndoableStep(before);
 }
 
