@@ -84,14 +84,43 @@ TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
     EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, capital).size(), 2u);
 }
 
-TEST(ForeignKeySQL, AKeyWithoutATargetFailsAndWritesNothing) {
-    Sample whole(DatabaseTypePostgreSQL);
-    Sample broken(DatabaseTypePostgreSQL, [](Sample& s) { s.key->setTargetTable(nullptr); });
-    PWSQL sql = bufferFor(kPostgreSQL);
-    EXPECT_EQ(broken.key->getCreateSQL(sql), PWStatusModelRelationTarTableNotExist);
-    EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), PWStatusModelRelationTarTableNotExist);
-    EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), PWStatusModelRelationTarTableNotExist);
-    EXPECT_TRUE(sql.empty());
+TEST(ForeignKeySQL, AKeyWithoutATableOrColumnFailsAndWritesNothing) {
+    const struct {
+        Sample::Change damage;
+        PWStatus status;
+    } cases[] = {
+        {[](Sample& s) { s.key->setTargetTable(nullptr); }, PWStatusModelRelationTarTableNotExist},
+        {[](Sample& s) { s.key->setSourceTable(nullptr); }, PWStatusModelRelationSrcTableNotExist},
+        {[](Sample& s) {
+             s.key->setSourceFields({s.a, nullptr});
+         },
+         PWStatusModelRelationError},
+        {[](Sample& s) { s.key->setTargetFields({nullptr}); }, PWStatusModelRelationError},
+    };
+    for (const Target& target : {kPostgreSQL, kMySQL, kSQLite}) {
+        for (const auto& [damage, status] : cases) {
+            Sample whole(target.type);
+            Sample broken(target.type, damage);
+            PWSQL sql = bufferFor(target);
+            std::string text;
+            EXPECT_EQ(broken.key->getSQL(sql, text), status);
+            EXPECT_EQ(broken.key->getCreateSQL(sql), status);
+            EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), status);
+            EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), status);
+            EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            EXPECT_TRUE(text.empty()) << text;
+            // The drop needs only the table and the name.
+            if (status == PWStatusModelRelationSrcTableNotExist) {
+                EXPECT_EQ(broken.key->getDropSQL(sql), status);
+                EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            }
+
+            const std::vector<PWModelObjectProperty> columns{PropertyRelationSourceFields,
+                                                             PropertyRelationTargetFields};
+            EXPECT_EQ(whole.key->getDiff(sql, broken.key, {}, columns), status == PWStatusModelRelationError);
+            EXPECT_EQ(broken.key->getDiff(sql, broken.key, {}, columns), false);
+        }
+    }
 }
 
 void everyUniqueOption(Sample& s) {
