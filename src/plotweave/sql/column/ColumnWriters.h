@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ struct ColumnSource {
     /// `keyword`, the name of a character set or collation, and blanks; nothing without a name, or when the buffer
     /// wants none.
     std::string encodingClause(const char* keyword, TextView name) const;
+    /// `SQLContext::knownWord` for a word of the described column; the remark names the column and `what`.
+    std::string knownWord(std::string_view word, std::span<const std::string_view> known, const char* what) const;
 
     const SQLContext& out;
     const PWSQL& options;

@@ -9,7 +9,7 @@ namespace {
 
 std::string definitionSQL(const SQLContext& out, const RuleAttributes& rule) {
     std::string text = out.name() + " AS ON " + rule.eventType + " TO " + out.qualifiedTable();
-    if (!rule.condition.empty()) text += " WHERE " + rule.condition;
+    if (!rule.condition.empty()) text += " WHERE " + out.fragment(rule.condition);
     text += rule.doInstead ? " DO INSTEAD " : " DO ALSO ";
     return text + (rule.commands.empty() ? "NOTHING" : rule.commands);
 }

@@ -60,9 +60,9 @@ std::string postgreSQLDefinition(const SQLContext& out, const PWModelTrigger& ob
         text += deferralSQL(trigger.isDeferrable, trigger.isDeferred);
     }
     text += trigger.isForEachStatement ? " FOR EACH STATEMENT " : " FOR EACH ROW ";
-    if (!trigger.when.empty() && out.since(9)) text += "WHEN (" + trigger.when + ") ";
+    if (!trigger.when.empty() && out.since(9)) text += "WHEN (" + out.fragment(trigger.when) + ") ";
     return text + "EXECUTE PROCEDURE " + out.inSchema(trigger.functionSchema, trigger.function) + "(" +
-           trigger.arguments + ")";
+           out.fragment(trigger.arguments) + ")";
 }
 
 std::string oracleReferences(const SQLContext& out, const TriggerAttributes& trigger) {
@@ -101,7 +101,8 @@ std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object
             text += " FOLLOWS " + (isNameList(out, trigger.follows) ? trigger.follows : out.quote(trigger.follows));
         text += trigger.enabled ? " ENABLE" : " DISABLE";
     }
-    if (!trigger.when.empty() && (compound || !trigger.isForEachStatement)) text += " WHEN (" + trigger.when + ")";
+    if (!trigger.when.empty() && (compound || !trigger.isForEachStatement))
+        text += " WHEN (" + out.fragment(trigger.when) + ")";
     if (!trigger.statement.empty()) text += " " + trigger.statement;
     return text;
 }

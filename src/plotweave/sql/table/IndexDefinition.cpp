@@ -14,7 +14,7 @@ template <class Details>
 std::string entryList(const SQLContext& out, const PWModelIndex& index, Details details) {
     const auto entryText = [&](const PWModelIndexField* item) {
         const IndexFieldAttributes& entry = item->attributes();
-        return (entry.field ? out.quote(entry.field->nameText()) : entry.fieldExpr) + details(entry);
+        return (entry.field ? out.quote(entry.field->nameText()) : out.fragment(entry.fieldExpr)) + details(entry);
     };
     return "(" + commaList(*index.getModelIndexFields(), entryText) + ")";
 }
