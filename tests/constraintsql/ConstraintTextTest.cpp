@@ -372,6 +372,14 @@ TEST(ConstraintSQL, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
     EXPECT_EQ(textsOf(sql),
               (Texts{R"(CONSTRAINT "uq" UNIQUE ("a"),)",
                      "/* Table: t, Unique \"uq\", ON CONFLICT left out, unknown: " + std::string(kClauseEnd) + " */"}));
+
+    const auto hostileTiming = [](Sample& s) { s.trigger->setFiresTiming("After INSERT ON t FOR EACH ROW DELETE;"); };
+    EXPECT_EQ(created(&Sample::trigger, kMySQL, hostileTiming),
+              (Texts{"/* Table: t, Trigger `tr`, timing left out, unknown: After INSERT ON t FOR EACH ROW DELETE; */",
+                     "CREATE TRIGGER `s`.`tr`  UPDATE ON `s`.`t` FOR EACH ROW BEGIN END"}));
+    EXPECT_EQ(created(&Sample::rule, kPostgreSQL, [](Sample& s) { s.rule->setEventType("DELETE TO p DO ALSO"); }),
+              (Texts{R"(/* Table: t, Rule "ru", event left out, unknown: DELETE TO p DO ALSO */)",
+                     R"(CREATE OR REPLACE RULE "ru" AS ON  TO "s"."t" DO ALSO NOTHING)"}));
 }
 
 }  // namespace

@@ -95,8 +95,7 @@ TEST(StoredTextOnServer, APostgreSQLWordAddsNoSQL) {
     } cases[] = {
         {[](Sample& s) { s.exclude->setIndexMethod("btree (a WITH =); DROP TABLE canary; --"); }, true},
         // Without its operator the element is incomplete, and the server says so.
-        {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("=); DROP TABLE canary; --"); },
-         false},
+        {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("=); DROP TABLE canary; --"); }, false},
         {[](Sample& s) {
              s.exclude->setIndexMethod("gist");
              s.exclude->clearModelExcludeElements();
