@@ -47,6 +47,9 @@ const char* sortOrderSQL(PWModelFieldOrder order);
 /// " NULLS FIRST", " NULLS LAST" or nothing.
 const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order);
 
+/// The values of PostgreSQL's buffering parameter, of GiST indexes.
+inline constexpr std::string_view kGistBufferings[] = {"on", "off", "auto"};
+
 /// PostgreSQL's words for the index methods that a host spells "B-Tree" and "SP-GiST"; any other as it is.
 std::string indexMethodSQL(const std::string& method);
 

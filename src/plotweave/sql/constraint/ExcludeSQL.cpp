@@ -11,7 +11,6 @@ using namespace plotweave;
 namespace {
 
 constexpr std::string_view kIndexMethods[] = {"btree", "hash", "gist", "spgist", "gin", "brin"};
-constexpr std::string_view kBufferings[] = {"on", "off", "auto"};
 
 bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
     return sql.databaseVersion >= version(9, 2) && pwEqualStringsCI(exclude.indexMethod, "gist");
@@ -57,7 +56,8 @@ std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) 
     ClauseList parameters;
     if (exclude.fillFactor > 0) parameters.add("fillfactor = " + pwToString(exclude.fillFactor));
     if (hasBuffering(out.sql(), exclude)) {
-        const std::string buffering = out.knownWord(exclude.buffering, kBufferings, remarkSubject(out, "buffering"));
+        const std::string buffering =
+            out.knownWord(exclude.buffering, kGistBufferings, remarkSubject(out, "buffering"));
         if (!buffering.empty()) parameters.add("buffering = " + pwToLower(buffering));
     }
     std::string text = parameters.empty() ? "" : " WITH (" + parameters.text() + ")";

@@ -1,5 +1,6 @@
 #include "plotweave/sql/table/IndexDefinition.h"
 
+#include <span>
 #include <string_view>
 
 #include "plotweave/model/column/PWModelField.h"
@@ -161,6 +162,18 @@ std::string oracleParallelClause(int degree) {
     return degree > 1 ? "PARALLEL " + pwToString(degree) : "";
 }
 
+namespace {
+
+constexpr std::string_view kBooleans[] = {"on", "off", "true", "false", "yes", "no", "1", "0"};
+
+/// The value of a parameter that takes one of the words `known`; "" and a remark for any other.
+std::string parameterWord(const SQLContext& out, const std::string& stored, std::span<const std::string_view> known,
+                          const char* name) {
+    return pwToLower(out.knownWord(stored, known, "Index " + out.name() + ", " + name));
+}
+
+}  // namespace
+
 std::optional<StorageParameter> storageParameter(const SQLContext& out, const std::string& method,
                                                  const IndexAttributes& index, PWModelObjectProperty property) {
     const bool isGin = pwEqualStringsCI(method, "gin");
@@ -168,10 +181,10 @@ std::optional<StorageParameter> storageParameter(const SQLContext& out, const st
         return StorageParameter{"fillfactor", index.fillFactor < 0 ? "" : pwToString(index.fillFactor)};
     }
     if (property == PropertyIndexBuffering && out.since(9, 2) && pwEqualStringsCI(method, "gist")) {
-        return StorageParameter{"buffering", pwToLower(index.buffering)};
+        return StorageParameter{"buffering", parameterWord(out, index.buffering, kGistBufferings, "buffering")};
     }
     if (property == PropertyIndexFastUpdate && out.since(8, 4) && isGin) {
-        return StorageParameter{"fastupdate", pwToLower(index.fastUpdate)};
+        return StorageParameter{"fastupdate", parameterWord(out, index.fastUpdate, kBooleans, "fastupdate")};
     }
     return std::nullopt;
 }
