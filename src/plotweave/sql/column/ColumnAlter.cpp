@@ -117,7 +117,7 @@ void alterNullRuleAndDefault(const Change& change, bool droppedDefault) {
 void startCounting(const Change& change) {
     const SQLContext& out = change.out;
     const std::string sequence =
-        out.qualifier() + out.quote(std::string(out.tableName()) + "_" + change.wanted.nameText() + "_seq");
+        out.qualifier() + out.quote(std::string(out.tableName()) + "_" + change.column.nameText() + "_seq");
     std::string create = "CREATE SEQUENCE " + sequence;
     if (out.since(10)) create += std::string(" AS ") + integerBehindSerial(TypeName(change.wanted));
     if (out.since(8, 2)) create += " OWNED BY " + out.qualifiedTable() + "." + out.name();
