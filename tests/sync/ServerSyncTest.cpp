@@ -64,6 +64,7 @@ const Change kChanges[] = {
      "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
      "table p id a:big b; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p"},
     {"types, null rules and defaults", "table t a b:text c! d=1 e", "table t a:big b:long='x' c d e!=2"},
+    {"a default that the new type cannot take", "table t a b:text='x' c:text='y'", "table t a b=0 c"},
     {"a column leaves the key and may be null", "table t a b; key a b", "table t a b; key a"},
     {"columns are reordered around a new one", "table t a b", "table t b x a"},
     {"columns are reversed", "table t a b c d", "table t d c b a", {DatabaseTypeMariaDB}},

@@ -93,6 +93,8 @@ const char* integerBehindSerial(const TypeName& type);
 /// PostgreSQL's actions for ALTER COLUMN that turn `column` into `wanted`; "" when the two are already alike in that.
 std::string nullAction(const PWModelField& column, const PWModelField& wanted);
 std::string defaultAction(const PWModelField& column, const PWModelField& wanted);
+/// "SET DEFAULT" and the wanted value; "" for a column without a default.
+std::string setDefaultAction(const PWModelField& wanted);
 
 /// SQL Server refuses to drop a column, or to give it another default, while the constraint of its default exists.
 void dropDefaultConstraint(const SQLContext& out, const PWModelField& column);
