@@ -55,7 +55,9 @@ private:
 
     void setType(PWModelField& field, const std::string& word) const {
         const bool isLong = pwContainStringCS(word, ":long");
-        if (isLong || pwContainStringCS(word, ":text")) {
+        if (pwContainStringCS(word, ":lob")) {
+            field.setType(m_type == DatabaseTypeOracle ? "CLOB" : "text");
+        } else if (isLong || pwContainStringCS(word, ":text")) {
             field.setType(m_type == DatabaseTypeOracle ? "VARCHAR2" : "varchar");
             field.setLength(isLong ? 80 : 20);
         } else if (pwContainStringCS(word, ":big")) {
@@ -186,7 +188,9 @@ void spellOutDefaults(PWSyncModel& sync, PWModelTable& table, const ServerFacts&
         sync.addTableCollationValue(schema, table.nameText(), server.collation);
     }
     for (PWModelField* column : *table.getFields()) {
-        if (isMySQL && column->getLength() > 0) {
+        // As the server reports them for each column of characters.
+        const bool ofCharacters = column->getLength() > 0 || pwEqualStringsCI(column->getType(), "text");
+        if (isMySQL && ofCharacters) {
             column->setCharset(server.charset.c_str());
             column->setCollation(server.collation.c_str());
         }

@@ -11,8 +11,8 @@ namespace plotweave::test {
 
 /// Adds a design, given as clauses between semicolons, to `model`:
 ///
-///     table [SCHEMA.]NAME COLUMN...     a column is NAME[:big|:text|:long][!][+][=DEFAULT]: ! is NOT NULL, + counts up
-///     view [SCHEMA.]NAME SELECT...
+///     table [SCHEMA.]NAME COLUMN...     a column is NAME[:big|:text|:long|:lob][!][+][=DEFAULT]: ! is NOT NULL, +
+///     counts up view [SCHEMA.]NAME SELECT...
 ///
 /// The other clauses concern the table or view before them:
 ///
