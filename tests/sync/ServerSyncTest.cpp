@@ -8,6 +8,7 @@
 #include <map>
 
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "support/Design.h"
 #include "support/Server.h"
@@ -206,6 +207,29 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
     ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
     EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
     EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
+    const char* existing =
+        "table products id n; key id; index p_ix n; unique p_uq n; table orders p; fk o_fk p products id";
+    const char* wanted =
+        "table Products id n; key id; index P_IX n; unique p_uq n; table orders p; fk o_fk p Products id";
+    Database live(DatabaseTypeSQLite);
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, existing));
+    Comparison comparison(DatabaseTypeSQLite, existing, wanted, {"main"});
+    setOptions(comparison.sync, {.identCaseSensitive = false});
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+
+    // The case of a literal still counts.
+    Comparison literal(DatabaseTypeSQLite, "table t n", "table T n", {"main"});
+    setOptions(literal.sync, {.identCaseSensitive = false});
+    for (auto [model, value] : {std::pair{literal.source.get(), "'A'"}, {&literal.target(), "'a'"}}) {
+        PWModelIndex* index = nullptr;
+        model->getModelTables().front()->createModelIndex(&index, "t_ix");
+        index->addModelIndexField(std::string("coalesce(n, ") + value + ")");
+    }
+    EXPECT_THAT(literal.script(),
+                testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
 }
 
 }  // namespace

@@ -202,6 +202,12 @@ void spellOutDefaults(PWSyncModel& sync, PWModelTable& table, const ServerFacts&
 
 }  // namespace
 
+void setOptions(PWSyncModel& sync, const SyncOptions& o) {
+    sync.setCompareOptions(o.tables, o.views, o.identCaseSensitive, o.primaryKey, o.foreignKey, o.unique, o.index,
+                           o.check, o.exclude, o.rule, o.trigger, o.charset, o.autoIncValue, o.definer, o.viewRule,
+                           o.toBeCreated, o.toBeAltered, o.toBeDropped, o.existInSourceOnly);
+}
+
 void sketch(PWModel& model, const std::string& design) {
     Sketcher(model).read(design);
 }

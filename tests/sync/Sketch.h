@@ -21,6 +21,9 @@ namespace plotweave::test {
 ///     action] comment TEXT         inherits TABLE         deselected
 void sketch(PWModel& model, const std::string& design);
 
+/// Sets all the options of a comparison at once.
+void setOptions(PWSyncModel& sync, const SyncOptions& options);
+
 /// What a server reports about itself.
 struct ServerFacts {
     std::string schema = "s";
