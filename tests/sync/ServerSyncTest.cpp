@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
@@ -230,6 +232,43 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
     }
     EXPECT_THAT(literal.script(),
                 testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
+}
+
+TEST(ServerSyncMariaDB, TablesThatNameNoCharsetOfTheirOwnAreNoDifference) {
+    const char* design = "table t a b:text; table u c:lob";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(create(live, DatabaseTypeMariaDB, design));
+    Comparison comparison(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+    // The server's values are recorded, and the tables as read name none.
+    for (PWModelTable* table : comparison.target().getModelTables()) {
+        table->setCharset(nullptr);
+        table->setCollation(nullptr);
+    }
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+}
+
+TEST(ServerSyncMariaDB, AViewsAlgorithmAndSecurityCanBeCleared) {
+    const char* design = "table t id; view v SELECT id FROM t";
+    const char* options =
+        "SELECT algorithm, security_type FROM information_schema.views WHERE table_schema = DATABASE()";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(
+        live.run("CREATE TABLE t (id int);"
+                 "CREATE ALGORITHM=MERGE SQL SECURITY INVOKER VIEW v AS SELECT id FROM t"));
+    // The design names neither; the database's view has what the server reports.
+    const auto compare = [&] {
+        auto comparison =
+            std::make_unique<Comparison>(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+        const Row reported = live.query(options).at(0);
+        comparison->target().getModelViews().front()->setAlgorithm(reported[0]);
+        comparison->target().getModelViews().front()->setSecurity(reported[1]);
+        return comparison;
+    };
+    const auto clearing = compare();
+    EXPECT_THAT(clearing->script(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(live.run(clearing->sync.getSyncSQLs()));
+    EXPECT_EQ(live.query(options).at(0), (Row{"UNDEFINED", "DEFINER"}));
+    EXPECT_THAT(compare()->script(), testing::IsEmpty());
 }
 
 }  // namespace
