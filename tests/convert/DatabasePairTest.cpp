@@ -63,6 +63,7 @@ std::unique_ptr<PWModel> makeShop(DatabaseType type) {
     addUniqueIndex("ux_name", "name");
     if (isMySQLFamily(type)) {
         // These hold uniqueness only as indexes.
+        const std::unique_ptr<PWModelUnique> unique(design.customer->modelUniqueAtIndex(0));
         design.customer->delModelUnique(0);
         addUniqueIndex("uq_email", "email");
     }
