@@ -76,14 +76,18 @@ TEST(ColumnDefinition, MySQL) {
 }
 
 TEST(ColumnDefinition, MariaDB) {
-    expectDefinitions(DatabaseTypeMariaDB,
-                      {
-                          {stamped("datetime", 6), "datetime NULL ON UPDATE CURRENT_TIMESTAMP", version(5, 2, 99)},
-                          {stamped("datetime", 6), "datetime(6) NULL ON UPDATE CURRENT_TIMESTAMP(6)", version(5, 3)},
-                          {inCluster(), "int NULL"},
-                          {Column("int").generated("STORED"), "int", version(5, 1, 99)},
-                          {Column("int").generated("STORED"), "int AS (id + 1) PERSISTENT", version(5, 2)},
-                      });
+    expectDefinitions(
+        DatabaseTypeMariaDB,
+        {
+            {stamped("datetime", 6), "datetime NULL ON UPDATE CURRENT_TIMESTAMP", version(5, 2, 99)},
+            {stamped("datetime", 6), "datetime(6) NULL ON UPDATE CURRENT_TIMESTAMP(6)", version(5, 3)},
+            {inCluster(), "int NULL"},
+            {Column("int").generated("STORED"), "int", version(5, 1, 99)},
+            {Column("int").generated("STORED"), "int AS (id + 1) PERSISTENT", version(5, 2)},
+            {Column("text").byDefault("'x'"), "text NULL", version(10, 2)},
+            {Column("text").byDefault("'x'"), "text NULL DEFAULT 'x'", version(10, 2, 1)},
+            {Column("longblob").notNull().byDefault("'y'"), "longblob NOT NULL DEFAULT 'y'", version(10, 2, 1)},
+        });
 }
 
 TEST(ColumnDefinition, PostgreSQL) {

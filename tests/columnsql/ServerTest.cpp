@@ -287,25 +287,30 @@ TEST(ColumnOnMariaDB, ReachesTheWantedDefinitionWithItsValue) {
                        "'abc'", "abc"},
                       {kInt, kInt.generated("STORED"), "2", "2"},
                       {kInt.generated("STORED"), kInt.generated("PERSISTENT", "id + 5"), "DEFAULT", "6"},
+                      {Column("text"), Column("text").byDefault("'x'"), "'abc'", "abc"},
+                      {Column("blob").byDefault("'y'"), Column("blob"), "DEFAULT", "y"},
                   });
 }
 
 TEST(ColumnOnMariaDB, TheServersSpellingIsNoDifference) {
     const Column text("varchar", 9);
     const Column bits("bit", 8);
-    expectSpellings(DatabaseTypeMariaDB, reportedByMariaDB,
-                    {
-                        {Column("integer"), Column("integer", 5), "integer(5) NULL AFTER `id`"},
-                        {Column("bigint").notNull(), Column("bigint"), "bigint NULL AFTER `id`"},
-                        {Column("boolean"), Column("smallint"), "smallint NULL AFTER `id`"},
-                        {Column("numeric"), Column("numeric", 10, 2), "numeric(10,2) NULL AFTER `id`"},
-                        {Column("real"), Column("real").with(&Field::setUnsigned), "real UNSIGNED NULL AFTER `id`"},
-                        {bits.byDefault("5"), bits.byDefault("0x06"), "bit(8) NULL DEFAULT 0x06 AFTER `id`"},
-                        {Column("year"), Column("year").byDefault("2000"), "year NULL DEFAULT 2000 AFTER `id`"},
-                        {Column("datetime", 3), Column("datetime"), "datetime NULL AFTER `id`"},
-                        {text.byDefault("'a'"), text.byDefault("'A'"), "varchar(9) NULL DEFAULT 'A' AFTER `id`"},
-                        {text, text.collate("ascii_bin"), "varchar(9) COLLATE ascii_bin NULL AFTER `id`"},
-                    });
+    expectSpellings(
+        DatabaseTypeMariaDB, reportedByMariaDB,
+        {
+            {Column("integer"), Column("integer", 5), "integer(5) NULL AFTER `id`"},
+            {Column("bigint").notNull(), Column("bigint"), "bigint NULL AFTER `id`"},
+            {Column("boolean"), Column("smallint"), "smallint NULL AFTER `id`"},
+            {Column("numeric"), Column("numeric", 10, 2), "numeric(10,2) NULL AFTER `id`"},
+            {Column("real"), Column("real").with(&Field::setUnsigned), "real UNSIGNED NULL AFTER `id`"},
+            {bits.byDefault("5"), bits.byDefault("0x06"), "bit(8) NULL DEFAULT 0x06 AFTER `id`"},
+            {Column("year"), Column("year").byDefault("2000"), "year NULL DEFAULT 2000 AFTER `id`"},
+            {Column("datetime", 3), Column("datetime"), "datetime NULL AFTER `id`"},
+            {text.byDefault("'a'"), text.byDefault("'A'"), "varchar(9) NULL DEFAULT 'A' AFTER `id`"},
+            {text, text.collate("ascii_bin"), "varchar(9) COLLATE ascii_bin NULL AFTER `id`"},
+            {Column("text").byDefault("'a'"), Column("text").byDefault("'b'"), "text NULL DEFAULT 'b' AFTER `id`"},
+            {Column("tinyblob").byDefault("'a'"), Column("tinyblob"), "tinyblob NULL AFTER `id`"},
+        });
 }
 
 TEST(ColumnOnMariaDB, EveryOrderIsReached) {

@@ -174,6 +174,10 @@ TEST(TableText, AlterOfOptions) {
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "latin1"), myISAM, ""},
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "ascii"), myISAM,
          "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
+        {kMySQL, 0, myISAM, myISAM, ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "LATIN1"), ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "ascii"),
+         "ALTER TABLE `t` DEFAULT CHARACTER SET = ascii"},
         {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
          "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
         {kPostgreSQL, 80100, hostileName, parents({"a"}),
@@ -214,7 +218,7 @@ TEST(TableText, AlterOfOptions) {
         const Draft current(c.type, c.from);
         const Draft wanted(c.type, c.to);
         PWSQL sql = current.buffer("", c.version);
-        if (current.table->getCharset()) sql.tableCharsetDefaults = &charsets;
+        sql.tableCharsetDefaults = &charsets;
         sql.ownerDefaults = &owners;
         current.table->getAlterSQL(sql, wanted.table);
         EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;

@@ -58,9 +58,14 @@ void addTypeOptions(std::string& clause, const ColumnSource& source) {
     }
 }
 
+/// MariaDB takes a default for TEXT and BLOB from 10.2.1; MySQL takes none.
+bool takesDefault(const ColumnSource& source) {
+    return !isTextOrBlob(source.type) || (isMariaDB(source) && source.out.since(10, 2, 1));
+}
+
 std::string defaultClause(const ColumnSource& source) {
     const ColumnAttributes& attributes = source.attributes;
-    if (!source.options.withDefaultValue || attributes.autoInc || isTextOrBlob(source.type)) return "";
+    if (!source.options.withDefaultValue || attributes.autoInc || !takesDefault(source)) return "";
     if (pwEqualStringsCI(attributes.defaultValue, "CURRENT_TIMESTAMP"))
         return "DEFAULT CURRENT_TIMESTAMP" + fraction(source) + " ";
     return attributes.defaultType == DefaultNull && attributes.notNull ? "" : source.defaultClause();
