@@ -234,15 +234,19 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
                 testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
 }
 
-TEST(ServerSyncMariaDB, TablesThatNameNoCharsetOfTheirOwnAreNoDifference) {
+TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
     const char* design = "table t a b:text; table u c:lob";
     Database live(DatabaseTypeMariaDB);
     ASSERT_TRUE(create(live, DatabaseTypeMariaDB, design));
     Comparison comparison(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
-    // The server's values are recorded, and the tables as read name none.
+    // The server's values are recorded, and the tables and columns as read name none.
     for (PWModelTable* table : comparison.target().getModelTables()) {
         table->setCharset(nullptr);
         table->setCollation(nullptr);
+        for (PWModelField* column : *table->getFields()) {
+            column->setCharset(nullptr);
+            column->setCollation(nullptr);
+        }
     }
     EXPECT_THAT(comparison.script(), testing::IsEmpty());
 }
