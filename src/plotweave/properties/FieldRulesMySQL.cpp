@@ -65,7 +65,7 @@ struct Since {
 };
 constexpr Since kFractionalSeconds = {version(5, 6, 4), version(5, 3)};
 constexpr Since kDatetimeOnUpdate = {version(5, 6, 5), version(10, 0, 1)};
-/// MySQL writes no default for these at all.
+/// From this version MariaDB takes a default on TEXT and BLOB; MySQL never does.
 constexpr int kMariaDBLargeObjectDefault = version(10, 2, 1);
 
 bool typeAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Property property,
