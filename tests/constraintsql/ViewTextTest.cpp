@@ -50,6 +50,18 @@ TEST(ViewSQL, MySQLByVersion) {
     EXPECT_EQ(alterView(mySQL(16), [](PWSQL& sql) { sql.withViewDefiner = false; }), Texts{alter + rest});
 }
 
+TEST(ViewSQL, MySQLWritesOnlyTheOptionWordsThatItTakes) {
+    const auto hostile = [](Sample& s) {
+        s.view->setAlgorithm("MERGE VIEW x AS SELECT 1; --");
+        s.view->setSecurity("invoker");
+        s.view->setCheckOption("LOCAL CHECK OPTION; DROP TABLE t; --");
+    };
+    EXPECT_EQ(created(&Sample::view, kMySQL, hostile),
+              (Texts{"CREATE \nSQL SECURITY invoker\nVIEW `s`.`v` AS \nSELECT a FROM t",
+                     "/* View `v`, ALGORITHM left out, unknown: MERGE VIEW x AS SELECT 1; -- */",
+                     "/* View `v`, CHECK OPTION left out, unknown: LOCAL CHECK OPTION; DROP TABLE t; -- */"}));
+}
+
 TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
     static const PWNameMap kOwner{{"", "root@localhost"}};
     const auto withOwner = [](PWSQL& sql) { sql.ownerDefaults = &kOwner; };

@@ -73,6 +73,16 @@ TEST(TableText, OptionsFollowTheVersion) {
         {kMySQL, 40000, mySQL, "ENGINE = InnoDB"},
         {kMySQL, 50600, merge,
          "CHECKSUM = 1\nDATA DIRECTORY = 'C:\\\\d'\nMAX_ROWS = 0\nSTORAGE DISK\nTABLESPACE `ts`\nUNION = ( x,y )"},
+        {kMySQL, 50700,
+         option(PropertyTableType, "InnoDB; DROP TABLE y") + option(PropertyTableInsertMethod, "last") +
+             option(PropertyTableRowFormat, "DYNAMIC, ENGINE = MEMORY") + option(PropertyTableStatsSamplePages, "12") +
+             option(PropertyTableStatsPersistent, "2") + option(PropertyTableUnions, "x, `y`) ENGINE = MEMORY; --"),
+         "ENGINE = `InnoDB; DROP TABLE y`\nINSERT_METHOD = last\nSTATS_SAMPLE_PAGES = 12; "
+         "/* Table: t, ROW_FORMAT left out, unknown: DYNAMIC, ENGINE = MEMORY */; "
+         "/* Table: t, STATS_PERSISTENT left out, unknown: 2 */; "
+         "/* Table: t, UNION left out, unknown: x, `y`) ENGINE = MEMORY; -- */"},
+        {kMySQL, 50700, option(PropertyTableUnions, "s.x, `a``b`") + option(PropertyTableStatsSamplePages, "Default"),
+         "STATS_SAMPLE_PAGES = Default\nUNION = ( s.x, `a``b` )"},
         {kPostgreSQL, 70100, filled, ""},
         {kPostgreSQL, 80100, filled, "WITH OIDS"},
         {kPostgreSQL, 110000, filled, "WITH ( fillfactor = 70, OIDS = TRUE )"},

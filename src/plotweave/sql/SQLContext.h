@@ -55,6 +55,9 @@ public:
     bool isQuoted(std::string_view name) const;
     /// A plain name as it is, so that the server folds its case; any other quoted.
     std::string plainOrQuoted(TextView name) const;
+    /// Whether the text is nothing but names, plain (of letters, digits, underscores and `others`) or quoted, with dots
+    /// and commas between them.
+    bool isNameList(std::string_view text, std::string_view others) const;
     /// `plainOrQuoted` for a name that the user may have quoted already.
     std::string storedOrQuoted(TextView name) const { return isQuoted(name) ? std::string(name) : plainOrQuoted(name); }
     /// The escaped text between single quotes.
@@ -100,7 +103,8 @@ public:
     void addMain(std::string text) const { m_sql.addSQL(std::move(text), &m_object, m_wanted); }
     void addSuffix(std::string text) const { m_sql.addSuffixSQL(std::move(text), &m_object, m_wanted); }
 
-    /// Tells the reader of the script, in a comment that names the table, of a change that cannot be made in place.
+    /// Tells the reader of the script, in a comment that names the table if there is one, of a change that cannot be
+    /// made in place.
     void addRemark(const std::string& text) const;
     /// Tells that a word from the design is not written, since it is not one that the clause takes.
     void addLeftOut(const std::string& what, std::string_view word) const;

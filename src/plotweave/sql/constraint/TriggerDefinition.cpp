@@ -79,23 +79,6 @@ std::string oracleReferences(const SQLContext& out, const TriggerAttributes& tri
     return names.empty() ? "" : " REFERENCING" + names;
 }
 
-/// Whether the text is nothing but Oracle names, plain or quoted, with dots and commas between them.
-bool isNameList(const SQLContext& out, const std::string& text) {
-    const auto isName = [&out](const std::string& part) {
-        const std::string name = pwTrimAsString(part);
-        return isPlainName(name, "$#") || out.isQuoted(name);
-    };
-    std::size_t start = 0;
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') inQuotes = !inQuotes;
-        if (inQuotes || (text[i] != '.' && text[i] != ',')) continue;
-        if (!isName(text.substr(start, i - start))) return false;
-        start = i + 1;
-    }
-    return isName(text.substr(start));
-}
-
 std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object) {
     const TriggerAttributes& trigger = object.attributes();
     const bool compound = trigger.isCompound && out.since(11);
@@ -105,7 +88,8 @@ std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object
     if (!compound && !trigger.isForEachStatement) text += " FOR EACH ROW";
     if (out.since(11)) {
         if (!trigger.follows.empty())
-            text += " FOLLOWS " + (isNameList(out, trigger.follows) ? trigger.follows : out.quote(trigger.follows));
+            text +=
+                " FOLLOWS " + (out.isNameList(trigger.follows, "$#") ? trigger.follows : out.quote(trigger.follows));
         text += trigger.enabled ? " ENABLE" : " DISABLE";
     }
     if (!trigger.when.empty() && (compound || !trigger.isForEachStatement))
