@@ -58,6 +58,8 @@ TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
         s.view->setViewOwner("root@localhost");
         s.view->setDefiner("root@localhost");
         s.view->setCheckOption("NONE");
+        s.view->setAlgorithm("undefined");
+        s.view->setSecurity("DEFINER");
     };
     EXPECT_EQ(altered(&Sample::view, kMySQL, reported, nullptr, withOwner), Texts{});
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, reported, nullptr, withOwner), Texts{});
@@ -71,6 +73,15 @@ TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, anns, nullptr, withOwner),
               Texts{R"(ALTER TABLE "s"."v" OWNER TO "root@localhost")"});
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, anns, nullptr), Texts{});
+
+    // Left out, they would stay as they are.
+    const auto chosen = [](Sample& s) {
+        s.view->setAlgorithm("MERGE");
+        s.view->setSecurity("INVOKER");
+    };
+    EXPECT_EQ(altered(&Sample::view, kMySQL, chosen, nullptr, withOwner),
+              Texts{"ALTER \nALGORITHM=UNDEFINED \nDEFINER=`root`@`localhost`\nSQL SECURITY DEFINER \n"
+                    "VIEW `s`.`v` AS \nSELECT a FROM t "});
 }
 
 TEST(ViewSQL, OracleWritesOneRestriction) {

@@ -86,6 +86,15 @@ TEST(TableText, OptionsFollowTheVersion) {
         {kOracle, 110000, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS \nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
         {kOracle, 90200, {}, "NOCOMPRESS \nNOPARALLEL "},
         {kOracle, 90100, option(PropertyTableParallel, true), "PARALLEL "},
+        {kOracle, 110100,
+         option(PropertyTableLogging, "NOLOGGING PARALLEL 9") + option(PropertyTableCompression, true) +
+             option(PropertyTableCompressionOption, "FOR OLTP; DROP TABLE x") + option(PropertyTableCache, "*/"),
+         "COMPRESS \nNOPARALLEL ; /* Table: t, logging left out, unknown: NOLOGGING PARALLEL 9 */; "
+         "/* Table: t, compression option left out, unknown: FOR OLTP; DROP TABLE x */; "
+         "/* Table: t, cache left out, unknown: * / */"},
+        {kOracle, 110100,
+         option(PropertyTableCompression, true) + option(PropertyTableCompressionOption, "for query high"),
+         "COMPRESS for query high\nNOPARALLEL "},
         {kSQLite, 30801, option(PropertyTableWithoutRowID, true), ""},
         {kSQLite, 30802, option(PropertyTableWithoutRowID, true), "WITHOUT ROWID"},
     };
@@ -106,6 +115,9 @@ TEST(TableText, StatementsAfterCreate) {
                             "ALTER TABLE [o's].[t] SET ( LOCK_ESCALATION = AUTO )",
                             "ALTER TABLE [o's].[t] ENABLE CHANGE_TRACKING\nWITH ( TRACK_COLUMNS_UPDATED = ON )"));
     EXPECT_EQ(sqlServer.creation("", 90000).suffixSQLs.size(), 1u);
+    const Draft hostile(kSQLServer, option(PropertyTableLockEscalation, "AUTO ); DROP TABLE t; --"));
+    EXPECT_THAT(textsOf(hostile.creation("", 100000).suffixSQLs),
+                ElementsAre("/* Table: t, LOCK_ESCALATION left out, unknown: AUTO ); DROP TABLE t; -- */"));
     EXPECT_TRUE(Draft(kSQLServer, tracked).creation("", 90000).suffixSQLs.empty()) << "no identity to reseed";
 
     sqlServer.model->setServerEdition(ServerEditionAzure);
@@ -162,6 +174,10 @@ TEST(TableText, AlterOfOptions) {
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "latin1"), myISAM, ""},
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "ascii"), myISAM,
          "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
+        {kMySQL, 0, myISAM, myISAM, ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "LATIN1"), ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "ascii"),
+         "ALTER TABLE `t` DEFAULT CHARACTER SET = ascii"},
         {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
          "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
         {kPostgreSQL, 80100, hostileName, parents({"a"}),
@@ -202,7 +218,7 @@ TEST(TableText, AlterOfOptions) {
         const Draft current(c.type, c.from);
         const Draft wanted(c.type, c.to);
         PWSQL sql = current.buffer("", c.version);
-        if (current.table->getCharset()) sql.tableCharsetDefaults = &charsets;
+        sql.tableCharsetDefaults = &charsets;
         sql.ownerDefaults = &owners;
         current.table->getAlterSQL(sql, wanted.table);
         EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;

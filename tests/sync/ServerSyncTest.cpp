@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
@@ -64,6 +67,11 @@ const Change kChanges[] = {
      "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
      "table p id a:big b; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p"},
     {"types, null rules and defaults", "table t a b:text c! d=1 e", "table t a:big b:long='x' c d e!=2"},
+    {"a default that the new type cannot take", "table t a b:text='x' c:text='y'", "table t a b=0 c"},
+    {"a large text takes a default and loses one",
+     "table t a b:lob c:lob='y'",
+     "table t a b:lob='x' c:lob",
+     {DatabaseTypeMariaDB}},
     {"a column leaves the key and may be null", "table t a b; key a b", "table t a b; key a"},
     {"columns are reordered around a new one", "table t a b", "table t b x a"},
     {"columns are reversed", "table t a b c d", "table t d c b a", {DatabaseTypeMariaDB}},
@@ -201,6 +209,70 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
     ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
     EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
     EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
+    const char* existing =
+        "table products id n; key id; index p_ix n; unique p_uq n; table orders p; fk o_fk p products id";
+    const char* wanted =
+        "table Products id n; key id; index P_IX n; unique p_uq n; table orders p; fk o_fk p Products id";
+    Database live(DatabaseTypeSQLite);
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, existing));
+    Comparison comparison(DatabaseTypeSQLite, existing, wanted, {"main"});
+    setOptions(comparison.sync, {.identCaseSensitive = false});
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+
+    // The case of a literal still counts.
+    Comparison literal(DatabaseTypeSQLite, "table t n", "table T n", {"main"});
+    setOptions(literal.sync, {.identCaseSensitive = false});
+    for (auto [model, value] : {std::pair{literal.source.get(), "'A'"}, {&literal.target(), "'a'"}}) {
+        PWModelIndex* index = nullptr;
+        model->getModelTables().front()->createModelIndex(&index, "t_ix");
+        index->addModelIndexField(std::string("coalesce(n, ") + value + ")");
+    }
+    EXPECT_THAT(literal.script(),
+                testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
+}
+
+TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
+    const char* design = "table t a b:text; table u c:lob";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(create(live, DatabaseTypeMariaDB, design));
+    Comparison comparison(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+    // The server's values are recorded, and the tables and columns as read name none.
+    for (PWModelTable* table : comparison.target().getModelTables()) {
+        table->setCharset(nullptr);
+        table->setCollation(nullptr);
+        for (PWModelField* column : *table->getFields()) {
+            column->setCharset(nullptr);
+            column->setCollation(nullptr);
+        }
+    }
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+}
+
+TEST(ServerSyncMariaDB, AViewsAlgorithmAndSecurityCanBeCleared) {
+    const char* design = "table t id; view v SELECT id FROM t";
+    const char* options =
+        "SELECT algorithm, security_type FROM information_schema.views WHERE table_schema = DATABASE()";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(
+        live.run("CREATE TABLE t (id int);"
+                 "CREATE ALGORITHM=MERGE SQL SECURITY INVOKER VIEW v AS SELECT id FROM t"));
+    // The design names neither; the database's view has what the server reports.
+    const auto compare = [&] {
+        auto comparison =
+            std::make_unique<Comparison>(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+        const Row reported = live.query(options).at(0);
+        comparison->target().getModelViews().front()->setAlgorithm(reported[0]);
+        comparison->target().getModelViews().front()->setSecurity(reported[1]);
+        return comparison;
+    };
+    const auto clearing = compare();
+    EXPECT_THAT(clearing->script(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(live.run(clearing->sync.getSyncSQLs()));
+    EXPECT_EQ(live.query(options).at(0), (Row{"UNDEFINED", "DEFINER"}));
+    EXPECT_THAT(compare()->script(), testing::IsEmpty());
 }
 
 }  // namespace

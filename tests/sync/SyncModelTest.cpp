@@ -43,12 +43,6 @@ std::string statuses(const PWModel& model) {
     return pwTrimAsString(text);
 }
 
-void setOptions(PWSyncModel& sync, const SyncOptions& o) {
-    sync.setCompareOptions(o.tables, o.views, o.identCaseSensitive, o.primaryKey, o.foreignKey, o.unique, o.index,
-                           o.check, o.exclude, o.rule, o.trigger, o.charset, o.autoIncValue, o.definer, o.viewRule,
-                           o.toBeCreated, o.toBeAltered, o.toBeDropped, o.existInSourceOnly);
-}
-
 TEST(SyncModel, MarksBothSides) {
     const char* before = "table t a b c; table gone a; view v SELECT 1; view old SELECT 1";
     const char* after = "table t a b:big d; table fresh a; view v SELECT 1; rule r DELETE; view new SELECT 1";

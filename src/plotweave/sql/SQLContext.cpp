@@ -49,15 +49,30 @@ std::string SQLContext::columnList(const std::vector<PWModelField*>& columns) co
     return commaList(columns, [this](const PWModelField* column) { return quote(column->nameText()); });
 }
 
-std::string SQLContext::readyForTerminator(std::string statement) const {
-    const std::string_view lastLine = std::string_view(statement).substr(statement.rfind('\n') + 1);
-    const bool commented = pwContainStringCS(lastLine, "--") || (isMySQLFamily() && pwContainStringCS(lastLine, "#"));
-    if (commented && !isSQLServer()) statement += '\n';
-    return statement;
+std::string SQLContext::fragment(std::string_view text) const {
+    return fragmentSQL(text, m_type);
+}
+
+std::string SQLContext::readyForTerminator(const std::string& statement) const {
+    // SQL Server's batches end with GO on a line of its own.
+    return isSQLServer() ? statement : fragment(statement);
 }
 
 void SQLContext::addRemark(const std::string& text) const {
     m_sql.addSuffixSQL("/* Table: " + safeInComment(tableName() + (", " + text)) + " */", &m_object);
+}
+
+std::string SQLContext::knownWord(std::string_view word, std::span<const std::string_view> known,
+                                  const std::string& what) const {
+    if (word.empty()) return {};
+    if (std::ranges::any_of(known, [word](std::string_view name) { return pwEqualStringsCI(word, name); }))
+        return std::string(word);
+    addLeftOut(what, word);
+    return {};
+}
+
+void SQLContext::addLeftOut(const std::string& what, std::string_view word) const {
+    addRemark(what + " left out, unknown: " + std::string(word));
 }
 
 void SQLContext::addClause(const std::string& clause) const {

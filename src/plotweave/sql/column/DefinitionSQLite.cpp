@@ -11,7 +11,8 @@ std::string sqliteDefinition(const ColumnSource& source) {
     clause += hasInlinePrimaryKey(source.out, source.described) ? " PRIMARY KEY AUTOINCREMENT" : source.sizeAndScale(1);
     clause += ' ';
     if (source.options.withNullability && source.attributes.notNull) {
-        const std::string& onConflict = source.texts.notNullOnConflict;
+        const std::string onConflict =
+            source.knownWord(source.texts.notNullOnConflict, kConflictResolutions, "NOT NULL ON CONFLICT");
         clause += onConflict.empty() ? "NOT NULL " : "NOT NULL ON CONFLICT " + onConflict + " ";
     }
     if (source.out.since(3)) clause += source.encodingClause("COLLATE", source.texts.collation);

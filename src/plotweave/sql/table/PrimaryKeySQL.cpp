@@ -103,8 +103,10 @@ PWStatus PWModelPrimaryKey::getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted) {
 }
 
 bool sameFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b) {
-    return std::ranges::equal(*a, *b,
-                              [](const PWModelField* x, const PWModelField* y) { return x->hasName(y->getName()); });
+    // A file or a host can leave an entry without its column, which matches only another such entry.
+    return std::ranges::equal(*a, *b, [](const PWModelField* x, const PWModelField* y) {
+        return x && y ? x->hasName(y->getName()) : x == y;
+    });
 }
 
 bool pkeyNameDiff(const PWModelPrimaryKey* a, const PWModelPrimaryKey* b) {

@@ -74,10 +74,13 @@ std::string clauseText(const SQLContext& out, const Clause& clause, const std::s
 
 bool differs(const PWSQL& sql, const TableChange& change, PWModelObjectProperty property) {
     switch (property) {
+        // A table that names no character set or collation has that of its schema, on either side.
         case PropertyTableCharset:
-            return !pwEqualStringsCI(change.before().charset, getTableCharsetDefault(sql, &change.wanted));
+            return !pwEqualStringsCI(getTableCharsetDefault(sql, &change.current),
+                                     getTableCharsetDefault(sql, &change.wanted));
         case PropertyTableCollation:
-            return !pwEqualStringsCI(change.before().collation, getTableCollationDefault(sql, &change.wanted));
+            return !pwEqualStringsCI(getTableCollationDefault(sql, &change.current),
+                                     getTableCollationDefault(sql, &change.wanted));
         case PropertyTableComment:
         case PropertyTableConnection: return valueOf(change.current, property) != valueOf(change.wanted, property);
         default: return change.changes(property);

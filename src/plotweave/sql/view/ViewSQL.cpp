@@ -75,9 +75,17 @@ std::string body(const SQLContext& out, const PWModelView& view) {
     return select;
 }
 
-std::string mySQLAlter(const SQLContext& out, const PWModelView& view) {
+/// The server keeps the algorithm and the security that an ALTER leaves out, so a cleared one is named.
+ViewOptions alteredOptions(const ViewOptions& current, ViewOptions wanted) {
+    if (wanted.algorithm.empty() && !current.algorithm.empty()) wanted.algorithm = kMySQLViewAlgorithmDefault;
+    if (wanted.security.empty() && !current.security.empty()) wanted.security = kMySQLViewSecurityDefault;
+    return wanted;
+}
+
+std::string mySQLAlter(const SQLContext& out, const PWModelView& current, const PWModelView& view) {
     const std::string definer = view.getDefiner().empty() ? getViewOwnerDefault(out.sql()) : view.getDefiner();
-    return "ALTER \n" + mySQLOptions(out, view.options(), out.since(5, 0, 16) ? definer : "", " \n") + "VIEW " +
+    const ViewOptions options = alteredOptions(current.options(), view.options());
+    return "ALTER \n" + mySQLOptions(out, options, out.since(5, 0, 16) ? definer : "", " \n") + "VIEW " +
            qualifiedName(out) + " AS \n" + pwTrimViewSQLAsString(view.getSelectSQL()) + " " +
            mySQLCheckOption(out, view.options());
 }
@@ -89,7 +97,7 @@ std::string sqlServerAlter(const SQLContext& out, const PWModelView& view) {
 
 void redefine(const SQLContext& out, PWModelView& current, const PWModelView& wanted) {
     if (out.isMySQLFamily()) {
-        out.addSuffix(out.readyForTerminator(mySQLAlter(out, wanted)));
+        out.addSuffix(out.readyForTerminator(mySQLAlter(out, current, wanted)));
     } else if (out.isSQLServer()) {
         out.addMain(sqlServerAlter(out, wanted));
     } else {
