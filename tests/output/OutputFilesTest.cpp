@@ -39,7 +39,8 @@ struct DecodedPNG {
     }
 
     Rgb at(_PWPoint point) const {
-        const unsigned char* pixel = &pixels.at((std::size_t{static_cast<unsigned>(point.y)} * size.width + point.x) * 3);
+        const unsigned char* pixel =
+            &pixels.at((std::size_t{static_cast<unsigned>(point.y)} * size.width + point.x) * 3);
         return Rgb{pixel[0]} << 16 | Rgb{pixel[1]} << 8 | pixel[2];
     }
 
@@ -78,8 +79,8 @@ protected:
         return {
             {"SQL",
              [this](const char* to) {
-                 return model->exportSQL(to, 0, {}, "", true, true, true, true, true, true, true, true, true, true, true,
-                                         true, true);
+                 return model->exportSQL(to, 0, {}, "", true, true, true, true, true, true, true, true, true, true,
+                                         true, true, true);
              }},
             {"PNG", output<PWOutputPNG>()},
             {"JPEG", output<PWOutputJPG>()},
@@ -101,7 +102,7 @@ protected:
         model->setPaper(&b1);
         ASSERT_EQ(diagram->setSheetDimension({PWDiagram::kMaxSheetDimension, 1}), PWStatusSuccess);
         const auto at = [&](std::size_t index) { return _PWPoint{lefts.at(index), 50}; };
-        for (int index = 0; PWModelTable* table : model->getModelTables()) {
+        for (int index = 0; PWModelTable * table : model->getModelTables()) {
             diagram->createDiagramTableFromModelTable(nullptr, nullptr, table, at(index++), true, true);
         }
         diagram->createDiagramViewFromModelView(nullptr, nullptr, design.view, at(2), true);
@@ -148,29 +149,32 @@ TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
         // Bands of 7 rows cut through text, lines and frames.
         return ImageBands(*diagram, type, used, std::size_t{4} * PWWidth(used) * 7);
     };
-    const auto encode = [&](const std::string& to, auto encoder, const RowSource& rows) {
-        const File file(openFile(to.c_str(), "wb"));
-        EXPECT_TRUE(encoder(file.get(), used.size, rows));
+    const auto encode = [&](const std::function<bool(std::FILE*)>& write) {
+        const std::string to = folder.file("encoded");
+        {
+            const File file(openFile(to.c_str(), "wb"));
+            EXPECT_TRUE(write(file.get()));
+        }
+        return to;
     };
 
     const Picture whole = renderDiagram(*diagram, used);
     ImageBands pngBands = narrow(PWPaintTypePNG);
-    encode(folder.file("bands.png"), plotweave::writePNG, pngBands.rows());
-    EXPECT_EQ(Picture::loadPNG(folder.file("bands.png")), whole);
+    EXPECT_EQ(Picture::loadPNG(
+                  encode([&](std::FILE* file) { return plotweave::writePNG(file, used.size, pngBands.rows()); })),
+              whole);
     ASSERT_EQ(writePNG(path), PWStatusSuccess);
     EXPECT_EQ(Picture::loadPNG(path), whole);
 
     const Picture wholeForJPEG = renderDiagram(*diagram, used, PWPaintTypeJPEG);
     const unsigned char* pixels = cairo_image_surface_get_data(wholeForJPEG.surface());
-    encode(folder.file("whole.jpg"), [&](std::FILE* file, _PWSize size, const RowSource&) {
-        return plotweave::writeJPEG(file, pixels, size);
-    }, nullptr);
+    const std::string jpeg =
+        readFile(encode([&](std::FILE* file) { return plotweave::writeJPEG(file, pixels, used.size); }));
     ImageBands jpegBands = narrow(PWPaintTypeJPEG);
-    encode(folder.file("bands.jpg"), static_cast<bool (*)(std::FILE*, _PWSize, const RowSource&)>(plotweave::writeJPEG),
-           jpegBands.rows());
+    EXPECT_TRUE(readFile(encode(
+                    [&](std::FILE* file) { return plotweave::writeJPEG(file, used.size, jpegBands.rows()); })) == jpeg);
     ASSERT_EQ(writeJPEG(path), PWStatusSuccess);
-    EXPECT_TRUE(readFile(folder.file("bands.jpg")) == readFile(folder.file("whole.jpg")));
-    EXPECT_TRUE(readFile(path) == readFile(folder.file("whole.jpg")));
+    EXPECT_TRUE(readFile(path) == jpeg);
 }
 
 TEST_F(OutputFiles, APictureWiderThanAnImageSurfaceIsPaintedInTilesWithoutSeams) {
