@@ -8,6 +8,7 @@
 namespace plotweave::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Draft = TableDraft;
@@ -225,7 +226,7 @@ TEST(TableText, AlterOfOptions) {
     }
 }
 
-TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
+TEST(TableText, RebuildTriesTheRowsOnACopyAndKeepsTheOldTableUnderAFreeDatedName) {
     const Draft current(kSQLite);
     const Draft wanted(kSQLite, [](Draft& d) {
         d.a->setName("A");
@@ -241,11 +242,18 @@ TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
     const auto create = HasSubstr("CREATE TABLE \"t\"");
     const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507")";
     EXPECT_THAT(rebuild(30000),
-                ElementsAre("PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON",
-                            R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")", "PRAGMA legacy_alter_table = OFF",
-                            create, copy, "PRAGMA foreign_keys = ON"));
+                ElementsAre(HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507")"),
+                            R"(INSERT INTO "temp"."_t_new_2026122031507" ("a") SELECT "a" FROM "t")",
+                            R"(DROP TABLE "temp"."_t_new_2026122031507")", "PRAGMA foreign_keys = OFF",
+                            "PRAGMA legacy_alter_table = ON", R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")",
+                            "PRAGMA legacy_alter_table = OFF", create, copy, "PRAGMA foreign_keys = ON"));
     EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507" AS SELECT * FROM "t")",
                                             "DROP TABLE \"t\"", create, copy));
+
+    // The backup of a rebuild in the same second, which the database reports.
+    current.model->createModelTable(nullptr, "_t_old_2026122031507");
+    current.model->createModelTable(nullptr, "_T_OLD_2026122031507_2");
+    EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_3")"));
 }
 
 Draft::Edit keyOnA(const char* name) {

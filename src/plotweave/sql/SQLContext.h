@@ -81,7 +81,10 @@ public:
     /// The quoted name and a blank, with which a definition begins; "" for an object without a name.
     std::string leadingName() const { return isNamed() ? name() + " " : ""; }
     /// Not quoted; "" without a table.
-    const char* tableName() const { return m_table ? m_table->nameText().c_str() : ""; }
+    const char* tableName() const {
+        if (m_sql.tableNameOverride) return m_sql.tableNameOverride->c_str();
+        return m_table ? m_table->nameText().c_str() : "";
+    }
     std::string qualifiedTable() const { return qualified(tableName()); }
     /// "ALTER TABLE ", the qualified table and a blank.
     std::string alterTable() const { return "ALTER TABLE " + qualifiedTable() + " "; }

@@ -63,7 +63,8 @@ PWStatus PWModelPrimaryKey::getSQL(PWSQL& sql, std::string& text) {
 PWStatus PWModelPrimaryKey::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, m_table);
     if (!out.writes(PropertyPrimaryKey) || m_fields.empty()) return PWStatusSuccess;
-    const std::string text = (namesKeys(out) ? out.constraintWord() : "") + definition(out, *this);
+    std::string text = definition(out, *this);
+    if (!text.empty()) text.insert(0, namesKeys(out) ? out.constraintWord() : sqliteKeyConstraint(out, *m_table));
     // Outside CREATE TABLE even an inline key adds an entry, from which the synchronisation learns of a change.
     if (!text.empty() || !sql.inCreateTable) out.addConstraint(text);
     out.addFirstComment();
