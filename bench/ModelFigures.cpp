@@ -15,16 +15,6 @@ using Clock = double (*)(const std::function<void()>& work);
 
 const std::string kServer = R"( --host="${PLOTWEAVE_TEST_SERVERS:?run scripts/bench}" --username=postgres postgres)";
 
-/// The path of a file that holds the design with its diagram.
-std::string savedDesign(int tables) {
-    std::string path = scratchFile(std::to_string(tables) + ".model");
-    if (!std::filesystem::exists(path)) {
-        const auto model = drawnDesign(tables);
-        check(*model, model->save(path.c_str()));
-    }
-    return path;
-}
-
 double build(int tables) {
     const auto model = emptyDesign();
     return cpuSeconds([&] { addTables(*model, tables); });
@@ -47,8 +37,13 @@ double parseRecord() {
     return cpuSeconds([&] { require(record.ParseFromString(bytes), "the saved design does not parse"); });
 }
 
-double memoryToLoad() {
-    return std::stod(runCommand("/proc/$PPID/exe " + kLoadOption + " " + savedDesign(kTables)));
+/// The peak memory of a process that loads the design, with `then` added to its command line.
+double memoryToLoad(const std::string& then = "") {
+    return std::stod(runCommand("/proc/$PPID/exe " + kLoadOption + " " + savedDesign(kTables) + then));
+}
+
+double memoryToDrawBeyondLoad() {
+    return memoryToLoad(" " + scratchFile("diagram.png")) - memoryToLoad();
 }
 
 void exportScript(PWModel& model, const std::string& path) {
@@ -103,7 +98,8 @@ void addModelFigures() {
     addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
     addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);
     addRatio("compare/pg_dump", 0.25, std::bind_front(compareEqual, kTables, wallSeconds), dumpSchema);
-    addAmount("peak_memory_mb", 150, memoryToLoad);
+    addAmount("peak_memory_mb", 150, [] { return memoryToLoad(); });
+    addAmount("png_peak_memory_beyond_load_mb", 150, memoryToDrawBeyondLoad);
 }
 
 }  // namespace bench

@@ -17,7 +17,8 @@ std::string runCommand(const std::string& command);
 
 /// The most memory that this process has had resident.
 double peakMegabytes();
-/// With this option and a path, the program only loads that model and prints its `peakMegabytes`.
+/// With this option and a path, the program only loads that model and prints its `peakMegabytes`; with a second
+/// path, it writes the model's active diagram there as PNG before it prints.
 inline const std::string kLoadOption = "--load";
 
 }  // namespace bench

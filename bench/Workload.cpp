@@ -1,8 +1,11 @@
 #include "Workload.h"
 
+#include <filesystem>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+#include "System.h"
 
 namespace bench {
 namespace {
@@ -108,6 +111,15 @@ std::unique_ptr<PWModel> drawnDesign(int tables) {
                                                                 /*withRelations=*/true, /*withViewRelations=*/true));
     }
     return model;
+}
+
+std::string savedDesign(int tables) {
+    std::string path = scratchFile(std::to_string(tables) + ".model");
+    if (!std::filesystem::exists(path)) {
+        const auto model = drawnDesign(tables);
+        check(*model, model->save(path.c_str()));
+    }
+    return path;
 }
 
 }  // namespace bench

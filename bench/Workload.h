@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "plotweave/plotweave.h"
 
@@ -21,5 +22,7 @@ void addTables(PWModel& model, int tables);
 std::unique_ptr<PWModel> design(int tables);
 /// The same with an active diagram of all boxes and connectors.
 std::unique_ptr<PWModel> drawnDesign(int tables);
+/// The path of a file that holds the drawn design, saved the first time it is asked for.
+std::string savedDesign(int tables);
 
 }  // namespace bench

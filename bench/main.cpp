@@ -13,9 +13,17 @@
 
 namespace {
 
-void printMemoryToLoad(const char* path) {
+void printMemoryToLoad(const char* path, const char* picture) {
     const auto model = bench::emptyDesign();
     bench::check(*model, model->load(path));
+    if (picture) {
+        {
+            PWOutputPNG output(model.get());
+            bench::check(*model, output.setOutputProperties(model->getActiveDiagram(), picture));
+            output.paint();
+        }
+        bench::check(*model, model->getLastStatus());
+    }
     std::printf("%f\n", bench::peakMegabytes());
 }
 
@@ -28,8 +36,8 @@ void keepFreedMemory() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc == 3 && argv[1] == bench::kLoadOption) {
-        printMemoryToLoad(argv[2]);
+    if ((argc == 3 || argc == 4) && argv[1] == bench::kLoadOption) {
+        printMemoryToLoad(argv[2], argc == 4 ? argv[3] : nullptr);
         return EXIT_SUCCESS;
     }
     benchmark::Initialize(&argc, argv);

@@ -18,6 +18,7 @@ int main() {
     model.undo();  // It is "customer" again.
 
     PWSQL sql(model.getDatabaseVersion(), ServerEditionOrdinary, "public");
+    sql.inCreateTable = true;  // As the export does: else the key comes out as an ALTER TABLE clause.
     table->getCreateSQL(sql);
     std::cout << sql.getAllSQLs(model.getDatabaseType());
 

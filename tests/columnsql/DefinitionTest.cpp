@@ -76,14 +76,18 @@ TEST(ColumnDefinition, MySQL) {
 }
 
 TEST(ColumnDefinition, MariaDB) {
-    expectDefinitions(DatabaseTypeMariaDB,
-                      {
-                          {stamped("datetime", 6), "datetime NULL ON UPDATE CURRENT_TIMESTAMP", version(5, 2, 99)},
-                          {stamped("datetime", 6), "datetime(6) NULL ON UPDATE CURRENT_TIMESTAMP(6)", version(5, 3)},
-                          {inCluster(), "int NULL"},
-                          {Column("int").generated("STORED"), "int", version(5, 1, 99)},
-                          {Column("int").generated("STORED"), "int AS (id + 1) PERSISTENT", version(5, 2)},
-                      });
+    expectDefinitions(
+        DatabaseTypeMariaDB,
+        {
+            {stamped("datetime", 6), "datetime NULL ON UPDATE CURRENT_TIMESTAMP", version(5, 2, 99)},
+            {stamped("datetime", 6), "datetime(6) NULL ON UPDATE CURRENT_TIMESTAMP(6)", version(5, 3)},
+            {inCluster(), "int NULL"},
+            {Column("int").generated("STORED"), "int", version(5, 1, 99)},
+            {Column("int").generated("STORED"), "int AS (id + 1) PERSISTENT", version(5, 2)},
+            {Column("text").byDefault("'x'"), "text NULL", version(10, 2)},
+            {Column("text").byDefault("'x'"), "text NULL DEFAULT 'x'", version(10, 2, 1)},
+            {Column("longblob").notNull().byDefault("'y'"), "longblob NOT NULL DEFAULT 'y'", version(10, 2, 1)},
+        });
 }
 
 TEST(ColumnDefinition, PostgreSQL) {
@@ -231,4 +235,72 @@ TEST(ColumnDefinition, AUserTypeBesideItsTableFollowsItIntoTheBuffersSchema) {
     sql.useDBSchemaName = false;
     EXPECT_EQ(definition(near, sql), "[a] [Cash] NULL");
     EXPECT_EQ(definition(far, sql), "[b] [acct].[Cash] NULL");
+}
+
+TEST(ColumnDefinition, ALineCommentEndsWithTheFragmentThatHoldsIt) {
+    expectDefinitions(
+        DatabaseTypeMariaDB,
+        {{Column("int").generated("VIRTUAL", "id + 1 # next"), "int AS (id + 1 # next\n) VIRTUAL"},
+         {Column("enum").with(&Field::setEnumValue, "'a' -- first").notNull(), "enum('a' -- first\n) NOT NULL"},
+         {Column("int").byDefault("1 -- one").comment("c"), "int NULL DEFAULT 1 -- one\n COMMENT 'c'"}});
+    expectDefinitions(DatabaseTypePostgreSQL, {{Column("int4").byDefault("0 -- none"), "int4 DEFAULT 0 -- none\n"}});
+    expectDefinitions(DatabaseTypeSQLServer,
+                      {{computed("a + b -- sum").with(&Field::setPersisted), "AS a + b -- sum\n PERSISTED"}});
+}
+
+TEST(ColumnDefinition, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
+    const std::string hostile = "BYTE), X NUMBER --";
+    const struct {
+        DatabaseType type;
+        int version;
+        Column column;
+        std::string text;
+        Texts remarks;
+    } cases[] = {
+        {DatabaseTypeOracle,
+         version(9),
+         Column("VARCHAR2", 10).unit(hostile),
+         R"(VARCHAR2(10) NULL)",
+         {R"(/* Table: t, Column: "c", length unit left out, unknown: BYTE), X NUMBER -- */)"}},
+        {DatabaseTypeOracle,
+         version(9),
+         Column("CHAR", 10).unit(hostile),
+         R"(CHAR(10) NULL)",
+         {R"(/* Table: t, Column: "c", length unit left out, unknown: BYTE), X NUMBER -- */)"}},
+        {DatabaseTypeOracle, version(9), Column("CHAR", 10).unit("char"), "CHAR(10 char) NULL", {}},
+        {DatabaseTypeMySQL,
+         version(5, 7),
+         inCluster().with(&Field::setColumnFormat, "FIXED, DROP a"),
+         "int NULL",
+         {"/* Table: t, Column: `c`, COLUMN_FORMAT left out, unknown: FIXED, DROP a */"}},
+        {DatabaseTypeMySQL,
+         version(5, 7),
+         inCluster().with(&Field::setColumnFormat, "dynamic"),
+         "int NULL COLUMN_FORMAT dynamic",
+         {}},
+        {DatabaseTypeMySQL,
+         version(5, 1),
+         inCluster().with(&Field::setStorage, "DISK */ --"),
+         "int NULL",
+         {"/* Table: t, Column: `c`, STORAGE left out, unknown: DISK * / -- */"}},
+        {DatabaseTypeSQLite,
+         version(3, 40),
+         Column("INT").notNull().with(&Field::setNotNullOnConflict, hostile),
+         "INT NOT NULL",
+         {R"(/* Table: t, Column: "c", NOT NULL ON CONFLICT left out, unknown: BYTE), X NUMBER -- */)"}},
+        {DatabaseTypeSQLite,
+         version(3, 40),
+         Column("INT").notNull().with(&Field::setNotNullOnConflict, "Ignore"),
+         "INT NOT NULL ON CONFLICT Ignore",
+         {}},
+    };
+    for (const auto& [type, version, column, text, remarks] : cases) {
+        Table table(type);
+        PWSQL sql = table.buffer(version);
+        sql.inCreateTable = true;
+        std::string written;
+        table.add("c", column)->getSQL(sql, written);
+        EXPECT_EQ(written, pwFormatIdent(type, "c") + " " + text);
+        EXPECT_EQ(entries(sql), remarks);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "columnsql/Columns.h"
 #include "plotweave/base/PWStrings.h"
@@ -182,11 +183,18 @@ TEST(ColumnOnPostgreSQL, ReachesTheWantedDefinitionWithItsValue) {
                   {
                       {text, Column("char", 5), "'abcde'", "abcde"},
                       {text, Column("bit", 4), "'1010'", "1010"},
-                      {text, kInt.array(), "'{1,2}'", "{1,2}"},
+                      // A scalar becomes an array of itself, whatever it looks like.
+                      {text, kInt.array(), "'7'", "{7}"},
+                      {text, text.array(), "'a}b'", R"({"a}b"})"},
+                      {text, text.array(2), "NULL", "NULL"},
                       {text.array(), Column("character", 2).array().collate("C"), "'{ab}'", "{ab}"},
                       {text, Column("char varying", 7).collate("POSIX").notNull().byDefault("'a'"), "'abc'", "abc"},
                       {kInt.notNull().byDefault("1"), Column("numeric", 6, 2).comment(kHostile), "7", "7.00"},
                       {text.byDefault("'a'"), text.byDefault(DefaultEmptyString), "'b'", "b"},
+                      // An old default that the new type cannot take goes before the type changes.
+                      {Column("varchar", 9).byDefault("'x'"), kInt.byDefault("0"), "'5'", "5"},
+                      {Column("varchar", 9).byDefault("'x'"), kInt.notNull(), "'5'", "5"},
+                      {text.byDefault("'x'"), Column("bigserial"), "'5'", "5"},
                       {Column("timestamp", -1), Column("timestamp without time zone", 1), "'2001-02-03 04:05:06.7'",
                        "2001-02-03 04:05:06.7"},
                       {text, Column("(type)").named("public", "mood"), "'sad'", "sad"},
@@ -206,6 +214,37 @@ TEST(ColumnOnPostgreSQL, AValueThatDoesNotFitIsRefusedRatherThanCut) {
         EXPECT_FALSE(database.run(alteration(existing.column, wanted.column, existing.buffer()).at(0)));
     }
     EXPECT_EQ(database.column("SELECT c FROM t"), Row{"abcde"});
+}
+
+TEST(ColumnOnPostgreSQL, AnIntegerThatBecomesSerialCountsOnFromItsValues) {
+    const DatabaseType type = DatabaseTypePostgreSQL;
+    for (const auto& [from, to] : {std::pair{"int2", "serial"}, {"int4", "bigserial"}, {"int8", "smallserial"}}) {
+        SCOPED_TRACE(std::string(from) + " to " + to);
+        const Subject existing(type, Column(from));
+        const Subject wanted(type, Column(to));
+        Database database(type);
+        ASSERT_TRUE(existing.createIn(database));
+        ASSERT_TRUE(database.run("INSERT INTO t VALUES (1, 5), (2, -3)"));
+        PWSQL sql = existing.buffer();
+        existing.column->getAlterSQL(sql, wanted.column);
+        ASSERT_TRUE(run(database, sql, type));
+
+        Database fresh(type);
+        ASSERT_TRUE(wanted.createIn(fresh));
+        EXPECT_EQ(database.catalogue(), fresh.catalogue());
+        const char* sequence =
+            "SELECT pg_get_serial_sequence('t', 'c')::regclass::text, seqtypid::regtype::text"
+            " FROM pg_sequence";
+        EXPECT_EQ(database.query(sequence), fresh.query(sequence));
+        ASSERT_TRUE(database.run("INSERT INTO t (id) VALUES (3)"));
+        EXPECT_EQ(database.column("SELECT c FROM t ORDER BY id"), (Row{"5", "-3", "6"}));
+        EXPECT_EQ(alteration(Subject(type, reportedByPostgreSQL(database)).column, wanted.column, existing.buffer()),
+                  Texts{});
+    }
+    // The comparison leaves out a serial column's default and NOT NULL, so the same width is no change.
+    EXPECT_EQ(
+        alteration(Subject(type, Column("int4")).column, Subject(type, Column("serial")).column, Table(type).buffer()),
+        Texts{});
 }
 
 TEST(ColumnOnPostgreSQL, TheServersSpellingIsNoDifference) {
@@ -248,25 +287,30 @@ TEST(ColumnOnMariaDB, ReachesTheWantedDefinitionWithItsValue) {
                        "'abc'", "abc"},
                       {kInt, kInt.generated("STORED"), "2", "2"},
                       {kInt.generated("STORED"), kInt.generated("PERSISTENT", "id + 5"), "DEFAULT", "6"},
+                      {Column("text"), Column("text").byDefault("'x'"), "'abc'", "abc"},
+                      {Column("blob").byDefault("'y'"), Column("blob"), "DEFAULT", "y"},
                   });
 }
 
 TEST(ColumnOnMariaDB, TheServersSpellingIsNoDifference) {
     const Column text("varchar", 9);
     const Column bits("bit", 8);
-    expectSpellings(DatabaseTypeMariaDB, reportedByMariaDB,
-                    {
-                        {Column("integer"), Column("integer", 5), "integer(5) NULL AFTER `id`"},
-                        {Column("bigint").notNull(), Column("bigint"), "bigint NULL AFTER `id`"},
-                        {Column("boolean"), Column("smallint"), "smallint NULL AFTER `id`"},
-                        {Column("numeric"), Column("numeric", 10, 2), "numeric(10,2) NULL AFTER `id`"},
-                        {Column("real"), Column("real").with(&Field::setUnsigned), "real UNSIGNED NULL AFTER `id`"},
-                        {bits.byDefault("5"), bits.byDefault("0x06"), "bit(8) NULL DEFAULT 0x06 AFTER `id`"},
-                        {Column("year"), Column("year").byDefault("2000"), "year NULL DEFAULT 2000 AFTER `id`"},
-                        {Column("datetime", 3), Column("datetime"), "datetime NULL AFTER `id`"},
-                        {text.byDefault("'a'"), text.byDefault("'A'"), "varchar(9) NULL DEFAULT 'A' AFTER `id`"},
-                        {text, text.collate("ascii_bin"), "varchar(9) COLLATE ascii_bin NULL AFTER `id`"},
-                    });
+    expectSpellings(
+        DatabaseTypeMariaDB, reportedByMariaDB,
+        {
+            {Column("integer"), Column("integer", 5), "integer(5) NULL AFTER `id`"},
+            {Column("bigint").notNull(), Column("bigint"), "bigint NULL AFTER `id`"},
+            {Column("boolean"), Column("smallint"), "smallint NULL AFTER `id`"},
+            {Column("numeric"), Column("numeric", 10, 2), "numeric(10,2) NULL AFTER `id`"},
+            {Column("real"), Column("real").with(&Field::setUnsigned), "real UNSIGNED NULL AFTER `id`"},
+            {bits.byDefault("5"), bits.byDefault("0x06"), "bit(8) NULL DEFAULT 0x06 AFTER `id`"},
+            {Column("year"), Column("year").byDefault("2000"), "year NULL DEFAULT 2000 AFTER `id`"},
+            {Column("datetime", 3), Column("datetime"), "datetime NULL AFTER `id`"},
+            {text.byDefault("'a'"), text.byDefault("'A'"), "varchar(9) NULL DEFAULT 'A' AFTER `id`"},
+            {text, text.collate("ascii_bin"), "varchar(9) COLLATE ascii_bin NULL AFTER `id`"},
+            {Column("text").byDefault("'a'"), Column("text").byDefault("'b'"), "text NULL DEFAULT 'b' AFTER `id`"},
+            {Column("tinyblob").byDefault("'a'"), Column("tinyblob"), "tinyblob NULL AFTER `id`"},
+        });
 }
 
 TEST(ColumnOnMariaDB, EveryOrderIsReached) {

@@ -84,14 +84,43 @@ TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
     EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, capital).size(), 2u);
 }
 
-TEST(ForeignKeySQL, AKeyWithoutATargetFailsAndWritesNothing) {
-    Sample whole(DatabaseTypePostgreSQL);
-    Sample broken(DatabaseTypePostgreSQL, [](Sample& s) { s.key->setTargetTable(nullptr); });
-    PWSQL sql = bufferFor(kPostgreSQL);
-    EXPECT_EQ(broken.key->getCreateSQL(sql), PWStatusModelRelationTarTableNotExist);
-    EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), PWStatusModelRelationTarTableNotExist);
-    EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), PWStatusModelRelationTarTableNotExist);
-    EXPECT_TRUE(sql.empty());
+TEST(ForeignKeySQL, AKeyWithoutATableOrColumnFailsAndWritesNothing) {
+    const struct {
+        Sample::Change damage;
+        PWStatus status;
+    } cases[] = {
+        {[](Sample& s) { s.key->setTargetTable(nullptr); }, PWStatusModelRelationTarTableNotExist},
+        {[](Sample& s) { s.key->setSourceTable(nullptr); }, PWStatusModelRelationSrcTableNotExist},
+        {[](Sample& s) {
+             s.key->setSourceFields({s.a, nullptr});
+         },
+         PWStatusModelRelationError},
+        {[](Sample& s) { s.key->setTargetFields({nullptr}); }, PWStatusModelRelationError},
+    };
+    for (const Target& target : {kPostgreSQL, kMySQL, kSQLite}) {
+        for (const auto& [damage, status] : cases) {
+            Sample whole(target.type);
+            Sample broken(target.type, damage);
+            PWSQL sql = bufferFor(target);
+            std::string text;
+            EXPECT_EQ(broken.key->getSQL(sql, text), status);
+            EXPECT_EQ(broken.key->getCreateSQL(sql), status);
+            EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), status);
+            EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), status);
+            EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            EXPECT_TRUE(text.empty()) << text;
+            // The drop needs only the table and the name.
+            if (status == PWStatusModelRelationSrcTableNotExist) {
+                EXPECT_EQ(broken.key->getDropSQL(sql), status);
+                EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            }
+
+            const std::vector<PWModelObjectProperty> columns{PropertyRelationSourceFields,
+                                                             PropertyRelationTargetFields};
+            EXPECT_EQ(whole.key->getDiff(sql, broken.key, {}, columns), status == PWStatusModelRelationError);
+            EXPECT_EQ(broken.key->getDiff(sql, broken.key, {}, columns), false);
+        }
+    }
 }
 
 void everyUniqueOption(Sample& s) {
@@ -266,6 +295,91 @@ TEST(ConstraintSQL, NoStatementNamesANamelessConstraint) {
         for (const std::string& text : textsOf(sql))
             EXPECT_TRUE(pwContainStringCS(text, " ADD ") && !pwContainStringCS(text, "CONSTRAINT")) << text;
     }
+}
+
+void endInLineComments(Sample& s) {
+    s.check->setExpression("a > 0 -- positive");
+    s.exclude->setPredicate("a > 0 # and -- positive");
+    s.exclude->addModelExcludeElement("b + 1 -- next", "<>");
+    s.rule->setCondition("old.a > 1 --");
+    s.trigger->setWhen("NEW.a > 0\n-- new rows");
+    s.trigger->setArguments("'x' -- one");
+}
+
+TEST(ConstraintSQL, ALineCommentEndsWithTheFragmentThatHoldsIt) {
+    EXPECT_EQ(created(&Sample::check, kPostgreSQL, endInLineComments),
+              Texts{"ALTER TABLE \"s\".\"t\" ADD CONSTRAINT \"ck\" CHECK (a > 0 -- positive\n)"});
+    EXPECT_EQ(created(&Sample::check, kSQLServer, endInLineComments),
+              Texts{"ALTER TABLE [s].[t] ADD CONSTRAINT [ck] CHECK (a > 0 -- positive\n)"});
+    EXPECT_EQ(
+        created(&Sample::exclude, kPostgreSQL, endInLineComments),
+        Texts{"ALTER TABLE \"s\".\"t\" ADD CONSTRAINT \"ex\" EXCLUDE (\"a\" ASC WITH =, b + 1 -- next\n ASC WITH <>) "
+              "WHERE (a > 0 # and -- positive\n)"});
+    EXPECT_EQ(created(&Sample::rule, kPostgreSQL, endInLineComments),
+              Texts{"CREATE OR REPLACE RULE \"ru\" AS ON DELETE TO \"s\".\"t\" WHERE old.a > 1 --\n DO ALSO NOTHING"});
+    EXPECT_EQ(created(&Sample::trigger, kPostgreSQL, endInLineComments),
+              Texts{"CREATE TRIGGER \"tr\" AFTER UPDATE ON \"s\".\"t\" FOR EACH ROW WHEN (NEW.a > 0\n-- new rows\n) "
+                    "EXECUTE PROCEDURE \"f\"('x' -- one\n)"});
+    EXPECT_EQ(created(&Sample::trigger, kOracle, endInLineComments),
+              Texts{"CREATE OR REPLACE TRIGGER \"s\".\"tr\" AFTER UPDATE ON \"s\".\"t\" FOR EACH ROW ENABLE "
+                    "WHEN (NEW.a > 0\n-- new rows\n) BEGIN END"});
+    // Only MySQL and MariaDB take # for a comment, and a fragment without a comment stays as it is.
+    EXPECT_EQ(created(&Sample::check, kPostgreSQL, [](Sample& s) { s.check->setExpression("a # 1 = 0"); }),
+              Texts{"ALTER TABLE \"s\".\"t\" ADD CONSTRAINT \"ck\" CHECK (a # 1 = 0)"});
+}
+
+constexpr const char* kClauseEnd = "x) WITH (fillfactor = 70); DROP TABLE canary; --";
+
+TEST(ConstraintSQL, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
+    const std::string remark = "/* Table: t, Exclude \"ex\", ";
+    const std::string head = R"(ALTER TABLE "s"."t" ADD CONSTRAINT "ex" EXCLUDE )";
+    const struct {
+        Sample::Change change;
+        Texts texts;
+    } cases[] = {
+        {[](Sample& s) { s.exclude->setIndexMethod(kClauseEnd); },
+         {remark + "index method left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
+          head + R"(("a" ASC WITH =))"}},
+        {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator(kClauseEnd); },
+         {remark + "operator left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
+          head + R"(("a" ASC))"}},
+        {[](Sample& s) {
+             s.exclude->setIndexMethod("GiST");
+             s.exclude->setBuffering(kClauseEnd);
+         },
+         {remark + "buffering left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
+          head + R"(USING GiST ("a" WITH =))"}},
+        {[](Sample& s) {
+             s.exclude->setIndexMethod("Gist");
+             s.exclude->setBuffering("Auto");
+             s.exclude->modelExcludeElementAtIndex(0)->setOperator("OPERATOR( \"my ops\" . &&)");
+             s.exclude->addModelExcludeElement(s.b, "operator(=)");
+             s.exclude->addModelExcludeElement("c", "<->");
+         },
+         {head + R"(USING Gist ("a" WITH OPERATOR( "my ops" . &&), "b" WITH operator(=), c WITH <->) )"
+                 "WITH (buffering = auto)"}},
+        {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("=--"); },
+         {remark + "operator left out, unknown: =-- */", head + R"(("a" ASC))"}},
+        {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("OPERATOR(a;b.=)"); },
+         {remark + "operator left out, unknown: OPERATOR(a;b.=) */", head + R"(("a" ASC))"}},
+    };
+    for (const auto& [change, texts] : cases) EXPECT_EQ(created(&Sample::exclude, kPostgreSQL, change), texts);
+
+    Sample s(DatabaseTypeSQLite, [](Sample& sample) { sample.unique->setOnConflict(kClauseEnd); });
+    PWSQL sql = bufferFor(kSQLite);
+    sql.standaloneConstraints = false;
+    s.unique->getCreateSQL(sql);
+    EXPECT_EQ(textsOf(sql),
+              (Texts{R"(CONSTRAINT "uq" UNIQUE ("a"),)",
+                     "/* Table: t, Unique \"uq\", ON CONFLICT left out, unknown: " + std::string(kClauseEnd) + " */"}));
+
+    const auto hostileTiming = [](Sample& s) { s.trigger->setFiresTiming("After INSERT ON t FOR EACH ROW DELETE;"); };
+    EXPECT_EQ(created(&Sample::trigger, kMySQL, hostileTiming),
+              (Texts{"/* Table: t, Trigger `tr`, timing left out, unknown: After INSERT ON t FOR EACH ROW DELETE; */",
+                     "CREATE TRIGGER `s`.`tr`  UPDATE ON `s`.`t` FOR EACH ROW BEGIN END"}));
+    EXPECT_EQ(created(&Sample::rule, kPostgreSQL, [](Sample& s) { s.rule->setEventType("DELETE TO p DO ALSO"); }),
+              (Texts{R"(/* Table: t, Rule "ru", event left out, unknown: DELETE TO p DO ALSO */)",
+                     R"(CREATE OR REPLACE RULE "ru" AS ON  TO "s"."t" DO ALSO NOTHING)"}));
 }
 
 }  // namespace

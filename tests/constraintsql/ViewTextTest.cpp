@@ -50,6 +50,18 @@ TEST(ViewSQL, MySQLByVersion) {
     EXPECT_EQ(alterView(mySQL(16), [](PWSQL& sql) { sql.withViewDefiner = false; }), Texts{alter + rest});
 }
 
+TEST(ViewSQL, MySQLWritesOnlyTheOptionWordsThatItTakes) {
+    const auto hostile = [](Sample& s) {
+        s.view->setAlgorithm("MERGE VIEW x AS SELECT 1; --");
+        s.view->setSecurity("invoker");
+        s.view->setCheckOption("LOCAL CHECK OPTION; DROP TABLE t; --");
+    };
+    EXPECT_EQ(created(&Sample::view, kMySQL, hostile),
+              (Texts{"CREATE \nSQL SECURITY invoker\nVIEW `s`.`v` AS \nSELECT a FROM t",
+                     "/* View `v`, ALGORITHM left out, unknown: MERGE VIEW x AS SELECT 1; -- */",
+                     "/* View `v`, CHECK OPTION left out, unknown: LOCAL CHECK OPTION; DROP TABLE t; -- */"}));
+}
+
 TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
     static const PWNameMap kOwner{{"", "root@localhost"}};
     const auto withOwner = [](PWSQL& sql) { sql.ownerDefaults = &kOwner; };
@@ -58,6 +70,8 @@ TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
         s.view->setViewOwner("root@localhost");
         s.view->setDefiner("root@localhost");
         s.view->setCheckOption("NONE");
+        s.view->setAlgorithm("undefined");
+        s.view->setSecurity("DEFINER");
     };
     EXPECT_EQ(altered(&Sample::view, kMySQL, reported, nullptr, withOwner), Texts{});
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, reported, nullptr, withOwner), Texts{});
@@ -71,6 +85,15 @@ TEST(ViewSQL, WhatTheServerReportsForNoChoiceIsNoDifference) {
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, anns, nullptr, withOwner),
               Texts{R"(ALTER TABLE "s"."v" OWNER TO "root@localhost")"});
     EXPECT_EQ(altered(&Sample::view, kPostgreSQL, anns, nullptr), Texts{});
+
+    // Left out, they would stay as they are.
+    const auto chosen = [](Sample& s) {
+        s.view->setAlgorithm("MERGE");
+        s.view->setSecurity("INVOKER");
+    };
+    EXPECT_EQ(altered(&Sample::view, kMySQL, chosen, nullptr, withOwner),
+              Texts{"ALTER \nALGORITHM=UNDEFINED \nDEFINER=`root`@`localhost`\nSQL SECURITY DEFINER \n"
+                    "VIEW `s`.`v` AS \nSELECT a FROM t "});
 }
 
 TEST(ViewSQL, OracleWritesOneRestriction) {

@@ -50,13 +50,22 @@ std::unique_ptr<PWModel> makeShop(DatabaseType type) {
     // The flag means something only to Oracle, and starts off.
     design.customer->modelUniqueAtIndex(0)->setEnabled(type == DatabaseTypeOracle);
 
-    PWModelIndex* index = nullptr;
-    design.customer->createModelIndex(&index, "ux_name");
-    index->addModelIndexField(design.customer->modelFieldWithName("name"));
-    if (type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLite) {
-        index->setUnique(true);
-    } else {
-        index->setType(PWModelIndexTypeUnique);
+    const auto addUniqueIndex = [&](const char* name, const char* column) {
+        PWModelIndex* index = nullptr;
+        design.customer->createModelIndex(&index, name);
+        index->addModelIndexField(design.customer->modelFieldWithName(column));
+        if (type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLite) {
+            index->setUnique(true);
+        } else {
+            index->setType(PWModelIndexTypeUnique);
+        }
+    };
+    addUniqueIndex("ux_name", "name");
+    if (isMySQLFamily(type)) {
+        // These hold uniqueness only as indexes.
+        const std::unique_ptr<PWModelUnique> unique(design.customer->modelUniqueAtIndex(0));
+        design.customer->delModelUnique(0);
+        addUniqueIndex("uq_email", "email");
     }
     addSampler(*model);
     drawAll(*model);
@@ -73,6 +82,7 @@ void expectServerEnforcesKeys(PWModel& model) {
     if (type != DatabaseTypePostgreSQL && type != DatabaseTypeMariaDB && type != DatabaseTypeSQLite) {
         // Without a server, the text has to show it.
         EXPECT_THAT(exportScript(model), testing::ContainsRegex("UNIQUE INDEX .ux_name"));
+        EXPECT_THAT(exportScript(model), testing::HasSubstr("uq_email"));
         EXPECT_THAT(exportScript(model), testing::Not(testing::HasSubstr("DISABLE")));
         return;
     }
@@ -83,6 +93,7 @@ void expectServerEnforcesKeys(PWModel& model) {
     EXPECT_EQ(database.column("SELECT name FROM big_orders"), Row{"Ann"});
     EXPECT_FALSE(database.run("INSERT INTO customer VALUES (1, 'bob@example.com', 'Bob')")) << "primary key";
     EXPECT_FALSE(database.run("INSERT INTO customer VALUES (2, 'bob@example.com', 'Ann')")) << "unique index";
+    EXPECT_FALSE(database.run("INSERT INTO customer VALUES (2, 'ann@example.com', 'Bob')")) << "unique constraint";
     EXPECT_FALSE(database.run("INSERT INTO orders VALUES (2, 9, 500)")) << "foreign key";
 }
 
@@ -112,6 +123,27 @@ TEST_P(DatabasePair, ThroughACopyTheExportRunsAndTheSourceStays) {
               PWStatusSuccess);
     expectServerEnforcesKeys(*target);
     EXPECT_EQ(snapshot(*source), original);
+}
+
+TEST(UniqueConstraint, BecomesAUniqueIndexUnderAFreeName) {
+    const auto model = makeModel(DatabaseTypeSQLite);
+    PWModelTable* customer = buildDesign(*model, "").customer;
+    PWModelIndex* taken = nullptr;
+    ASSERT_EQ(customer->createModelIndex(&taken, "uq_email_ix"), PWStatusSuccess);
+    ASSERT_TRUE(customer->modelUniqueAtIndex(0)->setName("uq_email_ix"));
+    taken->addModelIndexField(customer->modelFieldWithName("name"));
+    model->resetHistory();
+
+    model->cmdSetDatabaseType(DatabaseTypeMySQL);
+    ASSERT_EQ(customer->numberOfModelUniques(), 0);
+    const PWModelIndex* carried = customer->modelIndexWithName("uq_email_ix_1");
+    ASSERT_NE(carried, nullptr);
+    EXPECT_TRUE(carried->isUnique());
+    ASSERT_EQ(carried->numberOfModelIndexFields(), 1);
+    EXPECT_EQ(carried->modelIndexFieldAtIndex(0)->getField(), customer->modelFieldWithName("email"));
+    model->undo();
+    EXPECT_EQ(customer->numberOfModelUniques(), 1);
+    EXPECT_EQ(customer->modelIndexWithName("uq_email_ix_1"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DatabasePair,

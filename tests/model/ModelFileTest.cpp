@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -15,6 +13,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/FullDevice.h"
 #include "support/TempFolder.h"
 
 namespace plotweave::test {
@@ -195,24 +194,6 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
     tooNew.set_modelversion(199);
     EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
 }
-
-/// While it lives, no file can grow beyond a few bytes, as on a full device.
-class FullDevice {
-public:
-    FullDevice() {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit small{16, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDevice() {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     writeFile(path, "the old model");

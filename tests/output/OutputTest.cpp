@@ -222,10 +222,10 @@ TEST_F(Output, AFileThatCannotBeOpenedOrWrittenIsAFailure) {
 TEST_F(Output, APictureTooLargeOrEmptyIsAFailure) {
     PWPaper b1("B1");
     model.setPaper(&b1);
-    diagram->setSheetDimension({10, 1});
+    diagram->setSheetDimension({PWDiagram::kMaxSheetDimension, 1});
     mark(PWMakeRect(0, 0, 100, 100));
-    mark(PWMakeRect(40'000, 0, 100, 100));
-    EXPECT_EQ(write<PWOutputPNG>(path), PWStatusCairoCreateError);
+    mark(PWMakeRect(70'000, 0, 100, 100));
+    EXPECT_EQ(write<PWOutputPNG>(path), PWStatusSuccess);
     EXPECT_EQ(write<PWOutputJPG>(path), PWStatusCairoCreateError);
     EXPECT_EQ(write<PWOutputSnapshot>(_PWRect{}, _PWSize{9, 9}, 0.0, path, false), PWStatusCairoCreateError);
 

@@ -86,6 +86,13 @@ TEST(IndexText, Create) {
         {DatabaseTypePostgreSQL, 0, [](Draft& d) { d.index().setConstraint("a > 0 -- live"); },
          "CREATE INDEX \"i\" ON \"s\".\"t\" (\"b\" ASC) WHERE a > 0 -- live\n"},
         {DatabaseTypePostgreSQL, 0, nameless, R"(CREATE INDEX ON "s"."t" ("b" ASC))"},
+        {DatabaseTypePostgreSQL, 90200, tuned("GiST", 70, "on); DROP TABLE t; --"),
+         R"(CREATE INDEX "i" ON "s"."t" USING gist ("b") WITH (fillfactor = 70); )"
+         R"(/* Table: t, Index "i", buffering left out, unknown: on); DROP TABLE t; -- */)"},
+        {DatabaseTypePostgreSQL, 80400, tuned("GIN", 70, "True"),
+         R"(CREATE INDEX "i" ON "s"."t" USING gin ("b") WITH (fastupdate = true))"},
+        {DatabaseTypePostgreSQL, 0, [](Draft& d) { d.index().addModelIndexField("lower(b) -- folded"); },
+         "CREATE INDEX \"i\" ON \"s\".\"t\" (\"b\" ASC, lower(b) -- folded\n ASC)"},
         {DatabaseTypeOracle, 0, kind(PWModelIndexTypeBitmap), R"(CREATE BITMAP INDEX "s"."i" ON "s"."t" ("b"))"},
         {DatabaseTypeOracle, 0, stored(0), R"(CREATE INDEX "s"."i" ON "s"."t" ("b") PARALLEL)"},
         {DatabaseTypeOracle, 0, stored(4, "ts", "o"),

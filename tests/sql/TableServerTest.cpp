@@ -93,6 +93,33 @@ TEST(TableOnServer, PostgreSQLAltersOptionsKeysAndIndexes) {
     expectAlteredLikeCreated(DatabaseTypePostgreSQL, {untouched, tuned, wider, descending, nullsLast, partial, hashed});
 }
 
+TEST(TableOnServer, PostgreSQLKnowsBrinFrom95) {
+    const Draft btree(DatabaseTypePostgreSQL, [](Draft& d) { d.index(); });
+    const Draft brin(DatabaseTypePostgreSQL, [](Draft& d) {
+        d.index().setMethod("BRIN");
+        d.index().setFillFactor(70);  // which BRIN has not
+    });
+    Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run(queriesIn(btree.creation())));
+    ASSERT_TRUE(database.run(kInsertRows));
+    ASSERT_TRUE(database.run(alteration(btree, brin)));
+    const Row reported = database
+                             .query(
+                                 "SELECT amname, COALESCE(reloptions::text, '') FROM pg_class"
+                                 " JOIN pg_am ON pg_am.oid = relam WHERE relname = 'i'")
+                             .at(0);
+    EXPECT_EQ(reported, (Row{"brin", ""}));
+    const Draft read(DatabaseTypePostgreSQL, [&](Draft& d) { d.index().setMethod(reported[0]); });
+    EXPECT_THAT(alteration(read, brin), testing::IsEmpty());
+
+    Database created(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(created.run(queriesIn(brin.creation())));
+    EXPECT_EQ(created.catalogue(), database.catalogue());
+    // An older server has no such method, and makes the index a B-tree.
+    EXPECT_EQ(queriesIn(brin.creation("", version(9, 4))).back().sql,
+              R"(CREATE INDEX "i" ON "t" ("b") WITH (fillfactor = 70))");
+}
+
 TEST(TableOnServer, ABackslashEndsNoLiteralOnOldPostgreSQL) {
     const char* comment = R"(a\b \'; DROP TABLE t; --)";
     const Draft plain(DatabaseTypePostgreSQL);

@@ -8,6 +8,7 @@
 namespace plotweave::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Draft = TableDraft;
@@ -73,6 +74,16 @@ TEST(TableText, OptionsFollowTheVersion) {
         {kMySQL, 40000, mySQL, "ENGINE = InnoDB"},
         {kMySQL, 50600, merge,
          "CHECKSUM = 1\nDATA DIRECTORY = 'C:\\\\d'\nMAX_ROWS = 0\nSTORAGE DISK\nTABLESPACE `ts`\nUNION = ( x,y )"},
+        {kMySQL, 50700,
+         option(PropertyTableType, "InnoDB; DROP TABLE y") + option(PropertyTableInsertMethod, "last") +
+             option(PropertyTableRowFormat, "DYNAMIC, ENGINE = MEMORY") + option(PropertyTableStatsSamplePages, "12") +
+             option(PropertyTableStatsPersistent, "2") + option(PropertyTableUnions, "x, `y`) ENGINE = MEMORY; --"),
+         "ENGINE = `InnoDB; DROP TABLE y`\nINSERT_METHOD = last\nSTATS_SAMPLE_PAGES = 12; "
+         "/* Table: t, ROW_FORMAT left out, unknown: DYNAMIC, ENGINE = MEMORY */; "
+         "/* Table: t, STATS_PERSISTENT left out, unknown: 2 */; "
+         "/* Table: t, UNION left out, unknown: x, `y`) ENGINE = MEMORY; -- */"},
+        {kMySQL, 50700, option(PropertyTableUnions, "s.x, `a``b`") + option(PropertyTableStatsSamplePages, "Default"),
+         "STATS_SAMPLE_PAGES = Default\nUNION = ( s.x, `a``b` )"},
         {kPostgreSQL, 70100, filled, ""},
         {kPostgreSQL, 80100, filled, "WITH OIDS"},
         {kPostgreSQL, 110000, filled, "WITH ( fillfactor = 70, OIDS = TRUE )"},
@@ -86,6 +97,15 @@ TEST(TableText, OptionsFollowTheVersion) {
         {kOracle, 110000, oracle, "TABLESPACE users\nNOLOGGING\nCOMPRESS \nCACHE\nPARALLEL 4\nENABLE ROW MOVEMENT"},
         {kOracle, 90200, {}, "NOCOMPRESS \nNOPARALLEL "},
         {kOracle, 90100, option(PropertyTableParallel, true), "PARALLEL "},
+        {kOracle, 110100,
+         option(PropertyTableLogging, "NOLOGGING PARALLEL 9") + option(PropertyTableCompression, true) +
+             option(PropertyTableCompressionOption, "FOR OLTP; DROP TABLE x") + option(PropertyTableCache, "*/"),
+         "COMPRESS \nNOPARALLEL ; /* Table: t, logging left out, unknown: NOLOGGING PARALLEL 9 */; "
+         "/* Table: t, compression option left out, unknown: FOR OLTP; DROP TABLE x */; "
+         "/* Table: t, cache left out, unknown: * / */"},
+        {kOracle, 110100,
+         option(PropertyTableCompression, true) + option(PropertyTableCompressionOption, "for query high"),
+         "COMPRESS for query high\nNOPARALLEL "},
         {kSQLite, 30801, option(PropertyTableWithoutRowID, true), ""},
         {kSQLite, 30802, option(PropertyTableWithoutRowID, true), "WITHOUT ROWID"},
     };
@@ -106,6 +126,9 @@ TEST(TableText, StatementsAfterCreate) {
                             "ALTER TABLE [o's].[t] SET ( LOCK_ESCALATION = AUTO )",
                             "ALTER TABLE [o's].[t] ENABLE CHANGE_TRACKING\nWITH ( TRACK_COLUMNS_UPDATED = ON )"));
     EXPECT_EQ(sqlServer.creation("", 90000).suffixSQLs.size(), 1u);
+    const Draft hostile(kSQLServer, option(PropertyTableLockEscalation, "AUTO ); DROP TABLE t; --"));
+    EXPECT_THAT(textsOf(hostile.creation("", 100000).suffixSQLs),
+                ElementsAre("/* Table: t, LOCK_ESCALATION left out, unknown: AUTO ); DROP TABLE t; -- */"));
     EXPECT_TRUE(Draft(kSQLServer, tracked).creation("", 90000).suffixSQLs.empty()) << "no identity to reseed";
 
     sqlServer.model->setServerEdition(ServerEditionAzure);
@@ -162,6 +185,10 @@ TEST(TableText, AlterOfOptions) {
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "latin1"), myISAM, ""},
         {kMySQL, 0, myISAM + option(PropertyTableCharset, "ascii"), myISAM,
          "ALTER TABLE `t` DEFAULT CHARACTER SET DEFAULT"},
+        {kMySQL, 0, myISAM, myISAM, ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "LATIN1"), ""},
+        {kMySQL, 0, myISAM, myISAM + option(PropertyTableCharset, "ascii"),
+         "ALTER TABLE `t` DEFAULT CHARACTER SET = ascii"},
         {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
          "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
         {kPostgreSQL, 80100, hostileName, parents({"a"}),
@@ -202,14 +229,14 @@ TEST(TableText, AlterOfOptions) {
         const Draft current(c.type, c.from);
         const Draft wanted(c.type, c.to);
         PWSQL sql = current.buffer("", c.version);
-        if (current.table->getCharset()) sql.tableCharsetDefaults = &charsets;
+        sql.tableCharsetDefaults = &charsets;
         sql.ownerDefaults = &owners;
         current.table->getAlterSQL(sql, wanted.table);
         EXPECT_EQ(scriptIn(sql), c.expected) << "case " << &c - cases;
     }
 }
 
-TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
+TEST(TableText, RebuildTriesTheRowsOnACopyAndKeepsTheOldTableUnderAFreeDatedName) {
     const Draft current(kSQLite);
     const Draft wanted(kSQLite, [](Draft& d) {
         d.a->setName("A");
@@ -225,11 +252,18 @@ TEST(TableText, RebuildKeepsTheOldTableUnderADatedName) {
     const auto create = HasSubstr("CREATE TABLE \"t\"");
     const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507")";
     EXPECT_THAT(rebuild(30000),
-                ElementsAre("PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON",
-                            R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")", "PRAGMA legacy_alter_table = OFF",
-                            create, copy, "PRAGMA foreign_keys = ON"));
+                ElementsAre(HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507")"),
+                            R"(INSERT INTO "temp"."_t_new_2026122031507" ("a") SELECT "a" FROM "t")",
+                            R"(DROP TABLE "temp"."_t_new_2026122031507")", "PRAGMA foreign_keys = OFF",
+                            "PRAGMA legacy_alter_table = ON", R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")",
+                            "PRAGMA legacy_alter_table = OFF", create, copy, "PRAGMA foreign_keys = ON"));
     EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507" AS SELECT * FROM "t")",
                                             "DROP TABLE \"t\"", create, copy));
+
+    // The backup of a rebuild in the same second, which the database reports.
+    current.model->createModelTable(nullptr, "_t_old_2026122031507");
+    current.model->createModelTable(nullptr, "_T_OLD_2026122031507_2");
+    EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_3")"));
 }
 
 Draft::Edit keyOnA(const char* name) {

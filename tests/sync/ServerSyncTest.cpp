@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
@@ -64,6 +68,11 @@ const Change kChanges[] = {
      "table p id a; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p",
      "table p id a:big b; key id; table c p; fk c_fk p p id CASCADE; view v SELECT id FROM p"},
     {"types, null rules and defaults", "table t a b:text c! d=1 e", "table t a:big b:long='x' c d e!=2"},
+    {"a default that the new type cannot take", "table t a b:text='x' c:text='y'", "table t a b=0 c"},
+    {"a large text takes a default and loses one",
+     "table t a b:lob c:lob='y'",
+     "table t a b:lob='x' c:lob",
+     {DatabaseTypeMariaDB}},
     {"a column leaves the key and may be null", "table t a b; key a b", "table t a b; key a"},
     {"columns are reordered around a new one", "table t a b", "table t b x a"},
     {"columns are reversed", "table t a b c d", "table t d c b a", {DatabaseTypeMariaDB}},
@@ -90,6 +99,13 @@ const Change kChanges[] = {
      "table t id; view top SELECT id FROM low; rule new_rule UPDATE; view low SELECT id FROM t"},
     {"a view takes the place of a table, and a table that of a view", "table t id; table a id; view b SELECT id FROM t",
      "table t id; view a SELECT id FROM t; table b id"},
+    {"a table that a view reads is renamed", "table t id; view v SELECT id FROM t",
+     "table t2 id; view v SELECT id FROM t2"},
+    {"a view that reads a table that goes stays as it is", "table a id; table t id; view v SELECT id FROM a",
+     "table t id; view a SELECT id FROM t; view v SELECT id FROM a"},
+    {"a view that reads a view on a table that goes is altered",
+     "table t id; view low SELECT id FROM t; view top SELECT id FROM low",
+     "table t2 id; view low SELECT id FROM t2; view top SELECT id AS n FROM low"},
     {"heirs come before their parents",
      "table p id; table c n; inherits p",
      "table d n; inherits q; table q id",
@@ -201,6 +217,160 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
     ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
     EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
     EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
+    const char* existing =
+        "table products id n; key id; index p_ix n; unique p_uq n; table orders p; fk o_fk p products id";
+    const char* wanted =
+        "table Products id n; key id; index P_IX n; unique p_uq n; table orders p; fk o_fk p Products id";
+    Database live(DatabaseTypeSQLite);
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, existing));
+    Comparison comparison(DatabaseTypeSQLite, existing, wanted, {"main"});
+    setOptions(comparison.sync, {.identCaseSensitive = false});
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+
+    // The case of a literal still counts.
+    Comparison literal(DatabaseTypeSQLite, "table t n", "table T n", {"main"});
+    setOptions(literal.sync, {.identCaseSensitive = false});
+    for (auto [model, value] : {std::pair{literal.source.get(), "'A'"}, {&literal.target(), "'a'"}}) {
+        PWModelIndex* index = nullptr;
+        model->getModelTables().front()->createModelIndex(&index, "t_ix");
+        index->addModelIndexField(std::string("coalesce(n, ") + value + ")");
+    }
+    EXPECT_THAT(literal.script(),
+                testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
+}
+
+TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
+    const char* design = "table t a b:text; table u c:lob";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(create(live, DatabaseTypeMariaDB, design));
+    Comparison comparison(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+    // The server's values are recorded, and the tables and columns as read name none.
+    for (PWModelTable* table : comparison.target().getModelTables()) {
+        table->setCharset(nullptr);
+        table->setCollation(nullptr);
+        for (PWModelField* column : *table->getFields()) {
+            column->setCharset(nullptr);
+            column->setCollation(nullptr);
+        }
+    }
+    EXPECT_THAT(comparison.script(), testing::IsEmpty());
+}
+
+TEST(ServerSyncMariaDB, AViewsAlgorithmAndSecurityCanBeCleared) {
+    const char* design = "table t id; view v SELECT id FROM t";
+    const char* options =
+        "SELECT algorithm, security_type FROM information_schema.views WHERE table_schema = DATABASE()";
+    Database live(DatabaseTypeMariaDB);
+    ASSERT_TRUE(
+        live.run("CREATE TABLE t (id int);"
+                 "CREATE ALGORITHM=MERGE SQL SECURITY INVOKER VIEW v AS SELECT id FROM t"));
+    // The design names neither; the database's view has what the server reports.
+    const auto compare = [&] {
+        auto comparison =
+            std::make_unique<Comparison>(DatabaseTypeMariaDB, design, design, factsOf(live, DatabaseTypeMariaDB));
+        const Row reported = live.query(options).at(0);
+        comparison->target().getModelViews().front()->setAlgorithm(reported[0]);
+        comparison->target().getModelViews().front()->setSecurity(reported[1]);
+        return comparison;
+    };
+    const auto clearing = compare();
+    EXPECT_THAT(clearing->script(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(live.run(clearing->sync.getSyncSQLs()));
+    EXPECT_EQ(live.query(options).at(0), (Row{"UNDEFINED", "DEFINER"}));
+    EXPECT_THAT(compare()->script(), testing::IsEmpty());
+}
+
+PWModelTable& tableOf(PWModel& model, const char* name) {
+    return *model.modelTableWithNameAndSchema(name, nullptr);
+}
+
+TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
+    const std::string child = "; table c t; fk c_fk t t a";
+    const std::string before = "table t a b; key a; index t_ix b; trigger t_tr b" + child;
+    const struct {
+        const char* what;
+        std::string after;
+        bool uniqueIndex = false;
+    } cases[] = {
+        {"a new column that may not be null", "table t a b n:text!; key a; index t_ix b; trigger t_tr b" + child},
+        {"a check that the rows fail", "table t a b; key a; index t_ix b; trigger t_tr b; check t_ck b > 1" + child},
+        {"a unique constraint that the rows fail", "table t a b; key a; unique t_uq b; index t_ix b" + child},
+        {"a unique index that the rows fail", "table t a b n; key a; index t_ix b; trigger t_tr b" + child, true},
+    };
+    const char* schema = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
+    for (const auto& c : cases) {
+        for (const bool enforced : {true, false}) {
+            SCOPED_TRACE(c.what + std::string(enforced ? ", foreign keys on" : ", foreign keys off"));
+            Database live(DatabaseTypeSQLite);
+            ASSERT_TRUE(create(live, DatabaseTypeSQLite, before));
+            ASSERT_TRUE(live.run("INSERT INTO t VALUES (1, 1); INSERT INTO t VALUES (2, 1); INSERT INTO c VALUES (2)"));
+            ASSERT_TRUE(live.run(enforced ? "PRAGMA foreign_keys = ON" : "PRAGMA foreign_keys = OFF"));
+            const Rows found = live.query(schema);
+
+            Comparison comparison(DatabaseTypeSQLite, before, c.after, {"main"});
+            if (c.uniqueIndex) tableOf(*comparison.source, "t").modelIndexWithName("t_ix")->setUnique(true);
+            SCOPED_TRACE(testing::PrintToString(comparison.script()));
+            EXPECT_FALSE(live.run(comparison.sync.getSyncSQLs()));
+
+            EXPECT_EQ(live.query(schema), found);
+            EXPECT_EQ(live.query("SELECT * FROM t ORDER BY a"), (Rows{{"1", "1"}, {"2", "1"}}));
+            EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{enforced ? "1" : "0"});
+            EXPECT_NE(live.run("DELETE FROM t WHERE a = 2"), enforced);
+        }
+    }
+}
+
+TEST(ServerSyncSQLite, ARebuildFindsAFreeNameForItsBackup) {
+    // What a rebuild within this second or the next has left, as the host reports it.
+    std::string backups;
+    const std::time_t now = std::time(nullptr);
+    for (const std::time_t second : {now, now + 1}) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d", &local);
+        backups += "; table _t_old_" + std::string(stamp) +
+                   std::to_string(local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec) + " a";
+    }
+    Database live(DatabaseTypeSQLite);
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t a" + backups));
+    ASSERT_TRUE(live.run("INSERT INTO t VALUES (1)"));
+
+    Comparison comparison(DatabaseTypeSQLite, "table t a" + backups, "table t a b", {"main"});
+    SCOPED_TRACE(testing::PrintToString(comparison.script()));
+    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+    EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL"}}));
+    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"),
+                testing::ElementsAre(testing::EndsWith("_2")));
+}
+
+TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {
+    const char* counting = R"("id" INTEGER CONSTRAINT "t_key" PRIMARY KEY AUTOINCREMENT)";
+    const struct {
+        const char* existing;
+        const char* wanted;
+        const char* designName;
+        const char* definition;
+    } cases[] = {
+        {"table t a b; key a", "table t a b c; key a", "", R"(CONSTRAINT "t_key" PRIMARY KEY ("a"))"},
+        {"table t a b; key a", "table t a b c; key a", "renamed", R"(CONSTRAINT "renamed" PRIMARY KEY ("a"))"},
+        {"table t id+ b; key id", "table t id+ b c; key id", "", counting},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted + std::string(", named ") + c.designName);
+        Database live(DatabaseTypeSQLite);
+        ASSERT_TRUE(create(live, DatabaseTypeSQLite, c.existing));
+        Comparison comparison(DatabaseTypeSQLite, c.existing, c.wanted, {"main"});
+        tableOf(comparison.target(), "t").setModelPrimaryKeyName("t_key");
+        tableOf(*comparison.source, "t").setModelPrimaryKeyName(c.designName);
+        comparison.script();
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        EXPECT_THAT(live.column("SELECT sql FROM sqlite_schema WHERE name = 't'"),
+                    testing::ElementsAre(testing::HasSubstr(c.definition)));
+    }
 }
 
 }  // namespace

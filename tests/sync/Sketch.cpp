@@ -55,7 +55,9 @@ private:
 
     void setType(PWModelField& field, const std::string& word) const {
         const bool isLong = pwContainStringCS(word, ":long");
-        if (isLong || pwContainStringCS(word, ":text")) {
+        if (pwContainStringCS(word, ":lob")) {
+            field.setType(m_type == DatabaseTypeOracle ? "CLOB" : "text");
+        } else if (isLong || pwContainStringCS(word, ":text")) {
             field.setType(m_type == DatabaseTypeOracle ? "VARCHAR2" : "varchar");
             field.setLength(isLong ? 80 : 20);
         } else if (pwContainStringCS(word, ":big")) {
@@ -186,7 +188,9 @@ void spellOutDefaults(PWSyncModel& sync, PWModelTable& table, const ServerFacts&
         sync.addTableCollationValue(schema, table.nameText(), server.collation);
     }
     for (PWModelField* column : *table.getFields()) {
-        if (isMySQL && column->getLength() > 0) {
+        // As the server reports them for each column of characters.
+        const bool ofCharacters = column->getLength() > 0 || pwEqualStringsCI(column->getType(), "text");
+        if (isMySQL && ofCharacters) {
             column->setCharset(server.charset.c_str());
             column->setCollation(server.collation.c_str());
         }
@@ -197,6 +201,12 @@ void spellOutDefaults(PWSyncModel& sync, PWModelTable& table, const ServerFacts&
 }
 
 }  // namespace
+
+void setOptions(PWSyncModel& sync, const SyncOptions& o) {
+    sync.setCompareOptions(o.tables, o.views, o.identCaseSensitive, o.primaryKey, o.foreignKey, o.unique, o.index,
+                           o.check, o.exclude, o.rule, o.trigger, o.charset, o.autoIncValue, o.definer, o.viewRule,
+                           o.toBeCreated, o.toBeAltered, o.toBeDropped, o.existInSourceOnly);
+}
 
 void sketch(PWModel& model, const std::string& design) {
     Sketcher(model).read(design);

@@ -11,8 +11,8 @@ namespace plotweave::test {
 
 /// Adds a design, given as clauses between semicolons, to `model`:
 ///
-///     table [SCHEMA.]NAME COLUMN...     a column is NAME[:big|:text|:long][!][+][=DEFAULT]: ! is NOT NULL, + counts up
-///     view [SCHEMA.]NAME SELECT...
+///     table [SCHEMA.]NAME COLUMN...     a column is NAME[:big|:text|:long|:lob][!][+][=DEFAULT]: ! is NOT NULL, +
+///     counts up view [SCHEMA.]NAME SELECT...
 ///
 /// The other clauses concern the table or view before them:
 ///
@@ -20,6 +20,9 @@ namespace plotweave::test {
 ///     exclude NAME COLUMN  rule NAME EVENT        trigger NAME COLUMN     fk NAME COLUMN TABLE COLUMN [ON DELETE
 ///     action] comment TEXT         inherits TABLE         deselected
 void sketch(PWModel& model, const std::string& design);
+
+/// Sets all the options of a comparison at once.
+void setOptions(PWSyncModel& sync, const SyncOptions& options);
 
 /// What a server reports about itself.
 struct ServerFacts {

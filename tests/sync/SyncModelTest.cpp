@@ -43,12 +43,6 @@ std::string statuses(const PWModel& model) {
     return pwTrimAsString(text);
 }
 
-void setOptions(PWSyncModel& sync, const SyncOptions& o) {
-    sync.setCompareOptions(o.tables, o.views, o.identCaseSensitive, o.primaryKey, o.foreignKey, o.unique, o.index,
-                           o.check, o.exclude, o.rule, o.trigger, o.charset, o.autoIncValue, o.definer, o.viewRule,
-                           o.toBeCreated, o.toBeAltered, o.toBeDropped, o.existInSourceOnly);
-}
-
 TEST(SyncModel, MarksBothSides) {
     const char* before = "table t a b c; table gone a; view v SELECT 1; view old SELECT 1";
     const char* after = "table t a b:big d; table fresh a; view v SELECT 1; rule r DELETE; view new SELECT 1";
@@ -173,7 +167,23 @@ TEST(SyncModel, MarksBothSides) {
          "table t a b; index i a; unique u b",
          "t~ a= b= i? u~",
          "t~ a= b= i? u~",
-         9},
+         13},
+        {"a view that reads a table that goes is made again, with its rules",
+         DatabaseTypePostgreSQL,
+         {},
+         "table a id; view v SELECT id FROM a; rule r DELETE",
+         "view a SELECT 1; view v SELECT id FROM a; rule r DELETE",
+         "a+ id+ v~ r=",
+         "a+ v~ r=",
+         5},
+        {"a view that is made again keeps the rules of the database when they are not compared",
+         DatabaseTypePostgreSQL,
+         {.viewRule = false},
+         "table a id; view v SELECT id FROM a; rule r DELETE",
+         "view a SELECT 1; view v SELECT id FROM a; rule s UPDATE",
+         "a+ id+ v~ r?",
+         "a+ v~ s?",
+         5},
         {"no database", DatabaseTypeGeneric, {}, "table t a", "table t b", "t? a?", "t? b?", 0},
     };
     for (const auto& c : cases) {

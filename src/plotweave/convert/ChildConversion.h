@@ -11,6 +11,10 @@
 
 namespace plotweave {
 
+/// In a model that holds indexes but no unique constraints, replaces each unique constraint of the table with a unique
+/// index of its columns, named like it where that name is free.
+void cmdCarryUniquesAsIndexes(PWModelTable& table, CMDList* steps);
+
 /// Translates properties of a table's children from the settings that they were made for to those of their model, and
 /// records a command for each child that this changes.
 struct ChildConversion {

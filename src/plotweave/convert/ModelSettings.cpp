@@ -39,7 +39,10 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
     const ChildConversion conversion{m_modelLevel, oldType, m_databaseVersion, m_serverEdition};
     setDatabaseType(newType);
     if (newType != oldType) {
-        for (const PWModelTable* table : m_tables) conversion.cmdKeepUniqueness(*table, steps.list());
+        for (PWModelTable* table : m_tables) {
+            conversion.cmdKeepUniqueness(*table, steps.list());
+            cmdCarryUniquesAsIndexes(*table, steps.list());
+        }
         cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
     }
     notifyFullScreenDirtyRect();

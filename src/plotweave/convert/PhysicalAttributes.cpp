@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/convert/ChildConversion.h"
 #include "plotweave/convert/InternalStep.h"
 #include "plotweave/convert/Resets.h"
 #include "plotweave/model/PWModel.h"
@@ -166,6 +167,30 @@ void cmdResetOptions(PWModelTable& table, CMDList* steps) {
 
 }  // namespace
 
+void plotweave::cmdCarryUniquesAsIndexes(PWModelTable& table, CMDList* steps) {
+    const Resetter resetter(*table.getModel());
+    if (!resetter.lacks(PropertyUnique) || resetter.lacks(PropertyIndex)) return;
+    const PWModel& model = *table.getModel();
+    for (Unique* unique : std::vector(*table.getUniques())) {
+        if (failed(table.cmdDeleteModelUnique(unique, steps))) continue;
+        const std::string name =
+            model.getAvailableIndexName(unique->nameText(), "_", table.nameText(), table.getModelDBSchemaName());
+        Index* index = nullptr;
+        if (failed(table.cmdCreateModelIndex(&index, name.c_str(), steps))) continue;
+        const std::unique_ptr<Index> copy(index->copy());
+        if (resetter.lacks(PropertyIndexType)) {
+            copy->setUnique(true);
+        } else {
+            copy->setType(PWModelIndexTypeUnique);
+        }
+        for (const UniqueField* entry : *unique->getModelUniqueFields()) {
+            if (entry->getField())
+                copy->addModelIndexField(entry->getField(), entry->getOrder(), 0, entry->getCollation());
+        }
+        index->cmdSetModelIndex(copy.get(), steps);
+    }
+}
+
 PWStatus PWModel::cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList* commands) {
     using Table = PWModelTable;
     CommandCollector collector(this);
@@ -174,6 +199,7 @@ PWStatus PWModel::cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList*
     if (table->getModelDBSchema() && !supportProperty(PropertyTableSchema)) cmdFoldSchemaIntoName(*table, steps);
     cmdResetOptions(*table, steps);
     cmdAdaptColumns(*table, steps);
+    cmdCarryUniquesAsIndexes(*table, steps);
     cmdAdaptChildren(*table, PropertyUnique, table->getUniques(), kUniqueResets, &Unique::cmdSetModelUnique,
                      &Table::cmdDeleteModelUnique, steps);
     cmdAdaptChildren(*table, PropertyIndex, table->getIndexes(), kIndexResets, &Index::cmdSetModelIndex,

@@ -37,17 +37,27 @@ struct IndexMethod {
     PWIndexPropValue value;
     const char* postgreSQL;
     const char* mySQL = nullptr;
+    int postgreSQLSince = 0;
 
     /// Null when the database has no such method.
     const char* nameIn(DatabaseType type) const {
         if (type == DatabaseTypePostgreSQL) return postgreSQL;
         return isMySQLFamily(type) ? mySQL : nullptr;
     }
+    /// The same, for a server of that version.
+    const char* nameIn(DatabaseType type, int serverVersion) const {
+        return type == DatabaseTypePostgreSQL && serverVersion < postgreSQLSince ? nullptr : nameIn(type);
+    }
 };
 
 constexpr IndexMethod kIndexMethods[] = {
-    {IndexPropValueRTree, "R-Tree"}, {IndexPropValueBTree, "B-Tree", "BTREE"}, {IndexPropValueHash, "Hash", "HASH"},
-    {IndexPropValueGiST, "GiST"},    {IndexPropValueSPGiST, "SP-GiST"},        {IndexPropValueGIN, "GIN"},
+    {IndexPropValueRTree, "R-Tree"},
+    {IndexPropValueBTree, "B-Tree", "BTREE"},
+    {IndexPropValueHash, "Hash", "HASH"},
+    {IndexPropValueGiST, "GiST"},
+    {IndexPropValueSPGiST, "SP-GiST"},
+    {IndexPropValueGIN, "GIN"},
+    {IndexPropValueBRIN, "BRIN", nullptr, version(9, 5)},
 };
 
 }  // namespace
@@ -101,10 +111,10 @@ PWIndexPropValue mapToIndexPropValue(PWModelIndex* index, PWModelObjectProperty 
     return IndexPropValueNone;
 }
 
-bool convertFromIndexPropValue(PWModelIndex* index, PWIndexPropValue value, PWModelLevel, DatabaseType type, int,
-                               ServerEdition, CMDList*) {
+bool convertFromIndexPropValue(PWModelIndex* index, PWIndexPropValue value, PWModelLevel, DatabaseType type,
+                               int serverVersion, ServerEdition, CMDList*) {
     for (const IndexMethod& method : kIndexMethods) {
-        const char* name = method.nameIn(type);
+        const char* name = method.nameIn(type, serverVersion);
         if (name && method.value == value) {
             index->setMethod(name);
             return true;

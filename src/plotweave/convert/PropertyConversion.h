@@ -54,6 +54,7 @@ enum PWIndexPropValue : std::int32_t {
     IndexPropValueGiST = 5,
     IndexPropValueSPGiST = 6,
     IndexPropValueGIN = 7,
+    IndexPropValueBRIN = 8,  ///< PostgreSQL from 9.5.
 };
 
 /// Translates the method, and turns the unique flag of a normal index into the type that SQL Server goes by.

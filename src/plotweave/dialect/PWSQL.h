@@ -52,6 +52,10 @@ struct PWSQLParams {
     bool withAutoIncValue = false;  ///< Write a table's next auto-increment value.
     bool withAutoIncrement = true;  ///< Write a column's auto-increment attribute.
     bool rebuildTable = false;      ///< A SQLite table differs in more than its options, so its ALTER rebuilds it.
+    /// With `rebuildTable`: the name of the primary key that the table has, which it keeps where the design has none.
+    std::string existingKeyName = {};
+    /// Writes a table and its children under this name in place of the table's own, as for a trial copy.
+    std::optional<std::string> tableNameOverride = {};
 
     // Borrowed. A null table, like a missing entry, means that there is no default.
     const PWNameMap* tableCharsetDefaults = nullptr;    ///< By schema.

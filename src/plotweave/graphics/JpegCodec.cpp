@@ -67,7 +67,12 @@ bool decode(jpeg_decompress_struct& decoder, std::FILE* file, IMAGE* image) {
     return true;
 }
 
-void encode(jpeg_compress_struct& encoder, std::FILE* file, const unsigned char* pixels, _PWSize size) {
+/// Optimised coding keeps every coefficient of the picture until the end, some 3 bytes a pixel. A larger picture
+/// takes the standard tables, which decode to the same pixels.
+constexpr std::uint64_t kMostOptimisedPixels = 8'000'000;
+
+/// Nothing here may hold an object with a destructor, nor may `rows` be called from within libjpeg.
+bool encode(jpeg_compress_struct& encoder, std::FILE* file, _PWSize size, const plotweave::RowSource& rows) {
     jpeg_create_compress(&encoder);
     jpeg_stdio_dest(&encoder, file);
     encoder.image_width = size.width;
@@ -76,15 +81,19 @@ void encode(jpeg_compress_struct& encoder, std::FILE* file, const unsigned char*
     encoder.in_color_space = kCairoColourSpace;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, kQuality, TRUE);
-    encoder.optimize_coding = TRUE;
+    encoder.optimize_coding = std::uint64_t{encoder.image_width} * encoder.image_height <= kMostOptimisedPixels;
 
     jpeg_start_compress(&encoder, TRUE);
-    const std::size_t stride = std::size_t{encoder.image_width} * kCairoPixelBytes;
     while (encoder.next_scanline < encoder.image_height) {
-        auto* row = const_cast<unsigned char*>(pixels + encoder.next_scanline * stride);
-        jpeg_write_scanlines(&encoder, &row, 1);
+        const plotweave::PixelRows band = rows(static_cast<int>(encoder.next_scanline));
+        if (band.count < 1) return false;
+        for (int index = 0; index < band.count && encoder.next_scanline < encoder.image_height; ++index) {
+            auto* row = const_cast<unsigned char*>(band.pixels + index * band.stride);
+            jpeg_write_scanlines(&encoder, &row, 1);
+        }
     }
     jpeg_finish_compress(&encoder);
+    return true;
 }
 
 }  // namespace
@@ -107,7 +116,8 @@ bool readJPG(std::FILE* file, IMAGE* image) {
     return decoded;
 }
 
-bool plotweave::writeJPEG(std::FILE* file, const unsigned char* pixels, _PWSize size) {
+bool plotweave::writeJPEG(std::FILE* file, _PWSize size, const RowSource& rows) {
+    static_assert(kLongestJPEGSide == JPEG_MAX_DIMENSION);
     ErrorTrap trap{};
     jpeg_compress_struct encoder{};
     encoder.err = arm(trap);
@@ -115,7 +125,14 @@ bool plotweave::writeJPEG(std::FILE* file, const unsigned char* pixels, _PWSize 
         jpeg_destroy_compress(&encoder);
         return false;
     }
-    encode(encoder, file, pixels, size);
+    const bool encoded = encode(encoder, file, size, rows);
     jpeg_destroy_compress(&encoder);
-    return true;
+    return encoded;
+}
+
+bool plotweave::writeJPEG(std::FILE* file, const unsigned char* pixels, _PWSize size) {
+    const std::size_t stride = std::size_t{static_cast<unsigned>(size.width)} * kCairoPixelBytes;
+    return writeJPEG(file, size, [&](int first) {
+        return PixelRows{pixels + first * stride, size.height - first, stride};
+    });
 }

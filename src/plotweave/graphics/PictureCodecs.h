@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 
 #include "plotweave/base/PWGeometry.h"
@@ -64,8 +65,26 @@ namespace plotweave {
 /// The bytes of one row of `image`, with its padding.
 std::uint64_t rowStride(const IMAGE& image);
 
+/// Consecutive rows of cairo ARGB32 pixels, from the top down.
+struct PixelRows {
+    const unsigned char* pixels = nullptr;
+    int count = 0;
+    std::size_t stride = 0;
+};
+
+/// Gives the rows of a picture from `first` on: at least one, or none if it fails. The rows stay valid until the
+/// next call. Encoders ask for them in order, so a picture need never be whole in memory.
+using RowSource = std::function<PixelRows(int first)>;
+
+/// libjpeg's limit, below the format's own.
+inline constexpr int kLongestJPEGSide = 65500;
+
 /// Encodes the pixels of a cairo ARGB32 image, dropping alpha. The file stays open.
 bool writeJPEG(std::FILE* file, const unsigned char* pixels, _PWSize size);
+bool writeJPEG(std::FILE* file, _PWSize size, const RowSource& rows);
+
+/// Encodes opaque cairo ARGB32 pixels as a PNG of red, green and blue. The file stays open.
+bool writePNG(std::FILE* file, _PWSize size, const RowSource& rows);
 
 /// Whether the bytes hold a PNG's chunks up to the last one, and enough of them for the size that it claims.
 bool isWholePNG(const char* bytes, std::size_t count);

@@ -1,11 +1,12 @@
 #include "plotweave/output/PWOutput.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/Viewport.h"
 #include "plotweave/model/PWModel.h"
-#include "plotweave/output/Renderer.h"
+#include "plotweave/output/ImageBands.h"
 
 using namespace plotweave;
 
@@ -25,52 +26,71 @@ _PWRect ScreenToDiagram(_PWRect rect, double zoom, _PWPoint origin) {
 }
 
 PWStatus PWOutput::bind(PWDiagram* diagram, const char* path, const SurfaceMaker& makeSurface) {
+    return bindFile(diagram, path, [&](std::FILE* file) {
+        m_surface = makeSurface(file);
+        m_context = isUsable(m_surface.get()) ? makeContext(m_surface.get()) : nullptr;
+        return isUsable(m_context.get());
+    });
+}
+
+PWStatus PWOutput::bindToUsedArea(PWDiagram* diagram, const char* path, int longestSide) {
+    return bindFile(diagram, path, [&](std::FILE*) {
+        m_usedArea = diagram->getTrimmedRect(kUsedAreaMargin);
+        return !PWIsEmptyRect(m_usedArea) && std::max(PWWidth(m_usedArea), PWHeight(m_usedArea)) <= longestSide;
+    });
+}
+
+void PWOutput::paintUsedArea(PWPaintType type, Encoder encode) {
+    ImageBands bands(*m_diagram, type, m_usedArea);
+    const bool written = encode(m_file.stream(), bands.size(), bands.rows());
+    // An encoder stops when the drawing fails, which is then the failure to report.
+    checkProgress(written || !bands.isDrawn(), bands.isDrawn());
+}
+
+PWStatus PWOutput::bindFile(PWDiagram* diagram, const char* path, const Preparation& prepare) {
     const bool previousIsComplete = finish();
     setDefault();
     if (!m_model) return PWStatusSuccess;
 
-    File file(openFile(path, "wb"));
+    ReplacementFile file(path);
     if (!file) return m_model->fail(PWStatusFileAccessError);
-    CairoSurface surface = diagram ? makeSurface(file.get()) : nullptr;
-    CairoContext context = isUsable(surface.get()) ? makeContext(surface.get()) : nullptr;
-    if (!isUsable(context.get())) return m_model->fail(PWStatusCairoCreateError);
+    if (!diagram || !prepare(file.stream())) {
+        m_context.reset();
+        m_surface.reset();
+        return m_model->fail(PWStatusCairoCreateError);
+    }
 
     m_diagram = diagram;
     m_file = std::move(file);
-    m_surface = std::move(surface);
-    m_context = std::move(context);
+    m_isSpoilt = false;
     return previousIsComplete ? m_model->setLastStatus(PWStatusSuccess, nullptr) : PWStatusSuccess;
 }
 
-PWStatus PWOutput::bindToUsedArea(PWDiagram* diagram, const char* path) {
-    return bind(diagram, path, [diagram](std::FILE*) {
-        const _PWRect used = diagram->getTrimmedRect(kUsedAreaMargin);
-        return PWIsEmptyRect(used) ? nullptr : makeImage(used.size);
-    });
-}
-
-void PWOutput::renderUsedArea(PWPaintType type) {
-    const _PWRect used = m_diagram->getTrimmedRect(kUsedAreaMargin);
-    render(*m_diagram, {type, m_context.get(), _PWPoint{} - used.origin}, used);
-}
-
-bool PWOutput::checkProgress(bool written) {
+bool PWOutput::checkProgress(bool written, bool drawn) {
     // A stream's error flag stays set, so this also sees the writes that cairo made earlier.
-    const bool isStored = std::fflush(m_file.get()) == 0 && !std::ferror(m_file.get());
-    const bool isDrawn = isUsable(m_context.get()) && isUsable(m_surface.get());
-    if (isStored && isDrawn && written) return true;
-    m_model->fail(isStored && !isDrawn ? PWStatusCairoCreateError : PWStatusFileAccessError);
+    const bool isStored = std::fflush(m_file.stream()) == 0 && !std::ferror(m_file.stream());
+    const bool isDrawn = drawn && (!m_surface || (isUsable(m_context.get()) && isUsable(m_surface.get())));
+    if (isStored && isDrawn && written && !m_isSpoilt) return true;
+    // A failure seen before is on record already, unless the stream shows it.
+    if (!m_isSpoilt || !isStored || !isDrawn) {
+        m_model->fail(isStored && !isDrawn ? PWStatusCairoCreateError : PWStatusFileAccessError);
+    }
+    m_isSpoilt = true;
     return false;
 }
 
 bool PWOutput::finish() {
     m_diagram = nullptr;
     if (!isBound()) return true;
-    cairo_surface_finish(m_surface.get());
+    if (m_surface) cairo_surface_finish(m_surface.get());
     const bool isWritten = checkProgress();
     m_context.reset();
     m_surface.reset();
-    const bool isClosed = closeFile(m_file.release());
+    if (!isWritten) {
+        m_file = {};
+        return false;
+    }
+    const bool isClosed = m_file.commit();
     if (!isClosed) m_model->fail(PWStatusFileAccessError);
-    return isWritten && isClosed;
+    return isClosed;
 }

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "plotweave/base/PWFile.h"
 #include "plotweave/base/PWGeometry.h"
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/graphics/Cairo.h"
 #include "plotweave/graphics/PWPaintConfig.h"
+#include "plotweave/graphics/PictureCodecs.h"
+#include "plotweave/platform/ReplaceFile.h"
 
 class PWDiagram;
 class PWModel;
@@ -24,9 +25,10 @@ class PWModel;
 /// if the file cannot be opened, `PWStatusCairoCreateError` if the picture is empty or too large. An output without a
 /// model reports success and stays unbound. `paint` does nothing while unbound.
 ///
-/// The file is complete once the output is destroyed or bound again. A write that fails, then or earlier, is recorded
-/// as `PWStatusFileAccessError`, and a new binding that succeeds leaves that on record. So the model must outlive its
-/// outputs; the diagram is needed until the last `paint`.
+/// The file is complete once the output is destroyed or bound again, and only then replaces the one at the path. A
+/// write that fails, then or earlier, is recorded as `PWStatusFileAccessError` and leaves the old file as it was; a
+/// new binding that succeeds leaves that on record. So the model must outlive its outputs; the diagram is needed
+/// until the last `paint`.
 class PWOutput {
 public:
     virtual ~PWOutput() { finish(); }
@@ -46,24 +48,33 @@ protected:
     using SurfaceMaker = std::function<plotweave::CairoSurface(std::FILE*)>;
 
     PWStatus bind(PWDiagram* diagram, const char* path, const SurfaceMaker& makeSurface);
-    bool isBound() const { return m_context != nullptr; }
+    bool isBound() const { return static_cast<bool>(m_file); }
 
-    /// For raster outputs: an image of the part of the sheet that holds objects.
-    PWStatus bindToUsedArea(PWDiagram* diagram, const char* path);
-    void renderUsedArea(PWPaintType type);
+    /// For raster outputs, which paint in bands and so need no surface: an image of the part of the sheet that holds
+    /// objects, if no side of it is longer than `longestSide`.
+    PWStatus bindToUsedArea(PWDiagram* diagram, const char* path, int longestSide);
+    using Encoder = bool (*)(std::FILE* file, _PWSize size, const plotweave::RowSource& rows);
+    void paintUsedArea(PWPaintType type, Encoder encode);
 
     /// Flushes the file and records a failure of the drawing or the writing. False if there was one.
-    bool checkProgress(bool written = true);
+    bool checkProgress(bool written = true, bool drawn = true);
 
     PWModel* const m_model;
     PWDiagram* m_diagram = nullptr;
-    plotweave::File m_file;
+    plotweave::ReplacementFile m_file;
     plotweave::CairoSurface m_surface;
     plotweave::CairoContext m_context;
+    /// What `bindToUsedArea` found.
+    _PWRect m_usedArea;
 
 private:
-    /// False if the file turned out incomplete.
+    using Preparation = std::function<bool(std::FILE*)>;
+    PWStatus bindFile(PWDiagram* diagram, const char* path, const Preparation& prepare);
+
+    /// False if the file turned out incomplete, and so was not kept.
     bool finish();
+
+    bool m_isSpoilt = false;
 };
 
 /// A write function for cairo whose closure is a `FILE*`.

@@ -7,20 +7,27 @@
 #include "plotweave/graphics/PictureCodecs.h"
 #include "plotweave/graphics/Viewport.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/output/ImageBands.h"
 #include "plotweave/output/Renderer.h"
 
 using namespace plotweave;
 
+PWStatus PWOutputPNG::setOutputProperties(PWDiagram* diagram, const char* path) {
+    return bindToUsedArea(diagram, path, ImageBands::kWidestImage);
+}
+
 void PWOutputPNG::paint() {
     if (!isBound()) return;
-    renderUsedArea(PWPaintTypePNG);
-    checkProgress(cairo_surface_write_to_png_stream(m_surface.get(), writeFile, m_file.get()) == CAIRO_STATUS_SUCCESS);
+    paintUsedArea(PWPaintTypePNG, writePNG);
+}
+
+PWStatus PWOutputJPG::setOutputProperties(PWDiagram* diagram, const char* path) {
+    return bindToUsedArea(diagram, path, kLongestJPEGSide);
 }
 
 void PWOutputJPG::paint() {
     if (!isBound()) return;
-    renderUsedArea(PWPaintTypeJPEG);
-    writeImage();
+    paintUsedArea(PWPaintTypeJPEG, writeJPEG);
 }
 
 void PWOutputJPG::writeJPGToFile(std::FILE* file, const unsigned char* pixels, _PWSize size) {
@@ -30,7 +37,7 @@ void PWOutputJPG::writeJPGToFile(std::FILE* file, const unsigned char* pixels, _
 
 void PWOutputJPG::writeImage() {
     cairo_surface_flush(m_surface.get());
-    writeJPGToFile(m_file.get(), cairo_image_surface_get_data(m_surface.get()), imageSize(m_surface.get()));
+    writeJPGToFile(m_file.stream(), cairo_image_surface_get_data(m_surface.get()), imageSize(m_surface.get()));
     checkProgress();
 }
 

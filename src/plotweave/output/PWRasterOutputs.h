@@ -5,21 +5,22 @@
 
 #include "plotweave/output/PWOutput.h"
 
-/// A PNG image of the diagram's objects with a margin of 10, at one pixel to the sheet unit.
+/// A PNG image of the diagram's objects with a margin of 10, at one pixel to the sheet unit. It is painted and
+/// written a band of rows at a time, so an image of any size takes little memory.
 class PWOutputPNG : public PWOutput {
 public:
     explicit PWOutputPNG(PWModel* model) : PWOutput(model) {}
 
-    virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path) { return bindToUsedArea(diagram, path); }
+    virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path);
     void paint() override;
 };
 
-/// The same as a JPEG image.
+/// The same as a JPEG image, which has no side longer than 65,500 pixels.
 class PWOutputJPG : public PWOutput {
 public:
     explicit PWOutputJPG(PWModel* model) : PWOutput(model) {}
 
-    virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path) { return bindToUsedArea(diagram, path); }
+    virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path);
     void paint() override;
 
     /// Encodes the pixels of a cairo ARGB32 image into a file that stays open. A failure is recorded.

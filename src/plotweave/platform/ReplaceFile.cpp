@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <system_error>
+#include <utility>
 
 namespace plotweave {
 namespace {
@@ -17,62 +16,92 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 07777;
 
-bool writeAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    // Devices and pipes cannot be synchronised.
-    return ::fsync(file) == 0 || errno == EINVAL || errno == ENOTSUP;
-}
-
-bool writeAndClose(int file, std::string_view bytes) {
-    if (file < 0) return false;
-    const bool written = writeAll(file, bytes);
-    return ::close(file) == 0 && written;
-}
-
 /// Empty when the path leads nowhere.
-std::filesystem::path resolved(const char* path) {
+std::string resolved(const char* path) {
     std::error_code error;
-    return std::filesystem::canonical(path, error);
+    return std::filesystem::canonical(path, error).string();
 }
 
-bool createFile(const char* path, std::string_view bytes) {
-    const int file = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
-    if (file < 0) return false;
-    if (writeAndClose(file, bytes)) return true;
-    ::unlink(resolved(path).c_str());
-    return false;
-}
-
-bool replaceRegularFile(const char* path, const struct stat& old, std::string_view bytes) {
-    const std::filesystem::path target = resolved(path);
-    // Renaming asks only for a writable folder, and would pass over the protection of the file itself.
-    if (target.empty() || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
-
-    std::string temporary = target.parent_path() / ".plotweave-XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0) return false;
-    // Only a privileged user can keep another's ownership, and some file systems have no permissions to keep.
-    [[maybe_unused]] const bool sameOwner =
-        ::fchown(file, old.st_uid, old.st_gid) == 0 || ::fchown(file, static_cast<uid_t>(-1), old.st_gid) == 0;
-    ::fchmod(file, old.st_mode & kPermissionBits);
-    if (writeAndClose(file, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
+/// Devices and pipes cannot be synchronised.
+bool synchronise(int file) {
+    return ::fsync(file) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 }  // namespace
 
-bool replaceFile(const char* path, std::string_view bytes) {
-    if (!path) return false;
+ReplacementFile::ReplacementFile(const char* path) {
+    if (!path) return;
     struct stat old {};
-    if (::stat(path, &old) != 0) return errno == ENOENT && createFile(path, bytes);
-    if (S_ISREG(old.st_mode)) return replaceRegularFile(path, old, bytes);
-    return writeAndClose(::open(path, O_WRONLY | O_CLOEXEC), bytes);
+    if (::stat(path, &old) != 0) {
+        if (errno != ENOENT) return;
+        const int file = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
+        if (file < 0) return;
+        m_created = resolved(path);
+        open(file);
+        return;
+    }
+    if (!S_ISREG(old.st_mode)) {
+        open(::open(path, O_WRONLY | O_CLOEXEC));
+        return;
+    }
+
+    m_target = resolved(path);
+    // Renaming asks only for a writable folder, and would pass over the protection of the file itself.
+    if (m_target.empty() || ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) return;
+    std::string temporary = (std::filesystem::path(m_target).parent_path() / ".plotweave-XXXXXX").string();
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return;
+    m_temporary = std::move(temporary);
+    // Only a privileged user can keep another's ownership, and some file systems have no permissions to keep.
+    [[maybe_unused]] const bool sameOwner =
+        ::fchown(file, old.st_uid, old.st_gid) == 0 || ::fchown(file, static_cast<uid_t>(-1), old.st_gid) == 0;
+    ::fchmod(file, old.st_mode & kPermissionBits);
+    open(file);
+}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+    if (this == &other) return *this;
+    discard();
+    m_stream = std::exchange(other.m_stream, nullptr);
+    m_temporary = std::exchange(other.m_temporary, {});
+    m_created = std::exchange(other.m_created, {});
+    m_target = std::exchange(other.m_target, {});
+    return *this;
+}
+
+bool ReplacementFile::open(int file) {
+    if (file < 0) return false;
+    m_stream = ::fdopen(file, "wb");
+    if (!m_stream) ::close(file);
+    return m_stream != nullptr;
+}
+
+bool ReplacementFile::commit() {
+    if (!m_stream) return false;
+    const bool written = std::fflush(m_stream) == 0 && !std::ferror(m_stream) && synchronise(::fileno(m_stream));
+    const bool closed = std::fclose(std::exchange(m_stream, nullptr)) == 0;
+    const bool placed =
+        written && closed && (m_temporary.empty() || std::rename(m_temporary.c_str(), m_target.c_str()) == 0);
+    if (placed) {
+        m_temporary.clear();
+        m_created.clear();
+    }
+    discard();
+    return placed;
+}
+
+void ReplacementFile::discard() {
+    if (m_stream) std::fclose(std::exchange(m_stream, nullptr));
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+    if (!m_created.empty()) ::unlink(m_created.c_str());
+    m_temporary.clear();
+    m_created.clear();
+    m_target.clear();
+}
+
+bool replaceFile(const char* path, std::string_view bytes) {
+    ReplacementFile file(path);
+    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.stream()) == bytes.size() && file.commit();
 }
 
 }  // namespace plotweave

@@ -34,7 +34,8 @@ void pwSetupModelObjectPropertiesRelatedMapsField_MariaDB(PWModelObjectPropertie
     const Properties string = {kLength,    kNotNull, kDefault,         kComment,     kCharset,
                                kCollation, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
     const Properties large = {kNotNull, kComment, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties text = {kNotNull, kComment,         kCharset,     kCollation,
+    const Properties blob = {kNotNull, kDefault, kComment, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
+    const Properties text = {kNotNull, kDefault,         kComment,     kCharset,    kCollation,
                              kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
     const Properties valueList = {kNotNull,   kEnumValue, kDefault,         kComment,     kCharset,
                                   kCollation, kVirtual,   kGeneratedAlways, kVirtualExpr, kVirtualType};
@@ -58,10 +59,10 @@ void pwSetupModelObjectPropertiesRelatedMapsField_MariaDB(PWModelObjectPropertie
                 {{"varchar"}, string, mariadb_conditional_related_varchar},
                 {{"binary", "char byte"}, sized, mariadb_conditional_related_binary},
                 {{"varbinary"}, sized, mariadb_conditional_related_varbinary},
-                {{"tinyblob"}, large, mariadb_conditional_related_tinyblob},
-                {{"blob"}, large, mariadb_conditional_related_blob},
-                {{"mediumblob"}, large, mariadb_conditional_related_mediumblob},
-                {{"longblob"}, large, mariadb_conditional_related_longblob},
+                {{"tinyblob"}, blob, mariadb_conditional_related_tinyblob},
+                {{"blob"}, blob, mariadb_conditional_related_blob},
+                {{"mediumblob"}, blob, mariadb_conditional_related_mediumblob},
+                {{"longblob"}, blob, mariadb_conditional_related_longblob},
                 {{"tinytext"}, text, mariadb_conditional_related_tinytext},
                 {{"text"}, text, mariadb_conditional_related_text},
                 {{"mediumtext"}, text, mariadb_conditional_related_mediumtext},
@@ -97,14 +98,14 @@ bool mariadb_conditional_related_char(Property p, ConditionParam c) { return rul
 bool mariadb_conditional_related_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
 bool mariadb_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mariadb_conditional_related_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
-bool mariadb_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_mediumblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_longblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_tinytext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_text(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_mediumtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mariadb_conditional_related_longtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
+bool mariadb_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_mediumblob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_longblob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_tinytext(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_text(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_mediumtext(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
+bool mariadb_conditional_related_longtext(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
 bool mariadb_conditional_related_enum(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mariadb_conditional_related_set(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mariadb_conditional_related_point(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }

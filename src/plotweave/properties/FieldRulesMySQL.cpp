@@ -65,6 +65,8 @@ struct Since {
 };
 constexpr Since kFractionalSeconds = {version(5, 6, 4), version(5, 3)};
 constexpr Since kDatetimeOnUpdate = {version(5, 6, 5), version(10, 0, 1)};
+/// From this version MariaDB takes a default on TEXT and BLOB; MySQL never does.
+constexpr int kMariaDBLargeObjectDefault = version(10, 2, 1);
 
 bool typeAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Property property,
                 const PWModelField* column) {
@@ -86,6 +88,8 @@ bool typeAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Propert
             if (property == kOnUpdateTimestamp) return !column->getVirtual();
             [[fallthrough]];
         case Traits::Time: return property != kLength || kFractionalSeconds.reached(type, serverVersion);
+        case Traits::LargeObject:
+            return property != kDefault || (!mysql && serverVersion >= kMariaDBLargeObjectDefault);
         default: return true;
     }
 }

@@ -6,7 +6,8 @@ namespace plotweave::mysql_columns {
 
 /// What sets one of the MySQL and MariaDB column conditions apart from the others.
 struct Traits {
-    enum Sort { Plain, Bit, Tinyint, Number, Year, String, Time, Timestamp, Datetime, WithoutDefault };
+    /// `LargeObject`: TEXT and BLOB, which MariaDB gives a default from 10.2.1.
+    enum Sort { Plain, Bit, Tinyint, Number, Year, String, Time, Timestamp, Datetime, WithoutDefault, LargeObject };
 
     Sort sort = Plain;
     int defaultWidth = 0;  ///< The length that the server reports when none is given.

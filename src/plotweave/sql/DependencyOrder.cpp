@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -142,12 +143,18 @@ DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views) 
     return order(views, viewsReadBy);
 }
 
+std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
+    std::vector<PWModelObject*> objects;
+    for (const PWParsedObject* item : *view.getParsedTables()) {
+        std::ranges::move(view.getModel()->objectsReadBy(view, *item), std::back_inserter(objects));
+    }
+    return objects;
+}
+
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view) {
     std::vector<PWModelView*> views;
-    for (const PWParsedObject* item : *view.getParsedTables()) {
-        for (PWModelObject* object : view.getModel()->objectsReadBy(view, *item)) {
-            if (object->getObjectType() == PWModelObjectTypeView) views.push_back(static_cast<PWModelView*>(object));
-        }
+    for (PWModelObject* object : objectsReadBy(view)) {
+        if (object->getObjectType() == PWModelObjectTypeView) views.push_back(static_cast<PWModelView*>(object));
     }
     return views;
 }

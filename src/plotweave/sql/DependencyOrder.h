@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class PWModelObject;
 class PWModelTable;
 class PWModelView;
 
@@ -19,6 +20,8 @@ struct DependencyOrder {
 DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance);
 /// A view is built on the views that it reads.
 DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views);
+/// The tables and views that are FROM items of `view`.
+std::vector<PWModelObject*> objectsReadBy(const PWModelView& view);
 /// The views that are FROM items of `view`.
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view);
 

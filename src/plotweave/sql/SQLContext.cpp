@@ -29,6 +29,24 @@ bool SQLContext::isQuoted(std::string_view name) const {
     return quote(pwReplaceString(name.substr(1, name.size() - 2), closingQuote + closingQuote, closingQuote)) == name;
 }
 
+bool SQLContext::isNameList(std::string_view text, std::string_view others) const {
+    const auto isName = [&](std::string_view part) {
+        const std::string name = pwTrimAsString(std::string(part));
+        return isPlainName(name, others) || isQuoted(name);
+    };
+    // A quote doubled inside a quoted name toggles twice, and so changes nothing.
+    const char quoteCharacter = quote("")[0];
+    std::size_t start = 0;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == quoteCharacter) inQuotes = !inQuotes;
+        if (inQuotes || (text[i] != '.' && text[i] != ',')) continue;
+        if (!isName(text.substr(start, i - start))) return false;
+        start = i + 1;
+    }
+    return isName(text.substr(start));
+}
+
 std::string SQLContext::plainOrQuoted(TextView name) const {
     return isPlainName(name) ? std::string(name) : quote(name);
 }
@@ -49,15 +67,31 @@ std::string SQLContext::columnList(const std::vector<PWModelField*>& columns) co
     return commaList(columns, [this](const PWModelField* column) { return quote(column->nameText()); });
 }
 
-std::string SQLContext::readyForTerminator(std::string statement) const {
-    const std::string_view lastLine = std::string_view(statement).substr(statement.rfind('\n') + 1);
-    const bool commented = pwContainStringCS(lastLine, "--") || (isMySQLFamily() && pwContainStringCS(lastLine, "#"));
-    if (commented && !isSQLServer()) statement += '\n';
-    return statement;
+std::string SQLContext::fragment(std::string_view text) const {
+    return fragmentSQL(text, m_type);
+}
+
+std::string SQLContext::readyForTerminator(const std::string& statement) const {
+    // SQL Server's batches end with GO on a line of its own.
+    return isSQLServer() ? statement : fragment(statement);
 }
 
 void SQLContext::addRemark(const std::string& text) const {
-    m_sql.addSuffixSQL("/* Table: " + safeInComment(tableName() + (", " + text)) + " */", &m_object);
+    const std::string subject = m_table ? "Table: " + (tableName() + (", " + text)) : text;
+    m_sql.addSuffixSQL("/* " + safeInComment(subject) + " */", &m_object);
+}
+
+std::string SQLContext::knownWord(std::string_view word, std::span<const std::string_view> known,
+                                  const std::string& what) const {
+    if (word.empty()) return {};
+    if (std::ranges::any_of(known, [word](std::string_view name) { return pwEqualStringsCI(word, name); }))
+        return std::string(word);
+    addLeftOut(what, word);
+    return {};
+}
+
+void SQLContext::addLeftOut(const std::string& what, std::string_view word) const {
+    addRemark(what + " left out, unknown: " + std::string(word));
 }
 
 void SQLContext::addClause(const std::string& clause) const {

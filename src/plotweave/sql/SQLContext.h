@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,9 @@ public:
     bool isQuoted(std::string_view name) const;
     /// A plain name as it is, so that the server folds its case; any other quoted.
     std::string plainOrQuoted(TextView name) const;
+    /// Whether the text is nothing but names, plain (of letters, digits, underscores and `others`) or quoted, with dots
+    /// and commas between them.
+    bool isNameList(std::string_view text, std::string_view others) const;
     /// `plainOrQuoted` for a name that the user may have quoted already.
     std::string storedOrQuoted(TextView name) const { return isQuoted(name) ? std::string(name) : plainOrQuoted(name); }
     /// The escaped text between single quotes.
@@ -80,7 +84,10 @@ public:
     /// The quoted name and a blank, with which a definition begins; "" for an object without a name.
     std::string leadingName() const { return isNamed() ? name() + " " : ""; }
     /// Not quoted; "" without a table.
-    const char* tableName() const { return m_table ? m_table->nameText().c_str() : ""; }
+    const char* tableName() const {
+        if (m_sql.tableNameOverride) return m_sql.tableNameOverride->c_str();
+        return m_table ? m_table->nameText().c_str() : "";
+    }
     std::string qualifiedTable() const { return qualified(tableName()); }
     /// "ALTER TABLE ", the qualified table and a blank.
     std::string alterTable() const { return "ALTER TABLE " + qualifiedTable() + " "; }
@@ -89,16 +96,26 @@ public:
 
     // Adding to the buffer.
 
-    /// For a statement that ends in the user's own text: adds a line break where a line comment might otherwise swallow
-    /// the semicolon that the script puts behind it.
-    std::string readyForTerminator(std::string statement) const;
+    /// A stored piece of SQL that more SQL follows, with a line break behind it where a line comment might otherwise
+    /// swallow that.
+    std::string fragment(std::string_view text) const;
+    /// For a statement that ends in the user's own text: `fragment`, for the semicolon that the script puts behind it.
+    std::string readyForTerminator(const std::string& statement) const;
 
     void addPrefix(std::string text) const { m_sql.addPrefixSQL(std::move(text), &m_object, m_wanted); }
     void addMain(std::string text) const { m_sql.addSQL(std::move(text), &m_object, m_wanted); }
     void addSuffix(std::string text) const { m_sql.addSuffixSQL(std::move(text), &m_object, m_wanted); }
 
-    /// Tells the reader of the script, in a comment that names the table, of a change that cannot be made in place.
+    /// Tells the reader of the script, in a comment that names the table if there is one, of a change that cannot be
+    /// made in place.
     void addRemark(const std::string& text) const;
+    /// Tells that a word from the design is not written, since it is not one that the clause takes.
+    void addLeftOut(const std::string& what, std::string_view word) const;
+    /// A word from the design, for a clause that takes one of the words `known`: the word as it is when it is one of
+    /// them, letter case aside. Any other could end the clause and add SQL of its own, so it gives "" and a remark
+    /// that `what` is left out. "" without a remark for no word.
+    std::string knownWord(std::string_view word, std::span<const std::string_view> known,
+                          const std::string& what) const;
     /// Places a clause of an ALTER TABLE: in a statement of its own, or for the caller's.
     void addClause(const std::string& clause) const;
 

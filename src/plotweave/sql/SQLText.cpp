@@ -38,4 +38,11 @@ std::string safeInComment(std::string_view name) {
     return safe;
 }
 
+std::string fragmentSQL(std::string_view fragment, DatabaseType type) {
+    const std::string_view lastLine = fragment.substr(fragment.rfind('\n') + 1);
+    const bool commented =
+        pwContainStringCS(lastLine, "--") || (isMySQLFamily(type) && pwContainStringCS(lastLine, "#"));
+    return std::string(fragment) + (commented ? "\n" : "");
+}
+
 }  // namespace plotweave

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "plotweave/base/PWTypes.h"
 #include "plotweave/model/table/FieldOrder.h"
 
 // Pieces of SQL that are the same in every dialect.
@@ -46,6 +47,9 @@ const char* sortOrderSQL(PWModelFieldOrder order);
 /// " NULLS FIRST", " NULLS LAST" or nothing.
 const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order);
 
+/// The values of PostgreSQL's buffering parameter, of GiST indexes.
+inline constexpr std::string_view kGistBufferings[] = {"on", "off", "auto"};
+
 /// PostgreSQL's words for the index methods that a host spells "B-Tree" and "SP-GiST"; any other as it is.
 std::string indexMethodSQL(const std::string& method);
 
@@ -55,5 +59,9 @@ bool isPlainName(std::string_view name, std::string_view others = {});
 
 /// The name as it can stand inside a block comment: on one line, neither ending the comment nor opening another.
 std::string safeInComment(std::string_view name);
+
+/// A stored piece of SQL, such as an expression or a condition, as it can stand before more SQL: with a line break
+/// behind it where its last line holds a line comment, which would otherwise swallow what follows.
+std::string fragmentSQL(std::string_view fragment, DatabaseType type);
 
 }  // namespace plotweave

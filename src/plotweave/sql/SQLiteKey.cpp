@@ -12,4 +12,11 @@ bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column) {
            column.getPrimaryKey() == 0 && column.getModelTable()->getModelPrimaryKey()->getModelFields()->size() == 1;
 }
 
+std::string sqliteKeyConstraint(const SQLContext& out, const PWModelTable& table) {
+    if (!out.isSQLite() || !out.sql().rebuildTable) return {};
+    const std::string& own = table.getModelPrimaryKey()->nameText();
+    const std::string& name = own.empty() ? out.sql().existingKeyName : own;
+    return name.empty() ? "" : "CONSTRAINT " + out.quote(name) + " ";
+}
+
 }  // namespace plotweave

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 class PWModelField;
+class PWModelTable;
 
 namespace plotweave {
 
 class SQLContext;
 
+/// What a NOT NULL or UNIQUE clause can do with a row that breaks it, after ON CONFLICT.
+inline constexpr std::string_view kConflictResolutions[] = {"ROLLBACK", "ABORT", "FAIL", "IGNORE", "REPLACE"};
+
 /// Whether the column's own definition says PRIMARY KEY AUTOINCREMENT, in place of the table's PRIMARY KEY clause.
 /// SQLite takes that only on an INTEGER that is the whole key. False for every other database.
 bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column);
+/// "CONSTRAINT" and the key's name, for the key of a rebuilt SQLite table, which keeps its name: the design's, or else
+/// the one that it has. Otherwise SQLite names no key, and this is empty.
+std::string sqliteKeyConstraint(const SQLContext& out, const PWModelTable& table);
 
 }  // namespace plotweave

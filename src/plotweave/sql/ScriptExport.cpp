@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "plotweave/base/PWFile.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/model/PWModel.h"
@@ -21,6 +20,7 @@
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/platform/ReplaceFile.h"
 #include "plotweave/sql/DependencyOrder.h"
 
 using namespace plotweave;
@@ -185,7 +185,7 @@ PWStatus PWModel::exportSQL(const char* path, int databaseVersion, ServerEdition
                             bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,
                             bool withCharsetCollation, bool withAutoIncValue, bool withTriggers, bool withChecks,
                             bool withExcludes, bool withRules) {
-    File file(openFile(path, "w"));
+    ReplacementFile file(path);
     if (!file) return fail(PWStatusModelInvalidFileFormat);
 
     PWSQL request(databaseVersion != 0 ? databaseVersion : getDatabaseVersion(), serverEdition, defaultSchemaName);
@@ -204,8 +204,8 @@ PWStatus PWModel::exportSQL(const char* path, int databaseVersion, ServerEdition
     request.withRules = withRules;
     const std::string script = ScriptWriter(*this, std::move(request)).write(withDrop);
 
-    const bool written = std::fwrite(script.data(), 1, script.size(), file.get()) == script.size();
-    if (!closeFile(file.release()) || !written) return fail(PWStatusFileAccessError);
+    const bool written = std::fwrite(script.data(), 1, script.size(), file.stream()) == script.size();
+    if (!written || !file.commit()) return fail(PWStatusFileAccessError);
     for (PWModelTable* table : getModelTables()) table->setExportSQL(true);
     return succeed();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/model/PWModelObject.h"
 #include "plotweave/sync/NameMatching.h"
@@ -143,9 +144,24 @@ private:
             const int position = findGroupByName(&groups, child->getName(), m_caseSensitive);
             NameGroup<T>& own = position < 0 ? groups.emplace_back() : groups[position];
             own.members.push_back(child);
-            own.text += sql.getAllSQLs(DatabaseTypeSQLite);
+            own.text += comparable(sql.getAllSQLs(DatabaseTypeSQLite));
         }
         return groups;
+    }
+
+    /// The text with the letter case of its names folded, where that is no difference. A literal keeps its case.
+    std::string comparable(std::string text) const {
+        if (m_caseSensitive) return text;
+        char quote = 0;  // That of the literal or name being read.
+        for (char& c : text) {
+            if (quote == 0 && (c == '\'' || c == '"' || c == '`')) {
+                quote = c;
+            } else if (c == quote) {
+                quote = 0;
+            }
+            if (quote != '\'') c = toAsciiLower(c);
+        }
+        return text;
     }
 
     template <class T>

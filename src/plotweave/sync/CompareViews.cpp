@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/sql/DependencyOrder.h"
 #include "plotweave/sync/OwnerComparison.h"
@@ -12,29 +16,59 @@ using namespace plotweave;
 
 namespace {
 
-/// The views of `model` that are not among `dropped`, and all that they read, directly or through other views.
-std::unordered_set<const PWModelView*> viewsInUse(const PWModel& model, const std::vector<PWModelView*>& dropped) {
-    const std::unordered_set<const PWModelView*> going(dropped.begin(), dropped.end());
-    std::vector<PWModelView*> pending = model.getModelViews();
-    std::erase_if(pending, [&](const PWModelView* view) { return going.contains(view); });
-    std::unordered_set<const PWModelView*> inUse;
-    while (!pending.empty()) {
-        const PWModelView* view = pending.back();
-        pending.pop_back();
-        if (!inUse.insert(view).second) continue;
-        for (PWModelView* read : viewsReadBy(*view)) pending.push_back(read);
+/// Whether the server refuses to drop a table or view while a view reads it.
+bool readersHoldOn(DatabaseType type) {
+    return type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLServer;
+}
+
+/// Those of `candidates` that read a table that the script drops or one of the `dropped` views, directly or through
+/// other candidates.
+std::unordered_set<const PWModelView*> readersOfDropped(const PWModel& model,
+                                                        const std::vector<PWModelView*>& candidates,
+                                                        const std::vector<PWModelView*>& dropped) {
+    std::unordered_set<const PWModelObject*> going(dropped.begin(), dropped.end());
+    for (const PWModelTable* table : model.getModelTables()) {
+        if (table->getSyncStatus() == PWModelSyncStatusOneSideOnly) going.insert(table);
     }
-    return inUse;
+    std::unordered_set<const PWModelView*> readers;
+    // A view comes after those that it reads, so that a reader of a reader is found too.
+    for (PWModelView* view : orderViews(candidates).create) {
+        const std::vector<PWModelObject*> read = objectsReadBy(*view);
+        if (std::ranges::none_of(read, [&](const PWModelObject* object) { return going.contains(object); })) continue;
+        readers.insert(view);
+        going.insert(view);
+    }
+    return readers;
 }
 
 }  // namespace
 
 void PWSyncModel::DoCompareViews() {
     OwnerComparison<PWModelView> views(*this, m_target->getModelViews(), m_progress);
+    std::vector<std::pair<PWModelView*, PWModelView*>> pairs;  ///< The existing view is null for a new one.
     views.compare(
-        orderViews(m_source->getModelViews()).create, [this](PWModelView* view) { createView(view); },
-        [this](PWModelView* source, PWModelView* target) { alterView(source, target); });
-    dropViews(orderViews(views.leftOver()).drop);
+        orderViews(m_source->getModelViews()).create, [&](PWModelView* view) { pairs.emplace_back(view, nullptr); },
+        [&](PWModelView* source, PWModelView* target) { pairs.emplace_back(source, target); });
+    std::vector<PWModelView*> dropped = views.leftOver();
+
+    std::vector<PWModelView*> altered;
+    for (const auto& [source, target] : pairs) {
+        if (target) altered.push_back(target);
+    }
+    std::unordered_set<const PWModelView*> inTheWay;
+    if (readersHoldOn(m_type)) inTheWay = readersOfDropped(*m_target, altered, dropped);
+
+    for (const auto& [source, target] : pairs) {
+        if (!target) {
+            createView(source);
+        } else if (inTheWay.contains(target)) {
+            remakeView(source, target);
+            dropped.push_back(target);
+        } else {
+            alterView(source, target);
+        }
+    }
+    dropViews(orderViews(dropped).drop);
 }
 
 void PWSyncModel::createView(PWModelView* view) {
@@ -58,13 +92,25 @@ void PWSyncModel::alterView(PWModelView* source, PWModelView* target) {
     markPair(*source, *target, rulesDiffer || !sql.empty());
 }
 
+void PWSyncModel::remakeView(PWModelView* source, PWModelView* target) {
+    createView(source);
+    if (m_options.viewRule) {
+        // The new view has the rules of the design already.
+        childrenOf(source, target, allIn(Phase::Never)).byName(*source->getRules(), *target->getRules());
+    } else {
+        for (PWModelRule* rule : *target->getRules()) {
+            PWSQL sql = bufferFor(target);
+            rule->getCreateSQL(sql);
+            m_script->add(Phase::Views, sql);
+        }
+    }
+    markPair(*source, *target, true);
+}
+
 void PWSyncModel::dropViews(const std::vector<PWModelView*>& views) {
-    // These two may refuse to drop a view that another one reads, so it stays until its readers have been altered.
-    std::unordered_set<const PWModelView*> inUse;
-    if (m_type == DatabaseTypePostgreSQL || m_type == DatabaseTypeSQLServer) inUse = viewsInUse(*m_target, views);
     for (PWModelView* view : views) {
         PWSQL sql = bufferFor(view);
         view->getDropSQL(sql);
-        m_script->add(inUse.contains(view) ? Phase::LateViewDrops : Phase::ViewDrops, sql);
+        m_script->add(Phase::ViewDrops, sql);
     }
 }

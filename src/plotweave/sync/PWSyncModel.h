@@ -180,6 +180,8 @@ private:
 
     void createView(PWModelView* view);
     void alterView(PWModelView* source, PWModelView* target);
+    /// For a view that reads what the script drops, which it drops first: makes it again as the design has it.
+    void remakeView(PWModelView* source, PWModelView* target);
     void dropViews(const std::vector<PWModelView*>& views);
 
     PWModel* m_source;

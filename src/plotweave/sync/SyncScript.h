@@ -27,7 +27,6 @@ enum class Phase {
 
     TableDrops,
     Views,
-    LateViewDrops,  ///< Of the views that another one reads until it is altered.
     PrimaryKeys,
     ForeignKeys,
 

@@ -4,6 +4,10 @@
 
 namespace plotweave {
 
+/// What MySQL and MariaDB give a view that names no algorithm or security.
+inline constexpr const char* kMySQLViewAlgorithmDefault = "UNDEFINED";
+inline constexpr const char* kMySQLViewSecurityDefault = "DEFINER";
+
 /// What the databases let one say about a view besides its SELECT.
 struct ViewOptions {
     // PostgreSQL.

@@ -56,7 +56,24 @@ void alterMySQL(const Change& change) {
     if (!needsDrop && change.needsRedefinition()) change.out.addClause("MODIFY COLUMN " + change.definition());
 }
 
-void redefinePostgreSQL(const Change& change) {
+/// Whether the column takes its values from a sequence already, as a serial one does.
+bool countsAlready(const PWModelField& column) {
+    const std::string_view value = textOrEmpty(column.getDefault());
+    return integerBehindSerial(TypeName(column)) || pwEqualStringsCI(value.substr(0, 8), "nextval(");
+}
+
+/// What the server does for a new serial column, which an existing one has to be given by hand.
+bool startsCounting(const Change& change) {
+    return change.out.since(8) && integerBehindSerial(TypeName(change.wanted)) && !countsAlready(change.column);
+}
+
+bool defaultChanges(const Change& change) {
+    return change.counts(PropertyTableFieldDefault) &&
+           fieldDefaultDiff(change.out.type(), &change.column, &change.wanted);
+}
+
+/// `dropsDefault`: the old default goes first, since the new type may not take it.
+void redefinePostgreSQL(const Change& change, bool dropsDefault) {
     const auto& [out, sql, column, wanted, related] = change;
     // Old servers cannot change a type, so the column is replaced. The ADD goes to the prefix list, and has to find the
     // old column gone.
@@ -69,20 +86,24 @@ void redefinePostgreSQL(const Change& change) {
         if (sql.standaloneConstraints) return;
     }
     sql.withNullability = sql.withDefaultValue = false;
-    change.out.addClause("ALTER COLUMN " + change.definition());
+    const std::string dropDefault = dropsDefault ? alterColumn(out) + "DROP DEFAULT, " : "";
+    out.addClause(dropDefault + "ALTER COLUMN " + change.definition());
 }
 
-void alterNullRuleAndDefault(const Change& change) {
+/// `droppedDefault`: the redefinition has dropped the old default already.
+void alterNullRuleAndDefault(const Change& change, bool droppedDefault) {
     const auto& [out, sql, column, wanted, related] = change;
     const std::string nullRule = change.counts(PropertyTableFieldNotNull) ? nullAction(column, wanted) : "";
     const bool defaultCounts = change.counts(PropertyTableFieldDefault);
-    const bool defaultChanges = defaultCounts && fieldDefaultDiff(out.type(), &column, &wanted);
-    if (nullRule.empty() && !defaultChanges) return;
+    const std::string defaultRule = !defaultChanges(change) ? ""
+                                    : droppedDefault        ? setDefaultAction(wanted)
+                                                            : defaultAction(column, wanted);
+    if (nullRule.empty() && defaultRule.empty()) return;
 
     if (out.since(8)) {
         ClauseList actions;
         if (!nullRule.empty()) actions.add(alterColumn(out) + nullRule);
-        if (defaultChanges) actions.add(alterColumn(out) + defaultAction(column, wanted));
+        if (!defaultRule.empty()) actions.add(alterColumn(out) + defaultRule);
         out.addSuffix(out.alterTable() + actions.text());
         return;
     }
@@ -92,10 +113,35 @@ void alterNullRuleAndDefault(const Change& change) {
     }
 }
 
+/// A sequence that the column owns, so that it goes with the column, and that goes on from the highest value.
+void startCounting(const Change& change) {
+    const SQLContext& out = change.out;
+    const std::string sequence =
+        out.qualifier() + out.quote(std::string(out.tableName()) + "_" + change.column.nameText() + "_seq");
+    std::string create = "CREATE SEQUENCE " + sequence;
+    if (out.since(10)) create += std::string(" AS ") + integerBehindSerial(TypeName(change.wanted));
+    if (out.since(8, 2)) create += " OWNED BY " + out.qualifiedTable() + "." + out.name();
+    out.addSuffix(std::move(create));
+    out.addSuffix(out.alterTable() + alterColumn(out) + "SET DEFAULT nextval(" + out.literal(sequence) +
+                  "::regclass), " + alterColumn(out) + "SET NOT NULL");
+    out.addSuffix("SELECT setval(" + out.literal(sequence) + ", GREATEST(MAX(" + out.name() +
+                  "), 0) + 1, false) FROM " + out.qualifiedTable());
+}
+
 void alterPostgreSQL(const Change& change) {
-    if (change.needsRedefinition()) redefinePostgreSQL(change);
-    // A serial column has both from the server, whatever the model says, and needs them to go on counting.
-    if (!integerBehindSerial(TypeName(change.wanted))) alterNullRuleAndDefault(change);
+    const bool redefined = change.needsRedefinition();
+    const bool counting = redefined && startsCounting(change);
+    // A serial column has its default and NOT NULL from the server, whatever the model says, and needs them to go on
+    // counting.
+    const bool setsDefault = counting || (!integerBehindSerial(TypeName(change.wanted)) && defaultChanges(change));
+    const bool hasDefault = change.column.getDefaultType() != DefaultNone;
+    const bool dropsDefault = redefined && change.out.since(8) && hasDefault && setsDefault;
+    if (redefined) redefinePostgreSQL(change, dropsDefault);
+    if (counting) {
+        startCounting(change);
+    } else if (!integerBehindSerial(TypeName(change.wanted))) {
+        alterNullRuleAndDefault(change, dropsDefault);
+    }
     alterComment(change);
 }
 

@@ -99,6 +99,11 @@ std::string ColumnSource::encodingClause(const char* keyword, TextView name) con
            " ";
 }
 
+std::string ColumnSource::knownWord(std::string_view word, std::span<const std::string_view> known,
+                                    const char* what) const {
+    return out.knownWord(word, known, "Column: " + out.quote(described.nameText()) + ", " + what);
+}
+
 std::string inParentheses(int number) {
     return "(" + pwToString(number) + ")";
 }
@@ -108,7 +113,9 @@ std::string defaultWords(const PWModelField& column) {
         case DefaultNull: return "DEFAULT NULL";
         case DefaultEmptyString: return "DEFAULT ''";
         case DefaultValue:
-            return pwEmptyString(column.getDefault()) ? "" : std::string("DEFAULT ") + column.getDefault();
+            return pwEmptyString(column.getDefault())
+                       ? ""
+                       : "DEFAULT " + fragmentSQL(column.getDefault(), column.getDatabaseType());
         default: return "";
     }
 }

@@ -58,8 +58,9 @@ bool differs(const SQLContext& out, PWModelObjectProperty property, const PWMode
         case PropertyTableFieldDefault:
             return !out.isPostgreSQL() && !out.isSQLServer() && fieldDefaultDiff(out.type(), &column, &wanted);
         case PropertyTableFieldCharset:
+            // A column that names none has its table's, on either side.
             return sql.withCharsetCollation &&
-                   !pwEqualStringsCI(column.getCharset(), getFieldCharsetDefault(sql, &wanted));
+                   !pwEqualStringsCI(getFieldCharsetDefault(sql, &column), getFieldCharsetDefault(sql, &wanted));
         case PropertyTableFieldCollation:
             return sql.withCharsetCollation && fieldCollationDiff(out.type(), sql, &column, &wanted);
         case PropertyTableFieldEnumValue: return !pwEqualStringsCS(column.getEnumValue(), wanted.getEnumValue());

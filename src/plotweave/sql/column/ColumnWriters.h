@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ struct ColumnSource {
     /// `keyword`, the name of a character set or collation, and blanks; nothing without a name, or when the buffer
     /// wants none.
     std::string encodingClause(const char* keyword, TextView name) const;
+    /// `SQLContext::knownWord` for a word of the described column; the remark names the column and `what`.
+    std::string knownWord(std::string_view word, std::span<const std::string_view> known, const char* what) const;
 
     const SQLContext& out;
     const PWSQL& options;
@@ -90,6 +93,8 @@ const char* integerBehindSerial(const TypeName& type);
 /// PostgreSQL's actions for ALTER COLUMN that turn `column` into `wanted`; "" when the two are already alike in that.
 std::string nullAction(const PWModelField& column, const PWModelField& wanted);
 std::string defaultAction(const PWModelField& column, const PWModelField& wanted);
+/// "SET DEFAULT" and the wanted value; "" for a column without a default.
+std::string setDefaultAction(const PWModelField& wanted);
 
 /// SQL Server refuses to drop a column, or to give it another default, while the constraint of its default exists.
 void dropDefaultConstraint(const SQLContext& out, const PWModelField& column);

@@ -40,7 +40,8 @@ std::string typeArguments(const ColumnSource& source) {
     if (type.isAny({"char", "varchar", "binary", "varbinary"})) return source.size();
     if (isInteger(type) || type.is("bit")) return source.attributes.length > 0 ? source.size() : "";
     if (hasScale(type)) return source.sizeAndScale(0);
-    if (hasValueList(type)) return source.texts.enumValue ? "(" + *source.texts.enumValue + ")" : "";
+    if (hasValueList(type))
+        return source.texts.enumValue ? "(" + source.out.fragment(*source.texts.enumValue) + ")" : "";
     return fraction(source);
 }
 
@@ -57,9 +58,14 @@ void addTypeOptions(std::string& clause, const ColumnSource& source) {
     }
 }
 
+/// MariaDB takes a default for TEXT and BLOB from 10.2.1; MySQL takes none.
+bool takesDefault(const ColumnSource& source) {
+    return !isTextOrBlob(source.type) || (isMariaDB(source) && source.out.since(10, 2, 1));
+}
+
 std::string defaultClause(const ColumnSource& source) {
     const ColumnAttributes& attributes = source.attributes;
-    if (!source.options.withDefaultValue || attributes.autoInc || isTextOrBlob(source.type)) return "";
+    if (!source.options.withDefaultValue || attributes.autoInc || !takesDefault(source)) return "";
     if (pwEqualStringsCI(attributes.defaultValue, "CURRENT_TIMESTAMP"))
         return "DEFAULT CURRENT_TIMESTAMP" + fraction(source) + " ";
     return attributes.defaultType == DefaultNull && attributes.notNull ? "" : source.defaultClause();
@@ -75,13 +81,21 @@ bool canCount(const TypeName& type) {
     return isInteger(type) || isFloatingPoint(type) || type.is("bit");
 }
 
+constexpr std::string_view kColumnFormats[] = {"FIXED", "DYNAMIC", "DEFAULT"};
+constexpr std::string_view kStorages[] = {"DISK", "MEMORY", "DEFAULT"};
+
 /// The options of the cluster engine, which only MySQL has.
 std::string clusterClause(const ColumnSource& source) {
     const PWModelTable* table = source.described.getModelTable();
     if (isMariaDB(source) || !table || !pwEqualStringsCI(table->options().tableType, "NDB")) return "";
     const ColumnTexts& texts = source.texts;
-    if (source.out.since(5, 7)) return texts.columnFormat.empty() ? "" : "COLUMN_FORMAT " + texts.columnFormat + " ";
-    return source.out.since(5, 1) && !texts.storage.empty() ? "STORAGE " + texts.storage + " " : "";
+    if (source.out.since(5, 7)) {
+        const std::string format = source.knownWord(texts.columnFormat, kColumnFormats, "COLUMN_FORMAT");
+        return format.empty() ? "" : "COLUMN_FORMAT " + format + " ";
+    }
+    if (!source.out.since(5, 1)) return "";
+    const std::string storage = source.knownWord(texts.storage, kStorages, "STORAGE");
+    return storage.empty() ? "" : "STORAGE " + storage + " ";
 }
 
 void addOrdinaryOptions(std::string& clause, const ColumnSource& source) {
@@ -97,7 +111,7 @@ void addOrdinaryOptions(std::string& clause, const ColumnSource& source) {
 void addGeneration(std::string& clause, const ColumnSource& source) {
     if (!source.out.supports(PropertyTableFieldVirtual)) return;
     if (source.attributes.generatedAlways) clause += "GENERATED ALWAYS ";
-    if (!source.texts.virtualExpr.empty()) clause += "AS (" + source.texts.virtualExpr + ") ";
+    if (!source.texts.virtualExpr.empty()) clause += "AS (" + source.out.fragment(source.texts.virtualExpr) + ") ";
     if (hasStoredKind(source.described))
         clause += isMariaDB(source) ? "PERSISTENT " : "STORED ";
     else if (pwEqualStringsCI(source.texts.virtualType, "VIRTUAL"))

@@ -24,9 +24,15 @@ std::string timeType(const ColumnSource& source) {
     return type.is("interval year to month") ? "INTERVAL YEAR" + source.size() + " TO MONTH" : "";
 }
 
+constexpr std::string_view kLengthUnits[] = {"BYTE", "CHAR"};
+
 std::string sizeWithUnit(const ColumnSource& source) {
     if (!source.out.since(9)) return source.size();
-    return "(" + pwToString(source.attributes.length) + " " + source.texts.unit + ")";
+    const std::string& stored = source.texts.unit;
+    const std::string unit = source.knownWord(stored, kLengthUnits, "length unit");
+    // Without a unit the blank stays, as it always has.
+    if (unit.empty() && !stored.empty()) return source.size();
+    return "(" + pwToString(source.attributes.length) + " " + unit + ")";
 }
 
 std::string typeArguments(const ColumnSource& source) {

@@ -79,6 +79,15 @@ bool keepsType(const ColumnSource& source) {
            !(isUserType(source.type) && userTypeNameDiffers(column, wanted));
 }
 
+/// What each value becomes. A scalar turns into an array that holds it alone, since the server would read its text as
+/// an array's.
+std::string conversion(const ColumnSource& source, const std::string& cast) {
+    const std::string value = source.out.name();
+    const std::string arrays = brackets(source);
+    if (arrays.empty() || source.column.getDimension() > 0) return value + "::" + cast + arrays;
+    return "CASE WHEN " + value + " IS NOT NULL THEN ARRAY[" + value + "::" + cast + "] END";
+}
+
 std::string typeAction(const ColumnSource& source) {
     std::string action = sizedType(source);
     if (!source.options.inCreateTable) {
@@ -87,7 +96,7 @@ std::string typeAction(const ColumnSource& source) {
     }
     action += brackets(source) + collation(source);
     const std::string cast = castType(source);
-    if (source.out.since(8) && !cast.empty()) action += " USING " + source.out.name() + "::" + cast + brackets(source);
+    if (source.out.since(8) && !cast.empty()) action += " USING " + conversion(source, cast);
     return action;
 }
 
@@ -126,8 +135,13 @@ std::string defaultAction(const PWModelField& column, const PWModelField& wanted
     if (column.getDefaultType() == wanted.getDefaultType() &&
         pwEqualStringsCS(column.getDefault(), wanted.getDefault()))
         return "";
+    const std::string set = setDefaultAction(wanted);
+    return set.empty() ? "DROP DEFAULT" : set;
+}
+
+std::string setDefaultAction(const PWModelField& wanted) {
     const std::string words = defaultWords(wanted);
-    return words.empty() ? "DROP DEFAULT" : "SET " + words;
+    return words.empty() ? "" : "SET " + words;
 }
 
 }  // namespace plotweave

@@ -25,7 +25,7 @@ std::string typeArguments(const ColumnSource& source) {
 std::string dataType(const ColumnSource& source) {
     const SQLContext& out = source.out;
     const ColumnTexts& texts = source.texts;
-    if (out.since(8) && isComputed(source.described)) return "AS " + texts.computedExpr;
+    if (out.since(8) && isComputed(source.described)) return "AS " + out.fragment(texts.computedExpr);
     if (source.attributes.xmlColumnSet && source.type.is("xml") && !out.isAzure()) {
         if (out.since(10)) return source.type.text() + " COLUMN_SET FOR ALL_SPARSE_COLUMNS";
         return out.since(9) ? source.type.text() : "ntext";

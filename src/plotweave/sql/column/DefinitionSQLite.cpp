@@ -1,5 +1,6 @@
 // The definition of a column in SQLite.
 
+#include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/sql/SQLiteKey.h"
 #include "plotweave/sql/column/ColumnWriters.h"
 
@@ -8,10 +9,16 @@ namespace plotweave {
 std::string sqliteDefinition(const ColumnSource& source) {
     // AUTOINCREMENT is allowed only after a bare INTEGER.
     std::string clause = source.type.text();
-    clause += hasInlinePrimaryKey(source.out, source.described) ? " PRIMARY KEY AUTOINCREMENT" : source.sizeAndScale(1);
+    if (hasInlinePrimaryKey(source.out, source.described)) {
+        clause += " " + sqliteKeyConstraint(source.out, *source.described.getModelTable()) + "PRIMARY KEY";
+        if (source.options.withAutoIncrement) clause += " AUTOINCREMENT";
+    } else {
+        clause += source.sizeAndScale(1);
+    }
     clause += ' ';
     if (source.options.withNullability && source.attributes.notNull) {
-        const std::string& onConflict = source.texts.notNullOnConflict;
+        const std::string onConflict =
+            source.knownWord(source.texts.notNullOnConflict, kConflictResolutions, "NOT NULL ON CONFLICT");
         clause += onConflict.empty() ? "NOT NULL " : "NOT NULL ON CONFLICT " + onConflict + " ";
     }
     if (source.out.since(3)) clause += source.encodingClause("COLLATE", source.texts.collation);

@@ -10,7 +10,7 @@ namespace {
 std::string definitionSQL(const SQLContext& out, const CheckAttributes& check) {
     std::string text = out.leadingName() + "CHECK ";
     if (out.isSQLServer() && !out.isAzure() && check.notForReplication) text += "NOT FOR REPLICATION ";
-    text += "(" + check.expression + ")";
+    text += "(" + out.fragment(check.expression) + ")";
     if (out.isPostgreSQL() && out.since(9, 2) && check.noInherit) text += " NO INHERIT";
     if (out.isOracle()) text += check.enabled ? " ENABLE" : " DISABLE";
     return text;

@@ -10,24 +10,56 @@ using namespace plotweave;
 
 namespace {
 
+constexpr std::string_view kIndexMethods[] = {"btree", "hash", "gist", "spgist", "gin", "brin"};
+
 bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
     return sql.databaseVersion >= version(9, 2) && pwEqualStringsCI(exclude.indexMethod, "gist");
 }
 
+/// What the remarks on a word of the constraint begin with.
+std::string remarkSubject(const SQLContext& out, const char* what) {
+    return "Exclude " + out.name() + ", " + what;
+}
+
+bool isOperatorName(std::string_view text) {
+    constexpr std::string_view kOperatorCharacters = "+-*/<>=~!@#%^&|`?";
+    return !text.empty() && text.find_first_not_of(kOperatorCharacters) == std::string_view::npos &&
+           text.find("--") == std::string_view::npos && text.find("/*") == std::string_view::npos;
+}
+
+/// Whether the text is an operator: its characters alone, or OPERATOR() around them and perhaps a schema and a dot.
+bool isOperator(const SQLContext& out, std::string_view text) {
+    constexpr std::string_view kOpen = "OPERATOR(";
+    if (isOperatorName(text)) return true;
+    if (text.size() <= kOpen.size() || !pwEqualStringsCI(text.substr(0, kOpen.size()), kOpen) || text.back() != ')')
+        return false;
+    const std::string inside = pwTrimAsString(std::string(text.substr(kOpen.size(), text.size() - kOpen.size() - 1)));
+    const std::size_t dot = inside.rfind('.');
+    if (dot == std::string::npos) return isOperatorName(inside);
+    const std::string schema = pwTrimAsString(inside.substr(0, dot));
+    return (isPlainName(schema, "$") || out.isQuoted(schema)) && isOperatorName(pwTrimAsString(inside.substr(dot + 1)));
+}
+
 std::string elementSQL(const SQLContext& out, const PWModelExcludeElement& entry, bool ordered) {
     const ExcludeElementAttributes& element = entry.attributes();
-    std::string text = entry.getField() ? out.quote(entry.fieldName()) : element.expression;
+    std::string text = entry.getField() ? out.quote(entry.fieldName()) : out.fragment(element.expression);
     if (!element.opClass.empty()) text += " " + out.inSchema(element.opClassSchema, element.opClass);
     if (ordered) text.append(sortOrderSQL(orAscending(element.order))).append(nullsOrderSQL(element.nullsOrder));
-    if (!element.withOperator.empty()) text += " WITH " + element.withOperator;
+    if (isOperator(out, element.withOperator))
+        text += " WITH " + element.withOperator;
+    else if (!element.withOperator.empty())
+        out.addLeftOut(remarkSubject(out, "operator"), element.withOperator);
     return text;
 }
 
 std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) {
     ClauseList parameters;
     if (exclude.fillFactor > 0) parameters.add("fillfactor = " + pwToString(exclude.fillFactor));
-    if (hasBuffering(out.sql(), exclude) && !exclude.buffering.empty())
-        parameters.add("buffering = " + pwToLower(exclude.buffering));
+    if (hasBuffering(out.sql(), exclude)) {
+        const std::string buffering =
+            out.knownWord(exclude.buffering, kGistBufferings, remarkSubject(out, "buffering"));
+        if (!buffering.empty()) parameters.add("buffering = " + pwToLower(buffering));
+    }
     std::string text = parameters.empty() ? "" : " WITH (" + parameters.text() + ")";
     if (!exclude.indexTableSpace.empty()) text += " USING INDEX TABLESPACE " + out.quote(exclude.indexTableSpace);
     return text;
@@ -35,7 +67,8 @@ std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) 
 
 std::string definitionSQL(const SQLContext& out, const PWModelExclude& constraint) {
     const ExcludeAttributes& exclude = constraint.attributes();
-    const std::string method = indexMethodSQL(exclude.indexMethod);
+    const std::string method =
+        out.knownWord(indexMethodSQL(exclude.indexMethod), kIndexMethods, remarkSubject(out, "index method"));
     std::string text = out.leadingName() + "EXCLUDE ";
     if (!method.empty()) text += "USING " + method + " ";
     if (constraint.numberOfModelExcludeElements() > 0) {
@@ -44,7 +77,7 @@ std::string definitionSQL(const SQLContext& out, const PWModelExclude& constrain
         text += "(" + commaList(*constraint.getModelExcludeElements(), element) + ")";
     }
     text += storageSQL(out, exclude);
-    if (!exclude.predicate.empty()) text += " WHERE (" + exclude.predicate + ")";
+    if (!exclude.predicate.empty()) text += " WHERE (" + out.fragment(exclude.predicate) + ")";
     return text + deferralSQL(exclude.deferrable, exclude.deferred);
 }
 

@@ -83,6 +83,15 @@ std::string definitionSQL(const SQLContext& out, const PWModelRelation& relation
            optionsSQL(out, key);
 }
 
+/// What keeps the relation from being written: a missing table, or a column entry without a column.
+PWStatus defect(const PWModelRelation& relation) {
+    if (!relation.getSourceTable()) return PWStatusModelRelationSrcTableNotExist;
+    if (!relation.getTargetTable()) return PWStatusModelRelationTarTableNotExist;
+    const RelationAttributes& key = relation.attributes();
+    return contains(key.sourceFields, nullptr) || contains(key.targetFields, nullptr) ? PWStatusModelRelationError
+                                                                                      : PWStatusSuccess;
+}
+
 bool sameSchema(const PWSQL& sql, const PWModelTable* current, const PWModelTable* wanted) {
     if (!current || !wanted) return current == wanted;
     const PWModelDBSchema* a = current->getModelDBSchema();
@@ -119,14 +128,14 @@ bool sameSetOfRelationFields(const std::vector<PWModelField*>* a, const std::vec
 }
 
 PWStatus PWModelRelation::getSQL(PWSQL& sql, std::string& text) {
-    if (!m_targetTable) return PWStatusModelRelationTarTableNotExist;
+    if (const PWStatus status = defect(*this); failed(status)) return status;
     const SQLContext out(sql, *this, m_sourceTable);
     if (out.writes(PropertyRelation)) text += definitionSQL(out, *this);
     return PWStatusSuccess;
 }
 
 PWStatus PWModelRelation::getCreateSQL(PWSQL& sql) {
-    if (!m_targetTable) return PWStatusModelRelationTarTableNotExist;
+    if (const PWStatus status = defect(*this); failed(status)) return status;
     const SQLContext out(sql, *this, m_sourceTable);
     if (!out.writes(PropertyRelation)) return PWStatusSuccess;
 
@@ -141,6 +150,8 @@ PWStatus PWModelRelation::getCreateSQL(PWSQL& sql) {
 }
 
 PWStatus PWModelRelation::getDropSQL(PWSQL& sql) {
+    // The drop names only the table and the key.
+    if (!m_sourceTable) return PWStatusModelRelationSrcTableNotExist;
     const SQLContext out(sql, *this, m_sourceTable);
     if (!out.writes(PropertyRelation) || out.isSQLite() || !out.isNamed()) return PWStatusSuccess;
     if (out.isMySQLFamily())
@@ -159,7 +170,8 @@ bool PWModelRelation::getDiff(const PWSQL& sql, const PWModelRelation* other, PW
 
 PWStatus PWModelRelation::getAlterSQL(PWSQL& sql, PWModelRelation* wanted) {
     if (!wanted) return PWStatusSuccess;
-    if (!m_targetTable || !wanted->m_targetTable) return PWStatusModelRelationTarTableNotExist;
+    if (const PWStatus status = defect(*this); failed(status)) return status;
+    if (const PWStatus status = defect(*wanted); failed(status)) return status;
     const SQLContext out(sql, *this, m_sourceTable, wanted);
     if (!out.writes(PropertyRelation)) return PWStatusSuccess;
 

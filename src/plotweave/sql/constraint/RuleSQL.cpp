@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
@@ -7,9 +8,12 @@ using namespace plotweave;
 
 namespace {
 
+constexpr std::string_view kEvents[] = {"SELECT", "INSERT", "UPDATE", "DELETE"};
+
 std::string definitionSQL(const SQLContext& out, const RuleAttributes& rule) {
-    std::string text = out.name() + " AS ON " + rule.eventType + " TO " + out.qualifiedTable();
-    if (!rule.condition.empty()) text += " WHERE " + rule.condition;
+    const std::string event = out.knownWord(rule.eventType, kEvents, "Rule " + out.name() + ", event");
+    std::string text = out.name() + " AS ON " + event + " TO " + out.qualifiedTable();
+    if (!rule.condition.empty()) text += " WHERE " + out.fragment(rule.condition);
     text += rule.doInstead ? " DO INSTEAD " : " DO ALSO ";
     return text + (rule.commands.empty() ? "NOTHING" : rule.commands);
 }

@@ -11,6 +11,13 @@ namespace plotweave {
 
 namespace {
 
+constexpr std::string_view kTimings[] = {"BEFORE", "AFTER", "INSTEAD OF", "FOR"};
+
+/// The timing word as the design stores it; "" for one that no database takes there.
+std::string timing(const SQLContext& out, const TriggerAttributes& trigger) {
+    return out.knownWord(trigger.firesTiming, kTimings, "Trigger " + out.name() + ", timing");
+}
+
 // Each event ends in a blank.
 
 std::string updateOfColumns(const SQLContext& out, const PWModelTrigger& trigger) {
@@ -34,13 +41,13 @@ std::string eventList(const TriggerAttributes& trigger, const std::string& updat
 }
 
 std::string mySQLDefinition(const SQLContext& out, const TriggerAttributes& trigger) {
-    return trigger.firesTiming + " " + soleEvent(trigger, "UPDATE ") + "ON " + out.qualifiedTable() + " FOR EACH ROW " +
-           trigger.statement;
+    return timing(out, trigger) + " " + soleEvent(trigger, "UPDATE ") + "ON " + out.qualifiedTable() +
+           " FOR EACH ROW " + trigger.statement;
 }
 
 std::string sqliteDefinition(const SQLContext& out, const PWModelTrigger& object) {
     const TriggerAttributes& trigger = object.attributes();
-    std::string text = "\n" + trigger.firesTiming + " " + soleEvent(trigger, updateOfColumns(out, object)) + "ON " +
+    std::string text = "\n" + timing(out, trigger) + " " + soleEvent(trigger, updateOfColumns(out, object)) + "ON " +
                        out.qualifiedTable() + "\nFOR EACH ROW";
     if (!trigger.when.empty()) text += "\nWHEN " + trigger.when;
     return text + "\n" + trigger.statement;
@@ -54,15 +61,15 @@ std::string postgreSQLDefinition(const SQLContext& out, const PWModelTrigger& ob
     if (trigger.isUpdate) events.add(updateOfColumns(out, object));
     if (trigger.isTruncate && out.since(8, 4)) events.add("TRUNCATE ");
 
-    std::string text = pwToUpper(trigger.firesTiming) + " " + events.text() + "ON " + out.qualifiedTable();
+    std::string text = pwToUpper(timing(out, trigger)) + " " + events.text() + "ON " + out.qualifiedTable();
     if (isConstraintTrigger(out, object)) {
         if (!trigger.refTable.empty()) text += " FROM " + out.inSchema(trigger.refTableSchema, trigger.refTable);
         text += deferralSQL(trigger.isDeferrable, trigger.isDeferred);
     }
     text += trigger.isForEachStatement ? " FOR EACH STATEMENT " : " FOR EACH ROW ";
-    if (!trigger.when.empty() && out.since(9)) text += "WHEN (" + trigger.when + ") ";
+    if (!trigger.when.empty() && out.since(9)) text += "WHEN (" + out.fragment(trigger.when) + ") ";
     return text + "EXECUTE PROCEDURE " + out.inSchema(trigger.functionSchema, trigger.function) + "(" +
-           trigger.arguments + ")";
+           out.fragment(trigger.arguments) + ")";
 }
 
 std::string oracleReferences(const SQLContext& out, const TriggerAttributes& trigger) {
@@ -72,36 +79,21 @@ std::string oracleReferences(const SQLContext& out, const TriggerAttributes& tri
     return names.empty() ? "" : " REFERENCING" + names;
 }
 
-/// Whether the text is nothing but Oracle names, plain or quoted, with dots and commas between them.
-bool isNameList(const SQLContext& out, const std::string& text) {
-    const auto isName = [&out](const std::string& part) {
-        const std::string name = pwTrimAsString(part);
-        return isPlainName(name, "$#") || out.isQuoted(name);
-    };
-    std::size_t start = 0;
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') inQuotes = !inQuotes;
-        if (inQuotes || (text[i] != '.' && text[i] != ',')) continue;
-        if (!isName(text.substr(start, i - start))) return false;
-        start = i + 1;
-    }
-    return isName(text.substr(start));
-}
-
 std::string oracleDefinition(const SQLContext& out, const PWModelTrigger& object) {
     const TriggerAttributes& trigger = object.attributes();
     const bool compound = trigger.isCompound && out.since(11);
-    std::string text = (compound ? "FOR" : pwToUpper(trigger.firesTiming)) + " " +
+    std::string text = (compound ? "FOR" : pwToUpper(timing(out, trigger))) + " " +
                        eventList(trigger, updateOfColumns(out, object), "OR ") + "ON " + out.qualifiedTable() +
                        oracleReferences(out, trigger);
     if (!compound && !trigger.isForEachStatement) text += " FOR EACH ROW";
     if (out.since(11)) {
         if (!trigger.follows.empty())
-            text += " FOLLOWS " + (isNameList(out, trigger.follows) ? trigger.follows : out.quote(trigger.follows));
+            text +=
+                " FOLLOWS " + (out.isNameList(trigger.follows, "$#") ? trigger.follows : out.quote(trigger.follows));
         text += trigger.enabled ? " ENABLE" : " DISABLE";
     }
-    if (!trigger.when.empty() && (compound || !trigger.isForEachStatement)) text += " WHEN (" + trigger.when + ")";
+    if (!trigger.when.empty() && (compound || !trigger.isForEachStatement))
+        text += " WHEN (" + out.fragment(trigger.when) + ")";
     if (!trigger.statement.empty()) text += " " + trigger.statement;
     return text;
 }
@@ -124,7 +116,7 @@ std::string sqlServerDefinition(const SQLContext& out, const TriggerAttributes& 
 
     std::string text = "\nON " + out.qualifiedTable();
     if (!options.empty()) text += "\nWITH " + options.text();
-    text += "\n" + trigger.firesTiming + " " + eventList(trigger, "UPDATE ", ", ");
+    text += "\n" + timing(out, trigger) + " " + eventList(trigger, "UPDATE ", ", ");
     if (trigger.isAppend && out.since(10) && !out.since(11)) text += "\nWITH APPEND";
     if (trigger.isNotForReplication) text += "\nNOT FOR REPLICATION";
     text += "\nAS\n";

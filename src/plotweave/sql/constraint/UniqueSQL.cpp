@@ -4,6 +4,7 @@
 
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/sql/SQLText.h"
+#include "plotweave/sql/SQLiteKey.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 
 using namespace plotweave;
@@ -33,7 +34,11 @@ std::string definitionSQL(const SQLContext& out, const PWModelUnique& unique) {
 
     if (out.isPostgreSQL()) text += postgreSQLOptions(out, unique.attributes());
     if (out.isOracle() && !unique.getEnabled()) text += " DISABLE";
-    if (out.isSQLite() && !unique.getOnConflict().empty()) text += " ON CONFLICT " + unique.getOnConflict();
+    if (out.isSQLite()) {
+        const std::string onConflict =
+            out.knownWord(unique.getOnConflict(), kConflictResolutions, "Unique " + out.name() + ", ON CONFLICT");
+        if (!onConflict.empty()) text += " ON CONFLICT " + onConflict;
+    }
     return text;
 }
 

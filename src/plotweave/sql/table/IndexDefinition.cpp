@@ -1,5 +1,6 @@
 #include "plotweave/sql/table/IndexDefinition.h"
 
+#include <span>
 #include <string_view>
 
 #include "plotweave/model/column/PWModelField.h"
@@ -14,7 +15,7 @@ template <class Details>
 std::string entryList(const SQLContext& out, const PWModelIndex& index, Details details) {
     const auto entryText = [&](const PWModelIndexField* item) {
         const IndexFieldAttributes& entry = item->attributes();
-        return (entry.field ? out.quote(entry.field->nameText()) : entry.fieldExpr) + details(entry);
+        return (entry.field ? out.quote(entry.field->nameText()) : out.fragment(entry.fieldExpr)) + details(entry);
     };
     return "(" + commaList(*index.getModelIndexFields(), entryText) + ")";
 }
@@ -51,12 +52,21 @@ std::string mySQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     return text;
 }
 
+struct Method {
+    const char* name;
+    int since;
+};
+
+constexpr Method kPostgreSQLMethods[] = {
+    {"btree", 0}, {"hash", 0}, {"gist", 0}, {"rtree", 0}, {"gin", 0}, {"spgist", 0}, {"brin", version(9, 5)},
+};
+
 /// The server's word for a method; "" for one that it does not know.
-std::string postgreSQLMethod(const std::string& stored) {
+std::string postgreSQLMethod(const SQLContext& out, const std::string& stored) {
     std::string method = pwToLower(indexMethodSQL(stored));
     if (method == "r-tree") return "rtree";
-    for (const char* known : {"btree", "hash", "gist", "rtree", "gin", "spgist"}) {
-        if (method == known) return method;
+    for (const Method& known : kPostgreSQLMethods) {
+        if (method == known.name && out.sql().databaseVersion >= known.since) return method;
     }
     return {};
 }
@@ -73,7 +83,7 @@ std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& e
 
 std::string postgreSQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     const IndexAttributes& attributes = index.attributes();
-    const std::string method = postgreSQLMethod(attributes.method);
+    const std::string method = postgreSQLMethod(out, attributes.method);
     const bool isOrdered = out.since(8, 3) && (attributes.method.empty() || method == "btree");
 
     std::string text = index.isUnique() ? "UNIQUE INDEX " : "INDEX ";
@@ -161,17 +171,31 @@ std::string oracleParallelClause(int degree) {
     return degree > 1 ? "PARALLEL " + pwToString(degree) : "";
 }
 
+namespace {
+
+constexpr std::string_view kBooleans[] = {"on", "off", "true", "false", "yes", "no", "1", "0"};
+
+/// The value of a parameter that takes one of the words `known`; "" and a remark for any other.
+std::string parameterWord(const SQLContext& out, const std::string& stored, std::span<const std::string_view> known,
+                          const char* name) {
+    return pwToLower(out.knownWord(stored, known, "Index " + out.name() + ", " + name));
+}
+
+}  // namespace
+
 std::optional<StorageParameter> storageParameter(const SQLContext& out, const std::string& method,
                                                  const IndexAttributes& index, PWModelObjectProperty property) {
     const bool isGin = pwEqualStringsCI(method, "gin");
-    if (property == PropertyIndexFillFactor && out.since(8, 2) && !isGin) {
+    // Neither keeps free room in its pages.
+    const bool hasFillFactor = !isGin && !(pwEqualStringsCI(method, "brin") && out.since(9, 5));
+    if (property == PropertyIndexFillFactor && out.since(8, 2) && hasFillFactor) {
         return StorageParameter{"fillfactor", index.fillFactor < 0 ? "" : pwToString(index.fillFactor)};
     }
     if (property == PropertyIndexBuffering && out.since(9, 2) && pwEqualStringsCI(method, "gist")) {
-        return StorageParameter{"buffering", pwToLower(index.buffering)};
+        return StorageParameter{"buffering", parameterWord(out, index.buffering, kGistBufferings, "buffering")};
     }
     if (property == PropertyIndexFastUpdate && out.since(8, 4) && isGin) {
-        return StorageParameter{"fastupdate", pwToLower(index.fastUpdate)};
+        return StorageParameter{"fastupdate", parameterWord(out, index.fastUpdate, kBooleans, "fastupdate")};
     }
     return std::nullopt;
 }

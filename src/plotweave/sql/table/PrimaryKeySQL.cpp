@@ -63,7 +63,8 @@ PWStatus PWModelPrimaryKey::getSQL(PWSQL& sql, std::string& text) {
 PWStatus PWModelPrimaryKey::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, m_table);
     if (!out.writes(PropertyPrimaryKey) || m_fields.empty()) return PWStatusSuccess;
-    const std::string text = (namesKeys(out) ? out.constraintWord() : "") + definition(out, *this);
+    std::string text = definition(out, *this);
+    if (!text.empty()) text.insert(0, namesKeys(out) ? out.constraintWord() : sqliteKeyConstraint(out, *m_table));
     // Outside CREATE TABLE even an inline key adds an entry, from which the synchronisation learns of a change.
     if (!text.empty() || !sql.inCreateTable) out.addConstraint(text);
     out.addFirstComment();
@@ -103,8 +104,10 @@ PWStatus PWModelPrimaryKey::getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted) {
 }
 
 bool sameFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b) {
-    return std::ranges::equal(*a, *b,
-                              [](const PWModelField* x, const PWModelField* y) { return x->hasName(y->getName()); });
+    // A file or a host can leave an entry without its column, which matches only another such entry.
+    return std::ranges::equal(*a, *b, [](const PWModelField* x, const PWModelField* y) {
+        return x && y ? x->hasName(y->getName()) : x == y;
+    });
 }
 
 bool pkeyNameDiff(const PWModelPrimaryKey* a, const PWModelPrimaryKey* b) {

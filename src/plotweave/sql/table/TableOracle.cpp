@@ -1,14 +1,33 @@
 // The table options of Oracle.
 
 #include <string>
+#include <string_view>
 
 #include "plotweave/sql/table/TableWriter.h"
 
 namespace plotweave {
 namespace {
 
+constexpr std::string_view kLoggings[] = {"LOGGING", "NOLOGGING", "FILESYSTEM_LIKE_LOGGING"};
+constexpr std::string_view kCaches[] = {"CACHE", "NOCACHE"};
+constexpr std::string_view kCompressions[] = {
+    "BASIC",         "ADVANCED",       "FOR OLTP",    "FOR ALL OPERATIONS", "FOR DIRECT_LOAD OPERATIONS", "FOR QUERY",
+    "FOR QUERY LOW", "FOR QUERY HIGH", "FOR ARCHIVE", "FOR ARCHIVE LOW",    "FOR ARCHIVE HIGH",
+};
+
+// Each of these gives its clause as stored, or "" with a remark when the clause takes no such words.
+
+std::string logging(const SQLContext& out, const TableOptions& options) {
+    return out.knownWord(options.logging, kLoggings, "logging");
+}
+
+std::string cache(const SQLContext& out, const TableOptions& options) {
+    return out.knownWord(options.cache, kCaches, "cache");
+}
+
 std::string compressClause(const SQLContext& out, const TableOptions& options) {
-    return "COMPRESS " + (out.supports(PropertyTableCompressionOption) ? options.compressionOption : "");
+    if (!out.supports(PropertyTableCompressionOption)) return "COMPRESS ";
+    return "COMPRESS " + out.knownWord(options.compressionOption, kCompressions, "compression option");
 }
 
 // Each of these gives the clause of an ALTER TABLE, or "" when nothing has to change.
@@ -44,9 +63,9 @@ public:
 
         if (!options.tablespace.empty())
             add(PropertyTableTablespace, "TABLESPACE " + out.storedOrQuoted(options.tablespace));
-        add(PropertyTableLogging, options.logging);
+        add(PropertyTableLogging, logging(out, options));
         add(PropertyTableCompression, options.compression ? compressClause(out, options) : "NOCOMPRESS ");
-        add(PropertyTableCache, options.cache);
+        add(PropertyTableCache, cache(out, options));
         add(PropertyTableParallel, options.parallel ? "PARALLEL " + degree : "NOPARALLEL ");
         if (options.rowMovement) add(PropertyTableRowMovement, "ENABLE ROW MOVEMENT");
     }
@@ -61,9 +80,9 @@ public:
             if (!clause.empty()) out.addSuffix(out.alterTable() + clause);
         };
         alter(tablespaceChange(out, change));
-        if (change.changes(PropertyTableLogging)) alter(wanted.logging);
+        if (change.changes(PropertyTableLogging)) alter(logging(out, wanted));
         alter(compressionChange(out, change));
-        if (change.changes(PropertyTableCache)) alter(wanted.cache);
+        if (change.changes(PropertyTableCache)) alter(cache(out, wanted));
         alter(parallelChange(change));
         if (change.changes(PropertyTableRowMovement)) {
             alter(wanted.rowMovement ? "ENABLE ROW MOVEMENT" : "DISABLE ROW MOVEMENT");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/sql/table/TableWriter.h"
@@ -16,9 +17,11 @@ void addReseed(const SQLContext& out, const PWModelTable& table) {
                   pwToString(table.getAutoIncValue()) + ")");
 }
 
+constexpr std::string_view kLockEscalations[] = {"TABLE", "AUTO", "DISABLE"};
+
 void addLockEscalation(const SQLContext& out, const TableOptions& options) {
-    if (options.lockEscalation.empty()) return;
-    out.addSuffix(out.alterTable() + "SET ( LOCK_ESCALATION = " + options.lockEscalation + " )");
+    const std::string escalation = out.knownWord(options.lockEscalation, kLockEscalations, "LOCK_ESCALATION");
+    if (!escalation.empty()) out.addSuffix(out.alterTable() + "SET ( LOCK_ESCALATION = " + escalation + " )");
 }
 
 /// With `explicitOff` the statement also says that columns are not tracked.

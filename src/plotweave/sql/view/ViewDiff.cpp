@@ -10,9 +10,16 @@ using namespace plotweave;
 
 namespace {
 
-/// As the server reports it.
+// As the server reports them.
+
 std::string checkOptionOf(const ViewOptions& view) {
     return view.checkOption.empty() ? "NONE" : view.checkOption;
+}
+std::string algorithmOf(const ViewOptions& view) {
+    return view.algorithm.empty() ? kMySQLViewAlgorithmDefault : view.algorithm;
+}
+std::string securityOf(const ViewOptions& view) {
+    return view.security.empty() ? kMySQLViewSecurityDefault : view.security;
 }
 
 bool definerDiffers(const PWSQL& sql, const std::string& current, const std::string& wanted) {
@@ -26,8 +33,8 @@ bool optionDiffers(PWModelObjectProperty property, DatabaseType type, const PWSQ
     const bool sqlServer = type == DatabaseTypeSQLServer;
     const bool oracle = type == DatabaseTypeOracle;
     switch (property) {
-        case PropertyViewAlgorithm: return mySQL && !pwEqualStringsCI(a.algorithm, b.algorithm);
-        case PropertyViewSecurity: return mySQL && !pwEqualStringsCI(a.security, b.security);
+        case PropertyViewAlgorithm: return mySQL && !pwEqualStringsCI(algorithmOf(a), algorithmOf(b));
+        case PropertyViewSecurity: return mySQL && !pwEqualStringsCI(securityOf(a), securityOf(b));
         case PropertyViewCheckOption: return mySQL && !pwEqualStringsCI(checkOptionOf(a), checkOptionOf(b));
         case PropertyViewDefiner: return mySQL && definerDiffers(sql, a.definer, b.definer);
         case PropertyViewSchemaBound: return sqlServer && a.schemaBound != b.schemaBound;

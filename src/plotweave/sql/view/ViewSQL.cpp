@@ -1,4 +1,6 @@
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -24,19 +26,34 @@ std::string definerLine(const SQLContext& out, const std::string& definer) {
     return "DEFINER=" + out.quote(definer.substr(0, at)) + "@" + out.quote(definer.substr(at + 1)) + "\n";
 }
 
+constexpr std::string_view kAlgorithms[] = {"UNDEFINED", "MERGE", "TEMPTABLE"};
+constexpr std::string_view kSecurities[] = {"DEFINER", "INVOKER"};
+constexpr std::string_view kCheckOptions[] = {"CASCADED", "LOCAL"};
+
+/// A word of the view's options; "" and a remark for one that the clause does not take.
+std::string optionWord(const SQLContext& out, const std::string& stored, std::span<const std::string_view> known,
+                       const char* what) {
+    return out.knownWord(stored, known, "View " + out.name() + ", " + what);
+}
+
 /// What stands between the first word and VIEW; `lineEnd` ends the lines of the algorithm and the security.
 std::string mySQLOptions(const SQLContext& out, const ViewOptions& view, const std::string& definer,
                          const char* lineEnd) {
     std::string text;
-    if (!view.algorithm.empty()) text += "ALGORITHM=" + view.algorithm + lineEnd;
+    const std::string algorithm = optionWord(out, view.algorithm, kAlgorithms, "ALGORITHM");
+    if (!algorithm.empty()) text += "ALGORITHM=" + algorithm + lineEnd;
     text += definerLine(out, definer);
-    if (!view.security.empty() && out.since(5, 0, 13)) text += "SQL SECURITY " + view.security + lineEnd;
+    if (out.since(5, 0, 13)) {
+        const std::string security = optionWord(out, view.security, kSecurities, "SQL SECURITY");
+        if (!security.empty()) text += "SQL SECURITY " + security + lineEnd;
+    }
     return text;
 }
 
 std::string mySQLCheckOption(const SQLContext& out, const ViewOptions& view) {
     if (!out.since(5, 0, 2) || view.checkOption.empty() || view.checkOption == "NONE") return {};
-    return "\nWITH " + view.checkOption + " CHECK OPTION";
+    const std::string option = optionWord(out, view.checkOption, kCheckOptions, "CHECK OPTION");
+    return option.empty() ? "" : "\nWITH " + option + " CHECK OPTION";
 }
 
 std::string oracleRestriction(const SQLContext& out, const ViewOptions& view) {
@@ -75,9 +92,17 @@ std::string body(const SQLContext& out, const PWModelView& view) {
     return select;
 }
 
-std::string mySQLAlter(const SQLContext& out, const PWModelView& view) {
+/// The server keeps the algorithm and the security that an ALTER leaves out, so a cleared one is named.
+ViewOptions alteredOptions(const ViewOptions& current, ViewOptions wanted) {
+    if (wanted.algorithm.empty() && !current.algorithm.empty()) wanted.algorithm = kMySQLViewAlgorithmDefault;
+    if (wanted.security.empty() && !current.security.empty()) wanted.security = kMySQLViewSecurityDefault;
+    return wanted;
+}
+
+std::string mySQLAlter(const SQLContext& out, const PWModelView& current, const PWModelView& view) {
     const std::string definer = view.getDefiner().empty() ? getViewOwnerDefault(out.sql()) : view.getDefiner();
-    return "ALTER \n" + mySQLOptions(out, view.options(), out.since(5, 0, 16) ? definer : "", " \n") + "VIEW " +
+    const ViewOptions options = alteredOptions(current.options(), view.options());
+    return "ALTER \n" + mySQLOptions(out, options, out.since(5, 0, 16) ? definer : "", " \n") + "VIEW " +
            qualifiedName(out) + " AS \n" + pwTrimViewSQLAsString(view.getSelectSQL()) + " " +
            mySQLCheckOption(out, view.options());
 }
@@ -89,7 +114,7 @@ std::string sqlServerAlter(const SQLContext& out, const PWModelView& view) {
 
 void redefine(const SQLContext& out, PWModelView& current, const PWModelView& wanted) {
     if (out.isMySQLFamily()) {
-        out.addSuffix(out.readyForTerminator(mySQLAlter(out, wanted)));
+        out.addSuffix(out.readyForTerminator(mySQLAlter(out, current, wanted)));
     } else if (out.isSQLServer()) {
         out.addMain(sqlServerAlter(out, wanted));
     } else {
