@@ -40,8 +40,8 @@ public:
     /// The position of `item`, or -1. The item must be alive, in this list or not.
     std::ptrdiff_t find(const Item* item) const {
         const std::int64_t key = item->*Key;
-        const auto found =
-            std::lower_bound(begin(), end(), key, [](const Item* each, std::int64_t wanted) { return each->*Key < wanted; });
+        const auto found = std::lower_bound(begin(), end(), key,
+                                            [](const Item* each, std::int64_t wanted) { return each->*Key < wanted; });
         return found != end() && *found == item ? found - begin() : -1;
     }
 
