@@ -85,6 +85,17 @@ double changeDatabaseType(int tables) {
     return cpuSeconds([&] { check(*model, model->cmdSetDatabaseType(DatabaseTypeMySQL)); });
 }
 
+/// Deletes every table one by one, the first first, then undoes all of it.
+double deleteAndUndo(int tables) {
+    const auto model = drawnDesign(tables);
+    const double seconds = cpuSeconds([&] {
+        while (model->numberOfModelTables() > 0) check(*model, model->cmdDeleteModelTable(model->modelTableAtIndex(0)));
+        model->gotoCommand(nullptr);
+    });
+    require(model->numberOfModelTables() == tables, "not all tables came back");
+    return seconds;
+}
+
 }  // namespace
 
 void addModelFigures() {
@@ -94,6 +105,7 @@ void addModelFigures() {
     addGrowth("export", [](int tables) { return exportAll(tables, cpuSeconds); });
     addGrowth("compare", [](int tables) { return compareEqual(tables, cpuSeconds); });
     addGrowth("change_database_type", changeDatabaseType);
+    addGrowth("delete_undo", deleteAndUndo);
     addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);
     addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
     addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);

@@ -159,6 +159,49 @@ TEST_F(Registries, ATablesBoxLeavesBeforeItsConnectorsAndTheirNames) {
     EXPECT_THAT(removed, ElementsAre(box, connector, connector->getLinkedName()));
 }
 
+/// The names of the objects of a list, in its order.
+template <class Objects>
+std::vector<std::string> namesOf(const Objects& objects) {
+    std::vector<std::string> names;
+    for (const auto* object : objects) names.push_back(object->getName());
+    return names;
+}
+
+TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEachList) {
+    constexpr int kTables = 12;
+    for (int i = 0; i < kTables; ++i) {
+        PWModelTable* table = nullptr;
+        model->cmdCreateModelTable(&table, ("t" + std::to_string(i)).c_str(), "shop");
+        PWModelRelation* relation = nullptr;
+        model->cmdCreateModelRelation(&relation, ("fk" + std::to_string(i)).c_str(), nullptr, table,
+                                      model->modelTableAtIndex(i % 3), false);
+    }
+    const PWDiagram& diagram = *drawAll(*model);
+    const auto shapes = *diagram.getShapes();
+    const auto connectors = *diagram.getRelations();
+    const auto tables = namesOf(model->getModelTables());
+    const int steps = model->getUndoCount();
+
+    while (model->numberOfModelTables() > 0)
+        ASSERT_EQ(model->cmdDeleteModelTable(model->modelTableAtIndex(0)), PWStatusSuccess);
+    while (model->getUndoCount() > steps) model->undo();
+
+    // Each undone deletion appends its table and relations, and puts its boxes back where they were.
+    EXPECT_EQ(*diagram.getShapes(), shapes);
+    EXPECT_EQ(*diagram.getRelations(), connectors);
+    EXPECT_EQ(namesOf(model->getModelTables()), std::vector(tables.rbegin(), tables.rend()));
+    EXPECT_EQ(namesOf(model->getModelRelations()),
+              (std::vector<std::string>{"fk11", "fk8", "fk5", "fk2", "fk10", "fk7", "fk4", "fk1", "fk9", "fk6", "fk3",
+                                        "fk0", "fk_orders_customer"}));
+    for (int i = 0; i < model->numberOfModelTables(); ++i)
+        EXPECT_EQ(model->indexOfModelTable(model->modelTableAtIndex(i)), i);
+
+    // The history before the deletions finds its tables wherever they came back.
+    model->gotoCommand(nullptr);
+    EXPECT_EQ(namesOf(model->getModelTables()), (std::vector<std::string>{"orders", "customer"}));
+    EXPECT_EQ(namesOf(model->getModelRelations()), std::vector<std::string>{"fk_orders_customer"});
+}
+
 TEST_F(Registries, AChildTakenOutBehindTheHistoryDoesNotStopTheUndoOfItsStep) {
     PWModelTable* table = nullptr;
     PWModelCheck* check = nullptr;

@@ -1,7 +1,6 @@
 #include "plotweave/diagram/DiagramContents.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -10,8 +9,6 @@
 
 namespace plotweave {
 namespace {
-
-constexpr std::int64_t kKeyStep = std::int64_t{1} << 24;
 
 template <class Container>
 auto inListOrder(const Container& objects) {
@@ -43,42 +40,18 @@ bool ObjectList::isBelow(const PWDiagramObject* first, const PWDiagramObject* se
 }
 
 int ObjectList::indexOf(const PWDiagramObject* object) const {
-    const auto found = std::lower_bound(m_items.begin(), m_items.end(), object, isBelow);
-    return found != m_items.end() && *found == object ? static_cast<int>(found - m_items.begin()) : -1;
+    return static_cast<int>(m_items.find(object));
 }
 
 void ObjectList::insert(PWDiagramObject* object, int index) {
     const std::size_t position = index < 0 ? m_items.size() : std::min<std::size_t>(index, m_items.size());
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(position), object);
-    assignKey(position);
+    m_items.insert(position, object);
     if (object->getSelected()) m_selected.insert(object);
-}
-
-void ObjectList::assignKey(std::size_t position) {
-    std::int64_t& key = m_items[position]->m_zKey;
-    const bool isBottom = position == 0;
-    const bool isTop = position + 1 == m_items.size();
-    const std::int64_t below = isBottom ? 0 : m_items[position - 1]->m_zKey;
-    const std::int64_t above = isTop ? 0 : m_items[position + 1]->m_zKey;
-
-    // An object that returns to its old place keeps its key, so undoing a large deletion uses up no gaps.
-    if ((isBottom || below < key) && (isTop || key < above)) return;
-
-    if (isTop) {
-        key = below + kKeyStep;
-    } else if (isBottom) {
-        key = above - kKeyStep;
-    } else if (above - below > 1) {
-        key = below + (above - below) / 2;
-    } else {
-        std::int64_t next = 0;
-        for (PWDiagramObject* object : m_items) object->m_zKey = next += kKeyStep;
-    }
 }
 
 void ObjectList::release(int index) {
     m_selected.erase(m_items[index]);
-    m_items.erase(m_items.begin() + index);
+    m_items.erase(index);
 }
 
 ObjectList::Objects ObjectList::selected() const {

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/KeyedList.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 
-class PWDiagramObject;
 class PWDiagramRelationBase;
 class PWModelObject;
 
@@ -19,8 +20,7 @@ namespace plotweave {
 
 /// Owns diagram objects in z-order, bottom first.
 ///
-/// Each object carries a key that grows from the bottom up. So its position is a binary search away, and any handful
-/// of objects can be put in list order without looking at the others.
+/// Each object carries a key that grows from the bottom up (see `KeyedList`), which `isBelow` compares.
 class ObjectList {
 public:
     using Objects = std::vector<PWDiagramObject*>;
@@ -30,8 +30,9 @@ public:
     ObjectList& operator=(const ObjectList&) = delete;
     ~ObjectList();
 
-    Objects& items() { return m_items; }
-    const Objects& items() const { return m_items; }
+    Objects& items() { return m_items.vector(); }
+    const Objects& items() const { return m_items.vector(); }
+    int size() const { return static_cast<int>(m_items.size()); }
     int indexOf(const PWDiagramObject* object) const;
 
     /// An index outside the list puts the object on top.
@@ -47,9 +48,7 @@ public:
     static bool isBelow(const PWDiagramObject* first, const PWDiagramObject* second);
 
 private:
-    void assignKey(std::size_t position);
-
-    Objects m_items;
+    KeyedList<PWDiagramObject, &PWDiagramObject::m_zKey> m_items;
     std::unordered_set<PWDiagramObject*> m_selected;
 };
 

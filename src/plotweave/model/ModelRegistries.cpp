@@ -104,6 +104,22 @@ void PWModel::delModelRelation(PWModelRelation* relation) {
     if (relation) leave(m_relations, relation, *m_index);
 }
 
+int PWModel::indexOfModelTable(const PWModelTable* table) const {
+    return m_tables.indexOf(table);
+}
+
+int PWModel::indexOfModelView(const PWModelView* view) const {
+    return m_views.indexOf(view);
+}
+
+int PWModel::indexOfModelRelation(const PWModelRelation* relation) const {
+    return m_relations.indexOf(relation);
+}
+
+int PWModel::indexOfModelDBSchema(const PWModelDBSchema* schema) const {
+    return m_schemas.indexOf(schema);
+}
+
 void PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject> schema) {
     m_retiredSchemas.push_back(std::move(schema));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "plotweave/base/KeyedList.h"
 #include "plotweave/model/PWModelObject.h"
 
 namespace plotweave {
@@ -12,7 +13,8 @@ namespace plotweave {
 /// table, view, index or constraint. `T` need only be complete where members are used, the destructor included.
 ///
 /// A table's lists name the table as their container, which keeps the model's name index true as children come
-/// and go.
+/// and go. Finding an object is a binary search, and taking one out or putting one in at either end takes constant
+/// time (see `KeyedList`).
 template <class T>
 class OwningList {
 public:
@@ -23,7 +25,7 @@ public:
         for (T* item : m_items) delete item;
     }
 
-    const std::vector<T*>& items() const { return m_items; }
+    const std::vector<T*>& items() const { return m_items.vector(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
     int size() const { return static_cast<int>(m_items.size()); }
@@ -32,12 +34,8 @@ public:
     /// Null when `position` is outside the list.
     T* at(int position) const { return holds(position) ? m_items[position] : nullptr; }
 
-    /// -1 when the list does not hold `item`.
-    int indexOf(const T* item) const {
-        // From the back: undo and cancelled macros take out what came last.
-        const auto found = std::find(m_items.rbegin(), m_items.rend(), item);
-        return static_cast<int>(m_items.rend() - found) - 1;
-    }
+    /// -1 when the list does not hold `item`, which must be alive.
+    int indexOf(const T* item) const { return item ? static_cast<int>(m_items.find(item)) : -1; }
 
     /// The first object that has `name` under its own case rule, or null.
     T* withName(const char* name) const {
@@ -47,9 +45,8 @@ public:
 
     /// Inserts before `position`, or appends when that is outside the list. Returns the object.
     T* insert(std::unique_ptr<T> item, int position) {
-        T* added = item.get();
-        m_items.insert(holds(position) ? begin() + position : end(), added);
-        static_cast<void>(item.release());
+        T* added = item.release();
+        m_items.insert(holds(position) ? position : m_items.size(), added);
         if (m_container) added->didJoin(*m_container);
         return added;
     }
@@ -59,7 +56,7 @@ public:
     [[nodiscard]] std::unique_ptr<T> takeAt(int position) {
         if (!holds(position)) return nullptr;
         std::unique_ptr<T> item(m_items[position]);
-        m_items.erase(begin() + position);
+        m_items.erase(position);
         if (m_container) item->didLeave();
         return item;
     }
@@ -67,13 +64,7 @@ public:
 
     /// Moves the object at `from` so that it ends at `to`; nothing happens when either is outside the list.
     void move(int from, int to) {
-        if (!holds(from) || !holds(to)) return;
-        const auto first = m_items.begin();
-        if (from < to) {
-            std::rotate(first + from, first + from + 1, first + to + 1);
-        } else {
-            std::rotate(first + to, first + from, first + from + 1);
-        }
+        if (holds(from) && holds(to)) m_items.move(from, to);
     }
 
     /// Destroys every object.
@@ -85,7 +76,7 @@ private:
     bool holds(int position) const { return position >= 0 && position < size(); }
 
     PWModelObject* m_container;
-    std::vector<T*> m_items;
+    KeyedList<T, &PWModelObject::m_listKey> m_items;
 };
 
 }  // namespace plotweave

@@ -211,22 +211,22 @@ public:
     const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }
     int numberOfModelTables() const { return m_tables.size(); }
     PWModelTable* modelTableAtIndex(int index) const { return m_tables.at(index); }
-    int indexOfModelTable(const PWModelTable* table) const { return m_tables.indexOf(table); }
+    int indexOfModelTable(const PWModelTable* table) const;
 
     const std::vector<PWModelView*>& getModelViews() const { return m_views.items(); }
     int numberOfModelViews() const { return m_views.size(); }
     PWModelView* ModelViewAtIndex(int index) const { return m_views.at(index); }
-    int indexOfModelView(const PWModelView* view) const { return m_views.indexOf(view); }
+    int indexOfModelView(const PWModelView* view) const;
 
     const std::vector<PWModelRelation*>& getModelRelations() const { return m_relations.items(); }
     int numberOfModelRelations() const { return m_relations.size(); }
     PWModelRelation* modelRelationAtIndex(int index) const { return m_relations.at(index); }
-    int indexOfModelRelation(const PWModelRelation* relation) const { return m_relations.indexOf(relation); }
+    int indexOfModelRelation(const PWModelRelation* relation) const;
 
     const std::vector<PWModelDBSchema*>& getModelDBSchemas() const { return m_schemas.items(); }
     int numberOfModelDBSchema() const { return m_schemas.size(); }
     PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
-    int indexOfModelDBSchema(const PWModelDBSchema* schema) const { return m_schemas.indexOf(schema); }
+    int indexOfModelDBSchema(const PWModelDBSchema* schema) const;
 
     /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored.
     PWStatus addModelObject(PWModelObject* object);

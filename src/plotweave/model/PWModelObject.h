@@ -121,6 +121,7 @@ private:
     std::optional<std::string> m_comment;
     PWModel* m_model;
     PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
+    std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.
     std::uint32_t m_indexRank = 0;         ///< Above 0 while the model's index holds the object.
     PWModelObjectType m_objectType;
     PWModelSyncStatus m_syncStatus{};

@@ -76,7 +76,7 @@ public:
     int numberOfModelFields() const { return m_fields.size(); }
     PWModelField* modelFieldAtIndex(int position) const { return m_fields.at(position); }
     PWModelField* modelFieldWithName(const char* name) const;
-    int indexOfModelField(const PWModelField* field) const { return m_fields.indexOf(field); }
+    int indexOfModelField(const PWModelField* field) const;
     PWStatus createModelField(PWModelField** out, const char* name);
     PWStatus addModelField(PWModelField* field) { return insertModelField(field, -1); }
     PWStatus insertModelField(PWModelField* field, int position);
@@ -89,7 +89,7 @@ public:
     int numberOfModelIndexes() const { return m_indexes.size(); }
     PWModelIndex* modelIndexAtIndex(int position) const { return m_indexes.at(position); }
     PWModelIndex* modelIndexWithName(const char* name) const;
-    int indexOfModelIndex(const PWModelIndex* index) const { return m_indexes.indexOf(index); }
+    int indexOfModelIndex(const PWModelIndex* index) const;
     PWStatus createModelIndex(PWModelIndex** out, const char* name);
     PWStatus addModelIndex(PWModelIndex* index) { return insertModelIndex(index, -1); }
     PWStatus insertModelIndex(PWModelIndex* index, int position);
@@ -103,7 +103,7 @@ public:
     int numberOfModelUniques() const { return m_uniques.size(); }
     PWModelUnique* modelUniqueAtIndex(int position) const { return m_uniques.at(position); }
     PWModelUnique* modelUniqueWithName(const char* name) const;
-    int indexOfModelUnique(const PWModelUnique* unique) const { return m_uniques.indexOf(unique); }
+    int indexOfModelUnique(const PWModelUnique* unique) const;
     PWStatus createModelUnique(PWModelUnique** out, const char* name);
     PWStatus addModelUnique(PWModelUnique* unique) { return insertModelUnique(unique, -1); }
     PWStatus insertModelUnique(PWModelUnique* unique, int position);
@@ -117,7 +117,7 @@ public:
     int numberOfModelChecks() const { return m_checks.size(); }
     PWModelCheck* modelCheckAtIndex(int position) const { return m_checks.at(position); }
     PWModelCheck* modelCheckWithName(const char* name) const;
-    int indexOfModelCheck(const PWModelCheck* check) const { return m_checks.indexOf(check); }
+    int indexOfModelCheck(const PWModelCheck* check) const;
     PWStatus createModelCheck(PWModelCheck** out, const char* name);
     PWStatus addModelCheck(PWModelCheck* check) { return insertModelCheck(check, -1); }
     PWStatus insertModelCheck(PWModelCheck* check, int position);
@@ -131,7 +131,7 @@ public:
     int numberOfModelExcludes() const { return m_excludes.size(); }
     PWModelExclude* modelExcludeAtIndex(int position) const { return m_excludes.at(position); }
     PWModelExclude* modelExcludeWithName(const char* name) const;
-    int indexOfModelExclude(const PWModelExclude* exclude) const { return m_excludes.indexOf(exclude); }
+    int indexOfModelExclude(const PWModelExclude* exclude) const;
     PWStatus createModelExclude(PWModelExclude** out, const char* name);
     PWStatus addModelExclude(PWModelExclude* exclude) { return insertModelExclude(exclude, -1); }
     PWStatus insertModelExclude(PWModelExclude* exclude, int position);
@@ -145,7 +145,7 @@ public:
     int numberOfModelRules() const { return m_rules.size(); }
     PWModelRule* modelRuleAtIndex(int position) const { return m_rules.at(position); }
     PWModelRule* modelRuleWithName(const char* name) const;
-    int indexOfModelRule(const PWModelRule* rule) const { return m_rules.indexOf(rule); }
+    int indexOfModelRule(const PWModelRule* rule) const;
     PWStatus createModelRule(PWModelRule** out, const char* name);
     PWStatus addModelRule(PWModelRule* rule) { return insertModelRule(rule, -1); }
     PWStatus insertModelRule(PWModelRule* rule, int position);
@@ -159,7 +159,7 @@ public:
     int numberOfModelTriggers() const { return m_triggers.size(); }
     PWModelTrigger* modelTriggerAtIndex(int position) const { return m_triggers.at(position); }
     PWModelTrigger* modelTriggerWithName(const char* name) const;
-    int indexOfModelTrigger(const PWModelTrigger* trigger) const { return m_triggers.indexOf(trigger); }
+    int indexOfModelTrigger(const PWModelTrigger* trigger) const;
     PWStatus createModelTrigger(PWModelTrigger** out, const char* name);
     PWStatus addModelTrigger(PWModelTrigger* trigger) { return insertModelTrigger(trigger, -1); }
     PWStatus insertModelTrigger(PWModelTrigger* trigger, int position);

@@ -264,3 +264,31 @@ PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
 void PWModelTable::delModelTrigger(int position) {
     disown(m_triggers, position);
 }
+
+int PWModelTable::indexOfModelField(const PWModelField* field) const {
+    return m_fields.indexOf(field);
+}
+
+int PWModelTable::indexOfModelIndex(const PWModelIndex* index) const {
+    return m_indexes.indexOf(index);
+}
+
+int PWModelTable::indexOfModelUnique(const PWModelUnique* unique) const {
+    return m_uniques.indexOf(unique);
+}
+
+int PWModelTable::indexOfModelCheck(const PWModelCheck* check) const {
+    return m_checks.indexOf(check);
+}
+
+int PWModelTable::indexOfModelExclude(const PWModelExclude* exclude) const {
+    return m_excludes.indexOf(exclude);
+}
+
+int PWModelTable::indexOfModelRule(const PWModelRule* rule) const {
+    return m_rules.indexOf(rule);
+}
+
+int PWModelTable::indexOfModelTrigger(const PWModelTrigger* trigger) const {
+    return m_triggers.indexOf(trigger);
+}

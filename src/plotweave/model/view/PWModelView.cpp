@@ -151,6 +151,10 @@ PWStatus PWModelView::removeModelRule(PWModelRule* rule) {
     return m_rules.take(rule).release() ? succeed() : fail(PWStatusModelRuleNotExist);
 }
 
+int PWModelView::indexOfModelRule(const PWModelRule* rule) const {
+    return m_rules.indexOf(rule);
+}
+
 void PWModelView::delModelRule(int index) {
     static_cast<void>(m_rules.takeAt(index).release());
 }

@@ -154,7 +154,7 @@ public:
     const std::vector<PWModelRule*>* getRules() const { return &m_rules.items(); }
     int numberOfModelRules() const { return m_rules.size(); }
     PWModelRule* modelRuleAtIndex(int index) const { return m_rules.at(index); }
-    int indexOfModelRule(const PWModelRule* rule) const { return m_rules.indexOf(rule); }
+    int indexOfModelRule(const PWModelRule* rule) const;
     PWModelRule* modelRuleWithName(const char* name) const;
     /// Refuses the name of another of the view's rules, unless it is empty.
     PWStatus createModelRule(PWModelRule** out, const char* name);
