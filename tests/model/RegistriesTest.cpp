@@ -168,6 +168,8 @@ std::vector<std::string> namesOf(const Objects& objects) {
 }
 
 TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEachList) {
+    const auto designTables = namesOf(model->getModelTables());
+    const auto designRelations = namesOf(model->getModelRelations());
     constexpr int kTables = 12;
     for (int i = 0; i < kTables; ++i) {
         PWModelTable* table = nullptr;
@@ -180,26 +182,24 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
     const auto shapes = *diagram.getShapes();
     const auto connectors = *diagram.getRelations();
     const auto tables = namesOf(model->getModelTables());
+    const auto relations = namesOf(model->getModelRelations());
     const int steps = model->getUndoCount();
 
     while (model->numberOfModelTables() > 0)
         ASSERT_EQ(model->cmdDeleteModelTable(model->modelTableAtIndex(0)), PWStatusSuccess);
     while (model->getUndoCount() > steps) model->undo();
 
-    // Each undone deletion appends its table and relations, and puts its boxes back where they were.
+    // Each undone deletion puts its table, its relations and its boxes back where they were.
     EXPECT_EQ(*diagram.getShapes(), shapes);
     EXPECT_EQ(*diagram.getRelations(), connectors);
-    EXPECT_EQ(namesOf(model->getModelTables()), std::vector(tables.rbegin(), tables.rend()));
-    EXPECT_EQ(namesOf(model->getModelRelations()),
-              (std::vector<std::string>{"fk11", "fk8", "fk5", "fk2", "fk10", "fk7", "fk4", "fk1", "fk9", "fk6", "fk3",
-                                        "fk0", "fk_orders_customer"}));
+    EXPECT_EQ(namesOf(model->getModelTables()), tables);
+    EXPECT_EQ(namesOf(model->getModelRelations()), relations);
     for (int i = 0; i < model->numberOfModelTables(); ++i)
         EXPECT_EQ(model->indexOfModelTable(model->modelTableAtIndex(i)), i);
 
-    // The history before the deletions finds its tables wherever they came back.
     model->gotoCommand(nullptr);
-    EXPECT_EQ(namesOf(model->getModelTables()), (std::vector<std::string>{"orders", "customer"}));
-    EXPECT_EQ(namesOf(model->getModelRelations()), std::vector<std::string>{"fk_orders_customer"});
+    EXPECT_EQ(namesOf(model->getModelTables()), designTables);
+    EXPECT_EQ(namesOf(model->getModelRelations()), designRelations);
 }
 
 TEST_F(Registries, AChildTakenOutBehindTheHistoryDoesNotStopTheUndoOfItsStep) {
