@@ -194,6 +194,7 @@ TEST(ColumnOnPostgreSQL, ReachesTheWantedDefinitionWithItsValue) {
                       // An old default that the new type cannot take goes before the type changes.
                       {Column("varchar", 9).byDefault("'x'"), kInt.byDefault("0"), "'5'", "5"},
                       {Column("varchar", 9).byDefault("'x'"), kInt.notNull(), "'5'", "5"},
+                      {Column("varchar", 9).byDefault("'5'"), kInt.byDefault("'5'"), "'3'", "3"},
                       {text.byDefault("'x'"), Column("bigserial"), "'5'", "5"},
                       {Column("timestamp", -1), Column("timestamp without time zone", 1), "'2001-02-03 04:05:06.7'",
                        "2001-02-03 04:05:06.7"},

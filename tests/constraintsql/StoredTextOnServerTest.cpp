@@ -114,6 +114,22 @@ TEST(StoredTextOnServer, APostgreSQLWordAddsNoSQL) {
     }
 }
 
+// Each word ends the statement in a way that the server would take, were it written as it stands.
+TEST(StoredTextOnServer, APostgreSQLTableWordAddsNoSQL) {
+    const Sample::Change cases[] = {
+        [](Sample& s) { s.b->setType("int); DROP TABLE canary; CREATE TABLE z (y int"); },
+        [](Sample& s) { s.t->addInheritFrom("p); DROP TABLE canary; CREATE TABLE z (y int"); },
+    };
+    for (const Sample::Change change : cases) {
+        Database database(DatabaseTypePostgreSQL);
+        ASSERT_TRUE(database.run("CREATE TABLE p (a int, b int); CREATE TABLE canary (a int)"));
+        Sample sample(DatabaseTypePostgreSQL, change);
+        PWSQL sql = bufferFor({DatabaseTypePostgreSQL, database.version()}, "");
+        ASSERT_EQ(sample.t->getCreateSQL(sql), PWStatusSuccess);
+        expectCanarySurvives(database, sql, DatabaseTypePostgreSQL, false);
+    }
+}
+
 TEST(StoredTextOnServer, ASQLiteWordAddsNoSQL) {
     Database database(DatabaseTypeSQLite);
     ASSERT_TRUE(database.run("CREATE TABLE canary (a int)"));
@@ -121,6 +137,7 @@ TEST(StoredTextOnServer, ASQLiteWordAddsNoSQL) {
         s.a->setNotNull(true);
         s.a->setNotNullOnConflict("ABORT); DROP TABLE canary; CREATE TABLE x (y");
         s.unique->setOnConflict("REPLACE); DROP TABLE canary; --");
+        s.b->setType("int); DROP TABLE canary; CREATE TABLE z (y int");
     });
     PWSQL sql = bufferFor({DatabaseTypeSQLite, database.version()}, "");
     sql.standaloneConstraints = false;

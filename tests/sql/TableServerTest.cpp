@@ -120,6 +120,34 @@ TEST(TableOnServer, PostgreSQLKnowsBrinFrom95) {
               R"(CREATE INDEX "i" ON "t" ("b") WITH (fillfactor = 70))");
 }
 
+TEST(TableOnServer, APostgreSQLIndexMethodAsTheServerReportsItIsNoChange) {
+    const struct {
+        int version;
+        const char* method;
+    } cases[] = {
+        {version(15), ""},     {version(15), "B-Tree"}, {version(15), "SP-GiST"},
+        {version(15), "BRIN"}, {version(9, 4), "BRIN"}, {version(15), "HASH"},
+    };
+    Database database(DatabaseTypePostgreSQL);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method + (" at " + std::to_string(c.version)));
+        const auto drafted = [&](const char* method) {
+            return Draft(DatabaseTypePostgreSQL, [&](Draft& d) {
+                d.model->setDatabaseVersion(c.version);
+                d.index().setMethod(method);
+            });
+        };
+        const Draft design = drafted(c.method);
+        ASSERT_TRUE(database.run("DROP TABLE IF EXISTS t"));
+        ASSERT_TRUE(database.run(queriesIn(design.creation())));
+        const Row method =
+            database.column("SELECT amname FROM pg_class JOIN pg_am ON pg_am.oid = relam WHERE relname = 'i'");
+        const Draft read = drafted(method.at(0).c_str());
+        EXPECT_THAT(alteration(read, design), testing::IsEmpty());
+        EXPECT_THAT(alteration(drafted("gin"), design), testing::Not(testing::IsEmpty()));
+    }
+}
+
 TEST(TableOnServer, ABackslashEndsNoLiteralOnOldPostgreSQL) {
     const char* comment = R"(a\b \'; DROP TABLE t; --)";
     const Draft plain(DatabaseTypePostgreSQL);

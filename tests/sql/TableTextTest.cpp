@@ -264,6 +264,18 @@ TEST(TableText, RebuildTriesTheRowsOnACopyAndKeepsTheOldTableUnderAFreeDatedName
     current.model->createModelTable(nullptr, "_t_old_2026122031507");
     current.model->createModelTable(nullptr, "_T_OLD_2026122031507_2");
     EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_3")"));
+
+    // The name of the key goes with the table, and a table that the buffer writes next has a key of its own.
+    current.key({current.a}).setName("t_pk");
+    wanted.key({wanted.a});
+    PWSQL sql = current.buffer("", 30000);
+    sql.rebuildTable = true;
+    rebuildSQLiteTable(sql, *current.table, *wanted.table, now);
+    EXPECT_THAT(sql.getAllSQLs(DatabaseTypeSQLite), HasSubstr(R"(CONSTRAINT "t_pk" PRIMARY KEY)"));
+    sql.clearSQLs();
+    const Draft other(kSQLite, [](Draft& d) { d.key({d.a}); });
+    other.table->getCreateSQL(sql);
+    EXPECT_THAT(sql.getAllSQLs(DatabaseTypeSQLite), testing::Not(HasSubstr("CONSTRAINT")));
 }
 
 Draft::Edit keyOnA(const char* name) {

@@ -101,6 +101,10 @@ const Change kChanges[] = {
      "table t id; view a SELECT id FROM t; table b id"},
     {"a table that a view reads is renamed", "table t id; view v SELECT id FROM t",
      "table t2 id; view v SELECT id FROM t2"},
+    {"a view names the renamed table with the schema in which the host leaves it",
+     "table t id; view v SELECT id FROM public.t",
+     "table t2 id; view v SELECT id FROM public.t2",
+     {DatabaseTypePostgreSQL}},
     {"a view that reads a table that goes stays as it is", "table a id; table t id; view v SELECT id FROM a",
      "table t id; view a SELECT id FROM t; view v SELECT id FROM a"},
     {"a view that reads a view on a table that goes is altered",
@@ -242,6 +246,34 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
                 testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
 }
 
+PWModelTable& tableOf(PWModel& model, const char* name) {
+    return *model.modelTableWithNameAndSchema(name, nullptr);
+}
+
+TEST(ServerSyncMariaDB, LargeObjectDefaultsReachTheServerAndConverge) {
+    const DatabaseType type = DatabaseTypeMariaDB;
+    const char* wanted = "table t a b:lob='x' c:lob";
+    Database live(type);
+    ASSERT_TRUE(live.run("CREATE TABLE t (a int, b text, c text DEFAULT 'y'); INSERT INTO t (a) VALUES (1)"));
+    Comparison comparison(type, "table t a b:lob c:lob='y'", wanted, factsOf(live, type));
+    EXPECT_THAT(comparison.script(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+    ASSERT_TRUE(live.run("INSERT INTO t (a) VALUES (2)"));
+    EXPECT_EQ(live.query("SELECT a, b, c FROM t ORDER BY a"), (Rows{{"1", "NULL", "y"}, {"2", "x", "NULL"}}));
+
+    // The database's columns as a host reads them.
+    Comparison again(type, "table t a b:lob c:lob", wanted, factsOf(live, type));
+    const char* defaults =
+        "SELECT column_name, column_default FROM information_schema.columns"
+        " WHERE table_schema = DATABASE() AND table_name = 't'";
+    for (const Row& row : live.query(defaults)) {
+        PWModelField* column = tableOf(again.target(), "t").modelFieldWithName(row[0].c_str());
+        column->setDefaultType(row[1] == "NULL" ? DefaultNull : DefaultValue);
+        if (row[1] != "NULL") column->setDefault(row[1].c_str());
+    }
+    EXPECT_THAT(again.script(), testing::IsEmpty());
+}
+
 TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
     const char* design = "table t a b:text; table u c:lob";
     Database live(DatabaseTypeMariaDB);
@@ -281,10 +313,6 @@ TEST(ServerSyncMariaDB, AViewsAlgorithmAndSecurityCanBeCleared) {
     ASSERT_TRUE(live.run(clearing->sync.getSyncSQLs()));
     EXPECT_EQ(live.query(options).at(0), (Row{"UNDEFINED", "DEFINER"}));
     EXPECT_THAT(compare()->script(), testing::IsEmpty());
-}
-
-PWModelTable& tableOf(PWModel& model, const char* name) {
-    return *model.modelTableWithNameAndSchema(name, nullptr);
 }
 
 TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {

@@ -27,6 +27,32 @@ bool isPlainName(std::string_view name, std::string_view others) {
     });
 }
 
+bool isTypeName(std::string_view type) {
+    const auto isNamePart = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '$'; };
+    char closing = '\0';  // Of the parentheses, brackets or quotes that the scan is inside.
+    char previous = '\0';
+    for (const char c : type) {
+        if (closing == '"') {
+            if (c == '"') closing = '\0';
+            // A backslash may escape the closing quote, and a line break ends nothing that a comment opened.
+            if (c == '\\' || c == '\n' || c == '\r') return false;
+        } else if (c == closing) {
+            closing = '\0';
+        } else if (c == '"' && closing == '\0') {
+            closing = '"';
+        } else if ((c == '(' || c == '[') && closing == '\0') {
+            closing = c == '(' ? ')' : ']';
+        } else if (!(isNamePart(c) || c == ' ' || c == '.' ||
+                     (closing != '\0' && (c == ',' || c == '*' || c == '-')))) {
+            return false;
+        } else if (c == '-' && previous == '-') {
+            return false;
+        }
+        previous = c;
+    }
+    return closing == '\0';
+}
+
 std::string safeInComment(std::string_view name) {
     std::string safe;
     char previous = '\0';

@@ -57,6 +57,11 @@ std::string indexMethodSQL(const std::string& method);
 /// in.
 bool isPlainName(std::string_view name, std::string_view others = {});
 
+/// Whether a column's stored type can stand in a definition without ending it: words of letters, digits, `_`, `$` and
+/// dots, with blanks between them, sizes in parentheses or brackets (such as "(10,2)", "(max)" or "[]"), and names in
+/// double quotes. Anything else could add SQL of its own.
+bool isTypeName(std::string_view type);
+
 /// The name as it can stand inside a block comment: on one line, neither ending the comment nor opening another.
 std::string safeInComment(std::string_view name);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/PWParsedObject.h"
 #include "plotweave/sql/DependencyOrder.h"
 #include "plotweave/sync/OwnerComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
@@ -21,22 +23,35 @@ bool readersHoldOn(DatabaseType type) {
     return type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLServer;
 }
 
+/// Whether `item`, a FROM item of `view`, names `object`. A name without a schema lies in the view's schema, and an
+/// object that lies in none in the synchronisation's default one, as a qualified name in the view may say.
+bool reads(const PWSyncModel& sync, const PWModelView& view, const PWParsedObject& item, const PWModelObject& object) {
+    const std::string schema = sync.getSchemaName(&object);
+    if (item.schemaPart().present()) return view.refersTo(item, object.nameText(), schema);
+    const std::string own = sync.getSchemaName(&view);
+    const bool sameSchema = sync.getCompareIdentCaseSensitive() ? own == schema : pwEqualStringsCI(own, schema);
+    return sameSchema && view.refersTo(item, object.nameText(), view.getModelDBSchemaName());
+}
+
 /// Those of `candidates` that read a table that the script drops or one of the `dropped` views, directly or through
 /// other candidates.
-std::unordered_set<const PWModelView*> readersOfDropped(const PWModel& model,
+std::unordered_set<const PWModelView*> readersOfDropped(const PWSyncModel& sync, const PWModel& model,
                                                         const std::vector<PWModelView*>& candidates,
                                                         const std::vector<PWModelView*>& dropped) {
-    std::unordered_set<const PWModelObject*> going(dropped.begin(), dropped.end());
+    std::vector<const PWModelObject*> going(dropped.begin(), dropped.end());
     for (const PWModelTable* table : model.getModelTables()) {
-        if (table->getSyncStatus() == PWModelSyncStatusOneSideOnly) going.insert(table);
+        if (table->getSyncStatus() == PWModelSyncStatusOneSideOnly) going.push_back(table);
     }
     std::unordered_set<const PWModelView*> readers;
     // A view comes after those that it reads, so that a reader of a reader is found too.
     for (PWModelView* view : orderViews(candidates).create) {
-        const std::vector<PWModelObject*> read = objectsReadBy(*view);
-        if (std::ranges::none_of(read, [&](const PWModelObject* object) { return going.contains(object); })) continue;
+        const auto readsGoing = [&](const PWParsedObject* item) {
+            return std::ranges::any_of(going,
+                                       [&](const PWModelObject* object) { return reads(sync, *view, *item, *object); });
+        };
+        if (std::ranges::none_of(*view->getParsedTables(), readsGoing)) continue;
         readers.insert(view);
-        going.insert(view);
+        going.push_back(view);
     }
     return readers;
 }
@@ -56,7 +71,7 @@ void PWSyncModel::DoCompareViews() {
         if (target) altered.push_back(target);
     }
     std::unordered_set<const PWModelView*> inTheWay;
-    if (readersHoldOn(m_type)) inTheWay = readersOfDropped(*m_target, altered, dropped);
+    if (readersHoldOn(m_type)) inTheWay = readersOfDropped(*this, *m_target, altered, dropped);
 
     for (const auto& [source, target] : pairs) {
         if (!target) {

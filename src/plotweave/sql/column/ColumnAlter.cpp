@@ -95,9 +95,9 @@ void alterNullRuleAndDefault(const Change& change, bool droppedDefault) {
     const auto& [out, sql, column, wanted, related] = change;
     const std::string nullRule = change.counts(PropertyTableFieldNotNull) ? nullAction(column, wanted) : "";
     const bool defaultCounts = change.counts(PropertyTableFieldDefault);
-    const std::string defaultRule = !defaultChanges(change) ? ""
-                                    : droppedDefault        ? setDefaultAction(wanted)
-                                                            : defaultAction(column, wanted);
+    const std::string defaultRule = droppedDefault           ? setDefaultAction(wanted)
+                                    : defaultChanges(change) ? defaultAction(column, wanted)
+                                                             : "";
     if (nullRule.empty() && defaultRule.empty()) return;
 
     if (out.since(8)) {
@@ -133,7 +133,10 @@ void alterPostgreSQL(const Change& change) {
     const bool counting = redefined && startsCounting(change);
     // A serial column has its default and NOT NULL from the server, whatever the model says, and needs them to go on
     // counting.
-    const bool setsDefault = counting || (!integerBehindSerial(TypeName(change.wanted)) && defaultChanges(change));
+    // The server casts an old default to the new type, and refuses where it cannot, even for the same text.
+    const bool keepsDefault = change.counts(PropertyTableFieldDefault) && change.wanted.getDefaultType() != DefaultNone;
+    const bool setsDefault =
+        counting || (!integerBehindSerial(TypeName(change.wanted)) && (keepsDefault || defaultChanges(change)));
     const bool hasDefault = change.column.getDefaultType() != DefaultNone;
     const bool dropsDefault = redefined && change.out.since(8) && hasDefault && setsDefault;
     if (redefined) redefinePostgreSQL(change, dropsDefault);

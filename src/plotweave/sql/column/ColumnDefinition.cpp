@@ -48,6 +48,8 @@ PWStatus PWModelField::getSQL(PWSQL& sql, std::string& out, PWModelField* compar
     const SQLContext context(sql, *this, m_table, compared);
     if (!context.supports(PropertyTableField)) return PWStatusSuccess;
     const ColumnSource source(context, *this, compared);
+    if (!source.type.isWritten())
+        context.addLeftOut("Column: " + context.quote(source.described.nameText()) + ", type", source.type.stored());
     out = context.quote(source.described.nameText()) + " " + definition(source);
     out.pop_back();
     return PWStatusSuccess;

@@ -9,19 +9,24 @@
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/sql/SQLContext.h"
+#include "plotweave/sql/SQLText.h"
 
 // The writers of a column's definition, one for each dialect, and what they share with its statements.
 
 namespace plotweave {
 
-/// A column's type name: written as it is stored, and recognised whatever its letter case.
+/// A column's type name: written as it is stored, and recognised whatever its letter case. A stored text that is no
+/// type name is written as "", since it could add SQL of its own.
 class TypeName {
 public:
     explicit TypeName(const PWModelField& column) : m_stored(column.attributes().type), m_folded(m_stored) {
         for (char& c : m_folded) c = toAsciiLower(c);
     }
 
-    std::string text() const { return std::string(m_stored); }
+    std::string text() const { return isWritten() ? std::string(m_stored) : std::string(); }
+    /// False for a stored text that `text` leaves out.
+    bool isWritten() const { return isTypeName(m_stored); }
+    std::string_view stored() const { return m_stored; }
     /// The names must be in lower case.
     bool is(std::string_view name) const { return m_folded == name; }
     bool isAny(std::initializer_list<std::string_view> names) const {

@@ -52,7 +52,12 @@ bool needsRebuild(PWModelObjectProperty property, const PWSQL& sql, const PWMode
             return current.type != wanted.type && !(isAzure && eitherIsXML);
         }
         case PropertyIndexTablespace: return indexTablespaceDiffers(sql, current.tablespace, wanted.tablespace);
-        case PropertyIndexMethod: return !pwEqualStringsCI(current.method, wanted.method);
+        case PropertyIndexMethod:
+            // The same index may be named "", "B-Tree" or "btree", and one that the server lacks is made a B-tree.
+            if (type == DatabaseTypePostgreSQL)
+                return postgreSQLMethodOnServer(sql.databaseVersion, current.method) !=
+                       postgreSQLMethodOnServer(sql.databaseVersion, wanted.method);
+            return !pwEqualStringsCI(current.method, wanted.method);
         case PropertyIndexUnique: return current.unique != wanted.unique;
         case PropertyIndexConstraint: return current.constraint != wanted.constraint;
         case PropertyIndexSchema:

@@ -62,13 +62,17 @@ constexpr Method kPostgreSQLMethods[] = {
 };
 
 /// The server's word for a method; "" for one that it does not know.
-std::string postgreSQLMethod(const SQLContext& out, const std::string& stored) {
+std::string postgreSQLMethod(int serverVersion, const std::string& stored) {
     std::string method = pwToLower(indexMethodSQL(stored));
     if (method == "r-tree") return "rtree";
     for (const Method& known : kPostgreSQLMethods) {
-        if (method == known.name && out.sql().databaseVersion >= known.since) return method;
+        if (method == known.name && serverVersion >= known.since) return method;
     }
     return {};
+}
+
+std::string postgreSQLMethod(const SQLContext& out, const std::string& stored) {
+    return postgreSQLMethod(out.sql().databaseVersion, stored);
 }
 
 std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& entry, bool isOrdered) {
@@ -149,6 +153,11 @@ std::string sqlServerDefinition(const SQLContext& out, const PWModelIndex& index
 }
 
 }  // namespace
+
+std::string postgreSQLMethodOnServer(int serverVersion, const std::string& stored) {
+    const std::string method = postgreSQLMethod(serverVersion, stored);
+    return method.empty() ? "btree" : method;
+}
 
 std::string indexDefinition(const SQLContext& out, const PWModelIndex& index) {
     switch (out.type()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotweave/model/ModelIndex.h"
@@ -110,7 +111,8 @@ void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted,
     const std::string stamp = freeStamp(current, wanted, now);
     const std::string backup = out.quote("_" + wanted.nameText() + "_old_" + stamp);
     const bool canRename = out.since(3);
-    sql.existingKeyName = current.getModelPrimaryKey()->nameText();
+    // The caller's buffer keeps the key's name only while the table is written.
+    const std::string callersKeyName = std::exchange(sql.existingKeyName, current.getModelPrimaryKey()->nameText());
     if (canRename) {
         rehearse(out, current, wanted, "_" + wanted.nameText() + "_new_" + stamp);
         renameToBackup(out, current, backup);
@@ -119,6 +121,7 @@ void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted,
     }
     createAndFill(sql, current, wanted, backup);
     if (canRename) out.addSuffix("PRAGMA foreign_keys = ON");
+    sql.existingKeyName = callersKeyName;
 }
 
 }  // namespace plotweave

@@ -29,20 +29,25 @@ void remarkOn(const SQLContext& out, const std::string& subject) {
     out.addRemark(subject + " properties change requires drop & create table.");
 }
 
+/// A parent as stored when it is a name, perhaps qualified; any other text as one quoted name, which cannot add SQL.
+std::string parentName(const SQLContext& out, const std::string& parent) {
+    return out.isNameList(parent, "$") ? parent : out.quote(parent);
+}
+
 /// `action` for each of `parents` that `others` lacks.
-ClauseList parentActions(const char* action, const std::vector<std::string>& parents,
+ClauseList parentActions(const SQLContext& out, const char* action, const std::vector<std::string>& parents,
                          const std::vector<std::string>& others) {
     ClauseList actions(",\n");
     for (const std::string& parent : parents) {
         const auto isParent = [&](const std::string& other) { return pwEqualStringsCI(parent, other); };
-        if (std::ranges::none_of(others, isParent)) actions.add(action + parent);
+        if (std::ranges::none_of(others, isParent)) actions.add(action + parentName(out, parent));
     }
     return actions;
 }
 
 void alterParents(const SQLContext& out, const TableChange& change) {
-    const ClauseList lost = parentActions("NO INHERIT ", change.before().inheritFrom, change.after().inheritFrom);
-    const ClauseList gained = parentActions("INHERIT ", change.after().inheritFrom, change.before().inheritFrom);
+    const ClauseList lost = parentActions(out, "NO INHERIT ", change.before().inheritFrom, change.after().inheritFrom);
+    const ClauseList gained = parentActions(out, "INHERIT ", change.after().inheritFrom, change.before().inheritFrom);
     if (lost.empty() && gained.empty()) return;
     if (!out.since(8, 2)) return remarkOn(out, "INHERIT");
     if (!lost.empty()) out.addSuffix(out.alterTable() + lost.text());
@@ -65,8 +70,8 @@ public:
     void addOptions(const SQLContext& out, const PWModelTable& table, ClauseList& lines) const override {
         const TableOptions& options = table.options();
         if (out.supports(PropertyTableInheritFrom) && !options.inheritFrom.empty()) {
-            const auto asStored = [](const std::string& parent) { return parent; };
-            lines.add("INHERITS ( " + commaList(options.inheritFrom, asStored) + " )");
+            const auto parent = [&out](const std::string& stored) { return parentName(out, stored); };
+            lines.add("INHERITS ( " + commaList(options.inheritFrom, parent) + " )");
         }
         if (const std::string with = withClause(out, options); !with.empty()) lines.add(with);
         if (out.supports(PropertyTableTablespace) && !options.tablespace.empty()) {
