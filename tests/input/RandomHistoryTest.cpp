@@ -1,6 +1,6 @@
 // Seeded histories that mix the model's edits with the diagram's: its commands, drags that end or are cancelled, typing
-// in boxes, the three layouts and changes of sheet and paper. Every undo must give back the state that was saved
-// before the step, and every redo the one after it.
+// in boxes, the clipboard, the three layouts and changes of sheet and paper. Every undo must give back the state that
+// was saved before the step, and every redo the one after it.
 
 #include <algorithm>
 #include <functional>
@@ -37,8 +37,11 @@ protected:
         addArrow();
         addLayer(PWMakeRect(20, 20, 620, 700));
         model->resetHistory();
-        host.onMessage = [](const TestHost::Message& message) {
+        host.onMessage = [this](const TestHost::Message& message) {
             if (message.code == PWMessageConfirmDelete) recordAt<int>(message.p2) = 1;
+            if (message.code != PWMessageCopy) return;
+            const auto& copied = recordAt<PWMsgCopyParam>(message.p1);
+            m_clipboard.assign(static_cast<const char*>(copied.data), copied.length);
         };
     }
 
@@ -178,6 +181,16 @@ protected:
         }
     }
 
+    void useClipboard() {
+        switch (below(4)) {
+            case 0: model->copy(); break;
+            case 1: model->cmdCut(); break;
+            default:
+                model->cmdPaste(m_clipboard.data(), static_cast<int>(m_clipboard.size()),
+                                flag() ? anyOrigin() : _PWPoint{-1, -1}, &viewer);
+        }
+    }
+
     void changeDiagram() {
         switch (below(8)) {
             case 0: diagram->cmdRename(oneOf({"main", "other"})); break;
@@ -212,6 +225,7 @@ protected:
     }
 
     RandomEditor m_edits{*model, GetParam()};
+    std::string m_clipboard;
 
     const std::vector<Move> m_moves = {
         {"model edit", 14, [this] { m_edits.edit(); }},
@@ -222,6 +236,7 @@ protected:
         {"creation", 6, [this] { createObject(); }},
         {"selection", 8, [this] { editSelection(); }},
         {"diagram", 5, [this] { changeDiagram(); }},
+        {"clipboard", 4, [this] { useClipboard(); }},
         {"undo", 14, [this] { model->undo(); }, true},
         {"redo", 6, [this] { model->redo(); }, true},
     };
