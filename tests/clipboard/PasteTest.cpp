@@ -226,6 +226,26 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
                 ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
 }
 
+TEST_F(Clipboard, ARelationWhoseTableIsMissingIsLeftOutAndTheModelStaysWhole) {
+    model->copy();
+    GModel record = copiedRecord();
+    ASSERT_GT(record.diagram(0).relation_size(), 0);
+    record.mutable_relation(0)->set_targettablename("gone");
+    bytes = record.SerializeAsString();
+    const std::string before = snapshot(*model);
+    const int relations = model->numberOfModelRelations();
+    const size_t connectors = diagram->getRelations()->size();
+
+    pasteInto(*model);
+    EXPECT_EQ(model->numberOfModelRelations(), relations + record.relation_size() - 1);
+    EXPECT_EQ(diagram->getRelations()->size(), 2 * connectors - 1);
+    GModel saved;
+    EXPECT_EQ(model->save(saved), PWStatusSuccess);
+    EXPECT_THAT(Export{}.of(*model), testing::HasSubstr("customer_copy_1"));
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+}
+
 TEST_F(Clipboard, WhateverDamagedBytesAddIsUndoneInOneStep) {
     model->copy();
     const std::string sound = bytes;

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/Export.h"
 #include "support/FullDevice.h"
 #include "support/TempFolder.h"
 
@@ -173,6 +175,10 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
     tooNew.mutable_paper()->set_name("A5");
     GModel incomplete;
     incomplete.add_table();
+    GModel unknownDatabase = recordOf(*makeModel(DatabaseTypeOracle));
+    unknownDatabase.set_databasetype(99);
+    GModel negativeDatabase = unknownDatabase;
+    negativeDatabase.set_databasetype(-1);
     const std::string whole = recordOf(*model).SerializeAsString();
 
     const std::pair<std::string, PWStatus> files[] = {
@@ -180,6 +186,8 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
         {whole.substr(0, whole.size() / 2), PWStatusModelInvalidFileFormat},
         {incomplete.SerializePartialAsString(), PWStatusModelInvalidFileFormat},
         {tooNew.SerializeAsString(), PWStatusModelVersionNotSupported},
+        {unknownDatabase.SerializeAsString(), PWStatusModelInvalidFileFormat},
+        {negativeDatabase.SerializeAsString(), PWStatusModelInvalidFileFormat},
     };
     for (const auto& [bytes, status] : files) {
         writeFile(path, bytes);
@@ -193,6 +201,34 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
 
     tooNew.set_modelversion(199);
     EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
+}
+
+TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {
+    drawAll(*model);
+    GModel record = recordOf(*model);
+    const int relations = record.relation_size();
+    GModelRelation lost = record.relation(0);
+    lost.set_name("fk_lost");
+    lost.set_sourcetablename("gone");
+    *record.add_relation() = lost;
+    lost.set_sourcetablename("orders");
+    lost.set_targetdbschemaname("elsewhere");
+    *record.add_relation() = lost;
+    lost.clear_targettablename();
+    *record.add_relation() = lost;
+    // The diagram shows a connector for one of them, which goes as well.
+    GDiagramRelation connector = record.diagram(0).relation(0);
+    connector.set_modelrelationname("fk_lost");
+    *record.mutable_diagram(0)->add_relation() = connector;
+
+    ASSERT_EQ(model->load(record), PWStatusSuccess);
+    EXPECT_EQ(model->numberOfModelRelations(), relations);
+    EXPECT_EQ(model->diagramAtIndex(0)->getRelations()->size(),
+              recordOf(*model).diagram(0).relation_size() + recordOf(*model).diagram(0).viewrelation_size());
+    EXPECT_EQ(model->save(path.c_str()), PWStatusSuccess);
+    const std::string script = Export{.version = model->getDatabaseVersion()}.of(*model);
+    EXPECT_THAT(script, testing::HasSubstr("fk_orders_customer"));
+    EXPECT_THAT(script, testing::Not(testing::HasSubstr("fk_lost")));
 }
 
 TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {

@@ -79,6 +79,9 @@ TEST(Model, PaperIsCheckedAndUndoable) {
     EXPECT_EQ(model->cmdSetPage(&paper), PWStatusObjectsOutsideDiagram);
     paper.setLeftMargin(20.51);
     EXPECT_EQ(model->cmdSetPage(&paper), PWStatusPaperMarginsTooLarge);
+    EXPECT_EQ(model->setPaper(nullptr), PWStatusPaperMarginsTooLarge);
+    EXPECT_EQ(model->cmdSetPage(nullptr), PWStatusPaperMarginsTooLarge);
+    EXPECT_STREQ(model->getPaper()->getName(), "A4");
     EXPECT_EQ(model->getUndoCount(), 0);
 
     paper = PWPaper("A3");

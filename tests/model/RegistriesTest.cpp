@@ -246,6 +246,25 @@ TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {
     EXPECT_EQ(design.customer->cmdRename("orders", "shop"), PWStatusNameUsedByOtherObject);
 }
 
+TEST_F(Registries, AMoveToASchemaObjectIsRefusedBesideATableOrViewOfTheSameName) {
+    PWModelTable* orders = nullptr;
+    PWModelTable* bigOrders = nullptr;
+    model->cmdCreateModelTable(&orders, "orders", "crm");
+    model->cmdCreateModelTable(&bigOrders, "big_orders", "crm");
+    model->resetHistory();
+    PWModelDBSchema* shop = design.orders->getModelDBSchema();
+    PWModelDBSchema* crm = orders->getModelDBSchema();
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(orders->cmdSetModelDBSchema(shop), PWStatusNameUsedByOtherObject);
+    EXPECT_STREQ(model->getLastStatusMessage(), "PWNameUsedByOtherObject");
+    EXPECT_EQ(bigOrders->cmdSetModelDBSchema(shop), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.view->cmdSetModelDBSchema(crm), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    expectOneStep([&] { return orders->cmdSetModelDBSchema(static_cast<PWModelDBSchema*>(nullptr)); });
+}
+
 TEST_F(Registries, RenamesAndCommentsThatChangeNothingRecordNothing) {
     model->setDatabaseType(DatabaseTypeSQLServer);
     EXPECT_EQ(design.orders->cmdRename(nullptr, nullptr), PWStatusSuccess);

@@ -48,8 +48,10 @@ bool isReusable(const PWModel& model, const GModelView& entry) {
                        &PWDiagram::findDiagramViewByModelView);
 }
 
-/// Every relation of that name is tried, since any number of them may be nameless.
+/// Every relation of that name is tried, since any number of them may be nameless. One whose tables the model
+/// lacks is left out whatever happens, and calls for no copies.
 bool isReusable(const PWModel& model, const GModelRelation& entry) {
+    if (!PWModelRelation::hasTablesIn(model, entry)) return true;
     const PWModelTable* source =
         model.modelTableWithNameAndSchema(entry.sourcetablename().c_str(), entry.sourcedbschemaname().c_str());
     return source && std::ranges::any_of(model.relationsFrom(source), [&entry](const PWModelRelation* relation) {

@@ -75,6 +75,7 @@ public:
     void addRelation(GModelRelation& entry) {
         RelationKey key{entry.name(), entry.sourcetablename(), entry.sourcedbschemaname()};
         redirectEnds(entry);
+        if (!PWModelRelation::hasTablesIn(m_model, entry)) return;
         std::string name = entry.name();
         if (!name.empty()) {
             name = m_model.getAvailableRelationName(name, m_model.copySeparator(), entry.sourcetablename(),

@@ -35,6 +35,12 @@ int assumedDatabaseVersion(DatabaseType type, int current) {
     }
 }
 
+/// No SQL can be written for a database that the library does not know.
+bool isKnownDatabaseType(const GModel& record) {
+    return !record.has_databasetype() ||
+           (record.databasetype() >= DatabaseTypeGeneric && record.databasetype() <= DatabaseTypeMariaDB);
+}
+
 template <class Object, class Entries>
 PWStatus saveEach(const OwningList<Object>& objects, Entries* entries) {
     entries->Reserve(objects.size());
@@ -63,6 +69,8 @@ std::string relationName(const PWModel& model, const GModelRelation& entry) {
 
 PWStatus loadRelations(PWModel& model, GModel& record) {
     for (GModelRelation& entry : *record.mutable_relation()) {
+        // As a box without its table is, so that the model can still be saved.
+        if (!PWModelRelation::hasTablesIn(model, entry)) continue;
         auto* relation = new PWModelRelation(&model, relationName(model, entry), nullptr, nullptr);
         model.addModelObject(relation);
         if (auto status = relation->load(&entry, &model); failed(status)) return status;
@@ -128,6 +136,7 @@ PWStatus PWModel::load(const char* path) {
 PWStatus PWModel::load(GModel& record) {
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
+    if (!isKnownDatabaseType(record)) return fail(PWStatusModelInvalidFileFormat);
     m_modelVersion = fileVersion;
     loadSettings(record);
     // The history points to the objects that are about to go.

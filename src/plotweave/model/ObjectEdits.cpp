@@ -7,11 +7,39 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ObjectCommands.h"
 #include "plotweave/model/view/FormerName.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
+
+namespace {
+
+/// The status with which a kind refuses a change that it cannot make.
+PWStatus refusalOf(PWModelObjectType kind) {
+    switch (kind) {
+        case PWModelObjectTypeTable: return PWStatusModelTableNotExist;
+        case PWModelObjectTypePrimaryKey: return PWStatusModelPrimaryKeyError;
+        case PWModelObjectTypeRelation: return PWStatusModelRelationError;
+        case PWModelObjectTypeIndex: return PWStatusModelIndexError;
+        case PWModelObjectTypeIndexField: return PWStatusModelIndexFieldError;
+        case PWModelObjectTypeUnique: return PWStatusModelUniqueError;
+        case PWModelObjectTypeUniqueField: return PWStatusModelUniqueFieldError;
+        case PWModelObjectTypeField: return PWStatusModelFieldError;
+        case PWModelObjectTypeDBSchema: return PWStatusModelDBSchemaNotExist;
+        case PWModelObjectTypeView: return PWStatusModelViewNotExist;
+        case PWModelObjectTypeCheck: return PWStatusModelCheckError;
+        case PWModelObjectTypeTrigger: return PWStatusModelTriggerError;
+        case PWModelObjectTypeTriggerField: return PWStatusModelTriggerFieldError;
+        case PWModelObjectTypeExclude: return PWStatusModelExcludeError;
+        case PWModelObjectTypeExcludeElement: return PWStatusModelExcludeElementError;
+        case PWModelObjectTypeRule: return PWStatusModelRuleError;
+    }
+    return PWStatusModelFieldError;
+}
+
+}  // namespace
 
 PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,
                                     NameMatch match, CMDList* commands) {
@@ -44,6 +72,12 @@ PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName
     const std::string name = newName ? newName : nameText();
     const std::string targetSchemaName = newSchemaName ? newSchemaName : schemaName;
     if (name == nameText() && targetSchemaName == schemaName) return succeed();
+    // The history that would hold the rename is the model's.
+    if (!m_model) return refusalOf(m_objectType);
+    if (m_objectType == PWModelObjectTypeField) {
+        if (name.empty()) return fail(PWStatusNewNameCannotBeEmpty);
+        return static_cast<PWModelField*>(this)->cmdRenameModelField(name.c_str(), commands);
+    }
     return cmdRenameObject(*this, name, targetSchemaName, NameMatch::ByCaseRule, commands);
 }
 

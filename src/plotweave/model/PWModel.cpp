@@ -107,7 +107,7 @@ void PWModel::setIncludeGridlines(bool include) {
 }
 
 PWStatus PWModel::setPaper(const PWPaper* paper) {
-    if (!marginsFit(*paper)) return fail(PWStatusPaperMarginsTooLarge);
+    if (!paper || !marginsFit(*paper)) return fail(PWStatusPaperMarginsTooLarge);
     if (paper != m_paper.get() && !diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
     restorePaper(*paper);
     return succeed();

@@ -92,7 +92,8 @@ public:
 
     /// The model's own paper, valid until the next `setPaper`.
     PWPaper* getPaper() const { return m_paper.get(); }
-    /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit.
+    /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
+    /// refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
     /// Puts back a paper that the model had, without the checks: undo and redo restore a whole state, in which it was
     /// valid.

@@ -67,7 +67,9 @@ public:
     virtual void notifyPropertiesChange() {}
 
     /// Renames the object and moves a table or view to `newSchemaName`, rewriting the views that read it, all as
-    /// one step. Null stands for the current name or schema.
+    /// one step. Null stands for the current name or schema. A column is renamed as `cmdRenameModelField` does it,
+    /// but not to the empty name. An object without a model has no history to record in, and is refused with its
+    /// kind's error status.
     PWStatus cmdRename(const char* newName, const char* newSchemaName, CMDList* commands = nullptr);
     PWStatus cmdChangeComment(const char* comment, CMDList* commands = nullptr);
 

@@ -69,6 +69,9 @@ std::string describeSchemaMove(const char* key, const PWModelObject& object, con
 
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,
                          CMDList* commands) {
+    const char* schemaName = schema ? schema->getName() : nullptr;
+    if (clashesInSchema(object, schemaName))
+        return object.getModel()->fail(PWStatusNameUsedByOtherObject, object.getName());
     const FormerName former{formerName, object.getModelDBSchemaName()};
     CommandCollector steps(object.getModel());
     PWModelDBSchema* oldSchema = cmdRelink(object, schema, steps.list());

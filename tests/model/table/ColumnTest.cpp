@@ -78,6 +78,26 @@ TEST_F(Column, ARenameRewritesTheViewsThatReadIt) {
     EXPECT_THAT(view->getSelectSQL(), HasSubstr("renamed"));
 }
 
+TEST_F(Column, TheGeneralRenameKeepsColumnNamesApartAndRewritesTheViews) {
+    PWModelView* view = nullptr;
+    model->cmdCreateModelView(&view, "v", nullptr);
+    view->setSelectSQL("SELECT t.a FROM t");
+    model->resetHistory();
+    expectNoStep(PWStatusModelFieldAlreadyExist, [&] { return a->cmdRename("b", nullptr); });
+    expectNoStep(PWStatusNewNameCannotBeEmpty, [&] { return a->cmdRename("", nullptr); });
+    expectOneStep([&] { return a->cmdRename("renamed", nullptr); });
+    EXPECT_THAT(view->getSelectSQL(), HasSubstr(R"(t."renamed")"));
+}
+
+TEST(LooseObjects, ARenameWithoutAModelIsRefused) {
+    PWModelField column(nullptr, "x");
+    EXPECT_EQ(column.cmdRename("y", nullptr), PWStatusModelFieldError);
+    EXPECT_STREQ(column.getName(), "x");
+    PWModelTable table(nullptr, "t");
+    EXPECT_EQ(table.cmdRename("u", "s"), PWStatusModelTableNotExist);
+    EXPECT_STREQ(table.getName(), "t");
+}
+
 TEST_F(Column, CommandsNameTheTableAndTheColumn) {
     model->registerLocalizedFormatFunction([](const char* key) -> const char* {
         if (pwEqualStringsCS(key, "PWCMDSetModelField")) return "set %s.%s (%s)";

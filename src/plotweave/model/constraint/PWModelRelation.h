@@ -115,6 +115,8 @@ public:
     PWStatus save(GModelRelation* record) const;
     /// Reads all but the name, which the constructor took. Tables and columns that `model` lacks are passed over.
     PWStatus load(const GModelRelation* record, PWModel* model);
+    /// Whether `model` holds both tables that the record names. A relation without them could not be saved again.
+    static bool hasTablesIn(const PWModel& model, const GModelRelation& record);
 
     // SQL; defined in sql/constraint/. Those that need a target table write nothing without one, and return
     // `PWStatusModelRelationTarTableNotExist`. No statement that has to name the key is written for a nameless one.

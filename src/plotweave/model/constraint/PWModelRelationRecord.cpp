@@ -85,6 +85,12 @@ PWStatus PWModelRelation::save(GModelRelation* record) const {
     return succeed();
 }
 
+bool PWModelRelation::hasTablesIn(const PWModel& model, const GModelRelation& record) {
+    return record.has_sourcetablename() && record.has_targettablename() &&
+           model.modelTableWithNameAndSchema(record.sourcetablename().c_str(), record.sourcedbschemaname().c_str()) &&
+           model.modelTableWithNameAndSchema(record.targettablename().c_str(), record.targetdbschemaname().c_str());
+}
+
 PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
     const auto tableOr = [model](PWModelTable* present, bool stored, const std::string& name,
                                  const std::string& schema) {
