@@ -131,3 +131,58 @@ TEST_F(BoxPainting, TheNavigatorShowsBoxesAsBlocksAndNoConnectors) {
 
 }  // namespace
 }  // namespace plotweave::test
+
+namespace plotweave::test {
+namespace {
+
+/// Column names that end in the same letter, and so should all keep the same distance from their types.
+class ColumnText : public BoxFixture {
+protected:
+    ColumnText() {
+        for (PWModelField* column : *box->getModelTable()->getFields()) column->setNotNull(true);
+    }
+
+    /// The pixel columns of the row that hold ink, from the row's left edge.
+    std::vector<bool> inkOfRow(PWDiagramNotation notation, int row, double zoom) const {
+        diagram->setDiagramNotation(notation);
+        // Inside the border, and clear of the rows above and below.
+        const _PWRect area = PWInsetRect(box->getRectAtColumIndex(row), 6, 1);
+        const Picture picture = renderDiagram(*diagram, area, PWPaintTypePNG, zoom);
+        std::vector<bool> ink;
+        for (int x = 0; x < picture.size().width; ++x) {
+            bool any = false;
+            for (int y = 0; y < picture.size().height; ++y) any = any || !isNear(picture.at({x, y}), kWhitePixel, 8);
+            ink.push_back(any);
+        }
+        return ink;
+    }
+
+    /// The blank pixels between the name and its type. In IDEF1X a column that is not null shows no type, and
+    /// otherwise the row is drawn as in UML.
+    int gapAfterName(int row, double zoom) const {
+        const std::vector<bool> name = inkOfRow(PWDiagramNotationIDEF1X, row, zoom);
+        const std::vector<bool> line = inkOfRow(PWDiagramNotationUML, row, zoom);
+        const auto nameEnd = std::find(name.rbegin(), name.rend(), true).base() - name.begin();
+        const auto typeStart = std::find(line.begin() + nameEnd, line.end(), true) - line.begin();
+        return static_cast<int>(typeStart - nameEnd);
+    }
+
+    const Names names = {"d", "id", "kid", "grid", "valid"};
+    PWDiagramTable* box = addBox("t", {100, 100}, names);
+};
+
+TEST_F(ColumnText, TheTypeKeepsItsDistanceFromTheNameAtEveryZoom) {
+    std::vector<int> atOne;
+    for (int row = 0; row < std::ssize(names); ++row) atOne.push_back(gapAfterName(row, 1));
+    ASSERT_GT(*std::min_element(atOne.begin(), atOne.end()), 0);
+    for (const double zoom : {0.5, 0.75, 1.0, 1.5, 2.0}) {
+        const int expected = gapAfterName(0, zoom);
+        EXPECT_NEAR(expected, atOne[0] * zoom, 1) << "at zoom " << zoom;
+        for (int row = 1; row < std::ssize(names); ++row) {
+            EXPECT_EQ(gapAfterName(row, zoom), expected) << names[row] << " at zoom " << zoom;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotweave::test

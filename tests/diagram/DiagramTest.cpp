@@ -3,6 +3,7 @@
 
 #include "DrawnDesign.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/PWUndoManager.h"
@@ -138,12 +139,30 @@ TEST_F(DiagramTest, EachSettingIsOneStep) {
     EXPECT_EQ(expectOneStep([&] { diagram->cmdRename("Shop"); }), "PWCMDRenameDiagram");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFont("Serif"); }), "PWCMDSetDiagramTableFont");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFontSize(9); }), "PWCMDSetDiagramTableFontSize");
-    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFontNameAndSize("", 11); }), "PWCMDSetDiagramTableFont");
+    EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramTableFontNameAndSize("", 11); }),
+              "PWCMDSetDiagramTableFontSize");
+    EXPECT_EQ(diagram->getDiagramTableFont(), "Serif");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotationUML); }), "PWCMDSetDiagramNotation");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetBlackWhite(true); }), "PWCMDSetDiagramBlackWhite");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetShowDBSchemaName(true); }), "PWCMDSetDiagramShowDBSchemaName");
     EXPECT_EQ(expectOneStep([&] { diagram->cmdSetShowViewRelations(false); }), "PWCMDSetDiagramHideViewRelations");
     EXPECT_FALSE(diagram->findDiagramViewRelation(viewBox, orders)->getVisible());
+}
+
+TEST_F(DiagramTest, ATableFontCommandLeavesAnEmptyNameAndANegativeSizeAlone) {
+    diagram->setDiagramTableFont("Serif");
+    diagram->setDiagramTableFontSize(11);
+    CMDSetDiagramTableFont both(diagram, "", "Serif", 12, 11);
+    EXPECT_EQ(both.getDescription(), "PWCMDSetDiagramTableFontSize");
+    both.Execute();
+    EXPECT_EQ(diagram->getDiagramTableFont(), "Serif");
+    EXPECT_EQ(diagram->getDiagramTableFontSize(), 12);
+    CMDSetDiagramTableFont name(diagram, "Sans", "", -1, 12);
+    name.Execute();
+    name.UnExecute();
+    EXPECT_EQ(diagram->getDiagramTableFont(), "Sans");
+    EXPECT_EQ(diagram->getDiagramTableFontSize(), 12);
+    EXPECT_EQ(CMDSetDiagramTableFont(diagram, "", "", -1, -1).getDescription(), "");
 }
 
 TEST_F(DiagramTest, ARefusedSettingChangesNothing) {
@@ -153,6 +172,7 @@ TEST_F(DiagramTest, ARefusedSettingChangesNothing) {
     EXPECT_EQ(diagram->cmdRename("Taken"), PWStatusNameUsedByOtherObject);
     EXPECT_EQ(diagram->cmdRename(nullptr), PWStatusNewNameCannotBeEmpty);
     EXPECT_EQ(diagram->cmdSetDiagramTableFontNameAndSize("Serif", 0), PWStatusDiagramFontSizeIsInvalid);
+    EXPECT_EQ(diagram->cmdSetDiagramTableFont(""), PWStatusSuccess);
     EXPECT_EQ(diagram->cmdSetDiagramNotation(PWDiagramNotationClassic), PWStatusSuccess);
     EXPECT_EQ(snapshot(*model), before);
     EXPECT_EQ(model->getUndoCount(), 0);

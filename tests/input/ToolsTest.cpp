@@ -168,6 +168,24 @@ TEST_F(Tools, AColumnDroppedOnAnotherMakesARelation) {
     EXPECT_EQ(made->getSourceTableCardinality(), PWCardinalityZeroOrMore);
 }
 
+TEST_F(Tools, ARelationMadeThroughTheModelHasItsNameWhereTheToolPutsIt) {
+    viewer.setPWMode(PWModeRelation);
+    viewer.drag(onRow(orders, 2), onRow(customer, 1));
+    const PWDiagramRelation* drawn =
+        diagram->findDiagramRelationByModelRelation(model->relationsOf(design.orders).back());
+    const std::vector<_PWPoint> route = drawn->getVertices();
+    const _PWRect label = drawn->getLinkedName()->getRect();
+    EXPECT_FALSE(PWIntersectsRect(label, orders->getRect())) << label;
+    model->undo();
+
+    PWModelRelation* relation = nullptr;
+    expectCleanStep(
+        [&] { model->cmdCreateModelRelation(&relation, nullptr, nullptr, design.orders, design.customer, false); });
+    const PWDiagramRelation* made = diagram->findDiagramRelationByModelRelation(relation);
+    EXPECT_EQ(made->getVertices(), route);
+    EXPECT_EQ(made->getLinkedName()->getRect(), label);
+}
+
 TEST_F(Tools, AColumnDragEndsWhenItsBoxGoes) {
     viewer.setPWMode(PWModeRelation);
     beginDrag(onRow(orders, 1), {0, 300});

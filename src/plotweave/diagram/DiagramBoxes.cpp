@@ -73,7 +73,9 @@ void connectViews(const DiagramContents& contents, PWDiagramTableBase* box, PWDi
     }
 }
 
-PWStatus adoptWithPlacedName(PWDiagramRelation** out, std::unique_ptr<PWDiagramRelation> connector) {
+/// The name goes beside the source end, and so after the route.
+PWStatus adoptRouted(PWDiagramRelation** out, std::unique_ptr<PWDiagramRelation> connector) {
+    connector->initVertices();
     if (PWDiagramLinkedName* name = connector->getLinkedName()) {
         name->setOrigin(connector->getLinkedNameDefaultOrigin(name));
     }
@@ -87,9 +89,8 @@ void connectRelations(PWDiagram& diagram, const PWModelTable* table, PWDiagram::
         if (!source || !target) continue;
 
         auto connector = std::make_unique<PWDiagramRelation>(relation, &diagram, source, target);
-        connector->initVertices();
         made.push_back(connector.get());
-        adoptWithPlacedName(nullptr, std::move(connector));
+        adoptRouted(nullptr, std::move(connector));
     }
 }
 
@@ -166,7 +167,7 @@ PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** o
 
 PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                            PWDiagramTable* source, PWDiagramTable* target) {
-    return adoptWithPlacedName(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
+    return adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
 }
 
 PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,

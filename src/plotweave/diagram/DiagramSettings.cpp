@@ -110,7 +110,7 @@ void PWDiagram::invalidateDiagramObjects() {
 
 PWStatus PWDiagram::cmdSetDiagramTableFont(const std::string& name) {
     const std::string oldName = m_tableFont;
-    if (name == oldName) return PWStatusSuccess;
+    if (name.empty() || name == oldName) return PWStatusSuccess;
     setDiagramTableFont(name);
     return record<CMDSetDiagramTableFont>(m_model, nullptr, this, name, oldName);
 }
@@ -122,8 +122,9 @@ PWStatus PWDiagram::cmdSetDiagramTableFontSize(int size) {
     return record<CMDSetDiagramTableFont>(m_model, nullptr, this, size, oldSize);
 }
 
-PWStatus PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string& name, int size) {
+PWStatus PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string& requestedName, int size) {
     const std::string oldName = m_tableFont;
+    const std::string& name = requestedName.empty() ? oldName : requestedName;
     const int oldSize = m_tableFontSize;
     if (name == oldName && size == oldSize) return PWStatusSuccess;
 

@@ -22,9 +22,7 @@ void addMissingConnectors(const PWModel& model) {
     for (PWModelRelation* relation : model.getModelRelations()) {
         for (PWDiagram* diagram : model.getDiagrams()) {
             if (diagram->findDiagramRelationByModelRelation(relation)) continue;
-            PWDiagramRelation* connector = nullptr;
-            diagram->createDiagramRelationFromModelRelation(&connector, relation);
-            if (connector) connector->initVertices();
+            diagram->createDiagramRelationFromModelRelation(nullptr, relation);
         }
     }
 }

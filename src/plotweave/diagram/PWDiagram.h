@@ -271,6 +271,7 @@ public:
     PWCardinality getPWTargetCardinality() const { return m_targetCardinality; }
     void setPWTargetCardinality(PWCardinality cardinality) { m_targetCardinality = cardinality; }
 
+    /// An empty name leaves the name as it is.
     PWStatus cmdSetDiagramTableFont(const std::string& name);
     PWStatus cmdSetDiagramTableFontSize(int size);
     PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
@@ -325,7 +326,8 @@ public:
                                               _PWPoint origin, bool withRelations, bool withViewRelations);
     PWStatus createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view, _PWPoint origin,
                                             bool withViewRelations);
-    /// A connector and its linked name; the caller routes it. Makes nothing unless both tables have a box here.
+    /// A routed connector, and its linked name placed beside the source end. Makes nothing unless both tables have a
+    /// box here. `out` may be null.
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                     PWDiagramTable* source, PWDiagramTable* target);

@@ -72,8 +72,6 @@ PWDiagramRelation* addConnector(PWDiagram& diagram, PWModelRelation* relation, C
     PWDiagramRelation* connector = nullptr;
     diagram.createDiagramRelationFromModelRelation(&connector, relation);
     if (!connector) return nullptr;
-
-    connector->initVertices();
     if (commands) record<CMDCreateDiagramObject>(diagram.getModel(), commands, connector);
     return connector;
 }

@@ -183,8 +183,11 @@ void PWText::setFont(cairo_t* cr, const std::string& fontName, int size, bool bo
     if (!metrics) metrics = measureFont(cr, state().current);
 }
 
-int PWText::drawText(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign align, int lineSpacing, bool multiLine,
-                     bool wrap, bool ellipsize) {
+namespace {
+
+/// `PWText::drawText`, with the width as exact as pango has it.
+double show(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign align, int lineSpacing, bool multiLine, bool wrap,
+            bool ellipsize) {
     if (!text) return -1;
     const TextLayout owner = makeLayout(cr, state().current);
     PangoLayout* layout = owner.get();
@@ -199,15 +202,28 @@ int PWText::drawText(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign al
     setAlignment(layout, align);
     setText(layout, text);
 
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
     const std::optional<FontMetrics>& metrics = state().fonts[state().current].metrics;
     const double top = !multiLine && metrics ? singleLineTop(layout, *metrics, rect) : rect.origin.y;
 
     cairo_move_to(cr, rect.origin.x, std::floor(top));
     pango_cairo_update_layout(cr, layout);
+    // Measured at the zoom of `cr`, where hinting gives the glyphs other widths than at 1.
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
     pango_cairo_show_layout(cr, layout);
     // A current point left behind would start the caller's next arc with a stray line.
     cairo_new_path(cr);
-    return pango_layout_is_wrapped(layout) || pango_layout_is_ellipsized(layout) ? -1 : logical.width / PANGO_SCALE;
+    if (pango_layout_is_wrapped(layout) || pango_layout_is_ellipsized(layout)) return -1;
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+}  // namespace
+
+int PWText::drawText(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign align, int lineSpacing, bool multiLine,
+                     bool wrap, bool ellipsize) {
+    return static_cast<int>(show(cr, rect, text, align, lineSpacing, multiLine, wrap, ellipsize));
+}
+
+double PWText::drawLeadingText(cairo_t* cr, _PWRect rect, const char* text) {
+    return show(cr, rect, text, PWTextAlignLeft, 0, false, false, true);
 }

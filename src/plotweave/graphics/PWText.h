@@ -49,4 +49,7 @@ public:
     /// Returns the width drawn, or -1 if `text` is null or had to be wrapped or cut short.
     static int drawText(cairo_t* cr, _PWRect rect, const char* text, PWTextAlign align, int lineSpacing, bool multiLine,
                         bool wrap, bool ellipsize);
+    /// `drawText` of one line from the left, cut short at the width of `rect`, for a text that another follows: the
+    /// width drawn, to the fraction of a unit, or -1.
+    static double drawLeadingText(cairo_t* cr, _PWRect rect, const char* text);
 };

@@ -105,5 +105,7 @@ PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name
         createModelAndDiagramRelations(&relation, name, connectors, source, target, uniqueName, steps.list());
     if (failed(status)) return status;
     if (out) *out = relation;
-    return steps.commitAs<CMDCreateModelObject>(commands, relation);
+    const PWStatus recorded = steps.commitAs<CMDCreateModelObject>(commands, relation);
+    flushActiveDiagram();
+    return recorded;
 }

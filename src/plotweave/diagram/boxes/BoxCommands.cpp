@@ -140,7 +140,6 @@ void PWDiagramTable::createMissingDiagramRelations(CMDList* commands) {
         PWDiagramRelation* connector = nullptr;
         getDiagram()->createDiagramRelationFromModelRelation(&connector, relation);
         if (!connector) continue;
-        connector->initVertices();
         record<CMDCreateDiagramObject>(getModel(), commands, connector);
     }
 }

@@ -1,6 +1,7 @@
 // The drawing that the boxes of tables and views share.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "plotweave/diagram/Halo.h"
@@ -74,12 +75,18 @@ void PWDiagramTableBase::paintRowText(cairo_t* cr, _PWRect rect, const std::stri
                                       int detailMargin) const {
     setRowFont(cr, false);
     cairoSetColor(cr, kColumnNameColor);
-    const int nameWidth = drawLine(cr, rect, name);
-    if (nameWidth < 0) return;
+    const double nameWidth = PWText::drawLeadingText(cr, rect, name.c_str());
+    if (nameWidth < 0 || detail.empty()) return;
     cairoSetColor(cr, kColumnDetailColor);
-    const _PWRect rest =
-        rectFromEdges(PWMinX(rect) + nameWidth, PWMinY(rect), PWMaxX(rect) - detailMargin, PWMaxY(rect));
-    if (!detail.empty() && PWWidth(rest) > 0) drawLine(cr, rest, detail);
+    // The detail starts exactly where the name ends: a start rounded to whole units would leave a gap that differs
+    // from row to row, and more so the larger the zoom.
+    const double start = PWMinX(rect) + nameWidth;
+    const int wholeStart = static_cast<int>(std::floor(start));
+    const int right = PWMaxX(rect) - detailMargin - (start > wholeStart ? 1 : 0);
+    if (right <= wholeStart) return;
+    const SavedState saved(cr);
+    cairo_translate(cr, start - wholeStart, 0);
+    drawLine(cr, rectFromEdges(wholeStart, PWMinY(rect), right, PWMaxY(rect)), detail);
 }
 
 void PWDiagramTableBase::paintMoreText(cairo_t* cr, _PWRect rect, int count, bool hovered, bool wrap) const {

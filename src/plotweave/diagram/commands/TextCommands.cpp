@@ -33,8 +33,17 @@ std::string describeFont(const PWDiagramObject& object, const FontParts& from, c
 }
 
 std::string describeTableFont(const PWModel& model, const FontParts& from, const FontParts& to) {
+    if (!to.name && !to.size) return {};
     const std::string key = fontKey(model.getModelLevel() == PWModelLevelPhysical ? "Table" : "Entity", from, to);
     return key.empty() ? key : model.getLocalizedString(key.c_str());
+}
+
+/// The parts of a table font: the empty name and a negative size stand for no change.
+FontParts tableFont(const std::string& name, int size = -1) {
+    FontParts font;
+    if (!name.empty()) font.name = name;
+    if (size >= 0) font.size = size;
+    return font;
 }
 
 void setFont(TextObject& object, const FontParts& font) {
@@ -107,14 +116,14 @@ CMDSetDiagramTableFont::CMDSetDiagramTableFont(const FontParts& from, const Font
 
 CMDSetDiagramTableFont::CMDSetDiagramTableFont(PWDiagram* diagram, const std::string& newName,
                                                const std::string& oldName)
-    : CMDSetDiagramTableFont({.name = oldName}, {.name = newName}, diagram) {}
+    : CMDSetDiagramTableFont(tableFont(oldName), tableFont(newName), diagram) {}
 
 CMDSetDiagramTableFont::CMDSetDiagramTableFont(PWDiagram* diagram, int newSize, int oldSize)
-    : CMDSetDiagramTableFont({.size = oldSize}, {.size = newSize}, diagram) {}
+    : CMDSetDiagramTableFont(tableFont("", oldSize), tableFont("", newSize), diagram) {}
 
 CMDSetDiagramTableFont::CMDSetDiagramTableFont(PWDiagram* diagram, const std::string& newName,
                                                const std::string& oldName, int newSize, int oldSize)
-    : CMDSetDiagramTableFont({.name = oldName, .size = oldSize}, {.name = newName, .size = newSize}, diagram) {}
+    : CMDSetDiagramTableFont(tableFont(oldName, oldSize), tableFont(newName, newSize), diagram) {}
 
 bool CMDSetDiagramTableFont::apply(const FontParts& font) {
     if (font.name) m_activeDiagram->setDiagramTableFont(*font.name);

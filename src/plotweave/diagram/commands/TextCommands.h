@@ -66,7 +66,8 @@ private:
     PWDiagramLayer* m_layer;
 };
 
-/// The font of a diagram's boxes. Unlike the others, it takes the new value before the old one.
+/// The font of a diagram's boxes. Unlike the others, it takes the new value before the old one. An empty name and a
+/// negative size are parts that it leaves as they are.
 class CMDSetDiagramTableFont : public plotweave::ValueCommand<plotweave::FontParts> {
 public:
     CMDSetDiagramTableFont(PWDiagram* diagram, const std::string& newName, const std::string& oldName);
