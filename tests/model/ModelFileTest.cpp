@@ -207,6 +207,8 @@ TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {
     drawAll(*model);
     GModel record = recordOf(*model);
     const int relations = record.relation_size();
+    const auto connectors =
+        static_cast<size_t>(record.diagram(0).relation_size() + record.diagram(0).viewrelation_size());
     GModelRelation lost = record.relation(0);
     lost.set_name("fk_lost");
     lost.set_sourcetablename("gone");
@@ -223,8 +225,7 @@ TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {
 
     ASSERT_EQ(model->load(record), PWStatusSuccess);
     EXPECT_EQ(model->numberOfModelRelations(), relations);
-    EXPECT_EQ(model->diagramAtIndex(0)->getRelations()->size(),
-              recordOf(*model).diagram(0).relation_size() + recordOf(*model).diagram(0).viewrelation_size());
+    EXPECT_EQ(model->diagramAtIndex(0)->getRelations()->size(), connectors);
     EXPECT_EQ(model->save(path.c_str()), PWStatusSuccess);
     const std::string script = Export{.version = model->getDatabaseVersion()}.of(*model);
     EXPECT_THAT(script, testing::HasSubstr("fk_orders_customer"));
