@@ -36,6 +36,8 @@ protected:
         addNote(PWMakeRect(300, 600, 120, 80));
         addArrow();
         addLayer(PWMakeRect(20, 20, 620, 700));
+        // Connector ends a unit off their boxes, as a file may hold them: undo must not route them again.
+        for (PWDiagramTable* box : {orders, customer}) box->restoreRect(PWInsetRect(box->getRect(), 1, 1));
         model->resetHistory();
         host.onMessage = [this](const TestHost::Message& message) {
             if (message.code == PWMessageConfirmDelete) recordAt<int>(message.p2) = 1;
@@ -76,6 +78,22 @@ protected:
         if (const PWDiagramLine* line = asLine(object)) points = *line->getVertices();
         if (const PWDiagramRelationBase* connector = asConnector(object)) points = connector->getVertices();
         return points[below(static_cast<int>(points.size()))];
+    }
+
+    /// Every vertex of a line or an arrow lies on the sheet, as every frame does.
+    testing::AssertionResult verticesOnSheet() {
+        const _PWSize sheet = diagram->getRealSheetSize();
+        for (PWDiagramObject* object : *diagram->getShapes()) {
+            const PWDiagramLine* line = asLine(object);
+            for (const _PWPoint point : line ? *line->getVertices() : std::vector<_PWPoint>{}) {
+                if (point.x < 0 || point.y < 0 || point.x > sheet.width || point.y > sheet.height) {
+                    return testing::AssertionFailure()
+                           << object->getName() << " has a vertex at " << testing::PrintToString(point)
+                           << ", off the sheet " << testing::PrintToString(sheet);
+                }
+            }
+        }
+        return testing::AssertionSuccess();
     }
 
     _PWPoint anyOrigin() { return {below(1500), below(1500)}; }
@@ -266,6 +284,7 @@ TEST_P(RandomHistory, EveryUndoAndRedoGivesBackTheSavedState) {
         move.make();
         closeEditor();
         ASSERT_FALSE(edited);
+        ASSERT_TRUE(verticesOnSheet()) << story;
 
         const int count = model->getUndoCount();
         if (move.isHistory) {
