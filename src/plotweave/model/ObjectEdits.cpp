@@ -45,6 +45,7 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
                                     NameMatch match, CMDList* commands) {
     PWModel& model = *object.getModel();
     const FormerName former{object.nameText(), object.getModelDBSchemaName(), match == NameMatch::Exact};
+    const bool wasNamed = object.getName() != nullptr;
     if (auto status = object.rename(newName.c_str(), newSchemaName.c_str()); failed(status)) return status;
 
     const bool liesInSchema =
@@ -53,7 +54,7 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
         liesInSchema && newSchemaName != former.schemaName && !isSchemaNamed(schemaOf(object), newSchemaName.c_str());
     CommandCollector steps(&model);
     if (newName != former.name) {
-        steps.add<CMDRenameModelObject>(&object, former.name.c_str(), newName.c_str(),
+        steps.add<CMDRenameModelObject>(&object, wasNamed ? former.name.c_str() : nullptr, newName.c_str(),
                                         moves ? newSchemaName.c_str() : nullptr);
     }
     if (moves) {

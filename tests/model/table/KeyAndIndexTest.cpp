@@ -60,6 +60,14 @@ TEST_F(PrimaryKey, IsReplacedWhole) {
     expectOneStep([&] { return table->cmdSetPrimaryKeyName(""); });
 }
 
+TEST_F(PrimaryKey, AKeyWithoutANameHasNoneAgainAfterUndo) {
+    // No name at all, which the file keeps apart from an empty one.
+    table->getModelPrimaryKey()->setName(nullptr);
+    expectOneStep([&] { return table->cmdSetPrimaryKeyName("pk"); });
+    model->undo();
+    EXPECT_EQ(table->getModelPrimaryKey()->getName(), nullptr);
+}
+
 TEST_F(Index, ColumnsKnowTheirIndexes) {
     PWModelIndex* first = addIndex("first", a);
     addIndex("second", b);

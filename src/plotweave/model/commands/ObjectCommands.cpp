@@ -36,10 +36,10 @@ CMDRenameModelObject::CMDRenameModelObject(PWModelObject* object, const char* ol
                                            const char* newSchemaName)
     : CMDBase(describeRename(*object, oldName, newName)),
       m_object(object),
-      m_oldName(textOrEmpty(oldName)),
+      m_oldName(optionalText(oldName)),
       m_newName(textOrEmpty(newName)),
       m_newSchemaName(optionalText(newSchemaName)),
-      m_oldNameWasShared(isNameOfAnother(*object, m_oldName)) {}
+      m_oldNameWasShared(isNameOfAnother(*object, textOrEmpty(oldName))) {}
 
 bool CMDRenameModelObject::Execute() {
     if (m_newSchemaName) return succeeded(m_object->rename(m_newName.c_str(), m_newSchemaName->c_str()));
@@ -47,7 +47,7 @@ bool CMDRenameModelObject::Execute() {
 }
 
 bool CMDRenameModelObject::UnExecute() {
-    return succeeded(m_object->restoreName(m_oldName.c_str(), m_oldNameWasShared));
+    return succeeded(m_object->restoreName(textOrNull(m_oldName), m_oldNameWasShared));
 }
 
 CMDChangeModelObjectComment::CMDChangeModelObjectComment(PWModelObject* object, const char* oldComment,

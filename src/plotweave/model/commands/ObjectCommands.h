@@ -21,7 +21,7 @@ public:
 
 private:
     PWModelObject* m_object;
-    std::string m_oldName;
+    plotweave::OptionalText m_oldName;  ///< A name that was never given stays so after undo.
     std::string m_newName;
     plotweave::OptionalText m_newSchemaName;
     /// Names can clash before a rename, after a move or a change of the case rule; undo then brings the clash back.
