@@ -78,6 +78,13 @@ private:
                 if (existing) existing->cmdRename(newName, nullptr);
             },
             [&] { m_model.cmdSetPage(&paper); },
+            [&] {
+                if (existing) m_model.cmdDeleteModelDBSchema(existing);
+            },
+            [&] { m_model.cmdSetDatabaseType(static_cast<DatabaseType>(1 + below(6))); },
+            [&] {
+                if (PWModelView* view = pick(m_model.getModelViews())) m_model.cmdConvertViewToTable(view);
+            },
         })();
     }
 
