@@ -270,6 +270,8 @@ TEST_F(Registries, RenamesAndCommentsThatChangeNothingRecordNothing) {
     EXPECT_EQ(design.orders->cmdRename(nullptr, nullptr), PWStatusSuccess);
     EXPECT_EQ(design.orders->cmdRename("orders", "SHOP"), PWStatusSuccess);
     EXPECT_EQ(design.customer->cmdChangeComment("Who buys"), PWStatusSuccess);
+    EXPECT_EQ(design.orders->cmdSetModelDBSchema(design.orders->getModelDBSchema()), PWStatusSuccess);
+    EXPECT_EQ(design.view->cmdSetModelDBSchema(design.view->getModelDBSchema()), PWStatusSuccess);
     EXPECT_EQ(model->getUndoCount(), 0);
 
     expectOneStep([&] { return design.orders->cmdRename("ORDERS", nullptr); });

@@ -69,6 +69,7 @@ std::string describeSchemaMove(const char* key, const PWModelObject& object, con
 
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,
                          CMDList* commands) {
+    if (schema == schemaOf(object)) return object.getModel()->succeed();
     const char* schemaName = schema ? schema->getName() : nullptr;
     if (clashesInSchema(object, schemaName))
         return object.getModel()->fail(PWStatusNameUsedByOtherObject, object.getName());
