@@ -179,6 +179,10 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
     unknownDatabase.set_databasetype(99);
     GModel negativeDatabase = unknownDatabase;
     negativeDatabase.set_databasetype(-1);
+    GModel unknownLevel = recordOf(*makeModel(DatabaseTypeOracle));
+    unknownLevel.set_modellevel(9);
+    GModel negativeLevel = unknownLevel;
+    negativeLevel.set_modellevel(-1);
     const std::string whole = recordOf(*model).SerializeAsString();
 
     const std::pair<std::string, PWStatus> files[] = {
@@ -188,6 +192,8 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
         {tooNew.SerializeAsString(), PWStatusModelVersionNotSupported},
         {unknownDatabase.SerializeAsString(), PWStatusModelInvalidFileFormat},
         {negativeDatabase.SerializeAsString(), PWStatusModelInvalidFileFormat},
+        {unknownLevel.SerializeAsString(), PWStatusModelInvalidFileFormat},
+        {negativeLevel.SerializeAsString(), PWStatusModelInvalidFileFormat},
     };
     for (const auto& [bytes, status] : files) {
         writeFile(path, bytes);

@@ -35,10 +35,13 @@ int assumedDatabaseVersion(DatabaseType type, int current) {
     }
 }
 
-/// No SQL can be written for a database that the library does not know.
-bool isKnownDatabaseType(const GModel& record) {
-    return !record.has_databasetype() ||
-           (record.databasetype() >= DatabaseTypeGeneric && record.databasetype() <= DatabaseTypeMariaDB);
+/// No SQL can be written for a database or at a level that the library does not know.
+bool hasKnownDatabaseAndLevel(const GModel& record) {
+    const bool knownDatabase = !record.has_databasetype() || (record.databasetype() >= DatabaseTypeGeneric &&
+                                                              record.databasetype() <= DatabaseTypeMariaDB);
+    const bool knownLevel = !record.has_modellevel() || (record.modellevel() >= PWModelLevelConceptual &&
+                                                         record.modellevel() <= PWModelLevelPhysical);
+    return knownDatabase && knownLevel;
 }
 
 template <class Object, class Entries>
@@ -136,7 +139,7 @@ PWStatus PWModel::load(const char* path) {
 PWStatus PWModel::load(GModel& record) {
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
-    if (!isKnownDatabaseType(record)) return fail(PWStatusModelInvalidFileFormat);
+    if (!hasKnownDatabaseAndLevel(record)) return fail(PWStatusModelInvalidFileFormat);
     m_modelVersion = fileVersion;
     loadSettings(record);
     // The history points to the objects that are about to go.
