@@ -31,19 +31,25 @@ std::string typeOf(const PWModelTable* table) {
 }
 
 TEST(Settings, ANewTypeRenamesApartInTheSameStep) {
-    const auto model = makeModel(DatabaseTypePostgreSQL);
-    addTable(*model, "T", "int4");
-    const PWModelTable* lower = addTable(*model, "t", "int4");
-    model->resetHistory();
-    const std::string before = snapshot(*model);
+    // With the unique, the name that SQLite finds free is taken under PostgreSQL, whose indexes share the tables'
+    // names: redo must still give it back.
+    for (const char* uniqueName : {"", "t_copy_1"}) {
+        SCOPED_TRACE(uniqueName);
+        const auto model = makeModel(DatabaseTypePostgreSQL);
+        addTable(*model, "T", "int4");
+        PWModelTable* lower = addTable(*model, "t", "int4");
+        if (*uniqueName) lower->createModelUnique(nullptr, uniqueName);
+        model->resetHistory();
+        const std::string before = snapshot(*model);
 
-    model->cmdSetDatabaseType(DatabaseTypeSQLite);
-    EXPECT_STREQ(lower->getName(), "t_copy_1");
-    const std::string after = snapshot(*model);
-    model->undo();
-    EXPECT_EQ(snapshot(*model), before);
-    model->redo();
-    EXPECT_EQ(snapshot(*model), after);
+        model->cmdSetDatabaseType(DatabaseTypeSQLite);
+        EXPECT_STREQ(lower->getName(), "t_copy_1");
+        const std::string after = snapshot(*model);
+        model->undo();
+        EXPECT_EQ(snapshot(*model), before);
+        model->redo();
+        EXPECT_EQ(snapshot(*model), after);
+    }
 }
 
 TEST(Settings, ANewCaseRuleRenamesApartInTheSameStep) {

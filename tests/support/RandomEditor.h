@@ -82,6 +82,7 @@ private:
                 if (existing) m_model.cmdDeleteModelDBSchema(existing);
             },
             [&] { m_model.cmdSetDatabaseType(static_cast<DatabaseType>(1 + below(6))); },
+            [&] { m_model.cmdSetModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); },
             [&] {
                 if (PWModelView* view = pick(m_model.getModelViews())) m_model.cmdConvertViewToTable(view);
             },

@@ -38,6 +38,7 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
     cmdConvertTableFieldsToDatabaseType(getModelTables(), oldType, newType, steps.list());
     const ChildConversion conversion{m_modelLevel, oldType, m_databaseVersion, m_serverEdition};
     setDatabaseType(newType);
+    steps.add<CMDStoreDatabaseType>(this, oldType, newType);
     if (newType != oldType) {
         for (PWModelTable* table : m_tables) {
             conversion.cmdKeepUniqueness(*table, steps.list());
@@ -46,7 +47,7 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
         cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
     }
     notifyFullScreenDirtyRect();
-    return steps.commitAs<CMDSetDatabaseType>(commands, this, oldType, newType);
+    return steps.commitAs<CMDSetDatabaseType>(commands, this, newType);
 }
 
 PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
@@ -76,10 +77,11 @@ PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity,
     if (sensitivity == oldSensitivity) return PWStatusSuccess;
     succeed();
     setModelCaseSensitivity(sensitivity);
+    // The rule is the first step, so that the renames are redone and undone under the rule that made them.
     CommandCollector steps(this);
-    cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
     steps.add<CMDSetModelCaseSensitivity>(this, oldSensitivity, sensitivity);
-    return steps.commit(commands, steps.list()->back()->getDescription());
+    cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    return steps.commit(commands, steps.list()->front()->getDescription());
 }
 
 PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,

@@ -26,25 +26,12 @@ const char* caseKey(PWModelCaseSensitivity value) {
 
 }  // namespace
 
-CMDSetDatabaseType::CMDSetDatabaseType(PWModel* model, DatabaseType oldType, DatabaseType newType,
-                                       const CMDList* commands)
+CMDSetDatabaseType::CMDSetDatabaseType(PWModel* model, DatabaseType newType, const CMDList* commands)
     : CMDMacro(commands, nullptr,
-               model->getLocalizedString("PWCMDSetDatabaseType", displayName(*model, newType).c_str())),
-      m_model(model),
-      m_oldType(oldType),
-      m_newType(newType) {}
+               model->getLocalizedString("PWCMDSetDatabaseType", displayName(*model, newType).c_str())) {}
 
-bool CMDSetDatabaseType::Execute() {
-    CMDMacro::Execute();
-    m_model->setDatabaseType(m_newType);
-    return true;
-}
-
-bool CMDSetDatabaseType::UnExecute() {
-    m_model->setDatabaseType(m_oldType);
-    CMDMacro::UnExecute();
-    return true;
-}
+CMDStoreDatabaseType::CMDStoreDatabaseType(PWModel* model, DatabaseType oldType, DatabaseType newType)
+    : SetterCommand(model, oldType, newType, "") {}
 
 CMDSetDatabaseVersion::CMDSetDatabaseVersion(PWModel* model, int oldVersion, int newVersion)
     : SetterCommand(model, oldVersion, newVersion, model->getLocalizedString("PWCMDSetDatabaseVersion")) {}

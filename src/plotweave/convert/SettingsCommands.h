@@ -6,19 +6,17 @@
 
 // The commands that change a setting of the whole design.
 
-/// Takes over `commands`, the changes that came with the new type. They are redone before the type is set, and undone
-/// after the old one is back.
+/// Takes over `commands`, the changes that came with the new type, among them the `CMDStoreDatabaseType` that sets it.
+/// They are redone and undone in the order they were made, so that each meets the name rules it was made under.
 class CMDSetDatabaseType : public CMDMacro {
 public:
-    CMDSetDatabaseType(PWModel* model, DatabaseType oldType, DatabaseType newType, const CMDList* commands);
+    CMDSetDatabaseType(PWModel* model, DatabaseType newType, const CMDList* commands);
+};
 
-    bool Execute() override;
-    bool UnExecute() override;
-
-private:
-    PWModel* m_model;
-    DatabaseType m_oldType;
-    DatabaseType m_newType;
+/// The type itself, a step of `CMDSetDatabaseType` between the conversion of the columns and what follows it.
+class CMDStoreDatabaseType : public plotweave::SetterCommand<PWModel, DatabaseType, &PWModel::setDatabaseType> {
+public:
+    CMDStoreDatabaseType(PWModel* model, DatabaseType oldType, DatabaseType newType);
 };
 
 class CMDSetDatabaseVersion : public plotweave::SetterCommand<PWModel, int, &PWModel::setDatabaseVersion> {
