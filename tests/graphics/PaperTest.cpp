@@ -34,6 +34,14 @@ TEST(Paper, MarginsRoundUpAndDoNotTurnWithThePage) {
     const _PWSize absurd = PWPaper("A4", 1e300, 1e300, NAN, 0, PWPaperOrientationPortrait).getDrawableSize();
     EXPECT_LT(absurd.width, 0);
     EXPECT_EQ(absurd.height, 1753);
+
+    PWPaper changed("A4");
+    changed.setLeftMargin(1);
+    changed.setRightMargin(1);
+    changed.setTopMargin(0);
+    changed.setBottomMargin(0.5);
+    changed.setPaperOrientation(PWPaperOrientationLandscape);
+    EXPECT_EQ(changed.getDrawableSize(), PWMakeSize(1633, 1210));
 }
 
 TEST(Paper, ComparesNameMarginsAndOrientationButNotSize) {
@@ -53,6 +61,7 @@ TEST(Paper, SurvivesItsRecord) {
     loaded.load(&record);
     EXPECT_TRUE(loaded.compare(&saved));
     EXPECT_EQ(loaded.getSize(), PWMakeSize(2480, 1753));
+    EXPECT_EQ(loaded.getDrawableSize(), saved.getDrawableSize());
 }
 
 TEST(Paper, AnUnsupportedNameIsKeptOnlyByLoading) {
@@ -65,6 +74,8 @@ TEST(Paper, AnUnsupportedNameIsKeptOnlyByLoading) {
     EXPECT_EQ(paper.load(&record), PWStatusSuccess);
     EXPECT_STREQ(paper.getName(), "Legal");
     EXPECT_EQ(paper.getSize(), _PWSize{});
+    EXPECT_EQ(paper.getDrawableSize(),
+              PWPaper("A4", {}, 0.5, 0.5, 0.5, 0.5, PWPaperOrientationPortrait).getDrawableSize());
     EXPECT_EQ(std::unique_ptr<PWPaper>(paper.copy())->getName(), nullptr);
 }
 

@@ -44,5 +44,6 @@ PWStatus PWPaper::load(const GPaper* record) {
     if (record->has_isportriatorientation()) {
         m_orientation = record->isportriatorientation() ? PWPaperOrientationPortrait : PWPaperOrientationLandscape;
     }
+    measure();
     return PWStatusSuccess;
 }

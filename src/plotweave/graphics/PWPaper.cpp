@@ -68,10 +68,12 @@ PWPaper::PWPaper(const char* name, _PWDoubleSize sizeInCM, double leftMargin, do
       m_bottomMargin(bottomMargin),
       m_orientation(orientation) {
     if (name) m_name = name;
+    measure();
 }
 
 PWPaper::PWPaper(const char* name) {
     if (const PWPaper* supported = findSupportedPaper(name)) *this = *supported;
+    measure();
 }
 
 PWPaper::PWPaper(const char* name, double leftMargin, double rightMargin, double topMargin, double bottomMargin,
@@ -95,10 +97,10 @@ _PWSize PWPaper::getSize() const {
             toUnits(std::floor(inches.height * kSheetUnitsPerInch))};
 }
 
-_PWSize PWPaper::getDrawableSize() const {
+void PWPaper::measure() {
     const _PWSize size = getSize();
-    return {size.width - marginInUnits(m_leftMargin) - marginInUnits(m_rightMargin),
-            size.height - marginInUnits(m_topMargin) - marginInUnits(m_bottomMargin)};
+    m_drawableSize = {size.width - marginInUnits(m_leftMargin) - marginInUnits(m_rightMargin),
+                      size.height - marginInUnits(m_topMargin) - marginInUnits(m_bottomMargin)};
 }
 
 PWPaper* PWPaper::copy() const {

@@ -48,11 +48,11 @@ public:
     double getBottomMargin() const { return m_bottomMargin; }
     PWPaperOrientation getPaperOrientation() const { return m_orientation; }
 
-    void setLeftMargin(double margin) { m_leftMargin = margin; }
-    void setRightMargin(double margin) { m_rightMargin = margin; }
-    void setTopMargin(double margin) { m_topMargin = margin; }
-    void setBottomMargin(double margin) { m_bottomMargin = margin; }
-    void setPaperOrientation(PWPaperOrientation orientation) { m_orientation = orientation; }
+    void setLeftMargin(double margin) { change(m_leftMargin, margin); }
+    void setRightMargin(double margin) { change(m_rightMargin, margin); }
+    void setTopMargin(double margin) { change(m_topMargin, margin); }
+    void setBottomMargin(double margin) { change(m_bottomMargin, margin); }
+    void setPaperOrientation(PWPaperOrientation orientation) { change(m_orientation, orientation); }
 
     /// The size as oriented.
     _PWDoubleSize getSizeInCM() const;
@@ -62,7 +62,7 @@ public:
     _PWSize getSize() const;
 
     /// What one page holds of the sheet: the size less the margins. It can be 0 or less.
-    _PWSize getDrawableSize() const;
+    _PWSize getDrawableSize() const { return m_drawableSize; }
 
     /// A new paper that the caller owns. It keeps the name only if that is a supported one.
     PWPaper* copy() const;
@@ -77,6 +77,14 @@ public:
     PWStatus load(const GPaper* record);
 
 private:
+    /// Works out the drawable size again: a diagram asks for it each time a box moves.
+    void measure();
+    template <class Value>
+    void change(Value& field, Value value) {
+        field = value;
+        measure();
+    }
+
     std::optional<std::string> m_name;
     _PWDoubleSize m_portraitSize{};
     double m_leftMargin = kDefaultMargin;
@@ -84,6 +92,7 @@ private:
     double m_topMargin = kDefaultMargin;
     double m_bottomMargin = kDefaultMargin;
     PWPaperOrientation m_orientation = PWPaperOrientationPortrait;
+    _PWSize m_drawableSize{};
 };
 
 /// Letter, A1 to A5 and B1 to B5. The papers are shared: neither change nor delete them.
