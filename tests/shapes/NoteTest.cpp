@@ -46,6 +46,27 @@ TEST_F(Note, FitsItsTextWithThePaddingOfItsStyle) {
     EXPECT_EQ(label->getNoteStyle(), PWNoteStyleLabel);
 }
 
+TEST_F(Note, ALabelIsAtLeastOneLineOfItsPresentFontHigh) {
+    PWDiagramLabel* label = addLabel({});
+    const auto lineOf = [&](bool bold, bool italic) {
+        return PWText::getWpHeight(label->getFontName(), label->getFontSize(), bold, italic);
+    };
+    const auto leastHeight = [&] { return label->getMinimumSize().height - 12; };
+    EXPECT_EQ(leastHeight(), lineOf(false, false));
+    for (const int size : {40, 90}) {
+        label->cmdSetFontSize(size);
+        EXPECT_EQ(leastHeight(), lineOf(false, false)) << size;
+    }
+    label->cmdSetFontBold(true);
+    label->cmdSetFontItalic(true);
+    EXPECT_EQ(leastHeight(), lineOf(true, true));
+    label->cmdSetFontName("Monospace");
+    EXPECT_EQ(leastHeight(), lineOf(true, true));
+    model.undo();
+    EXPECT_EQ(label->getFontName(), PWText::kDefaultFontName);
+    EXPECT_EQ(leastHeight(), lineOf(true, true));
+}
+
 TEST_F(Note, FontChangesAreOneStepEachAndARefusedSizeChangesNothing) {
     PWDiagramNote* note = addNote({});
     const Picture plain = render(note);

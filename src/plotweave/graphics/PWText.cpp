@@ -46,6 +46,7 @@ struct FontCache {
     TextLayout wrappingLayout;
     std::unordered_map<std::string, _PWSize> textSizes;  ///< Column names and types repeat from table to table.
     std::optional<FontMetrics> metrics;
+    std::optional<int> lineHeight;  ///< That of the reference text, which boxes ask for at each step of a drag.
 };
 
 struct TextState {
@@ -163,7 +164,9 @@ int PWText::getTextWidth(const std::string& fontName, int size, const char* text
 }
 
 int PWText::getWpHeight(const std::string& fontName, int size, bool bold, bool italic) {
-    return getTextSize(fontName, size, kReferenceText, bold, italic).height;
+    std::optional<int>& height = measuringCache(fontName, size, bold, italic).lineHeight;
+    if (!height) height = getTextSize(fontName, size, kReferenceText, bold, italic).height;
+    return *height;
 }
 
 _PWSize PWText::getMultiLineTextSize(const std::string& fontName, int size, const char* text, int width, bool wrap,

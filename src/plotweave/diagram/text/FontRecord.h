@@ -28,8 +28,8 @@ void TextObject::loadFrameAndFont(const Record& record) {
     if (record.has_fontsize()) setFontSize(record.fontsize());
     if (record.has_fontcolor()) m_font.color = PWMakeColor(&record.fontcolor());
     if constexpr (requires { record.fontbold(); }) {
-        if (record.has_fontbold()) m_font.bold = record.fontbold();
-        if (record.has_fontitalic()) m_font.italic = record.fontitalic();
+        setFontStyle(record.has_fontbold() ? record.fontbold() : m_font.bold,
+                     record.has_fontitalic() ? record.fontitalic() : m_font.italic);
     }
 }
 

@@ -51,12 +51,12 @@ PWStatus PWDiagramNote::setNoteStyle(PWNoteStyle style) {
 }
 
 PWStatus PWDiagramNote::setFontBold(bool bold) {
-    m_font.bold = bold;
+    setFontStyle(bold, m_font.italic);
     return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramNote::setFontItalic(bool italic) {
-    m_font.italic = italic;
+    setFontStyle(m_font.bold, italic);
     return appearanceDidChange(*this);
 }
 

@@ -8,12 +8,14 @@ namespace plotweave {
 
 PWStatus TextObject::setFontName(const std::string& name) {
     m_font.name = name;
+    m_rowHeight = 0;
     return appearanceDidChange(*this);
 }
 
 PWStatus TextObject::setFontSize(int size) {
     if (size < 1) return getModel()->fail(PWStatusDiagramFontSizeIsInvalid);
     m_font.size = size;
+    m_rowHeight = 0;
     return appearanceDidChange(*this);
 }
 
@@ -22,8 +24,15 @@ PWStatus TextObject::setFontColor(PWColor color) {
     return appearanceDidChange(*this);
 }
 
+void TextObject::setFontStyle(bool bold, bool italic) {
+    m_font.bold = bold;
+    m_font.italic = italic;
+    m_rowHeight = 0;
+}
+
 int TextObject::rowHeight() const {
-    return PWText::getWpHeight(m_font.name, m_font.size, m_font.bold, m_font.italic);
+    if (m_rowHeight == 0) m_rowHeight = PWText::getWpHeight(m_font.name, m_font.size, m_font.bold, m_font.italic);
+    return m_rowHeight;
 }
 
 void TextObject::selectFont(cairo_t* cr) const {

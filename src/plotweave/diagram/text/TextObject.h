@@ -54,6 +54,15 @@ protected:
     /// Gives an object from an older file the present default colour in place of that file's.
     void replaceFormerDefaultColor(PWColor former, PWColor present);
 
+    /// Sets bold and italic, quietly, as `load` wants.
+    void setFontStyle(bool bold, bool italic);
+
+private:
+    /// 0 until measured. A label asks for it at each step of a drag, which then reads no font name.
+    mutable int m_rowHeight = 0;
+
+protected:
+    /// Change the name, size, bold and italic only through the setters, which forget the row height.
     Font m_font;
 
     /// The press under way opens the editor on its release, unless the pointer moves first.
