@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "plotweave/base/PWMode.h"
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
+#include "plotweave/base/Pool.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 #include "plotweave/graphics/Cairo.h"
 #include "plotweave/graphics/PWColor.h"
@@ -53,6 +55,10 @@ public:
     PWDiagramObject(const PWDiagramObject&) = delete;
     PWDiagramObject& operator=(const PWDiagramObject&) = delete;
     virtual ~PWDiagramObject();
+
+    // The objects of all diagrams are packed together; see Pool.h.
+    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 
     // Identity.
 
@@ -239,22 +245,34 @@ protected:
     cairo_surface_t* getCacheSurface() const { return m_cache.get(); }
 
     // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
-    std::string m_name;
+    // What a drag reads and writes at each step comes first, here and below, so that it takes few cache lines.
     _PWRect m_rect{};
+    _PWRect m_originalRect{};
+    _PWPoint m_pressPoint{};
+    PWObjectAction m_action = PWObjectActionNone;
+    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
+
+private:
+    PWDiagram* const m_diagram;
+    PWDiagramLinkedName* m_linkedName = nullptr;
+    PWDiagramLayer* m_movingLayer = nullptr;
+    plotweave::CairoSurface m_cache;
+    const PWDiagramObjectType m_objectType;
+    bool m_selected = false;
+    bool m_filtered = false;
+    bool m_keepAspect = false;
+
+protected:
     bool m_visible = true;
     bool m_highlight = false;
     bool m_editing = false;
     bool m_bold = false;
+    PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
+    std::string m_name;
     double m_opacity = 1.0;
 
     /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
     CMDList m_editCommands;
-
-    PWObjectAction m_action = PWObjectActionNone;
-    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
-    _PWPoint m_pressPoint{};
-    _PWRect m_originalRect{};
-    PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
 
 private:
     friend class PWDiagram;
@@ -265,14 +283,6 @@ private:
     void setKeepAspect(_PWEvent event, bool keep);
     void renderCache(PWPaintConfig config, _PWRect rect);
 
-    PWDiagram* const m_diagram;
-    const PWDiagramObjectType m_objectType;
-    PWDiagramLinkedName* m_linkedName = nullptr;
-    PWDiagramLayer* m_movingLayer = nullptr;
-    bool m_selected = false;
-    bool m_filtered = false;
-    bool m_keepAspect = false;
-    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
-    plotweave::CairoSurface m_cache;
+    std::int64_t m_zKey = 0;    ///< Orders the object within its list; see ObjectList.
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
 };
