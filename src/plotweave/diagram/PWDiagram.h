@@ -161,7 +161,8 @@ public:
     /// `rename` for undo and redo, which also puts back an empty name.
     void restoreName(const std::string& name);
 
-    // The lists. They are the diagram's own: change them only through the operations below.
+    // The lists. They are the diagram's own: change them only through the operations below, and ask for them again
+    // after a change, since a list kept from before may hold empty places at its front.
 
     Objects* getShapes() const;
     Objects* getGroups() const;

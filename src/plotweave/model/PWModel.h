@@ -208,6 +208,7 @@ public:
                                                std::string schemaName);
 
     // Registries, in the order of insertion. An index outside a list gives null, an absent object the index -1.
+    // A list returned here holds until the registry changes; ask for it again after an edit.
 
     const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }
     int numberOfModelTables() const { return m_tables.size(); }
