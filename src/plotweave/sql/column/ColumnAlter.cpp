@@ -133,16 +133,16 @@ void alterPostgreSQL(const Change& change) {
     const bool counting = redefined && startsCounting(change);
     // A serial column has its default and NOT NULL from the server, whatever the model says, and needs them to go on
     // counting.
+    const bool serial = integerBehindSerial(TypeName(change.wanted)) != nullptr;
     // The server casts an old default to the new type, and refuses where it cannot, even for the same text.
     const bool keepsDefault = change.counts(PropertyTableFieldDefault) && change.wanted.getDefaultType() != DefaultNone;
-    const bool setsDefault =
-        counting || (!integerBehindSerial(TypeName(change.wanted)) && (keepsDefault || defaultChanges(change)));
+    const bool setsDefault = counting || (!serial && (keepsDefault || defaultChanges(change)));
     const bool hasDefault = change.column.getDefaultType() != DefaultNone;
     const bool dropsDefault = redefined && change.out.since(8) && hasDefault && setsDefault;
     if (redefined) redefinePostgreSQL(change, dropsDefault);
     if (counting) {
         startCounting(change);
-    } else if (!integerBehindSerial(TypeName(change.wanted))) {
+    } else if (!serial) {
         alterNullRuleAndDefault(change, dropsDefault);
     }
     alterComment(change);
