@@ -29,11 +29,12 @@ bool SQLContext::isQuoted(std::string_view name) const {
     return quote(pwReplaceString(name.substr(1, name.size() - 2), closingQuote + closingQuote, closingQuote)) == name;
 }
 
+bool SQLContext::isName(std::string_view name, std::string_view others) const {
+    return isPlainName(name, others) || isQuoted(name);
+}
+
 bool SQLContext::isNameList(std::string_view text, std::string_view others) const {
-    const auto isName = [&](std::string_view part) {
-        const std::string name = pwTrimAsString(std::string(part));
-        return isPlainName(name, others) || isQuoted(name);
-    };
+    const auto isTrimmedName = [&](std::string_view part) { return isName(pwTrimAsString(std::string(part)), others); };
     // A quote doubled inside a quoted name toggles twice, and so changes nothing.
     const char quoteCharacter = quote("")[0];
     std::size_t start = 0;
@@ -41,10 +42,10 @@ bool SQLContext::isNameList(std::string_view text, std::string_view others) cons
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == quoteCharacter) inQuotes = !inQuotes;
         if (inQuotes || (text[i] != '.' && text[i] != ',')) continue;
-        if (!isName(text.substr(start, i - start))) return false;
+        if (!isTrimmedName(text.substr(start, i - start))) return false;
         start = i + 1;
     }
-    return isName(text.substr(start));
+    return isTrimmedName(text.substr(start));
 }
 
 std::string SQLContext::plainOrQuoted(TextView name) const {

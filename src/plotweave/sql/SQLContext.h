@@ -55,6 +55,8 @@ public:
     bool isQuoted(std::string_view name) const;
     /// A plain name as it is, so that the server folds its case; any other quoted.
     std::string plainOrQuoted(TextView name) const;
+    /// Whether `name` is one name, plain (of letters, digits, underscores and `others`) or quoted.
+    bool isName(std::string_view name, std::string_view others) const;
     /// Whether the text is nothing but names, plain (of letters, digits, underscores and `others`) or quoted, with dots
     /// and commas between them.
     bool isNameList(std::string_view text, std::string_view others) const;

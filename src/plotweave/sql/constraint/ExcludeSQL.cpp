@@ -37,7 +37,7 @@ bool isOperator(const SQLContext& out, std::string_view text) {
     const std::size_t dot = inside.rfind('.');
     if (dot == std::string::npos) return isOperatorName(inside);
     const std::string schema = pwTrimAsString(inside.substr(0, dot));
-    return (isPlainName(schema, "$") || out.isQuoted(schema)) && isOperatorName(pwTrimAsString(inside.substr(dot + 1)));
+    return out.isName(schema, "$") && isOperatorName(pwTrimAsString(inside.substr(dot + 1)));
 }
 
 std::string elementSQL(const SQLContext& out, const PWModelExcludeElement& entry, bool ordered) {
