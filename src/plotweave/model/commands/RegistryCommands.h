@@ -45,10 +45,9 @@ public:
 };
 
 /// Takes over the object and the commands in `commands`, which may be null. `position` is where the object stood in
-/// its registry; without it, undo appends the object.
+/// its registry; undo puts it back there, or at the end for -1.
 class CMDDeleteModelObject : public plotweave::RegistryCommand {
 public:
-    CMDDeleteModelObject(PWModelObject* object, const CMDList* commands) : CMDDeleteModelObject(object, -1, commands) {}
     CMDDeleteModelObject(PWModelObject* object, int position, const CMDList* commands)
         : RegistryCommand(plotweave::Presence::Removed, object, position, commands) {}
 };
