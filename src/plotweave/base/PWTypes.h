@@ -106,6 +106,11 @@ constexpr int version(int major, int minor = 0, int patch = 0) {
     return major * 10000 + minor * 100 + patch;
 }
 
+/// Whether a number, such as one read from a file, names a database that the library knows.
+constexpr bool isKnownDatabaseType(std::int32_t type) {
+    return type >= DatabaseTypeGeneric && type <= DatabaseTypeMariaDB;
+}
+
 constexpr bool isMySQLFamily(DatabaseType type) {
     return type == DatabaseTypeMySQL || type == DatabaseTypeMariaDB;
 }

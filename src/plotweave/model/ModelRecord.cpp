@@ -37,8 +37,7 @@ int assumedDatabaseVersion(DatabaseType type, int current) {
 
 /// No SQL can be written for a database or at a level that the library does not know.
 bool hasKnownDatabaseAndLevel(const GModel& record) {
-    const bool knownDatabase = !record.has_databasetype() || (record.databasetype() >= DatabaseTypeGeneric &&
-                                                              record.databasetype() <= DatabaseTypeMariaDB);
+    const bool knownDatabase = !record.has_databasetype() || isKnownDatabaseType(record.databasetype());
     const bool knownLevel = !record.has_modellevel() || (record.modellevel() >= PWModelLevelConceptual &&
                                                          record.modellevel() <= PWModelLevelPhysical);
     return knownDatabase && knownLevel;

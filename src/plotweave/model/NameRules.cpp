@@ -126,8 +126,7 @@ std::span<const Probe> probesFor(PWModelObjectType kind) {
 }
 
 bool applies(const Probe& probe, DatabaseType type) {
-    const bool known = type >= DatabaseTypeGeneric && type <= DatabaseTypeMariaDB;
-    return known ? (probe.databases & bit(type)) != 0 : probe.databases == kEvery;
+    return isKnownDatabaseType(type) ? (probe.databases & bit(type)) != 0 : probe.databases == kEvery;
 }
 
 bool isInTheWay(const PWModelObject& object, const NameRequest& request) {
