@@ -68,11 +68,15 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, b
     return recordCreation(status, box, out, commands, isNew ? view : nullptr, &connectors);
 }
 
-/// The points that a line or arrow is made from, kept on the sheet as a frame is.
-std::vector<_PWPoint> onSheet(const PWDiagram& diagram, const std::vector<_PWPoint>& points) {
+/// A line or arrow whose points are kept on the sheet, as a frame is.
+template <class Shape, class Creator>
+PWStatus createOnSheet(PWDiagram& diagram, Shape** out, Creator create, const std::vector<_PWPoint>* points,
+                       PWDiagramShapeType type) {
     std::vector<_PWPoint> kept;
-    for (const _PWPoint point : points) kept.push_back(polyline::clampToSheet(point, diagram.getRealSheetSize()));
-    return kept;
+    if (points) {
+        for (const _PWPoint point : *points) kept.push_back(polyline::clampToSheet(point, diagram.getRealSheetSize()));
+    }
+    return createAndLink(diagram, out, create, points ? &kept : nullptr, diagram.getNewDiagramShapeName(type));
 }
 
 }  // namespace
@@ -119,15 +123,11 @@ PWStatus PWDiagram::cmdCreateDiagramLayer(PWDiagramLayer** out, _PWRect rect) {
 }
 
 PWStatus PWDiagram::cmdCreateDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points) {
-    std::vector<_PWPoint> kept = points ? onSheet(*this, *points) : std::vector<_PWPoint>{};
-    return createAndLink(*this, out, &PWDiagram::createDiagramLine, points ? &kept : nullptr,
-                         getNewDiagramShapeName(PWDiagramShapeTypeLine));
+    return createOnSheet(*this, out, &PWDiagram::createDiagramLine, points, PWDiagramShapeTypeLine);
 }
 
 PWStatus PWDiagram::cmdCreateDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points) {
-    std::vector<_PWPoint> kept = points ? onSheet(*this, *points) : std::vector<_PWPoint>{};
-    return createAndLink(*this, out, &PWDiagram::createDiagramArrow, points ? &kept : nullptr,
-                         getNewDiagramShapeName(PWDiagramShapeTypeArrow));
+    return createOnSheet(*this, out, &PWDiagram::createDiagramArrow, points, PWDiagramShapeTypeArrow);
 }
 
 PWStatus PWDiagram::cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin) {
