@@ -18,7 +18,6 @@ constexpr int kQuality = 75;
 
 /// Cairo stores a pixel as one native 32-bit word.
 constexpr J_COLOR_SPACE kCairoColourSpace = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-constexpr int kCairoPixelBytes = 4;
 
 struct ErrorTrap {
     jpeg_error_mgr manager;
@@ -77,7 +76,7 @@ bool encode(jpeg_compress_struct& encoder, std::FILE* file, _PWSize size, const 
     jpeg_stdio_dest(&encoder, file);
     encoder.image_width = size.width;
     encoder.image_height = size.height;
-    encoder.input_components = kCairoPixelBytes;
+    encoder.input_components = plotweave::kCairoPixelBytes;
     encoder.in_color_space = kCairoColourSpace;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, kQuality, TRUE);

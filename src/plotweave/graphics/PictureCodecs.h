@@ -65,6 +65,9 @@ namespace plotweave {
 /// The bytes of one row of `image`, with its padding.
 std::uint64_t rowStride(const IMAGE& image);
 
+/// The bytes of one cairo ARGB32 pixel.
+inline constexpr int kCairoPixelBytes = 4;
+
 /// Consecutive rows of cairo ARGB32 pixels, from the top down.
 struct PixelRows {
     const unsigned char* pixels = nullptr;

@@ -6,18 +6,13 @@
 #include "plotweave/output/Renderer.h"
 
 namespace plotweave {
-namespace {
-
-constexpr int kPixelBytes = 4;
-
-}  // namespace
 
 ImageBands::ImageBands(PWDiagram& diagram, PWPaintType type, _PWRect area, std::size_t bandBytes)
     : m_diagram(diagram),
       m_type(type),
       m_area(area),
       m_tileWidth(PWWidth(area) <= kWidestSurface ? std::max(1, PWWidth(area)) : kWidestTile),
-      m_stride(std::size_t{static_cast<unsigned>(std::max(0, PWWidth(area)))} * kPixelBytes),
+      m_stride(std::size_t{static_cast<unsigned>(std::max(0, PWWidth(area)))} * kCairoPixelBytes),
       m_bandRows(m_stride == 0 ? 1
                                : static_cast<int>(std::clamp<std::size_t>(bandBytes / m_stride, 1, kWidestSurface))) {}
 
@@ -34,7 +29,7 @@ PixelRows ImageBands::paint(int first) {
 
 /// `tile` is in pixels of the whole picture, and lies in the band in hand.
 bool ImageBands::paintTile(_PWRect tile) {
-    unsigned char* corner = m_pixels.data() + static_cast<std::size_t>(PWMinX(tile)) * kPixelBytes;
+    unsigned char* corner = m_pixels.data() + static_cast<std::size_t>(PWMinX(tile)) * kCairoPixelBytes;
     const CairoSurface surface(cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_ARGB32, PWWidth(tile),
                                                                    PWHeight(tile), static_cast<int>(m_stride)));
     const CairoContext context = isUsable(surface.get()) ? makeContext(surface.get()) : nullptr;
