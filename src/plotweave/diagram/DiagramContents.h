@@ -10,6 +10,7 @@
 
 #include "plotweave/base/KeyedList.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 
@@ -49,7 +50,7 @@ public:
 
 private:
     KeyedList<PWDiagramObject, &PWDiagramObject::m_zKey> m_items;
-    std::unordered_set<PWDiagramObject*> m_selected;
+    PooledSet<PWDiagramObject*> m_selected;
 };
 
 /// One list after the other.
@@ -90,8 +91,8 @@ private:
     void indexConnector(PWDiagramRelationBase* connector);
     void unindexConnector(PWDiagramRelationBase* connector);
 
-    std::unordered_set<const PWDiagramObject*> m_members;
-    std::unordered_multimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
+    PooledSet<const PWDiagramObject*> m_members;
+    PooledMultimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
     std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
     std::unordered_map<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;

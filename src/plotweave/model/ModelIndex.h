@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotweave/base/PWTypes.h"
+#include "plotweave/base/PoolAllocator.h"
 
 class PWModel;
 class PWModelObject;
@@ -67,11 +68,11 @@ private:
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
 
-    std::unordered_map<std::string, std::vector<PWModelObject*>> m_byName;
-    std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_bySource;
-    std::unordered_map<const PWModelTable*, std::vector<PWModelRelation*>> m_byTarget;
-    std::unordered_map<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
-    std::unordered_map<std::string, std::vector<PWModelView*>> m_byReading;
+    PooledMap<std::string, std::vector<PWModelObject*>> m_byName;
+    PooledMap<const PWModelTable*, std::vector<PWModelRelation*>> m_bySource;
+    PooledMap<const PWModelTable*, std::vector<PWModelRelation*>> m_byTarget;
+    PooledMap<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
+    PooledMap<std::string, std::vector<PWModelView*>> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;
 };
