@@ -48,7 +48,13 @@ void invalidate(PWDiagramObject* shown) {
 PWDiagram::Objects shownEverywhere(const PWModel& model, const PWModelObject* object) {
     PWDiagram::Objects all;
     for (const PWDiagram* diagram : model.getDiagrams()) {
-        for (PWDiagramObject* shown : diagram->getObjectsShowing(object)) all.push_back(shown);
+        PWDiagram::Objects shown = diagram->getObjectsShowing(object);
+        // Most objects are shown in one diagram at most, whose list is then taken as it is.
+        if (all.empty()) {
+            all = std::move(shown);
+        } else {
+            all.insert(all.end(), shown.begin(), shown.end());
+        }
     }
     return all;
 }
