@@ -1,5 +1,6 @@
 #include "plotweave/diagram/commands/GeometryCommand.h"
 
+#include <string>
 #include <utility>
 
 #include "plotweave/diagram/PWDiagram.h"
@@ -10,8 +11,11 @@
 
 namespace plotweave {
 
-GeometryCommand::GeometryCommand(PWDiagramObject* object, std::string description)
-    : CMDBase(std::move(description), object ? object->getDiagram() : nullptr), m_object(object) {}
+GeometryCommand::GeometryCommand(PWDiagramObject* object, ObjectChange change, Described described)
+    : CMDBase(object && described == Described::Yes ? describe(change, *object) : std::string(),
+              object ? object->getDiagram() : nullptr),
+      m_object(object),
+      m_described(described) {}
 
 GeometryCommand::~GeometryCommand() = default;
 
@@ -35,11 +39,8 @@ void GeometryCommand::takeConnectorChanges(const PWDiagramTableBase* box) {
     if (!box) return;
     for (PWDiagramRelationBase* connector : box->getDiagram()->getConnectorsOfBox(box)) {
         if (!connector->checkIfHaveOriginalVertices()) continue;
-        CMDList recorded;
-        connector->registerCmdChangeVertices(&recorded);
-        connector->clearOriginalVertices();
-
-        CMDBase* command = m_connectorCommands.emplace_back(recorded.front()).get();
+        CMDBase* command =
+            m_connectorCommands.emplace_back(connector->takeChangeOfVertices(m_described == Described::Yes)).get();
         if (connector->getObjectType() == PWDiagramObjectTypeRelation) {
             m_relationCommands.push_back(static_cast<CMDChangeRelationVertices*>(command));
         } else {
@@ -50,7 +51,8 @@ void GeometryCommand::takeConnectorChanges(const PWDiagramTableBase* box) {
 
 GeometryGroup::GeometryGroup(const std::vector<PWDiagramObject*>& objects, Factory make, const char* descriptionKey) {
     if (objects.empty()) return;
-    for (PWDiagramObject* object : objects) m_commands.push_back(make(object));
+    m_commands.reserve(objects.size());
+    for (PWDiagramObject* object : objects) m_commands.push_back(make(object, Described::No));
     m_activeDiagram = objects.back()->getDiagram();
     m_description = objects.front()->getModel()->getLocalizedString(descriptionKey);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/undo/CMDBase.h"
 
 class CMDChangeRelationVertices;
@@ -19,6 +20,10 @@ namespace plotweave {
 /// The state that undo or redo brings about.
 enum class Moment { Before, After };
 
+/// Whether a command gets its text for the host's history list. The steps kept inside a group never show one, nor
+/// do the connector changes that they hold.
+enum class Described { Yes, No };
+
 /// A change of one object's geometry. Without an object it does nothing, and fails.
 class GeometryCommand : public CMDBase {
 public:
@@ -32,7 +37,8 @@ public:
     void routeConnectors(Moment moment);
 
 protected:
-    GeometryCommand(PWDiagramObject* object, std::string description);
+    /// With `Described::No` the description and those of the connector changes stay empty.
+    GeometryCommand(PWDiagramObject* object, ObjectChange change, Described described);
 
     virtual void place(PWDiagramObject& object, Moment moment) = 0;
 
@@ -48,6 +54,7 @@ private:
     bool apply(Moment moment);
 
     PWDiagramObject* m_object;
+    Described m_described;
     std::vector<std::unique_ptr<CMDBase>> m_connectorCommands;
 };
 
@@ -58,9 +65,9 @@ public:
     bool UnExecute() override { return apply(Moment::Before); }
 
 protected:
-    using Factory = std::unique_ptr<GeometryCommand> (*)(PWDiagramObject*);
+    using Factory = std::unique_ptr<GeometryCommand> (*)(PWDiagramObject*, Described);
 
-    /// One command from `make` for each object. Without objects it has no description.
+    /// One undescribed command from `make` for each object. Without objects it has no description.
     GeometryGroup(const std::vector<PWDiagramObject*>& objects, Factory make, const char* descriptionKey);
 
 private:

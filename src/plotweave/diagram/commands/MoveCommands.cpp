@@ -28,8 +28,8 @@ std::vector<PWDiagramObject*> withoutNamesOfMembers(std::vector<PWDiagramObject*
 
 }  // namespace
 
-CMDMoveDiagramObject::CMDMoveDiagramObject(PWDiagramObject* object)
-    : GeometryCommand(object, object ? describe(ObjectChange::Move, *object) : std::string()) {
+CMDMoveDiagramObject::CMDMoveDiagramObject(PWDiagramObject* object, Described described)
+    : GeometryCommand(object, ObjectChange::Move, described) {
     if (!object) return;
     m_frames = {object->getOriginalRect(), object->getRect()};
     if (const PWDiagramObject* name = object->getLinkedName()) {
@@ -45,16 +45,16 @@ void CMDMoveDiagramObject::place(PWDiagramObject& object, Moment moment) {
     if (name && !PWIsEmptyRect(m_nameFrames.before)) moveTo(*name, m_nameFrames.*frame);
 }
 
-MoveBox::MoveBox(PWDiagramTableBase* box) : CMDMoveDiagramObject(box) {
+MoveBox::MoveBox(PWDiagramTableBase* box, Described described) : CMDMoveDiagramObject(box, described) {
     takeConnectorChanges(box);
 }
 
-CMDMoveDiagramTable::CMDMoveDiagramTable(PWDiagramTable* table) : MoveBox(table) {}
+CMDMoveDiagramTable::CMDMoveDiagramTable(PWDiagramTable* table, Described described) : MoveBox(table, described) {}
 
-CMDMoveDiagramView::CMDMoveDiagramView(PWDiagramView* view) : MoveBox(view) {}
+CMDMoveDiagramView::CMDMoveDiagramView(PWDiagramView* view, Described described) : MoveBox(view, described) {}
 
-CMDMoveDiagramLine::CMDMoveDiagramLine(PWDiagramLine* line)
-    : CMDMoveDiagramObject(line),
+CMDMoveDiagramLine::CMDMoveDiagramLine(PWDiagramLine* line, Described described)
+    : CMDMoveDiagramObject(line, described),
       m_verticesBefore(*line->getOriginalVertices()),
       m_verticesAfter(*line->getVertices()) {}
 
@@ -62,11 +62,11 @@ void CMDMoveDiagramLine::place(PWDiagramObject& object, Moment moment) {
     static_cast<PWDiagramLine&>(object).assignVertices(moment == Moment::After ? &m_verticesAfter : &m_verticesBefore);
 }
 
-std::unique_ptr<GeometryCommand> plotweave::makeMoveCommand(PWDiagramObject* object) {
-    if (PWDiagramTable* table = asTableBox(object)) return std::make_unique<CMDMoveDiagramTable>(table);
-    if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDMoveDiagramView>(view);
-    if (PWDiagramLine* line = asLine(object)) return std::make_unique<CMDMoveDiagramLine>(line);
-    return std::make_unique<CMDMoveDiagramObject>(object);
+std::unique_ptr<GeometryCommand> plotweave::makeMoveCommand(PWDiagramObject* object, Described described) {
+    if (PWDiagramTable* table = asTableBox(object)) return std::make_unique<CMDMoveDiagramTable>(table, described);
+    if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDMoveDiagramView>(view, described);
+    if (PWDiagramLine* line = asLine(object)) return std::make_unique<CMDMoveDiagramLine>(line, described);
+    return std::make_unique<CMDMoveDiagramObject>(object, described);
 }
 
 CMDMoveDiagramObjects::CMDMoveDiagramObjects(const std::vector<PWDiagramObject*>* objects, const char* descriptionKey)

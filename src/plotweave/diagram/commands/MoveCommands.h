@@ -16,7 +16,8 @@ class PWDiagramView;
 /// An object and its linked name.
 class CMDMoveDiagramObject : public plotweave::GeometryCommand {
 public:
-    explicit CMDMoveDiagramObject(PWDiagramObject* object);
+    explicit CMDMoveDiagramObject(PWDiagramObject* object) : CMDMoveDiagramObject(object, plotweave::Described::Yes) {}
+    CMDMoveDiagramObject(PWDiagramObject* object, plotweave::Described described);
 
 private:
     struct Frames {
@@ -39,17 +40,18 @@ public:
     bool UnExecuteWithoutMovingRelations() { return placeObject(Moment::Before); }
 
 protected:
-    explicit MoveBox(PWDiagramTableBase* box);
+    MoveBox(PWDiagramTableBase* box, Described described);
 };
 
 /// The command that fits the object's kind.
-std::unique_ptr<GeometryCommand> makeMoveCommand(PWDiagramObject* object);
+std::unique_ptr<GeometryCommand> makeMoveCommand(PWDiagramObject* object, Described described = Described::Yes);
 
 }  // namespace plotweave
 
 class CMDMoveDiagramTable : public plotweave::MoveBox {
 public:
-    explicit CMDMoveDiagramTable(PWDiagramTable* table);
+    explicit CMDMoveDiagramTable(PWDiagramTable* table) : CMDMoveDiagramTable(table, plotweave::Described::Yes) {}
+    CMDMoveDiagramTable(PWDiagramTable* table, plotweave::Described described);
 
     std::vector<CMDChangeRelationVertices*>* getRelationCMDs() { return &m_relationCommands; }
     std::vector<CMDChangeViewRelationVertices*>* getViewRelationCMDs() { return &m_viewRelationCommands; }
@@ -57,7 +59,8 @@ public:
 
 class CMDMoveDiagramView : public plotweave::MoveBox {
 public:
-    explicit CMDMoveDiagramView(PWDiagramView* view);
+    explicit CMDMoveDiagramView(PWDiagramView* view) : CMDMoveDiagramView(view, plotweave::Described::Yes) {}
+    CMDMoveDiagramView(PWDiagramView* view, plotweave::Described described);
 
     std::vector<CMDChangeViewRelationVertices*>* getRelationCMDs() { return &m_viewRelationCommands; }
 };
@@ -65,7 +68,8 @@ public:
 /// A line or an arrow, which moves by its vertices alone.
 class CMDMoveDiagramLine : public CMDMoveDiagramObject {
 public:
-    explicit CMDMoveDiagramLine(PWDiagramLine* line);
+    explicit CMDMoveDiagramLine(PWDiagramLine* line) : CMDMoveDiagramLine(line, plotweave::Described::Yes) {}
+    CMDMoveDiagramLine(PWDiagramLine* line, plotweave::Described described);
 
 private:
     void place(PWDiagramObject& object, plotweave::Moment moment) override;

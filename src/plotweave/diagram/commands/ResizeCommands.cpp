@@ -8,10 +8,9 @@
 
 using namespace plotweave;
 
-CMDResizeDiagramObject::CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame)
-    : GeometryCommand(object, object ? describe(ObjectChange::Resize, *object) : std::string()),
-      m_oldFrame(oldFrame),
-      m_newFrame(newFrame) {}
+CMDResizeDiagramObject::CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame,
+                                               Described described)
+    : GeometryCommand(object, ObjectChange::Resize, described), m_oldFrame(oldFrame), m_newFrame(newFrame) {}
 
 void CMDResizeDiagramObject::place(PWDiagramObject& object, Moment moment) {
     if (moment == Moment::After) {
@@ -21,8 +20,9 @@ void CMDResizeDiagramObject::place(PWDiagramObject& object, Moment moment) {
     }
 }
 
-CMDResizeDiagramTable::CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame)
-    : CMDResizeDiagramObject(table, oldFrame, newFrame) {
+CMDResizeDiagramTable::CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame,
+                                             Described described)
+    : CMDResizeDiagramObject(table, oldFrame, newFrame, described) {
     initRelationCMDs(table);
 }
 
@@ -30,8 +30,8 @@ void CMDResizeDiagramTable::initRelationCMDs(PWDiagramTable* table) {
     takeConnectorChanges(table);
 }
 
-CMDResizeDiagramView::CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame)
-    : CMDResizeDiagramObject(view, oldFrame, newFrame) {
+CMDResizeDiagramView::CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame, Described described)
+    : CMDResizeDiagramObject(view, oldFrame, newFrame, described) {
     initRelationCMDs(view);
 }
 
@@ -39,14 +39,16 @@ void CMDResizeDiagramView::initRelationCMDs(PWDiagramView* view) {
     takeConnectorChanges(view);
 }
 
-std::unique_ptr<GeometryCommand> plotweave::makeResizeCommand(PWDiagramObject* object) {
+std::unique_ptr<GeometryCommand> plotweave::makeResizeCommand(PWDiagramObject* object, Described described) {
     const _PWRect before = object->getOriginalRect();
     const _PWRect after = object->getRect();
     if (PWDiagramTable* table = asTableBox(object)) {
-        return std::make_unique<CMDResizeDiagramTable>(table, before, after);
+        return std::make_unique<CMDResizeDiagramTable>(table, before, after, described);
     }
-    if (PWDiagramView* view = asViewBox(object)) return std::make_unique<CMDResizeDiagramView>(view, before, after);
-    return std::make_unique<CMDResizeDiagramObject>(object, before, after);
+    if (PWDiagramView* view = asViewBox(object)) {
+        return std::make_unique<CMDResizeDiagramView>(view, before, after, described);
+    }
+    return std::make_unique<CMDResizeDiagramObject>(object, before, after, described);
 }
 
 CMDResizeDiagramObjects::CMDResizeDiagramObjects(const std::vector<PWDiagramObject*>* objects)

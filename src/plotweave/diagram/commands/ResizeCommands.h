@@ -13,7 +13,9 @@ class PWDiagramView;
 /// ahead of the change and executed once.
 class CMDResizeDiagramObject : public plotweave::GeometryCommand {
 public:
-    CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame);
+    CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame)
+        : CMDResizeDiagramObject(object, oldFrame, newFrame, plotweave::Described::Yes) {}
+    CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame, plotweave::Described described);
 
 private:
     void place(PWDiagramObject& object, plotweave::Moment moment) override;
@@ -27,13 +29,17 @@ private:
 
 class CMDResizeDiagramTable : public CMDResizeDiagramObject {
 public:
-    CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame);
+    CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame)
+        : CMDResizeDiagramTable(table, oldFrame, newFrame, plotweave::Described::Yes) {}
+    CMDResizeDiagramTable(PWDiagramTable* table, _PWRect oldFrame, _PWRect newFrame, plotweave::Described described);
     void initRelationCMDs(PWDiagramTable* table);
 };
 
 class CMDResizeDiagramView : public CMDResizeDiagramObject {
 public:
-    CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame);
+    CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame)
+        : CMDResizeDiagramView(view, oldFrame, newFrame, plotweave::Described::Yes) {}
+    CMDResizeDiagramView(PWDiagramView* view, _PWRect oldFrame, _PWRect newFrame, plotweave::Described described);
     void initRelationCMDs(PWDiagramView* view);
 };
 
@@ -46,6 +52,6 @@ public:
 namespace plotweave {
 
 /// The command that fits the object's kind, from its saved frame to its present one.
-std::unique_ptr<GeometryCommand> makeResizeCommand(PWDiagramObject* object);
+std::unique_ptr<GeometryCommand> makeResizeCommand(PWDiagramObject* object, Described described = Described::Yes);
 
 }  // namespace plotweave

@@ -1,5 +1,6 @@
 #include "plotweave/diagram/commands/VertexCommands.h"
 
+#include <string>
 #include <utility>
 
 #include "plotweave/diagram/ObjectKind.h"
@@ -10,19 +11,16 @@
 
 namespace plotweave {
 
-ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connector, const char* descriptionKey,
-                                                 const std::vector<_PWPoint>& points, int lineCount, int lineIndex,
+ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description,
+                                                 std::vector<_PWPoint>&& points, int lineCount, int lineIndex,
                                                  bool keepOrder, bool givenIsNew)
-    : CMDBase(describe(descriptionKey, *connector), connector->getDiagram()),
+    : CMDBase(std::move(description), connector->getDiagram()),
       m_connector(connector),
-      m_oldVertices(points),
+      m_newVertices(connector->getVertices()),
       m_lineCount(lineCount),
       m_lineIndex(lineIndex),
       m_keepOrder(keepOrder),
       m_hasRun(!givenIsNew) {
-    for (int i = 0; i <= connector->numberOfLines(); ++i) m_newVertices.push_back(*connector->getVerticeAtIndex(i));
-    if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
-
     const PWDiagramObject* name = connector->getLinkedName();
     if (name && givenIsNew) {
         m_oldNameFrame = name->getRect();
@@ -30,6 +28,8 @@ ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connecto
         if (connector->checkIfHaveOriginalVertices()) m_oldNameFrame = connector->getOriginalNameFrame();
         m_newNameFrame = name->getRect();
     }
+    m_oldVertices = std::move(points);
+    if (givenIsNew) std::swap(m_oldVertices, m_newVertices);
 }
 
 void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
@@ -59,6 +59,8 @@ bool ChangeConnectorVertices::UnExecute() {
 
 namespace {
 
+constexpr const char* kViewRelationKey = "PWCMDChangeViewRelationVertices";
+
 const char* descriptionKeyOf(const PWDiagramRelation& relation) {
     return relation.getModelLevel() == PWModelLevelPhysical ? "PWCMDChangeForeignKeyVertices"
                                                             : "PWCMDChangeRelationVertices";
@@ -76,14 +78,26 @@ const char* descriptionKeyOf(const PWDiagramLine& line) {
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points,
                                                      int lineCount, int lineIndex, bool keepOrder, bool givenIsNew)
-    : ChangeConnectorVertices(relation, descriptionKeyOf(*relation), *points, lineCount, lineIndex, keepOrder,
-                              givenIsNew) {}
+    : ChangeConnectorVertices(relation, plotweave::describe(descriptionKeyOf(*relation), *relation),
+                              std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
+
+CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
+                                                     bool described)
+    : ChangeConnectorVertices(relation,
+                              described ? plotweave::describe(descriptionKeyOf(*relation), *relation) : std::string(),
+                              std::move(saved), 1, 0, true, false) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              const std::vector<_PWPoint>* points, int lineCount,
                                                              int lineIndex, bool keepOrder, bool givenIsNew)
-    : ChangeConnectorVertices(viewRelation, "PWCMDChangeViewRelationVertices", *points, lineCount, lineIndex, keepOrder,
-                              givenIsNew) {}
+    : ChangeConnectorVertices(viewRelation, plotweave::describe(kViewRelationKey, *viewRelation), std::vector(*points),
+                              lineCount, lineIndex, keepOrder, givenIsNew) {}
+
+CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
+                                                             std::vector<_PWPoint>&& saved, bool described)
+    : ChangeConnectorVertices(viewRelation,
+                              described ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
+                              std::move(saved), 1, 0, true, false) {}
 
 CMDChangeLineVertices::CMDChangeLineVertices(PWDiagramLine* line, const std::vector<_PWPoint>* points,
                                              int /*vertexIndex*/, bool givenIsNew)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
@@ -27,9 +28,9 @@ public:
     bool UnExecute() override;
 
 protected:
-    ChangeConnectorVertices(PWDiagramRelationBase* connector, const char* descriptionKey,
-                            const std::vector<_PWPoint>& points, int lineCount, int lineIndex, bool keepOrder,
-                            bool givenIsNew);
+    /// `points` is taken once the saved name frame has been read, so it may be the connector's saved vertices.
+    ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description, std::vector<_PWPoint>&& points,
+                            int lineCount, int lineIndex, bool keepOrder, bool givenIsNew);
 
 private:
     void placeName(std::optional<_PWRect> frame);
@@ -51,12 +52,17 @@ class CMDChangeRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
                               int lineIndex, bool keepOrder, bool givenIsNew);
+    /// The change after a follow of the boxes from `saved`, which it takes; without its description, if `described`
+    /// is false.
+    CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved, bool described);
 };
 
 class CMDChangeViewRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
                                   int lineCount, int lineIndex, bool keepOrder, bool givenIsNew);
+    /// As for relations.
+    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, std::vector<_PWPoint>&& saved, bool described);
 };
 
 class CMDChangeLineVertices : public CMDBase {

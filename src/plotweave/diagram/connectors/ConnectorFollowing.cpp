@@ -64,6 +64,12 @@ void PWDiagramRelationBase::clearOriginalVertices() {
     m_targetPlug->clearOriginalPointingDirection();
 }
 
+std::unique_ptr<CMDBase> PWDiagramRelationBase::takeChangeOfVertices(bool described) {
+    std::unique_ptr<CMDBase> command = makeChangeOfVertices(std::move(m_originalVertices), described);
+    clearOriginalVertices();
+    return command;
+}
+
 void PWDiagramRelationBase::endChange() {
     clearOriginalVertices();
     m_dragArmed = false;

@@ -67,6 +67,10 @@ void PWDiagramRelation::registerCmdChangeVertices(CMDList* commands) {
     record<CMDChangeRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 
+std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {
+    return std::make_unique<CMDChangeRelationVertices>(this, std::move(saved), described);
+}
+
 void PWDiagramRelation::paint(PWPaintConfig config, _PWRect rect) {
     if (config.type == PWPaintTypeNavigator) return;
     if (lineShowsIn(rect)) {

@@ -54,6 +54,10 @@ void PWDiagramViewRelation::registerCmdChangeVertices(CMDList* commands) {
     record<CMDChangeViewRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 
+std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {
+    return std::make_unique<CMDChangeViewRelationVertices>(this, std::move(saved), described);
+}
+
 void PWDiagramViewRelation::setDashes(cairo_t* cr, bool afterLine) const {
     setViewDashes(cr, afterLine ? std::fmod(totalLength(), 2 * kViewDashPeriod) : 0);
 }

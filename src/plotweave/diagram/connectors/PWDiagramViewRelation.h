@@ -32,6 +32,7 @@ public:
 
     void highlightRelationFields() override {}
     void registerCmdChangeVertices(CMDList* commands) override;
+    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     /// The visibility is not stored: it follows the diagram's setting.
