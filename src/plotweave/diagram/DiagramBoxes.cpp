@@ -126,6 +126,10 @@ std::vector<PWDiagramRelationBase*> PWDiagram::getConnectorsOfBox(const PWDiagra
     return m_contents->connectorsOf(box);
 }
 
+std::span<PWDiagramRelationBase* const> PWDiagram::connectorsOfBox(const PWDiagramTableBase* box) const {
+    return m_contents->connectorsInOrder(box);
+}
+
 void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
     m_contents->connectorBoxesDidChange(connector);
 }

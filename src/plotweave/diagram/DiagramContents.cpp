@@ -116,9 +116,18 @@ DiagramContents::Objects DiagramContents::allShowing(const PWModelObject* modelO
 }
 
 std::vector<PWDiagramRelationBase*> DiagramContents::connectorsOf(const PWDiagramObject* box) const {
+    const std::span<PWDiagramRelationBase* const> connectors = connectorsInOrder(box);
+    return {connectors.begin(), connectors.end()};
+}
+
+std::span<PWDiagramRelationBase* const> DiagramContents::connectorsInOrder(const PWDiagramObject* box) const {
     const auto found = m_connectorsByBox.find(box);
     if (found == m_connectorsByBox.end()) return {};
-    return inListOrder(found->second);
+    std::vector<PWDiagramRelationBase*>& connectors = found->second;
+    if (!std::is_sorted(connectors.begin(), connectors.end(), ObjectList::isBelow)) {
+        std::sort(connectors.begin(), connectors.end(), ObjectList::isBelow);
+    }
+    return connectors;
 }
 
 void DiagramContents::connectorBoxesDidChange(PWDiagramRelationBase* connector) {

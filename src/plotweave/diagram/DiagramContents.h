@@ -85,6 +85,8 @@ public:
     PWDiagramObject* showing(const PWModelObject* modelObject) const;
     Objects allShowing(const PWModelObject* modelObject) const;
     std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramObject* box) const;
+    /// The same without a copy; it holds until a connector is added, removed or given other boxes.
+    std::span<PWDiagramRelationBase* const> connectorsInOrder(const PWDiagramObject* box) const;
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 
 private:
@@ -93,7 +95,8 @@ private:
 
     PooledSet<const PWDiagramObject*> m_members;
     PooledMultimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
-    std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
+    /// Each list is put in list order when it is asked for.
+    mutable std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
     std::unordered_map<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,9 @@ public:
     PWDiagramViewRelation* findDiagramViewRelation(const PWDiagramView* source, const PWDiagramTableBase* target) const;
     /// The connectors of both kinds that start or end at `box`, each once, in list order.
     std::vector<PWDiagramRelationBase*> getConnectorsOfBox(const PWDiagramTableBase* box) const;
+    /// The same without a copy, for a loop that changes no connector and calls out to no host. It holds until a
+    /// connector is added, removed or given other boxes.
+    std::span<PWDiagramRelationBase* const> connectorsOfBox(const PWDiagramTableBase* box) const;
     /// A connector calls this after one of its boxes was replaced, to keep `getConnectorsOfBox` true.
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 

@@ -26,7 +26,7 @@ void PWDiagramTableBase::mouseDown(_PWEvent event, PWObjectAction action) {
             m_pressTarget = PressTarget::Rows;
         }
     }
-    for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) connector->boxWasPressed(event);
+    for (PWDiagramRelationBase* connector : getDiagram()->connectorsOfBox(this)) connector->boxWasPressed(event);
 }
 
 void PWDiagramTableBase::mouseUp(_PWEvent event) {

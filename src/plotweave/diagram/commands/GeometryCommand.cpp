@@ -37,15 +37,23 @@ bool GeometryCommand::apply(Moment moment) {
 
 void GeometryCommand::takeConnectorChanges(const PWDiagramTableBase* box) {
     if (!box) return;
-    for (PWDiagramRelationBase* connector : box->getDiagram()->getConnectorsOfBox(box)) {
-        if (!connector->checkIfHaveOriginalVertices()) continue;
-        CMDBase* command =
-            m_connectorCommands.emplace_back(connector->takeChangeOfVertices(m_described == Described::Yes)).get();
-        if (connector->getObjectType() == PWDiagramObjectTypeRelation) {
-            m_relationCommands.push_back(static_cast<CMDChangeRelationVertices*>(command));
-        } else {
-            m_viewRelationCommands.push_back(static_cast<CMDChangeViewRelationVertices*>(command));
-        }
+    const PWDiagram& diagram = *box->getDiagram();
+    // A description asks the host for its text, so that loop goes over a copy.
+    if (m_described == Described::Yes) {
+        for (PWDiagramRelationBase* connector : diagram.getConnectorsOfBox(box)) takeConnectorChange(*connector);
+    } else {
+        for (PWDiagramRelationBase* connector : diagram.connectorsOfBox(box)) takeConnectorChange(*connector);
+    }
+}
+
+void GeometryCommand::takeConnectorChange(PWDiagramRelationBase& connector) {
+    if (!connector.checkIfHaveOriginalVertices()) return;
+    CMDBase* command =
+        m_connectorCommands.emplace_back(connector.takeChangeOfVertices(m_described == Described::Yes)).get();
+    if (connector.getObjectType() == PWDiagramObjectTypeRelation) {
+        m_relationCommands.push_back(static_cast<CMDChangeRelationVertices*>(command));
+    } else {
+        m_viewRelationCommands.push_back(static_cast<CMDChangeViewRelationVertices*>(command));
     }
 }
 

@@ -10,6 +10,7 @@
 class CMDChangeRelationVertices;
 class CMDChangeViewRelationVertices;
 class PWDiagramObject;
+class PWDiagramRelationBase;
 class PWDiagramTableBase;
 
 // The shape of the commands that move and resize. Undo and redo both put every frame in place before any connector,
@@ -52,6 +53,7 @@ protected:
 
 private:
     bool apply(Moment moment);
+    void takeConnectorChange(PWDiagramRelationBase& connector);
 
     PWDiagramObject* m_object;
     Described m_described;

@@ -48,7 +48,7 @@ void MoveTransaction::add(PWDiagramObject* object) {
 
     const PWDiagramTableBase* box = asBox(object);
     if (!box) return;
-    for (PWDiagramRelationBase* connector : object->getDiagram()->getConnectorsOfBox(box)) {
+    for (PWDiagramRelationBase* connector : object->getDiagram()->connectorsOfBox(box)) {
         if (!m_involved.insert(connector).second) continue;
         m_connectors.push_back(connector);
         // The first saving wins, so a copy left from an earlier change has to go.
