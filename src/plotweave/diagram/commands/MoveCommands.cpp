@@ -1,5 +1,6 @@
 #include "plotweave/diagram/commands/MoveCommands.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -21,6 +22,9 @@ void moveTo(PWDiagramObject& object, _PWRect frame) {
 }
 
 std::vector<PWDiagramObject*> withoutNamesOfMembers(std::vector<PWDiagramObject*> objects) {
+    if (std::ranges::none_of(objects, [](const PWDiagramObject* object) { return ownerOfName(*object) != nullptr; })) {
+        return objects;
+    }
     const std::unordered_set<const PWDiagramObject*> members(objects.begin(), objects.end());
     std::erase_if(objects, [&](const PWDiagramObject* object) { return members.contains(ownerOfName(*object)); });
     return objects;

@@ -57,6 +57,13 @@ void MoveTransaction::add(PWDiagramObject* object) {
     }
 }
 
+void MoveTransaction::reserve(std::size_t count) {
+    m_objects.reserve(count);
+    m_connectors.reserve(count);
+    m_added.reserve(count);
+    m_involved.reserve(count);
+}
+
 bool MoveTransaction::isMovedByConnector(const PWDiagramObject& object) const {
     const PWDiagramRelationBase* connector = asConnector(ownerOfName(object));
     return connector && m_added.contains(connector->getSourceDTable());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +32,9 @@ public:
 
     /// Saves the geometry of the object and of what follows it. A second time, or for a connector, it does nothing.
     void add(PWDiagramObject* object);
+
+    /// Makes room for adding `count` objects, connectors included, without growing a step at a time.
+    void reserve(std::size_t count);
 
     /// Whether the object was added, or follows one that was.
     bool involves(const PWDiagramObject* object) const { return m_involved.contains(object); }

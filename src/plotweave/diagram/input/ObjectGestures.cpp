@@ -63,6 +63,13 @@ protected:
         hold(m_pressed);
     }
 
+    /// Makes room for holding and moving `count` objects at once, rather than growing a step at a time.
+    void expect(std::size_t count) {
+        m_held.reserve(count);
+        m_isHeld.reserve(count);
+        m_transaction.reserve(count);
+    }
+
     /// Notes that the object is owed a `mouseUp`.
     void hold(PWDiagramObject* object) {
         if (m_isHeld.insert(object).second) m_held.push_back(object);
@@ -97,6 +104,7 @@ public:
         const Objects selected = m_diagram.getSelectedArrayType() == PWArrayTypeLayers
                                      ? m_diagram.getSelectedGroups()
                                      : joined({m_diagram.getSelectedShapes(), m_diagram.getSelectedRelations()});
+        expect(selected.size());
         for (PWDiagramObject* object : selected) m_transaction.add(object);
 
         // On the others the vertex modifier must not edit a line that happens to pass under the pointer.
