@@ -96,9 +96,9 @@ private:
     PooledSet<const PWDiagramObject*> m_members;
     PooledMultimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
     /// Each list is put in list order when it is asked for.
-    mutable std::unordered_map<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
+    mutable PooledMap<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
-    std::unordered_map<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;
+    PooledMap<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;
 };
 
 }  // namespace plotweave

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plotweave/base/Pool.h"
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/undo/CMDBase.h"
 
@@ -29,6 +32,10 @@ enum class Described { Yes, No };
 class GeometryCommand : public CMDBase {
 public:
     ~GeometryCommand() override;
+
+    // A move of many boxes makes one for each; they are packed together like the objects they move.
+    static void* operator new(std::size_t size) { return pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { pool::release(memory, size); }
 
     bool Execute() override { return apply(Moment::After); }
     bool UnExecute() override { return apply(Moment::Before); }
@@ -57,7 +64,7 @@ private:
 
     PWDiagramObject* m_object;
     Described m_described;
-    std::vector<std::unique_ptr<CMDBase>> m_connectorCommands;
+    std::vector<std::unique_ptr<CMDBase>, PoolAllocator<std::unique_ptr<CMDBase>>> m_connectorCommands;
 };
 
 /// The changes of several objects as one step.

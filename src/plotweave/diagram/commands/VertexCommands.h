@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/Pool.h"
 #include "plotweave/undo/CMDBase.h"
 
 class PWDiagramLine;
@@ -24,6 +26,10 @@ namespace plotweave {
 /// and the linked name where it stood, which following the source end does not ensure at the edge of the sheet.
 class ChangeConnectorVertices : public CMDBase {
 public:
+    // A move of many boxes makes one for each of their connectors; they are packed together.
+    static void* operator new(std::size_t size) { return pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { pool::release(memory, size); }
+
     bool Execute() override;
     bool UnExecute() override;
 

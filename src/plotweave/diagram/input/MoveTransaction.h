@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/undo/CMDBase.h"
 
 class PWDiagramObject;
@@ -61,8 +61,8 @@ private:
 
     Objects m_objects;
     std::vector<PWDiagramRelationBase*> m_connectors;
-    std::unordered_set<const PWDiagramObject*> m_added;
-    std::unordered_set<const PWDiagramObject*> m_involved;
+    PooledSet<const PWDiagramObject*> m_added;
+    PooledSet<const PWDiagramObject*> m_involved;
 };
 
 /// The command for one object's kind, or that for several.

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -94,7 +94,7 @@ private:
 
     MoveTransaction::Builder m_build;
     Objects m_held;
-    std::unordered_set<const PWDiagramObject*> m_isHeld;
+    PooledSet<const PWDiagramObject*> m_isHeld;
 };
 
 /// What moves is settled at the press, so a step costs in proportion to that and not to the diagram.
