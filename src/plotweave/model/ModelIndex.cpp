@@ -6,9 +6,13 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
-#include "plotweave/model/Children.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 
@@ -24,12 +28,19 @@ bool isIndexed(PWModelObjectType kind) {
            kind == PWModelObjectTypeDBSchema || contains(kIndexedChildren, kind);
 }
 
+/// In the order of `kIndexedChildren`, straight from the table's lists, which filing does not change.
 template <class Visit>
 void forEachIndexedChild(PWModelObject& object, Visit visit) {
     if (object.getObjectType() != PWModelObjectTypeTable) return;
-    for (const PWModelObjectType kind : kIndexedChildren) {
-        for (PWModelObject* child : childrenOf(object, kind)) visit(*child);
-    }
+    const auto& table = static_cast<const PWModelTable&>(object);
+    const auto visitAll = [&visit](const auto* children) {
+        for (PWModelObject* child : *children) visit(*child);
+    };
+    visitAll(table.getIndexes());
+    visitAll(table.getUniques());
+    visitAll(table.getChecks());
+    visitAll(table.getExcludes());
+    visitAll(table.getTriggers());
 }
 
 std::string nameKey(PWModelObjectType kind, std::string_view name) {
