@@ -35,6 +35,9 @@ void PWUndoManager::linkCommand(CMDBase* command) {
     CMDBase* previous = top();
     m_undoStack.emplace_back(command);
     m_redoStack.clear();
+    // Undoing all may move every step onto the other stack. Growing it here, just after the one it mirrors, spares a
+    // long undo the large reallocations that would each sweep the heap's freed small blocks in passing.
+    if (m_redoStack.capacity() < m_undoStack.capacity()) m_redoStack.reserve(m_undoStack.capacity());
     notifyHistoryChanged(HistoryCommandAdded, previous, command, command->getDescription());
     notifyModifiedChanged();
 }
