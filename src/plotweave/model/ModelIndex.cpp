@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <set>
 
 #include "plotweave/base/PWStrings.h"
@@ -49,6 +50,13 @@ std::string nameKey(PWModelObjectType kind, std::string_view name) {
     return key;
 }
 
+constexpr std::size_t kHashBasis = 14695981039346656037ULL;
+constexpr std::size_t kHashPrime = 1099511628211ULL;
+
+std::size_t hashed(std::size_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
+}
+
 std::set<std::string> readingKeys(const PWModelView& view) {
     std::set<std::string> keys;
     for (const PWParsedObject* item : *view.getParsedTables()) keys.insert(pwToLower(item->getTableName()));
@@ -61,27 +69,60 @@ auto placeOf(const std::vector<Object*>& bucket, const Object& object) {
                             [](const Object* entry, std::uint32_t rank) { return ModelIndex::rankOf(*entry) < rank; });
 }
 
-template <class Buckets, class Object>
-void file(Buckets& buckets, typename Buckets::key_type key, Object& object) {
-    auto& bucket = buckets[std::move(key)];
-    bucket.insert(placeOf(bucket, object), &object);
-}
-
-template <class Buckets, class Object>
-void unfile(Buckets& buckets, const typename Buckets::key_type& key, Object& object) {
-    const auto entry = buckets.find(key);
-    entry->second.erase(placeOf(entry->second, object));
-    if (entry->second.empty()) buckets.erase(entry);
-}
-
-template <class Buckets>
-const typename Buckets::mapped_type& lookUp(const Buckets& buckets, const typename Buckets::key_type& key) {
-    static const typename Buckets::mapped_type none;
-    const auto entry = buckets.find(key);
-    return entry == buckets.end() ? none : entry->second;
-}
+/// Entries that were in use at once are kept empty up to that many, and this many more.
+constexpr std::size_t kLeastKeptEmpty = 64;
 
 }  // namespace
+
+std::size_t ModelIndex::NameHash::operator()(const std::string& key) const {
+    return std::accumulate(key.begin(), key.end(), kHashBasis, hashed);
+}
+
+std::size_t ModelIndex::NameHash::operator()(const NameProbe& probe) const {
+    const std::size_t hash = std::accumulate(probe.name.begin(), probe.name.end(), kHashBasis,
+                                             [](std::size_t sum, char c) { return hashed(sum, toAsciiLower(c)); });
+    return hashed(hash, static_cast<char>(probe.kind));
+}
+
+bool ModelIndex::NameEqual::operator()(const NameProbe& probe, const std::string& key) const {
+    return key.size() == probe.name.size() + 1 && key.back() == static_cast<char>(probe.kind) &&
+           std::equal(probe.name.begin(), probe.name.end(), key.begin(),
+                      [](char c, char folded) { return toAsciiLower(c) == folded; });
+}
+
+template <class Key, class Object, class Hash, class Equal>
+template <class Probe, class MakeKey>
+void ModelIndex::Buckets<Key, Object, Hash, Equal>::file(const Probe& probe, MakeKey makeKey, Object& object) {
+    auto entry = m_lists.find(probe);
+    if (entry == m_lists.end()) {
+        entry = m_lists.emplace(makeKey(), std::vector<Object*>()).first;
+    } else if (entry->second.empty()) {
+        --m_empty;
+    }
+    entry->second.insert(placeOf(entry->second, object), &object);
+    m_mostInUse = std::max(m_mostInUse, m_lists.size() - m_empty);
+}
+
+template <class Key, class Object, class Hash, class Equal>
+template <class Probe>
+void ModelIndex::Buckets<Key, Object, Hash, Equal>::unfile(const Probe& probe, Object& object) {
+    const auto entry = m_lists.find(probe);
+    entry->second.erase(placeOf(entry->second, object));
+    if (!entry->second.empty()) return;
+    // Sweeping only once the empty entries outnumber those ever in use costs a constant for each emptying.
+    if (++m_empty > m_mostInUse + kLeastKeptEmpty) {
+        std::erase_if(m_lists, [](const auto& each) { return each.second.empty(); });
+        m_empty = 0;
+    }
+}
+
+template <class Key, class Object, class Hash, class Equal>
+template <class Probe>
+const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal>::lookUp(const Probe& probe) const {
+    static const std::vector<Object*> none;
+    const auto entry = m_lists.find(probe);
+    return entry == m_lists.end() ? none : entry->second;
+}
 
 ModelIndex& ModelIndex::of(const PWModel& model) {
     return *model.m_index;
@@ -123,11 +164,12 @@ void ModelIndex::remove(PWModelObject& object) {
 }
 
 void ModelIndex::addName(PWModelObject& object) {
-    file(m_byName, nameKey(object.getObjectType(), object.nameText()), object);
+    const NameProbe probe{object.getObjectType(), object.nameText()};
+    m_byName.file(probe, [&probe] { return nameKey(probe.kind, probe.name); }, object);
 }
 
 void ModelIndex::removeName(PWModelObject& object) {
-    unfile(m_byName, nameKey(object.getObjectType(), object.nameText()), object);
+    m_byName.unfile(NameProbe{object.getObjectType(), object.nameText()}, object);
     if (!object.nameText().empty()) forgetNumbering();
 }
 
@@ -140,40 +182,40 @@ void ModelIndex::updateEnds(PWModelRelation& relation) {
 
 void ModelIndex::addReadings(PWModelView& view) {
     if (!holds(view)) return;
-    for (const std::string& key : readingKeys(view)) file(m_byReading, key, view);
+    for (const std::string& key : readingKeys(view)) m_byReading.file(key, [&key] { return key; }, view);
 }
 
 void ModelIndex::removeReadings(PWModelView& view) {
     if (!holds(view)) return;
-    for (const std::string& key : readingKeys(view)) unfile(m_byReading, key, view);
+    for (const std::string& key : readingKeys(view)) m_byReading.unfile(key, view);
 }
 
 void ModelIndex::addEnds(PWModelRelation& relation) {
     const Ends ends = m_ends[&relation] = {relation.getSourceTable(), relation.getTargetTable()};
-    file(m_bySource, ends.source, relation);
-    file(m_byTarget, ends.target, relation);
+    m_bySource.file(ends.source, [&ends] { return ends.source; }, relation);
+    m_byTarget.file(ends.target, [&ends] { return ends.target; }, relation);
 }
 
 void ModelIndex::removeEnds(PWModelRelation& relation) {
     const Ends ends = m_ends.extract(&relation).mapped();
-    unfile(m_bySource, ends.source, relation);
-    unfile(m_byTarget, ends.target, relation);
+    m_bySource.unfile(ends.source, relation);
+    m_byTarget.unfile(ends.target, relation);
 }
 
 const std::vector<PWModelObject*>& ModelIndex::named(PWModelObjectType kind, std::string_view name) const {
-    return lookUp(m_byName, nameKey(kind, name));
+    return m_byName.lookUp(NameProbe{kind, name});
 }
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsFrom(const PWModelTable* table) const {
-    return lookUp(m_bySource, table);
+    return m_bySource.lookUp(table);
 }
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsTo(const PWModelTable* table) const {
-    return lookUp(m_byTarget, table);
+    return m_byTarget.lookUp(table);
 }
 
 const std::vector<PWModelView*>& ModelIndex::viewsNaming(const std::string& name) const {
-    return lookUp(m_byReading, pwToLower(name));
+    return m_byReading.lookUp(pwToLower(name));
 }
 
 }  // namespace plotweave

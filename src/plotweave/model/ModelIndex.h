@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -65,14 +67,49 @@ private:
         const PWModelTable* target;
     };
 
+    /// A kind and a name as the name index files them, folded, so that a lookup builds no key.
+    struct NameProbe {
+        PWModelObjectType kind;
+        std::string_view name;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(const std::string& key) const;
+        std::size_t operator()(const NameProbe& probe) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(const std::string& first, const std::string& second) const { return first == second; }
+        bool operator()(const NameProbe& probe, const std::string& key) const;
+        bool operator()(const std::string& key, const NameProbe& probe) const { return (*this)(probe, key); }
+    };
+
+    /// Lists by key, each in rank order. A list that empties keeps its entry, up to as many as were ever in use at
+    /// once, so that objects that leave and come back, as deleting and undoing do, allocate nothing.
+    template <class Key, class Object, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
+    class Buckets {
+    public:
+        template <class Probe, class MakeKey>
+        void file(const Probe& probe, MakeKey makeKey, Object& object);
+        template <class Probe>
+        void unfile(const Probe& probe, Object& object);
+        template <class Probe>
+        const std::vector<Object*>& lookUp(const Probe& probe) const;
+
+    private:
+        PooledMap<Key, std::vector<Object*>, Hash, Equal> m_lists;
+        std::size_t m_empty = 0;
+        std::size_t m_mostInUse = 0;
+    };
+
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
 
-    PooledMap<std::string, std::vector<PWModelObject*>> m_byName;
-    PooledMap<const PWModelTable*, std::vector<PWModelRelation*>> m_bySource;
-    PooledMap<const PWModelTable*, std::vector<PWModelRelation*>> m_byTarget;
+    Buckets<std::string, PWModelObject, NameHash, NameEqual> m_byName;
+    Buckets<const PWModelTable*, PWModelRelation> m_bySource;
+    Buckets<const PWModelTable*, PWModelRelation> m_byTarget;
     PooledMap<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
-    PooledMap<std::string, std::vector<PWModelView*>> m_byReading;
+    Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;
 };
