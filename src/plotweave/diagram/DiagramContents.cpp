@@ -82,8 +82,8 @@ DiagramContents::Objects DiagramContents::all() const {
 
 void DiagramContents::insert(PWDiagramObject* object, int index) {
     listFor(object->getObjectType())->insert(object, index);
-    m_members.insert(object);
-    if (const PWModelObject* shown = shownModelObject(*object)) m_byModelObject.emplace(shown, object);
+    m_members.insert(object, {});
+    if (const PWModelObject* shown = shownModelObject(*object)) m_byModelObject.insertAnother(shown, object);
     if (PWDiagramRelationBase* connector = asConnector(object)) indexConnector(connector);
 }
 
@@ -92,25 +92,22 @@ void DiagramContents::release(PWDiagramObject* object) {
     list->release(list->indexOf(object));
     m_members.erase(object);
 
-    const auto [first, last] = m_byModelObject.equal_range(shownModelObject(*object));
-    const auto entry = std::find_if(first, last, [object](const auto& each) { return each.second == object; });
-    if (entry != last) m_byModelObject.erase(entry);
+    m_byModelObject.eraseIf(shownModelObject(*object),
+                            [object](const PWDiagramObject* each) { return each == object; });
     if (PWDiagramRelationBase* connector = asConnector(object)) unindexConnector(connector);
 }
 
 PWDiagramObject* DiagramContents::showing(const PWModelObject* modelObject) const {
     PWDiagramObject* lowest = nullptr;
-    for (auto [entry, last] = m_byModelObject.equal_range(modelObject); entry != last; ++entry) {
-        if (!lowest || ObjectList::isBelow(entry->second, lowest)) lowest = entry->second;
-    }
+    m_byModelObject.forEachOf(modelObject, [&lowest](PWDiagramObject* each) {
+        if (!lowest || ObjectList::isBelow(each, lowest)) lowest = each;
+    });
     return lowest;
 }
 
 DiagramContents::Objects DiagramContents::allShowing(const PWModelObject* modelObject) const {
     Objects found;
-    for (auto [entry, last] = m_byModelObject.equal_range(modelObject); entry != last; ++entry) {
-        found.push_back(entry->second);
-    }
+    m_byModelObject.forEachOf(modelObject, [&found](PWDiagramObject* each) { found.push_back(each); });
     std::sort(found.begin(), found.end(), ObjectList::isBelow);
     return found;
 }

@@ -10,6 +10,7 @@
 
 #include "plotweave/base/KeyedList.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PointerTable.h"
 #include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
@@ -93,8 +94,8 @@ private:
     void indexConnector(PWDiagramRelationBase* connector);
     void unindexConnector(PWDiagramRelationBase* connector);
 
-    PooledSet<const PWDiagramObject*> m_members;
-    PooledMultimap<const PWModelObject*, PWDiagramObject*> m_byModelObject;
+    PointerSet<const PWDiagramObject*> m_members;
+    PointerTable<const PWModelObject*, PWDiagramObject*> m_byModelObject;
     /// Each list is put in list order when it is asked for.
     mutable PooledMap<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
     /// The boxes that each connector is filed under, which its own fields no longer tell once they change.

@@ -165,7 +165,8 @@ void ModelIndex::remove(PWModelObject& object) {
 
 void ModelIndex::addName(PWModelObject& object) {
     const NameProbe probe{object.getObjectType(), object.nameText()};
-    m_byName.file(probe, [&probe] { return nameKey(probe.kind, probe.name); }, object);
+    m_byName.file(
+        probe, [&probe] { return nameKey(probe.kind, probe.name); }, object);
 }
 
 void ModelIndex::removeName(PWModelObject& object) {
@@ -175,14 +176,16 @@ void ModelIndex::removeName(PWModelObject& object) {
 
 void ModelIndex::updateEnds(PWModelRelation& relation) {
     if (!holds(relation)) return;
-    if (m_ends.at(&relation).source != relation.getSourceTable()) forgetNumbering();
+    if (m_ends.find(&relation)->source != relation.getSourceTable()) forgetNumbering();
     removeEnds(relation);
     addEnds(relation);
 }
 
 void ModelIndex::addReadings(PWModelView& view) {
     if (!holds(view)) return;
-    for (const std::string& key : readingKeys(view)) m_byReading.file(key, [&key] { return key; }, view);
+    for (const std::string& key : readingKeys(view))
+        m_byReading.file(
+            key, [&key] { return key; }, view);
 }
 
 void ModelIndex::removeReadings(PWModelView& view) {
@@ -191,13 +194,17 @@ void ModelIndex::removeReadings(PWModelView& view) {
 }
 
 void ModelIndex::addEnds(PWModelRelation& relation) {
-    const Ends ends = m_ends[&relation] = {relation.getSourceTable(), relation.getTargetTable()};
-    m_bySource.file(ends.source, [&ends] { return ends.source; }, relation);
-    m_byTarget.file(ends.target, [&ends] { return ends.target; }, relation);
+    const Ends ends{relation.getSourceTable(), relation.getTargetTable()};
+    m_ends[&relation] = ends;
+    m_bySource.file(
+        ends.source, [&ends] { return ends.source; }, relation);
+    m_byTarget.file(
+        ends.target, [&ends] { return ends.target; }, relation);
 }
 
 void ModelIndex::removeEnds(PWModelRelation& relation) {
-    const Ends ends = m_ends.extract(&relation).mapped();
+    const Ends ends = *m_ends.find(&relation);
+    m_ends.erase(&relation);
     m_bySource.unfile(ends.source, relation);
     m_byTarget.unfile(ends.target, relation);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plotweave/base/PWTypes.h"
+#include "plotweave/base/PointerTable.h"
 #include "plotweave/base/PoolAllocator.h"
 
 class PWModel;
@@ -108,7 +109,7 @@ private:
     Buckets<std::string, PWModelObject, NameHash, NameEqual> m_byName;
     Buckets<const PWModelTable*, PWModelRelation> m_bySource;
     Buckets<const PWModelTable*, PWModelRelation> m_byTarget;
-    PooledMap<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
+    PointerTable<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;
