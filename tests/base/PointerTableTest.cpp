@@ -58,7 +58,7 @@ TEST(PointerTable, HoldsWhatAMultimapHolds) {
 }
 
 TEST(PointerTable, MapAccess) {
-    int objects[3];
+    int objects[3] = {};
     Table table;
     EXPECT_EQ(table.find(&objects[0]), nullptr);
     EXPECT_FALSE(table.erase(&objects[0]));

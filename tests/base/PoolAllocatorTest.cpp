@@ -33,7 +33,7 @@ TEST(PoolAllocator, ContainersKeepWhatTheyAreGiven) {
 }
 
 TEST(PoolAllocator, SetsAndMultimapsOfPointers) {
-    int objects[64];
+    int objects[64] = {};
     PooledSet<const int*> set;
     PooledMultimap<const int*, int> multimap;
     for (int& object : objects) {
