@@ -41,7 +41,8 @@ TEST(PointerTable, HoldsWhatAMultimapHolds) {
             }
             default: {
                 const auto [first, last] = expected.equal_range(key);
-                const auto entry = std::find_if(first, last, [value](const auto& each) { return each.second == value; });
+                const auto entry =
+                    std::find_if(first, last, [value](const auto& each) { return each.second == value; });
                 ASSERT_EQ(table.eraseIf(key, [value](int each) { return each == value; }), entry != last);
                 if (entry != last) expected.erase(entry);
             }
@@ -50,7 +51,8 @@ TEST(PointerTable, HoldsWhatAMultimapHolds) {
     }
     for (const int& object : objects) {
         std::vector<int> wanted;
-        for (auto [entry, last] = expected.equal_range(&object); entry != last; ++entry) wanted.push_back(entry->second);
+        for (auto [entry, last] = expected.equal_range(&object); entry != last; ++entry)
+            wanted.push_back(entry->second);
         std::sort(wanted.begin(), wanted.end());
         ASSERT_EQ(valuesOf(table, &object), wanted);
         ASSERT_EQ(table.contains(&object), !wanted.empty());
