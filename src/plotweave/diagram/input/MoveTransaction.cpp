@@ -39,9 +39,9 @@ void applyShift(const MoveTransaction::Shift& shift) {
 }  // namespace
 
 void MoveTransaction::add(PWDiagramObject* object) {
-    if (asConnector(object) || !m_added.insert(object).second) return;
+    if (asConnector(object) || !m_added.insert(object, {})) return;
     m_objects.push_back(object);
-    m_involved.insert(object);
+    m_involved.insert(object, {});
     object->saveOriginalRect();
     if (PWDiagramLine* line = asLine(object)) line->saveOriginalVertices();
     if (PWDiagramObject* name = object->getLinkedName()) name->saveOriginalRect();
@@ -49,7 +49,7 @@ void MoveTransaction::add(PWDiagramObject* object) {
     const PWDiagramTableBase* box = asBox(object);
     if (!box) return;
     for (PWDiagramRelationBase* connector : object->getDiagram()->connectorsOfBox(box)) {
-        if (!m_involved.insert(connector).second) continue;
+        if (!m_involved.insert(connector, {})) continue;
         m_connectors.push_back(connector);
         // The first saving wins, so a copy left from an earlier change has to go.
         connector->clearOriginalVertices();
@@ -60,8 +60,6 @@ void MoveTransaction::add(PWDiagramObject* object) {
 void MoveTransaction::reserve(std::size_t count) {
     m_objects.reserve(count);
     m_connectors.reserve(count);
-    m_added.reserve(count);
-    m_involved.reserve(count);
 }
 
 bool MoveTransaction::isMovedByConnector(const PWDiagramObject& object) const {

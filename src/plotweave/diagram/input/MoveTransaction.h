@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
-#include "plotweave/base/PoolAllocator.h"
+#include "plotweave/base/PointerTable.h"
 #include "plotweave/undo/CMDBase.h"
 
 class PWDiagramObject;
@@ -61,8 +61,8 @@ private:
 
     Objects m_objects;
     std::vector<PWDiagramRelationBase*> m_connectors;
-    PooledSet<const PWDiagramObject*> m_added;
-    PooledSet<const PWDiagramObject*> m_involved;
+    PointerSet<const PWDiagramObject*> m_added;
+    PointerSet<const PWDiagramObject*> m_involved;
 };
 
 /// The command for one object's kind, or that for several.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "plotweave/base/PoolAllocator.h"
+#include "plotweave/base/PointerTable.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -66,13 +66,12 @@ protected:
     /// Makes room for holding and moving `count` objects at once, rather than growing a step at a time.
     void expect(std::size_t count) {
         m_held.reserve(count);
-        m_isHeld.reserve(count);
         m_transaction.reserve(count);
     }
 
     /// Notes that the object is owed a `mouseUp`.
     void hold(PWDiagramObject* object) {
-        if (m_isHeld.insert(object).second) m_held.push_back(object);
+        if (m_isHeld.insert(object, {})) m_held.push_back(object);
     }
 
     PWDiagramObject* const m_pressed;
@@ -94,7 +93,7 @@ private:
 
     MoveTransaction::Builder m_build;
     Objects m_held;
-    PooledSet<const PWDiagramObject*> m_isHeld;
+    PointerSet<const PWDiagramObject*> m_isHeld;
 };
 
 /// What moves is settled at the press, so a step costs in proportion to that and not to the diagram.
