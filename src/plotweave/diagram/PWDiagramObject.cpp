@@ -125,7 +125,8 @@ bool PWDiagramObject::inRect(_PWRect rect) const {
 }
 
 bool PWDiagramObject::ptInRect(_PWPoint point) const {
-    return m_visible && PWPointInRect(point, getRect());
+    // The frame first: a hit test that walks many objects then reads no more of most of them than the first line.
+    return PWPointInRect(point, getRect()) && m_visible;
 }
 
 PWStatus PWDiagramObject::setBold(bool bold) {
