@@ -38,10 +38,49 @@ public:
     }
 
     /// The position of `item`, or -1. The item must be alive, in this list or not.
+    ///
+    /// Keys are spread about evenly, so the search starts where the key falls between the first and the last, and
+    /// gallops from there: it reads few items, however long the list, where one item is found after another.
     std::ptrdiff_t find(const Item* item) const {
+        const std::size_t count = size();
+        if (count == 0) return -1;
         const std::int64_t key = item->*Key;
-        const auto found = std::lower_bound(begin(), end(), key,
-                                            [](const Item* each, std::int64_t wanted) { return each->*Key < wanted; });
+        const auto keyAt = [this](std::size_t position) { return (*this)[position]->*Key; };
+        const std::int64_t first = keyAt(0);
+        const std::int64_t last = keyAt(count - 1);
+        std::size_t guess = 0;
+        if (key >= last) {
+            guess = count - 1;
+        } else if (key > first) {
+            const double share = static_cast<double>(key - first) / static_cast<double>(last - first);
+            guess = std::min(count - 1, static_cast<std::size_t>(share * static_cast<double>(count - 1)));
+        }
+
+        // The first position whose key is not below `key` lies in [low, high].
+        std::size_t low = 0;
+        std::size_t high = count;
+        if (keyAt(guess) < key) {
+            low = guess + 1;
+            for (std::size_t step = 1; guess + step < count; step *= 2) {
+                if (keyAt(guess + step) >= key) {
+                    high = guess + step;
+                    break;
+                }
+                low = guess + step + 1;
+            }
+        } else {
+            high = guess;
+            for (std::size_t step = 1; step <= guess; step *= 2) {
+                if (keyAt(guess - step) < key) {
+                    low = guess - step + 1;
+                    break;
+                }
+                high = guess - step;
+            }
+        }
+        const auto found =
+            std::lower_bound(begin() + static_cast<std::ptrdiff_t>(low), begin() + static_cast<std::ptrdiff_t>(high),
+                             key, [](const Item* each, std::int64_t wanted) { return each->*Key < wanted; });
         return found != end() && *found == item ? found - begin() : -1;
     }
 
