@@ -107,6 +107,24 @@ TEST(Names, LookupsFollowRenamesMovesAndDeletions) {
     EXPECT_FALSE(model->isAvailableRuleName("keep_orders", "big_orders", "shop"));
 }
 
+/// Names that fall free are let go of in bulk after a while; lookups must not notice when that happens.
+TEST(Names, ManyRenamesLeaveOnlyTheCurrentNameTaken) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(design.orders->cmdRename(("orders_" + std::to_string(i)).c_str(), nullptr), PWStatusSuccess);
+        ASSERT_FALSE(model->isAvailableTableName(("orders_" + std::to_string(i)).c_str(), "shop"));
+        if (i > 0) {
+            ASSERT_TRUE(model->isAvailableTableName(("orders_" + std::to_string(i - 1)).c_str(), "shop"));
+        }
+    }
+    EXPECT_TRUE(model->isAvailableTableName("orders", "shop"));
+    EXPECT_FALSE(model->isAvailableTableName("customer", "shop"));
+    model->gotoCommand(nullptr);
+    EXPECT_FALSE(model->isAvailableTableName("orders", "shop"));
+    EXPECT_TRUE(model->isAvailableTableName("orders_299", "shop"));
+}
+
 TEST(Names, DefaultsTakeTheFirstFreeNumber) {
     auto model = makeModel(DatabaseTypeMySQL);
     PWModelTable* first = addTable(*model, nullptr, "s");

@@ -120,8 +120,9 @@ template <class Key, class Object, class Hash, class Equal>
 template <class Probe>
 const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal>::lookUp(const Probe& probe) const {
     static const std::vector<Object*> none;
+    // An emptied list may be swept away later; what was asked for stays valid as long as it did before.
     const auto entry = m_lists.find(probe);
-    return entry == m_lists.end() ? none : entry->second;
+    return entry == m_lists.end() || entry->second.empty() ? none : entry->second;
 }
 
 ModelIndex& ModelIndex::of(const PWModel& model) {
