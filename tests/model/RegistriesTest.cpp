@@ -196,6 +196,16 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
     EXPECT_EQ(namesOf(model->getModelRelations()), relations);
     for (int i = 0; i < model->numberOfModelTables(); ++i)
         EXPECT_EQ(model->indexOfModelTable(model->modelTableAtIndex(i)), i);
+    // The lookups of each table's relations answer in that order as well.
+    for (PWModelTable* table : model->getModelTables()) {
+        std::vector<PWModelRelation*> from, to;
+        for (PWModelRelation* relation : model->getModelRelations()) {
+            if (relation->getSourceTable() == table) from.push_back(relation);
+            if (relation->getTargetTable() == table) to.push_back(relation);
+        }
+        EXPECT_EQ(model->relationsFrom(table), from) << table->getName();
+        EXPECT_EQ(model->relationsTo(table), to) << table->getName();
+    }
 
     model->gotoCommand(nullptr);
     EXPECT_EQ(namesOf(model->getModelTables()), designTables);

@@ -130,7 +130,7 @@ ModelIndex& ModelIndex::of(const PWModel& model) {
 }
 
 bool ModelIndex::holds(const PWModelObject& object) {
-    return object.m_indexRank != 0;
+    return object.m_indexed;
 }
 
 std::uint32_t ModelIndex::rankOf(const PWModelObject& object) {
@@ -147,8 +147,19 @@ PWModelTable* ModelIndex::tableOf(const PWModelObject& object) {
 }
 
 void ModelIndex::add(PWModelObject& object) {
+    add(object, 0);
+}
+
+void ModelIndex::enter(PWModelObject& object, const PWModelObject* below, const PWModelObject* above) {
+    const std::uint32_t former = object.m_indexRank;
+    const bool fits = former != 0 && (!below || rankOf(*below) < former) && (!above || former < rankOf(*above));
+    add(object, fits ? former : 0);
+}
+
+void ModelIndex::add(PWModelObject& object, std::uint32_t rank) {
     if (holds(object) || !isIndexed(object.getObjectType())) return;
-    object.m_indexRank = ++m_lastRank;
+    object.m_indexed = true;
+    object.m_indexRank = rank != 0 ? rank : ++m_lastRank;
     addName(object);
     if (object.getObjectType() == PWModelObjectTypeRelation) addEnds(static_cast<PWModelRelation&>(object));
     if (object.getObjectType() == PWModelObjectTypeView) addReadings(static_cast<PWModelView&>(object));
@@ -161,7 +172,7 @@ void ModelIndex::remove(PWModelObject& object) {
     if (object.getObjectType() == PWModelObjectTypeRelation) removeEnds(static_cast<PWModelRelation&>(object));
     if (object.getObjectType() == PWModelObjectTypeView) removeReadings(static_cast<PWModelView&>(object));
     removeName(object);
-    object.m_indexRank = 0;
+    object.m_indexed = false;
 }
 
 void ModelIndex::addName(PWModelObject& object) {

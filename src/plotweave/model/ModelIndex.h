@@ -41,6 +41,10 @@ public:
 
     /// A table comes and goes with its children. Kinds that are not indexed are ignored.
     void add(PWModelObject& object);
+    /// The same for an object of a registry, now between `below` and `above` there (null at either end). One that
+    /// comes back to where it was, as undo and redo bring it, keeps its rank, so the lookups still answer in list
+    /// order.
+    void enter(PWModelObject& object, const PWModelObject* below, const PWModelObject* above);
     void remove(PWModelObject& object);
     /// The two halves of a rename.
     void addName(PWModelObject& object);
@@ -103,6 +107,8 @@ private:
         std::size_t m_mostInUse = 0;
     };
 
+    /// With a new rank unless `rank` is one.
+    void add(PWModelObject& object, std::uint32_t rank);
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
 

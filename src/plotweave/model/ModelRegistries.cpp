@@ -21,8 +21,8 @@ namespace {
 
 template <class Object>
 void enter(OwningList<Object>& registry, PWModelObject* object, int position, ModelIndex& index) {
-    registry.insert(std::unique_ptr<Object>(static_cast<Object*>(object)), position);
-    index.add(*object);
+    const int at = registry.indexOf(registry.insert(std::unique_ptr<Object>(static_cast<Object*>(object)), position));
+    index.enter(*object, registry.at(at - 1), registry.at(at + 1));
 }
 
 /// Leaves the object to the caller; false when the registry does not hold it.

@@ -124,8 +124,9 @@ private:
     PWModel* m_model;
     PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
     std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.
-    std::uint32_t m_indexRank = 0;         ///< Above 0 while the model's index holds the object.
+    std::uint32_t m_indexRank = 0;         ///< Its order in the model's index, kept after it leaves for its return.
     PWModelObjectType m_objectType;
     PWModelSyncStatus m_syncStatus{};
     bool m_syncSelected = true;
+    bool m_indexed = false;  ///< Whether the model's index holds the object.
 };
