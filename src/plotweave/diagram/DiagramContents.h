@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -52,6 +54,26 @@ public:
 private:
     KeyedList<PWDiagramObject, &PWDiagramObject::m_zKey> m_items;
     PooledSet<PWDiagramObject*> m_selected;
+};
+
+/// A copy of a box's connectors, for a loop whose calls may reach the host. It stays on the stack while they are few.
+class ConnectorsCopy {
+public:
+    explicit ConnectorsCopy(std::span<PWDiagramRelationBase* const> connectors) : m_size(connectors.size()) {
+        if (m_size <= m_few.size()) {
+            std::ranges::copy(connectors, m_few.begin());
+        } else {
+            m_many.assign(connectors.begin(), connectors.end());
+        }
+    }
+
+    PWDiagramRelationBase* const* begin() const { return m_size <= m_few.size() ? m_few.data() : m_many.data(); }
+    PWDiagramRelationBase* const* end() const { return begin() + m_size; }
+
+private:
+    std::array<PWDiagramRelationBase*, 4> m_few{};
+    std::vector<PWDiagramRelationBase*> m_many;
+    std::size_t m_size;
 };
 
 /// One list after the other.

@@ -1,12 +1,8 @@
 // The pointer, the keys and the title editor, as far as the boxes of tables and views share them.
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <span>
 #include <utility>
-#include <vector>
 
+#include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Placement.h"
@@ -19,30 +15,6 @@
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
-
-namespace {
-
-/// A copy of a box's connectors, for a loop whose calls may reach the host. It stays on the stack while they are few.
-class ConnectorsCopy {
-public:
-    explicit ConnectorsCopy(std::span<PWDiagramRelationBase* const> connectors) : m_size(connectors.size()) {
-        if (m_size <= m_few.size()) {
-            std::ranges::copy(connectors, m_few.begin());
-        } else {
-            m_many.assign(connectors.begin(), connectors.end());
-        }
-    }
-
-    PWDiagramRelationBase* const* begin() const { return m_size <= m_few.size() ? m_few.data() : m_many.data(); }
-    PWDiagramRelationBase* const* end() const { return begin() + m_size; }
-
-private:
-    std::array<PWDiagramRelationBase*, 4> m_few{};
-    std::vector<PWDiagramRelationBase*> m_many;
-    std::size_t m_size;
-};
-
-}  // namespace
 
 void PWDiagramTableBase::mouseDown(_PWEvent event, PWObjectAction action) {
     PWDiagramObject::mouseDown(event, action);

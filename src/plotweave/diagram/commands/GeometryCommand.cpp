@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
@@ -37,12 +38,9 @@ bool GeometryCommand::apply(Moment moment) {
 
 void GeometryCommand::takeConnectorChanges(const PWDiagramTableBase* box) {
     if (!box) return;
-    const PWDiagram& diagram = *box->getDiagram();
-    // A description asks the host for its text, so that loop goes over a copy.
-    if (m_described == Described::Yes) {
-        for (PWDiagramRelationBase* connector : diagram.getConnectorsOfBox(box)) takeConnectorChange(*connector);
-    } else {
-        for (PWDiagramRelationBase* connector : diagram.connectorsOfBox(box)) takeConnectorChange(*connector);
+    // A description asks the host for its text.
+    for (PWDiagramRelationBase* connector : ConnectorsCopy(box->getDiagram()->connectorsOfBox(box))) {
+        takeConnectorChange(*connector);
     }
 }
 
