@@ -1,6 +1,7 @@
 // How a connector follows its boxes, and returns when the change is cancelled.
 
 #include <utility>
+#include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Polyline.h"
@@ -11,6 +12,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
@@ -62,6 +64,10 @@ void PWDiagramRelationBase::clearOriginalVertices() {
     m_originalVertices.clear();
     m_sourcePlug->clearOriginalPointingDirection();
     m_targetPlug->clearOriginalPointingDirection();
+}
+
+void PWDiagramRelationBase::registerCmdChangeVertices(CMDList* commands) {
+    recordCommand(getModel(), commands, makeChangeOfVertices(std::vector(getOriginalVertices()), true));
 }
 
 std::unique_ptr<CMDBase> PWDiagramRelationBase::takeChangeOfVertices(bool described) {

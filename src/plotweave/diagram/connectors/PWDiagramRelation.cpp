@@ -10,7 +10,6 @@
 #include "plotweave/graphics/Cairo.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
@@ -61,10 +60,6 @@ void PWDiagramRelation::highlightRelationFields() {
     if (!getSourceDTable() || !getTargetDTable()) return;
     for (PWModelField* column : *m_relation->getSourceFields()) getSourceDTable()->highlightColumn(column);
     for (PWModelField* column : *m_relation->getTargetFields()) getTargetDTable()->highlightColumn(column);
-}
-
-void PWDiagramRelation::registerCmdChangeVertices(CMDList* commands) {
-    record<CMDChangeRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 
 std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {

@@ -78,7 +78,7 @@ public:
     /// Where the linked name stood when the vertices were saved.
     _PWRect getOriginalNameFrame() const { return m_originalNameFrame; }
     /// Records the change from the saved vertices to the current ones. The saved ones stay.
-    virtual void registerCmdChangeVertices(CMDList* commands) = 0;
+    void registerCmdChangeVertices(CMDList* commands);
     /// The same command, which takes the saved vertices, and leaves none. Without `described` its description stays
     /// empty, for a command that no history list shows.
     std::unique_ptr<CMDBase> takeChangeOfVertices(bool described);

@@ -9,7 +9,6 @@
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/graphics/Cairo.h"
-#include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
@@ -48,10 +47,6 @@ PWStatus PWDiagramViewRelation::setVisible(bool visible) {
     setPlugsVisible(visible);
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): a hidden view relation leaves the selection and the object tree.
     return PWDiagramObject::setVisible(visible);
-}
-
-void PWDiagramViewRelation::registerCmdChangeVertices(CMDList* commands) {
-    record<CMDChangeViewRelationVertices>(getModel(), commands, this, &getOriginalVertices(), 1, 0, true, false);
 }
 
 std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {

@@ -31,7 +31,6 @@ public:
     }
 
     void highlightRelationFields() override {}
-    void registerCmdChangeVertices(CMDList* commands) override;
     std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
