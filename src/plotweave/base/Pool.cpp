@@ -1,8 +1,11 @@
 #include "plotweave/base/Pool.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLOTWEAVE_POOL_IS_PLAIN 1
@@ -36,13 +39,49 @@ std::size_t sizeClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain;
 }
 
-struct FreeObject {
-    FreeObject* next;
+/// The freed objects of one size. The latest few are handed out again first, while they are still in the caches;
+/// once many have come back, as when a design is closed, they are sorted so that they go out lowest address first.
+/// Objects made one after the other then lie one after the other again, however the earlier ones were freed, and a
+/// pass over them reads memory in order rather than at random.
+class FreeList {
+public:
+    void* take() {
+        if (m_objects.empty()) return nullptr;
+        // Merging costs in proportion to the whole list, so it waits until the unsorted part is a good share of it.
+        if (m_objects.size() - m_sorted > m_sorted / 2 + kHotObjects) sortAll();
+        void* object = m_objects.back();
+        m_objects.pop_back();
+        m_sorted = std::min(m_sorted, m_objects.size());
+        return object;
+    }
+
+    void give(void* object) noexcept {
+        try {
+            m_objects.push_back(object);
+        } catch (const std::bad_alloc&) {
+            // Without room to note it the object is not reused, which is better than failing a deletion.
+        }
+    }
+
+private:
+    /// About as many as a passing edit frees and makes again.
+    static constexpr std::size_t kHotObjects = 16;
+
+    /// Highest address first, so that the lowest is at the back.
+    void sortAll() {
+        const auto unsorted = m_objects.begin() + static_cast<std::ptrdiff_t>(m_sorted);
+        std::sort(unsorted, m_objects.end(), std::greater<>());
+        std::inplace_merge(m_objects.begin(), unsorted, m_objects.end(), std::greater<>());
+        m_sorted = m_objects.size();
+    }
+
+    std::vector<void*> m_objects;
+    std::size_t m_sorted = 0;  ///< How many at the front are in order.
 };
 
 struct State {
     std::mutex mutex;
-    std::array<FreeObject*, kLargest / kGrain + 1> freed{};
+    std::array<FreeList, kLargest / kGrain + 1> freed{};
     char* next = nullptr;  ///< The unused end of the newest block.
     std::size_t left = 0;
 };
@@ -60,10 +99,7 @@ void* allocate(std::size_t size) {
     const std::size_t sizeClass = sizeClassOf(size);
     State& pool = state();
     const std::scoped_lock lock(pool.mutex);
-    if (FreeObject* object = pool.freed[sizeClass]) {
-        pool.freed[sizeClass] = object->next;
-        return object;
-    }
+    if (void* object = pool.freed[sizeClass].take()) return object;
     const std::size_t rounded = sizeClass * kGrain;
     if (pool.left < rounded) {
         // The rest of the old block is too small for this object, and for most others; it is left unused.
@@ -82,9 +118,7 @@ void release(void* memory, std::size_t size) noexcept {
     const std::size_t sizeClass = sizeClassOf(size);
     State& pool = state();
     const std::scoped_lock lock(pool.mutex);
-    auto* object = static_cast<FreeObject*>(memory);
-    object->next = pool.freed[sizeClass];
-    pool.freed[sizeClass] = object;
+    pool.freed[sizeClass].give(memory);
 }
 
 #endif
