@@ -49,6 +49,23 @@ TEST(Pool, ManyFreedObjectsComeBackInAddressOrder) {
     releaseAll(again);
 }
 
+/// A design closed while more is already kept, as when a small one follows a large one, still comes back lowest
+/// address first rather than in the order it was freed.
+TEST(Pool, ObjectsFreedBesideALargerStockComeBackInAddressOrder) {
+    if (kPoolIsPlain) GTEST_SKIP() << "under the address sanitizer every object has its own allocation";
+    const std::vector<void*> stock = allocateMany(2000);
+    std::vector<void*> batch = allocateMany(500);
+    releaseAll(stock);
+    void* first = pool::allocate(kSize);
+    std::ranges::shuffle(batch, std::mt19937(7));
+    releaseAll(batch);
+
+    const std::vector<void*> again = allocateMany(stock.size() - 1 + batch.size());
+    EXPECT_TRUE(std::ranges::is_sorted(again, std::less<>()));
+    releaseAll(again);
+    pool::release(first, kSize);
+}
+
 /// An object freed and made again at once, as by a passing edit, takes the memory that was just freed, which is
 /// still in the caches; a few such objects come back latest first.
 TEST(Pool, TheLatestFewAreReusedFirst) {

@@ -39,19 +39,21 @@ std::size_t sizeClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain;
 }
 
-/// The freed objects of one size. The latest few are handed out again first, while they are still in the caches;
-/// once many have come back, as when a design is closed, they are sorted so that they go out lowest address first.
-/// Objects made one after the other then lie one after the other again, however the earlier ones were freed, and a
-/// pass over them reads memory in order rather than at random.
+/// The freed objects of one size. The latest few are handed out again first, while they are still in the caches; the
+/// others are kept in a heap and go out lowest address first. Objects made one after the other then lie one after the
+/// other again, however the earlier ones were freed and however many were kept before, and a pass over them reads
+/// memory in order rather than at random.
 class FreeList {
 public:
     void* take() {
         if (m_objects.empty()) return nullptr;
-        // Merging costs in proportion to the whole list, so it waits until the unsorted part is a good share of it.
-        if (m_objects.size() - m_sorted > m_sorted / 2 + kHotObjects) sortAll();
+        if (m_objects.size() - m_kept > kHotObjects) keepAll();
+        if (m_objects.size() == m_kept) {
+            std::pop_heap(m_objects.begin(), m_objects.end(), std::greater<>());
+            --m_kept;
+        }
         void* object = m_objects.back();
         m_objects.pop_back();
-        m_sorted = std::min(m_sorted, m_objects.size());
         return object;
     }
 
@@ -67,16 +69,22 @@ private:
     /// About as many as a passing edit frees and makes again.
     static constexpr std::size_t kHotObjects = 16;
 
-    /// Highest address first, so that the lowest is at the back.
-    void sortAll() {
-        const auto unsorted = m_objects.begin() + static_cast<std::ptrdiff_t>(m_sorted);
-        std::sort(unsorted, m_objects.end(), std::greater<>());
-        std::inplace_merge(m_objects.begin(), unsorted, m_objects.end(), std::greater<>());
-        m_sorted = m_objects.size();
+    /// Each object joins the heap once and leaves it once, whatever the order of frees and allocations.
+    void keepAll() {
+        if (m_objects.size() - m_kept > m_kept) {
+            // Rebuilding is linear, which is cheaper than adding when most of the heap would be new.
+            std::make_heap(m_objects.begin(), m_objects.end(), std::greater<>());
+        } else {
+            for (std::size_t size = m_kept + 1; size <= m_objects.size(); ++size) {
+                std::push_heap(m_objects.begin(), m_objects.begin() + static_cast<std::ptrdiff_t>(size),
+                               std::greater<>());
+            }
+        }
+        m_kept = m_objects.size();
     }
 
     std::vector<void*> m_objects;
-    std::size_t m_sorted = 0;  ///< How many at the front are in order.
+    std::size_t m_kept = 0;  ///< How many at the front form a heap with the lowest address on top.
 };
 
 struct State {
