@@ -129,6 +129,16 @@ TEST_F(Registries, RelationsAreFoundInListOrderAsTheirEndsChange) {
     EXPECT_EQ(model->indexOfModelRelation(namesake), 1);
 }
 
+/// A table keeps the lists that its own model's index files in it; another model has none for it.
+TEST_F(Registries, AModelFindsRelationsOfItsOwnTablesOnly) {
+    const auto other = makeModel(DatabaseTypePostgreSQL);
+    const Design elsewhere = buildDesign(*other);
+    EXPECT_THAT(other->relationsFrom(elsewhere.orders), ElementsAre(elsewhere.relation));
+    EXPECT_THAT(model->relationsFrom(elsewhere.orders), ElementsAre());
+    EXPECT_THAT(model->relationsTo(elsewhere.customer), ElementsAre());
+    EXPECT_THAT(model->relationsOf(elsewhere.customer), ElementsAre());
+}
+
 TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
     PWDiagram* first = drawAll(*model);
     PWDiagram* second = drawAll(*model);

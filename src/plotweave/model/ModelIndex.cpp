@@ -1,6 +1,8 @@
 #include "plotweave/model/ModelIndex.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <numeric>
 #include <set>
@@ -74,10 +76,6 @@ constexpr std::size_t kLeastKeptEmpty = 64;
 
 }  // namespace
 
-std::size_t ModelIndex::NameHash::operator()(const std::string& key) const {
-    return std::accumulate(key.begin(), key.end(), kHashBasis, hashed);
-}
-
 std::size_t ModelIndex::NameHash::operator()(const NameProbe& probe) const {
     const std::size_t hash = std::accumulate(probe.name.begin(), probe.name.end(), kHashBasis,
                                              [](std::size_t sum, char c) { return hashed(sum, toAsciiLower(c)); });
@@ -91,27 +89,68 @@ bool ModelIndex::NameEqual::operator()(const NameProbe& probe, const std::string
 }
 
 template <class Key, class Object, class Hash, class Equal>
+template <class Probe>
+auto ModelIndex::Buckets<Key, Object, Hash, Equal>::find(const Probe& probe, std::size_t hash) const -> Entry* {
+    if (m_slots.empty()) return nullptr;
+    for (std::size_t slot = homeOf(hash); m_slots[slot].entry; slot = (slot + 1) & (m_slots.size() - 1)) {
+        if (m_slots[slot].hash == hash && Equal()(probe, m_slots[slot].entry->key)) return m_slots[slot].entry.get();
+    }
+    return nullptr;
+}
+
+template <class Key, class Object, class Hash, class Equal>
+std::size_t ModelIndex::Buckets<Key, Object, Hash, Equal>::homeOf(std::size_t hash) const {
+    // Fibonacci hashing takes the high bits, which every bit of the hash reaches.
+    return static_cast<std::size_t>((hash * std::uint64_t{0x9E3779B97F4A7C15}) >> m_shift);
+}
+
+template <class Key, class Object, class Hash, class Equal>
+void ModelIndex::Buckets<Key, Object, Hash, Equal>::place(Slot slot) {
+    std::size_t at = homeOf(slot.hash);
+    while (m_slots[at].entry) at = (at + 1) & (m_slots.size() - 1);
+    m_slots[at] = std::move(slot);
+}
+
+template <class Key, class Object, class Hash, class Equal>
+void ModelIndex::Buckets<Key, Object, Hash, Equal>::rebuild(std::size_t count, bool keepEmpty) {
+    constexpr std::size_t kLeastSlots = 16;
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max(kLeastSlots, std::bit_ceil(2 * count))));
+    m_shift = 64 - std::countr_zero(m_slots.size());
+    m_entries = 0;
+    for (Slot& slot : old) {
+        if (!slot.entry || (!keepEmpty && slot.entry->list.empty())) continue;
+        place(std::move(slot));
+        ++m_entries;
+    }
+}
+
+template <class Key, class Object, class Hash, class Equal>
 template <class Probe, class MakeKey>
 void ModelIndex::Buckets<Key, Object, Hash, Equal>::file(const Probe& probe, MakeKey makeKey, Object& object) {
-    auto entry = m_lists.find(probe);
-    if (entry == m_lists.end()) {
-        entry = m_lists.emplace(makeKey(), std::vector<Object*>()).first;
-    } else if (entry->second.empty()) {
+    const std::size_t hash = Hash()(probe);
+    Entry* entry = find(probe, hash);
+    if (!entry) {
+        if (2 * (m_entries + 1) > m_slots.size()) rebuild(m_entries + 1, true);
+        Slot slot{hash, std::make_unique<Entry>(Entry{makeKey(), {}})};
+        entry = slot.entry.get();
+        place(std::move(slot));
+        ++m_entries;
+    } else if (entry->list.empty()) {
         --m_empty;
     }
-    entry->second.insert(placeOf(entry->second, object), &object);
-    m_mostInUse = std::max(m_mostInUse, m_lists.size() - m_empty);
+    entry->list.insert(placeOf(entry->list, object), &object);
+    m_mostInUse = std::max(m_mostInUse, m_entries - m_empty);
 }
 
 template <class Key, class Object, class Hash, class Equal>
 template <class Probe>
 void ModelIndex::Buckets<Key, Object, Hash, Equal>::unfile(const Probe& probe, Object& object) {
-    const auto entry = m_lists.find(probe);
-    entry->second.erase(placeOf(entry->second, object));
-    if (!entry->second.empty()) return;
+    Entry* entry = find(probe, Hash()(probe));
+    entry->list.erase(placeOf(entry->list, object));
+    if (!entry->list.empty()) return;
     // Sweeping only once the empty entries outnumber those ever in use costs a constant for each emptying.
     if (++m_empty > m_mostInUse + kLeastKeptEmpty) {
-        std::erase_if(m_lists, [](const auto& each) { return each.second.empty(); });
+        rebuild(m_entries - m_empty, false);
         m_empty = 0;
     }
 }
@@ -121,8 +160,8 @@ template <class Probe>
 const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal>::lookUp(const Probe& probe) const {
     static const std::vector<Object*> none;
     // An emptied list may be swept away later; what was asked for stays valid as long as it did before.
-    const auto entry = m_lists.find(probe);
-    return entry == m_lists.end() || entry->second.empty() ? none : entry->second;
+    const Entry* entry = find(probe, Hash()(probe));
+    return entry && !entry->list.empty() ? entry->list : none;
 }
 
 ModelIndex& ModelIndex::of(const PWModel& model) {
@@ -208,17 +247,15 @@ void ModelIndex::removeReadings(PWModelView& view) {
 void ModelIndex::addEnds(PWModelRelation& relation) {
     const Ends ends{relation.getSourceTable(), relation.getTargetTable()};
     m_ends[&relation] = ends;
-    m_bySource.file(
-        ends.source, [&ends] { return ends.source; }, relation);
-    m_byTarget.file(
-        ends.target, [&ends] { return ends.target; }, relation);
+    if (ends.source) ends.source->m_relationsFrom.insert(placeOf(ends.source->m_relationsFrom, relation), &relation);
+    if (ends.target) ends.target->m_relationsTo.insert(placeOf(ends.target->m_relationsTo, relation), &relation);
 }
 
 void ModelIndex::removeEnds(PWModelRelation& relation) {
     const Ends ends = *m_ends.find(&relation);
     m_ends.erase(&relation);
-    m_bySource.unfile(ends.source, relation);
-    m_byTarget.unfile(ends.target, relation);
+    if (ends.source) ends.source->m_relationsFrom.erase(placeOf(ends.source->m_relationsFrom, relation));
+    if (ends.target) ends.target->m_relationsTo.erase(placeOf(ends.target->m_relationsTo, relation));
 }
 
 const std::vector<PWModelObject*>& ModelIndex::named(PWModelObjectType kind, std::string_view name) const {
@@ -226,11 +263,13 @@ const std::vector<PWModelObject*>& ModelIndex::named(PWModelObjectType kind, std
 }
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsFrom(const PWModelTable* table) const {
-    return m_bySource.lookUp(table);
+    static const std::vector<PWModelRelation*> none;
+    return table ? table->m_relationsFrom : none;
 }
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsTo(const PWModelTable* table) const {
-    return m_byTarget.lookUp(table);
+    static const std::vector<PWModelRelation*> none;
+    return table ? table->m_relationsTo : none;
 }
 
 const std::vector<PWModelView*>& ModelIndex::viewsNaming(const std::string& name) const {

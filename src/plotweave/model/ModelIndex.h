@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/PointerTable.h"
-#include "plotweave/base/PoolAllocator.h"
+#include "plotweave/base/Pool.h"
 
 class PWModel;
 class PWModelObject;
@@ -68,8 +68,8 @@ public:
 
 private:
     struct Ends {
-        const PWModelTable* source;
-        const PWModelTable* target;
+        PWModelTable* source;
+        PWModelTable* target;
     };
 
     /// A kind and a name as the name index files them, folded, so that a lookup builds no key.
@@ -78,19 +78,18 @@ private:
         std::string_view name;
     };
     struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(const std::string& key) const;
         std::size_t operator()(const NameProbe& probe) const;
     };
     struct NameEqual {
-        using is_transparent = void;
-        bool operator()(const std::string& first, const std::string& second) const { return first == second; }
         bool operator()(const NameProbe& probe, const std::string& key) const;
-        bool operator()(const std::string& key, const NameProbe& probe) const { return (*this)(probe, key); }
     };
 
     /// Lists by key, each in rank order. A list that empties keeps its entry, up to as many as were ever in use at
     /// once, so that objects that leave and come back, as deleting and undoing do, allocate nothing.
+    ///
+    /// The entries stay where they were made, so a list that was asked for holds while others come and go. The table
+    /// that finds them is open: a lookup reads the slot, with the key's hash, and then the entry itself, where a node
+    /// container reads a bucket, the node before and the node after as well.
     template <class Key, class Object, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
     class Buckets {
     public:
@@ -102,9 +101,30 @@ private:
         const std::vector<Object*>& lookUp(const Probe& probe) const;
 
     private:
-        PooledMap<Key, std::vector<Object*>, Hash, Equal> m_lists;
+        struct Entry {
+            static void* operator new(std::size_t size) { return pool::allocate(size); }
+            static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
+
+            Key key;
+            std::vector<Object*> list;
+        };
+        struct Slot {
+            std::size_t hash = 0;
+            std::unique_ptr<Entry> entry;
+        };
+
+        template <class Probe>
+        Entry* find(const Probe& probe, std::size_t hash) const;
+        std::size_t homeOf(std::size_t hash) const;
+        void place(Slot slot);
+        /// Makes room for `count` entries, leaving out those whose lists are empty unless `keepEmpty`.
+        void rebuild(std::size_t count, bool keepEmpty);
+
+        std::vector<Slot> m_slots;
+        std::size_t m_entries = 0;
         std::size_t m_empty = 0;
         std::size_t m_mostInUse = 0;
+        int m_shift = 64;
     };
 
     /// With a new rank unless `rank` is one.
@@ -113,9 +133,9 @@ private:
     void removeEnds(PWModelRelation& relation);
 
     Buckets<std::string, PWModelObject, NameHash, NameEqual> m_byName;
-    Buckets<const PWModelTable*, PWModelRelation> m_bySource;
-    Buckets<const PWModelTable*, PWModelRelation> m_byTarget;
-    PointerTable<const PWModelRelation*, Ends> m_ends;  ///< Where each relation is filed.
+    /// Where each relation is filed. The lists of a table's relations are kept in the table itself, which the lookups
+    /// and the changes of a table read anyway, rather than in a table of their own beside the model.
+    PointerTable<const PWModelRelation*, Ends> m_ends;
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;

@@ -180,12 +180,14 @@ void PWModel::getModelRelationsWithSourceTable(const PWModelTable* table, std::v
     out = relationsFrom(table);
 }
 
+// A table keeps the lists of its own model's index, which another model must not answer with.
+
 const std::vector<PWModelRelation*>& PWModel::relationsFrom(const PWModelTable* table) const {
-    return m_index->relationsFrom(table);
+    return m_index->relationsFrom(table && table->getModel() == this ? table : nullptr);
 }
 
 const std::vector<PWModelRelation*>& PWModel::relationsTo(const PWModelTable* table) const {
-    return m_index->relationsTo(table);
+    return m_index->relationsTo(table && table->getModel() == this ? table : nullptr);
 }
 
 std::vector<PWModelRelation*> PWModel::relationsOf(const PWModelTable* table) const {

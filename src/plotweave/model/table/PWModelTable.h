@@ -411,6 +411,11 @@ private:
     plotweave::TableOptions m_options;
     std::vector<std::string> m_tempOrderedFields;
     bool m_exportSQL = true;
+
+    friend class plotweave::ModelIndex;
+    /// The relations of the model's index that start and end here, by rank; only the index changes them.
+    std::vector<PWModelRelation*> m_relationsFrom;
+    std::vector<PWModelRelation*> m_relationsTo;
 };
 
 // What a table gets from the server when it names nothing itself; "" when the buffer does not say. Defined in sql/.
