@@ -139,6 +139,20 @@ TEST_F(Registries, AModelFindsRelationsOfItsOwnTablesOnly) {
     EXPECT_THAT(model->relationsOf(elsewhere.customer), ElementsAre());
 }
 
+/// Another model's relation may be given this model's tables; this model's lists stay its own, and outlive it.
+TEST_F(Registries, ARelationOfAnotherModelLeavesTheListsOfTheTablesItJoins) {
+    auto other = makeModel(DatabaseTypePostgreSQL);
+    PWModelRelation* across = nullptr;
+    ASSERT_EQ(other->cmdCreateModelRelation(&across, "across", nullptr, design.orders, design.customer, false),
+              PWStatusSuccess);
+    EXPECT_THAT(model->relationsFrom(design.orders), ElementsAre(design.relation));
+    EXPECT_THAT(model->relationsTo(design.customer), ElementsAre(design.relation));
+    EXPECT_THAT(other->relationsOf(design.orders), ElementsAre());
+
+    other.reset();
+    expectOneStep([&] { return model->cmdDeleteModelTable(design.customer); });
+}
+
 TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
     PWDiagram* first = drawAll(*model);
     PWDiagram* second = drawAll(*model);

@@ -71,6 +71,12 @@ auto placeOf(const std::vector<Object*>& bucket, const Object& object) {
                             [](const Object* entry, std::uint32_t rank) { return ModelIndex::rankOf(*entry) < rank; });
 }
 
+/// A table's lists hold the relations of its own model only: those of another model that reach it must neither show
+/// in its answers nor be left behind in it when their model goes first.
+PWModelTable* filedEnd(const PWModelRelation& relation, PWModelTable* table) {
+    return table && table->getModel() == relation.getModel() ? table : nullptr;
+}
+
 /// Entries that were in use at once are kept empty up to that many, and this many more.
 constexpr std::size_t kLeastKeptEmpty = 64;
 
@@ -245,7 +251,7 @@ void ModelIndex::removeReadings(PWModelView& view) {
 }
 
 void ModelIndex::addEnds(PWModelRelation& relation) {
-    const Ends ends{relation.getSourceTable(), relation.getTargetTable()};
+    const Ends ends{filedEnd(relation, relation.getSourceTable()), filedEnd(relation, relation.getTargetTable())};
     m_ends[&relation] = ends;
     if (ends.source) ends.source->m_relationsFrom.insert(placeOf(ends.source->m_relationsFrom, relation), &relation);
     if (ends.target) ends.target->m_relationsTo.insert(placeOf(ends.target->m_relationsTo, relation), &relation);

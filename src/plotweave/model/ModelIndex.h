@@ -24,7 +24,7 @@ namespace plotweave {
 
 /// What spares a model from walking its lists: its objects by name, its relations by table, and its views by what they
 /// read. It holds exactly what is in the registries, with those children of the tables whose names can clash across a
-/// schema.
+/// schema. The lists of a table's relations are the table's own, and the index only fills them.
 ///
 /// Names are always folded, because the case rule can change at any time; callers filter by the rule.
 class ModelIndex {
@@ -56,7 +56,8 @@ public:
 
     /// The objects of a kind whose name equals `name` ignoring case, by rank.
     const std::vector<PWModelObject*>& named(PWModelObjectType kind, std::string_view name) const;
-    /// By rank.
+    /// By rank; none for null. The lists are kept in the table and hold the relations of the table's own model only,
+    /// so only the index of that model may ask for them.
     const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
     /// The views with a FROM item of that name in any schema and letter case, by rank.
@@ -133,8 +134,9 @@ private:
     void removeEnds(PWModelRelation& relation);
 
     Buckets<std::string, PWModelObject, NameHash, NameEqual> m_byName;
-    /// Where each relation is filed. The lists of a table's relations are kept in the table itself, which the lookups
-    /// and the changes of a table read anyway, rather than in a table of their own beside the model.
+    /// Where each relation is filed: its ends that are tables of its own model, null for the others. The lists of a
+    /// table's relations are kept in the table itself, which the lookups and the changes of a table read anyway, rather
+    /// than in a table of their own beside the model.
     PointerTable<const PWModelRelation*, Ends> m_ends;
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;

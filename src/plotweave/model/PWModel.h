@@ -262,7 +262,8 @@ public:
     void getModelRelationsWithField(const PWModelField* field, std::vector<PWModelRelation*>& out) const;
     /// Replaces the contents of `out`.
     void getModelRelationsWithSourceTable(const PWModelTable* table, std::vector<PWModelRelation*>& out) const;
-    /// The relations whose source, or target, is `table`; valid until a relation comes, goes or changes an end.
+    /// The relations whose source, or target, is `table`; valid until a relation comes, goes or changes an end. None
+    /// for null or a table of another model, even where a relation of this model reaches it.
     const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
     /// Each relation with `table` at either end, once.
