@@ -1,5 +1,6 @@
 // A press on an object with the select tool: it selects, and then moves the selection or reshapes the object.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -31,6 +32,42 @@ constexpr _PWEvent kSilentRelease = PWNewEvent(nullptr);
 template <class List, class Visit>
 void forEachWhileListed(const List& list, Visit visit) {
     for (std::size_t i = 0; i < list.size(); ++i) visit(list[i]);
+}
+
+/// The order in which a step of a move visits what moves: the leaders in their own order and then the connectors, which
+/// follow the boxes. A connector reads nothing of the leaders but its two boxes, so where no layer carries other
+/// objects, one whose boxes both lead comes right after the later of them, while what it reads of them is still in the
+/// caches.
+Objects stepOrder(const Objects& leaders, const std::vector<PWDiagramRelationBase*>& connectors, bool interleave) {
+    Objects order;
+    order.reserve(leaders.size() + connectors.size());
+    if (!interleave) {
+        order = leaders;
+        order.insert(order.end(), connectors.begin(), connectors.end());
+        return order;
+    }
+    PointerTable<const PWDiagramObject*, std::size_t> rank;
+    for (std::size_t i = 0; i < leaders.size(); ++i) rank.insert(leaders[i], i);
+    // The leader after which each connector comes, or past the last for those with an end that leads not.
+    const std::size_t last = leaders.size();
+    std::vector<std::size_t> after(connectors.size(), last);
+    std::vector<std::size_t> start(last + 2, 0);
+    for (std::size_t c = 0; c < connectors.size(); ++c) {
+        const std::size_t* source = rank.find(connectors[c]->getSourceDTable());
+        const std::size_t* target = rank.find(connectors[c]->getTargetDTable());
+        if (source && target) after[c] = std::max(*source, *target);
+        ++start[after[c] + 1];
+    }
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    // Sorted by the leader they follow, in their own order among those that follow the same one.
+    std::vector<PWDiagramRelationBase*> sorted(connectors.size());
+    for (std::size_t c = 0; c < connectors.size(); ++c) sorted[start[after[c]]++] = connectors[c];
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (i < last) order.push_back(leaders[i]);
+        for (; next < start[i]; ++next) order.push_back(sorted[next]);
+    }
+    return order;
 }
 
 class ObjectGesture : public Gesture {
@@ -109,34 +146,34 @@ public:
         // On the others the vertex modifier must not edit a line that happens to pass under the pointer.
         _PWEvent plainPress = press;
         plainPress.modifiers &= ~PWModifierShift;
+        Objects leaders;
         for (PWDiagramObject* object : selected) {
             if (followsAnother(*object)) continue;
             if (object != m_pressed) object->mouseDown(plainPress, PWObjectActionPressed);
             hold(object);
-            if (!asConnector(object)) m_leaders.push_back(object);
+            if (!asConnector(object)) leaders.push_back(object);
         }
-        m_connectors = m_transaction.connectors();
 
         // What layers carry is moved by the first of them, and only recorded here.
-        if (needs(PWDiagramLayer::m_relatedObjectsOwner)) {
+        const bool carries = needs(PWDiagramLayer::m_relatedObjectsOwner);
+        if (carries) {
             for (PWDiagramObject* carried : PWDiagramLayer::m_relatedObjects) m_transaction.add(carried);
         }
+        m_steps = stepOrder(leaders, m_transaction.connectors(), !carries);
     }
 
     bool drag(const _PWEvent& event) override {
         if (!m_pressed->getSelected()) return false;
         {
             const QuietProperties quiet(m_diagram.getModel());
-            forEachWhileListed(m_leaders, [&](PWDiagramObject* object) { object->mouseMove(event); });
-            forEachWhileListed(m_connectors, [&](PWDiagramObject* connector) { connector->mouseMove(event); });
+            forEachWhileListed(m_steps, [&](PWDiagramObject* object) { object->mouseMove(event); });
         }
         m_diagram.getModel()->notifyPropertiesChanged(m_pressed);
         return true;
     }
 
     void cancel() override {
-        m_leaders.clear();
-        m_connectors.clear();
+        m_steps.clear();
         ObjectGesture::cancel();
     }
 
@@ -146,8 +183,8 @@ private:
         return owner && (owner->getSelected() || m_transaction.isMovedByConnector(object));
     }
 
-    Objects m_leaders;
-    std::vector<PWDiagramRelationBase*> m_connectors;
+    /// The objects that a step moves, each connector after both of its boxes.
+    Objects m_steps;
 };
 
 /// Drags a resize handle, or a vertex of a line or connector. Those two record their own changes at the release.
