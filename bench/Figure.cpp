@@ -23,7 +23,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name != "median") continue;
-            const double value = run.counters.at("subject") / run.counters.at("baseline");
+            const double value = run.counters.at("ratio");
             const double limit = run.counters.at("limit");
             const bool ok = value <= limit;
             std::printf("%s %.3f %g %s\n", run.run_name.function_name.c_str(), value, limit, ok ? "ok" : "over");
@@ -72,8 +72,13 @@ void addRatio(const std::string& name, double limit, const Sample& subject, cons
             isWarm = true;
         }
         for ([[maybe_unused]] auto iteration : state) {
-            state.counters["subject"] = subject();
-            state.counters["baseline"] = baseline();
+            const double subjectValue = subject();
+            const double baselineValue = baseline();
+            state.counters["subject"] = subjectValue;
+            state.counters["baseline"] = baselineValue;
+            // Other work on a shared machine comes in bursts that can slow most samples of one side and few of the
+            // other, so each subject is set against the baseline sampled right after it.
+            state.counters["ratio"] = subjectValue / baselineValue;
         }
         state.counters["limit"] = limit;
     };

@@ -13,7 +13,8 @@ double cpuSeconds(const std::function<void()>& work);
 /// For comparisons with work that other processes do.
 double wallSeconds(const std::function<void()>& work);
 
-/// The median of `subject` over the median of `baseline`. The two are sampled in turns, after one unmeasured round.
+/// The median, over the repetitions, of `subject` over `baseline`. The two are sampled in turns, after one unmeasured
+/// round.
 void addRatio(const std::string& name, double limit, const Sample& subject, const Sample& baseline);
 /// The time that `sample` takes for a large design over that for one with a quarter of the tables.
 void addGrowth(const std::string& name, double (*sample)(int tables));
