@@ -154,12 +154,13 @@ public:
             if (!asConnector(object)) leaders.push_back(object);
         }
 
-        // What layers carry is moved by the first of them, and only recorded here.
+        // What layers carry is moved by the first of them, and only recorded here: the steps leave out the connectors
+        // that only the carried boxes bring.
         const bool carries = needs(PWDiagramLayer::m_relatedObjectsOwner);
+        m_steps = stepOrder(leaders, m_transaction.connectors(), !carries);
         if (carries) {
             for (PWDiagramObject* carried : PWDiagramLayer::m_relatedObjects) m_transaction.add(carried);
         }
-        m_steps = stepOrder(leaders, m_transaction.connectors(), !carries);
     }
 
     bool drag(const _PWEvent& event) override {
