@@ -39,15 +39,11 @@ void forEachWhileListed(const List& list, Visit visit) {
 /// objects, one whose boxes both lead comes right after the later of them, while what it reads of them is still in the
 /// caches.
 Objects stepOrder(const Objects& leaders, const std::vector<PWDiagramRelationBase*>& connectors, bool interleave) {
-    Objects order;
-    order.reserve(leaders.size() + connectors.size());
-    if (!interleave) {
-        order = leaders;
-        order.insert(order.end(), connectors.begin(), connectors.end());
-        return order;
-    }
+    // Without ranks every connector comes after all leaders, in its own order.
     PointerTable<const PWDiagramObject*, std::size_t> rank;
-    for (std::size_t i = 0; i < leaders.size(); ++i) rank.insert(leaders[i], i);
+    if (interleave) {
+        for (std::size_t i = 0; i < leaders.size(); ++i) rank.insert(leaders[i], i);
+    }
     // The leader after which each connector comes, or past the last for those with an end that leads not.
     const std::size_t last = leaders.size();
     std::vector<std::size_t> after(connectors.size(), last);
@@ -62,6 +58,8 @@ Objects stepOrder(const Objects& leaders, const std::vector<PWDiagramRelationBas
     // Sorted by the leader they follow, in their own order among those that follow the same one.
     std::vector<PWDiagramRelationBase*> sorted(connectors.size());
     for (std::size_t c = 0; c < connectors.size(); ++c) sorted[start[after[c]]++] = connectors[c];
+    Objects order;
+    order.reserve(leaders.size() + connectors.size());
     std::size_t next = 0;
     for (std::size_t i = 0; i <= last; ++i) {
         if (i < last) order.push_back(leaders[i]);
