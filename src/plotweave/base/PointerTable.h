@@ -9,6 +9,22 @@
 
 namespace plotweave {
 
+/// Where an open table of `slots` slots, a power of two of at least two, puts a hash: Fibonacci hashing takes the high
+/// bits of the product, which every bit of the hash reaches, so that neighbouring values spread over the whole array.
+/// A table without slots asks nothing.
+class OpenSlots {
+public:
+    OpenSlots() = default;
+    explicit OpenSlots(std::size_t slots) : m_shift(64 - std::countr_zero(slots)) {}
+
+    std::size_t homeOf(std::uint64_t hash) const {
+        return static_cast<std::size_t>((hash * std::uint64_t{0x9E3779B97F4A7C15}) >> m_shift);
+    }
+
+private:
+    int m_shift = 64;
+};
+
 /// A hash table keyed by pointers that keeps its entries in one array, so that a lookup reads one or two
 /// neighbouring cache lines where a node-based container reads a bucket, the node before and the node itself, each
 /// anywhere in the heap. A key may be filed more than once (`insertAnother`), as in a multimap.
@@ -93,17 +109,13 @@ private:
 
     static constexpr std::size_t kLeastSlots = 16;
 
-    std::size_t homeOf(Key key) const {
-        // Fibonacci hashing spreads the aligned addresses of neighbouring objects over the whole array.
-        const auto bits = reinterpret_cast<std::uintptr_t>(key) * std::uint64_t{0x9E3779B97F4A7C15};
-        return static_cast<std::size_t>(bits >> m_shift);
-    }
+    std::size_t homeOf(Key key) const { return m_home.homeOf(reinterpret_cast<std::uintptr_t>(key)); }
     std::size_t nextOf(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
 
     void grow() {
         const std::size_t slots = std::max(kLeastSlots, 2 * m_slots.size());
         std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slots));
-        m_shift = 64 - std::countr_zero(m_slots.size());
+        m_home = OpenSlots(m_slots.size());
         m_size = 0;
         for (Slot& slot : old) {
             if (slot.key) insertAnother(slot.key, std::move(slot.value));
@@ -129,7 +141,7 @@ private:
 
     std::vector<Slot> m_slots;
     std::size_t m_size = 0;
-    int m_shift = 64;
+    OpenSlots m_home;
 };
 
 /// The value of a table that is a set.

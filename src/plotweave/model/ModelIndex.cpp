@@ -98,21 +98,15 @@ template <class Key, class Object, class Hash, class Equal>
 template <class Probe>
 auto ModelIndex::Buckets<Key, Object, Hash, Equal>::find(const Probe& probe, std::size_t hash) const -> Entry* {
     if (m_slots.empty()) return nullptr;
-    for (std::size_t slot = homeOf(hash); m_slots[slot].entry; slot = (slot + 1) & (m_slots.size() - 1)) {
+    for (std::size_t slot = m_home.homeOf(hash); m_slots[slot].entry; slot = (slot + 1) & (m_slots.size() - 1)) {
         if (m_slots[slot].hash == hash && Equal()(probe, m_slots[slot].entry->key)) return m_slots[slot].entry.get();
     }
     return nullptr;
 }
 
 template <class Key, class Object, class Hash, class Equal>
-std::size_t ModelIndex::Buckets<Key, Object, Hash, Equal>::homeOf(std::size_t hash) const {
-    // Fibonacci hashing takes the high bits, which every bit of the hash reaches.
-    return static_cast<std::size_t>((hash * std::uint64_t{0x9E3779B97F4A7C15}) >> m_shift);
-}
-
-template <class Key, class Object, class Hash, class Equal>
 void ModelIndex::Buckets<Key, Object, Hash, Equal>::place(Slot slot) {
-    std::size_t at = homeOf(slot.hash);
+    std::size_t at = m_home.homeOf(slot.hash);
     while (m_slots[at].entry) at = (at + 1) & (m_slots.size() - 1);
     m_slots[at] = std::move(slot);
 }
@@ -121,7 +115,7 @@ template <class Key, class Object, class Hash, class Equal>
 void ModelIndex::Buckets<Key, Object, Hash, Equal>::rebuild(std::size_t count, bool keepEmpty) {
     constexpr std::size_t kLeastSlots = 16;
     std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max(kLeastSlots, std::bit_ceil(2 * count))));
-    m_shift = 64 - std::countr_zero(m_slots.size());
+    m_home = OpenSlots(m_slots.size());
     m_entries = 0;
     for (Slot& slot : old) {
         if (!slot.entry || (!keepEmpty && slot.entry->list.empty())) continue;

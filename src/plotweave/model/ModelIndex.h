@@ -116,7 +116,6 @@ private:
 
         template <class Probe>
         Entry* find(const Probe& probe, std::size_t hash) const;
-        std::size_t homeOf(std::size_t hash) const;
         void place(Slot slot);
         /// Makes room for `count` entries, leaving out those whose lists are empty unless `keepEmpty`.
         void rebuild(std::size_t count, bool keepEmpty);
@@ -125,7 +124,7 @@ private:
         std::size_t m_entries = 0;
         std::size_t m_empty = 0;
         std::size_t m_mostInUse = 0;
-        int m_shift = 64;
+        OpenSlots m_home;
     };
 
     /// With a new rank unless `rank` is one.
