@@ -37,6 +37,11 @@ bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWMo
     return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
 }
 
+/// A table keeps the lists of its own model's index, which another model must not answer with: null for such a table.
+const PWModelTable* ownTable(const PWModel& model, const PWModelTable* table) {
+    return table && table->getModel() == &model ? table : nullptr;
+}
+
 }  // namespace
 
 PWStatus PWModel::addModelObject(PWModelObject* object) {
@@ -180,14 +185,12 @@ void PWModel::getModelRelationsWithSourceTable(const PWModelTable* table, std::v
     out = relationsFrom(table);
 }
 
-// A table keeps the lists of its own model's index, which another model must not answer with.
-
 const std::vector<PWModelRelation*>& PWModel::relationsFrom(const PWModelTable* table) const {
-    return m_index->relationsFrom(table && table->getModel() == this ? table : nullptr);
+    return m_index->relationsFrom(ownTable(*this, table));
 }
 
 const std::vector<PWModelRelation*>& PWModel::relationsTo(const PWModelTable* table) const {
-    return m_index->relationsTo(table && table->getModel() == this ? table : nullptr);
+    return m_index->relationsTo(ownTable(*this, table));
 }
 
 std::vector<PWModelRelation*> PWModel::relationsOf(const PWModelTable* table) const {
