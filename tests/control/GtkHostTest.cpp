@@ -271,10 +271,13 @@ TEST_F(GtkHost, ADoubleClickComesAfterItsOwnPress) {
         int editors;
     } cases[] = {
         {"title", customer, {PWMidX(customer->getRect()), PWMinY(customer->getRect()) + 10}, PWMessageOpenTable, 1, 0},
-        {"column", customer, {PWMidX(customer->getRect()), PWMaxY(customer->getRect()) - 12}, PWMessageOpenTable, 1,
+        {"column", customer, {PWMidX(customer->getRect()), PWMaxY(customer->getRect()) - 12}, PWMessageOpenTable, 1, 0},
+        {"connector",
+         connector,
+         {(bends[0].x + bends[1].x) / 2, (bends[0].y + bends[1].y) / 2},
+         PWMessageOpenRelation,
+         1,
          0},
-        {"connector", connector, {(bends[0].x + bends[1].x) / 2, (bends[0].y + bends[1].y) / 2}, PWMessageOpenRelation,
-         1, 0},
         {"view", viewBox, centerOf(viewBox), PWMessageOpenView, 1, 0},
         {"note", note, centerOf(note), PWMessageOpenTable, 0, 1},
     };
@@ -296,6 +299,20 @@ TEST_F(GtkHost, ADoubleClickComesAfterItsOwnPress) {
         EXPECT_EQ(model->getUndoCount(), 0) << name;
         if (window.editor) window.editor->object->endEdit(&window.viewer, nullptr, 0);
     }
+}
+
+TEST_F(GtkHost, AClickAfterADoubleClickIsOnlyAClick) {
+    window.doubleClickAt(onScreen(centerOf(note)));
+    ASSERT_TRUE(window.editor);
+    note->endEdit(&window.viewer, nullptr, 0);
+    window.clickAt(onScreen({900, 700}));
+    window.editorsOpened = 0;
+
+    // A tap on a touch screen, with no motion before it.
+    window.clickAt(onScreen(centerOf(note)));
+    Host::runMainLoop(std::chrono::milliseconds(600));
+    EXPECT_TRUE(note->getSelected());
+    EXPECT_EQ(window.editorsOpened, 0) << "the note was not selected when it was pressed";
 }
 
 TEST_F(GtkHost, SmoothScrollingSendsWholeStepsAndKeepsTheRest) {
