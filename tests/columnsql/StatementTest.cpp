@@ -94,22 +94,29 @@ TEST(ColumnStatement, AddAndDrop) {
 
 TEST(ColumnStatement, AlterMySQL) {
     const Texts generation = {remark("`c`", "VIRTUAL properties")};
-    expectAlterations(DatabaseTypeMySQL,
-                      {
-                          {Column("integer", 11).byDefault(DefaultNull), kInt, {}},
-                          {Column("bit", 3).byDefault("b'101'"), Column("bit", 3).byDefault("5"), {}},
-                          {Column("char", 1).charset("UTF8"), Column("char", 1).charset("utf8"), {}},
-                          {kInt.generated("STORED", "A+1"), kInt.generated("persistent", "a+1"), {}},
-                          {Column("integer", 11), Column("int", 5), {"~MODIFY COLUMN `c` int(5) NULL FIRST"}},
-                          {kInt.comment("a"), kInt.comment("A"), {"~MODIFY COLUMN `c` int NULL COMMENT 'A' FIRST"}},
-                          {kInt, kInt.autoInc(), {"~MODIFY COLUMN `c` int NULL AUTO_INCREMENT FIRST"}},
-                          {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL"}, version(4)},
-                          {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL FIRST"}, version(4, 0, 1)},
-                          {kInt, kInt.generated("STORED"), {"~MODIFY COLUMN `c` int AS (id + 1) STORED FIRST"}},
-                          {kInt, kInt.generated(""), {}, version(5, 6)},
-                          {kInt, kInt.generated(""), generation, version(5, 7)},
-                          {kInt.generated("VIRTUAL"), kInt.generated("STORED"), generation},
-                      });
+    expectAlterations(
+        DatabaseTypeMySQL,
+        {
+            {Column("integer", 11).byDefault(DefaultNull), kInt, {}},
+            {Column("bit", 3).byDefault("b'101'"), Column("bit", 3).byDefault("5"), {}},
+            {Column("char", 1).charset("UTF8"), Column("char", 1).charset("utf8"), {}},
+            {kInt.generated("STORED", "A+1"), kInt.generated("persistent", "a+1"), {}},
+            {Column("integer", 11), Column("int", 5), {"~MODIFY COLUMN `c` int(5) NULL FIRST"}},
+            // The server's width of an unsigned column, and its size of a char, are no change.
+            {Column("int", 10).with(&Field::setUnsigned), kInt.with(&Field::setUnsigned), {}},
+            {Column("mediumint", 8).with(&Field::setUnsigned), Column("mediumint").with(&Field::setUnsigned), {}},
+            {Column("int", 10), kInt, {"~MODIFY COLUMN `c` int NULL FIRST"}},
+            {Column("char", 1), Column("char"), {}},
+            {Column("char", 2), Column("char"), {"~MODIFY COLUMN `c` char NULL FIRST"}},
+            {kInt.comment("a"), kInt.comment("A"), {"~MODIFY COLUMN `c` int NULL COMMENT 'A' FIRST"}},
+            {kInt, kInt.autoInc(), {"~MODIFY COLUMN `c` int NULL AUTO_INCREMENT FIRST"}},
+            {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL"}, version(4)},
+            {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL FIRST"}, version(4, 0, 1)},
+            {kInt, kInt.generated("STORED"), {"~MODIFY COLUMN `c` int AS (id + 1) STORED FIRST"}},
+            {kInt, kInt.generated(""), {}, version(5, 6)},
+            {kInt, kInt.generated(""), generation, version(5, 7)},
+            {kInt.generated("VIRTUAL"), kInt.generated("STORED"), generation},
+        });
     expectAlterations(DatabaseTypeMySQL, {{kInt, Column("date"), {"MODIFY COLUMN `c` date NULL FIRST,"}}}, asClauses);
     expectAlterations(DatabaseTypeMariaDB, {
                                                {kInt, kInt.generated("PERSISTENT"), generation, version(5, 2)},
