@@ -323,6 +323,26 @@ TEST(ColumnStatement, AnUnnamedEncodingIsTheOneThatTheServerGives) {
     expectAlterations(DatabaseTypeSQLServer,
                       {{reported, plain, {}}, {reported.collate("x"), plain, {"~ALTER COLUMN [c] char(2) NULL"}}},
                       withDefaults);
+
+    // A column that names its character set alone has that set's default collation, whatever its table's; one that
+    // names its collation alone has the character set of that collation.
+    const Column utf8 = plain.charset("utf8mb4");
+    expectAlterations(
+        DatabaseTypeMySQL,
+        {
+            {reported.collate("latin1_swedish_ci"), plain.charset("Latin1"), {}},
+            {reported, plain.charset("latin1"), {"~MODIFY COLUMN `c` char(2) CHARACTER SET latin1 NULL FIRST"}},
+            {utf8.collate("utf8mb4_general_ci"), utf8, {}, version(5, 7, 44)},
+            {utf8.collate("utf8mb4_0900_ai_ci"), utf8, {}, version(8)},
+            {utf8.collate("utf8mb4_general_ci"),
+             utf8,
+             {"~MODIFY COLUMN `c` char(2) CHARACTER SET utf8mb4 NULL FIRST"},
+             version(8)},
+            {plain.charset("utf8mb3").collate("utf8mb3_general_ci"), plain.charset("utf8mb3"), {}},
+            {utf8.collate("utf8mb4_bin"), plain.collate("UTF8MB4_BIN"), {}},
+            {reported, plain.collate("utf8mb4_bin"), {"~MODIFY COLUMN `c` char(2) COLLATE utf8mb4_bin NULL FIRST"}},
+        },
+        withDefaults);
 }
 
 TEST(ColumnDiff, OldSQLServersHaveLargeTypesForThoseOfLengthMax) {
