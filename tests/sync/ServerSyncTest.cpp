@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -351,28 +350,21 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
     }
 }
 
-TEST(ServerSyncSQLite, ARebuildFindsAFreeNameForItsBackup) {
-    // What a rebuild within this second or the next has left, as the host reports it.
-    std::string backups;
-    const std::time_t now = std::time(nullptr);
-    for (const std::time_t second : {now, now + 1}) {
-        std::tm local{};
-        localtime_r(&second, &local);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d", &local);
-        backups += "; table _t_old_" + std::string(stamp) +
-                   std::to_string(local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec) + " a";
-    }
+TEST(ServerSyncSQLite, RebuildsWithinOneSecondFindFreeNamesForTheirBackups) {
     Database live(DatabaseTypeSQLite);
-    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t a" + backups));
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t a"));
     ASSERT_TRUE(live.run("INSERT INTO t VALUES (1)"));
-
-    Comparison comparison(DatabaseTypeSQLite, "table t a" + backups, "table t a b", {"main"});
-    SCOPED_TRACE(testing::PrintToString(comparison.script()));
-    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
-    EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL"}}));
-    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"),
-                testing::ElementsAre(testing::EndsWith("_2")));
+    // The host leaves the backups out of the target, as it would any table that it keeps apart.
+    std::string existing = "table t a";
+    for (const char* wanted : {"table t a b", "table t a b c", "table t a b c d"}) {
+        Comparison comparison(DatabaseTypeSQLite, existing, wanted, {"main"});
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        existing = wanted;
+    }
+    EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL", "NULL", "NULL"}}));
+    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"), testing::SizeIs(3));
+    EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
 }
 
 TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {

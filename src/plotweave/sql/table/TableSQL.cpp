@@ -1,6 +1,5 @@
 // The statements that create, alter and drop a table. What only one database knows is in its `TableWriter`.
 
-#include <ctime>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,13 +67,6 @@ SQLContext alterContext(PWSQL& sql, PWModelTable& current, PWModelTable& wanted)
     return {sql, current, current.getDatabaseType() == DatabaseTypeSQLServer ? &wanted : &current, &wanted};
 }
 
-std::tm localTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 }  // namespace
 
 PWStatus PWModelTable::getCreateSQL(PWSQL& sql) {
@@ -111,7 +103,7 @@ PWStatus PWModelTable::getAlterSQL(PWSQL& sql, PWModelTable* wanted) {
     const SQLContext out = alterContext(sql, *this, *wanted);
     if (!out.writes(PropertyTable)) return PWStatusSuccess;
     if (out.isSQLite() && sql.rebuildTable) {
-        rebuildSQLiteTable(sql, *this, *wanted, localTime());
+        rebuildSQLiteTable(sql, *this, *wanted, uniqueLocalMoment());
         return PWStatusSuccess;
     }
     const auto properties =
