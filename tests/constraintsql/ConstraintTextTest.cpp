@@ -203,6 +203,42 @@ TEST(CheckSQL, AChangeInSQLiteOnlyMarksTheBuffer) {
     EXPECT_EQ(altered(&Sample::check, kSQLite, nullptr, everyCheckOption), Texts{});
 }
 
+TEST(CheckSQL, OneWithoutAConditionIsWrittenNowhere) {
+    const auto blank = [](Sample& s) { s.check->setExpression(" \n\t"); };
+    const auto remark = [](const char* name) {
+        return "/* Table: t, Check " + std::string(name) + " left out, no expression */";
+    };
+    const struct {
+        Target target;
+        Texts created;
+        Texts altered;
+    } cases[] = {
+        {kPostgreSQL, {remark(R"("ck")")}, {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "ck")", remark(R"("ck")")}},
+        {kOracle, {remark(R"("ck")")}, {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "ck")", remark(R"("ck")")}},
+        {kSQLServer, {remark("[ck]")}, {"ALTER TABLE [s].[t] DROP CONSTRAINT [ck]", remark("[ck]")}},
+        {kSQLite, {remark(R"("ck")")}, {""}},
+        {kMySQL, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.type);
+        EXPECT_EQ(created(&Sample::check, c.target, blank), c.created);
+        EXPECT_EQ(created(&Sample::check, c.target, [](Sample& s) { s.check->setExpression(""); }), c.created);
+        EXPECT_EQ(altered(&Sample::check, c.target, nullptr, blank), c.altered);
+        // It was never made.
+        Sample sample(c.target.type, blank);
+        PWSQL sql = bufferFor(c.target);
+        sample.check->getDropSQL(sql);
+        EXPECT_EQ(textsOf(sql), Texts{});
+    }
+    // Inside a CREATE TABLE.
+    Sample sample(DatabaseTypeSQLite, blank);
+    PWSQL sql = bufferFor(kSQLite);
+    sql.standaloneConstraints = false;
+    sql.inCreateTable = true;
+    sample.check->getCreateSQL(sql);
+    EXPECT_EQ(textsOf(sql), Texts{remark(R"("ck")")});
+}
+
 TEST(ExcludeSQL, BufferingNeedsGistAndItsVersion) {
     const auto gist = [](Sample& s) {
         s.exclude->setIndexMethod("GiST");
