@@ -125,27 +125,38 @@ TEST(TableOnServer, APostgreSQLIndexMethodAsTheServerReportsItIsNoChange) {
     const struct {
         int version;
         const char* method;
+        const char* reported;
     } cases[] = {
-        {version(15), ""},     {version(15), "B-Tree"}, {version(15), "SP-GiST"},
-        {version(15), "BRIN"}, {version(9, 4), "BRIN"}, {version(15), "HASH"},
+        {version(15), "", "btree"},      {version(15), "B-Tree", "btree"}, {version(15), "SP-GiST", "spgist"},
+        {version(15), "BRIN", "brin"},   {version(9, 4), "BRIN", "btree"}, {version(15), "HASH", "hash"},
+        {version(15), "R-Tree", "gist"}, {version(15), "rtree", "gist"},   {version(15), "GiST", "gist"},
+        {version(15), "bloom", "bloom"},
     };
     Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run("CREATE EXTENSION bloom"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method + (" at " + std::to_string(c.version)));
-        const auto drafted = [&](const char* method) {
+        // GiST has no operator class for text.
+        const bool onPoints = std::string_view(c.reported) == "gist";
+        const auto drafted = [&](const char* method, bool geometric) {
             return Draft(DatabaseTypePostgreSQL, [&](Draft& d) {
                 d.model->setDatabaseVersion(c.version);
                 d.index().setMethod(method);
+                if (!geometric) return;
+                d.entry().setField(nullptr);
+                d.entry().setFieldExpr("point(a, a)");
             });
         };
-        const Draft design = drafted(c.method);
+        // From a B-tree to the design, and then compared with what the server reports: nothing is left to change.
+        const Draft design = drafted(c.method, onPoints);
         ASSERT_TRUE(database.run("DROP TABLE IF EXISTS t"));
-        ASSERT_TRUE(database.run(queriesIn(design.creation())));
+        ASSERT_TRUE(database.run(queriesIn(drafted("", false).creation())));
+        ASSERT_TRUE(database.run(alteration(drafted("", false), design)));
         const Row method =
             database.column("SELECT amname FROM pg_class JOIN pg_am ON pg_am.oid = relam WHERE relname = 'i'");
-        const Draft read = drafted(method.at(0).c_str());
-        EXPECT_THAT(alteration(read, design), testing::IsEmpty());
-        EXPECT_THAT(alteration(drafted("gin"), design), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(method, Row{c.reported});
+        EXPECT_THAT(alteration(drafted(method.at(0).c_str(), onPoints), design), testing::IsEmpty());
+        EXPECT_THAT(alteration(drafted("gin", onPoints), design), testing::Not(testing::IsEmpty()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -125,15 +126,20 @@ ServerFacts factsOf(Database& database, DatabaseType type) {
     return {row[0], row[1], row[2], "root@localhost"};
 }
 
+/// The script that makes the design.
+std::string exported(Database& database, PWModel& model) {
+    const TempFolder folder;
+    const std::string path = folder.file("design.sql");
+    EXPECT_EQ(model.exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, model.getDatabaseType()).schema,
+                              true, false, false, true, true, true, true, true, false, true, true, true, true),
+              PWStatusSuccess);
+    return readFile(path);
+}
+
 testing::AssertionResult create(Database& database, DatabaseType type, const std::string& design) {
     const auto model = makeModel(type);
     sketch(*model, design);
-    const TempFolder folder;
-    const std::string path = folder.file("design.sql");
-    EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false,
-                               false, true, true, true, true, true, false, true, true, true, true),
-              PWStatusSuccess);
-    return database.run(readFile(path));
+    return database.run(exported(database, *model));
 }
 
 /// The n-th row holds n in every column, which suits every key and foreign key.
@@ -220,6 +226,59 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
     ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
     EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
     EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+/// Gives the table t checks without a condition.
+void addEmptyChecks(PWModel& model) {
+    PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr);
+    for (const char* expression : {"", " \n\t"}) {
+        PWModelCheck* check = nullptr;
+        table->createModelCheck(&check, *expression ? "t_blank" : "t_empty");
+        check->setExpression(expression);
+    }
+}
+
+TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
+    const std::string reached = "table t a; check t_ok a > 0";
+    const auto isRemark = testing::StartsWith("/* Table: t, Check ");
+    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
+        SCOPED_TRACE(databaseName(type));
+        const auto sameTable = [&](Database& a, Database& b) {
+            const char* text = "SELECT sql FROM sqlite_schema WHERE name = 't'";
+            if (type == DatabaseTypeSQLite)
+                EXPECT_EQ(a.column(text), b.column(text));
+            else
+                EXPECT_EQ(a.catalogue(), b.catalogue());
+        };
+        Database wanted(type);
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, reached));
+        const auto design = makeModel(type);
+        sketch(*design, reached);
+        addEmptyChecks(*design);
+        const std::string script = exported(wanted, *design);
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_empty" left out, no expression */)"));
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_blank" left out, no expression */)"));
+        ASSERT_TRUE(wanted.run(script));
+        sameTable(wanted, fresh);
+
+        // A live check of the same name goes, as the design has none.
+        Database live(type);
+        const std::string existing = reached + "; check t_empty a > 1";
+        ASSERT_TRUE(create(live, type, existing));
+        Comparison comparison(type, existing, reached, factsOf(live, type));
+        addEmptyChecks(*comparison.source);
+        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(2)));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        sameTable(live, fresh);
+
+        // Once there, only the remarks are left, and SQLite rebuilds nothing.
+        Comparison again(type, reached, reached, factsOf(live, type));
+        addEmptyChecks(*again.source);
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        addEmptyChecks(again.target());
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+    }
 }
 
 TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {

@@ -76,6 +76,15 @@ public:
         m_script.add(m_placement.rest, sql);
     }
 
+    /// For a child that the writers leave out, which is no difference: its remarks go to `phase`.
+    template <class T>
+    void leaveOut(T* wanted, Phase phase) {
+        wanted->setSyncStatus(PWModelSyncStatusOneSideOnly);
+        PWSQL sql = buffer();
+        wanted->getCreateSQL(sql);
+        m_script.add(phase, sql);
+    }
+
     template <class T>
     void alter(T* existing, T* wanted) {
         PWSQL sql = buffer();
