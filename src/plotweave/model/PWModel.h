@@ -387,7 +387,8 @@ public:
     /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
     /// database lacks stay, unused. Records a step even for the present type.
     PWStatus cmdSetDatabaseType(DatabaseType type, CMDList* commands = nullptr);
-    /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used.
+    /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used. A change
+    /// clears the history, so that no undo reaches back across it, and counts as unsaved.
     PWStatus cmdSetModelLevel(PWModelLevel level, CMDList* commands = nullptr);
     PWStatus cmdSetDatabaseVersion(int version, CMDList* commands = nullptr);
     /// Also renames apart the objects whose names come to clash.
