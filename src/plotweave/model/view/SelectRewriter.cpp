@@ -65,7 +65,7 @@ std::string spellName(const PWModelView& view, const std::string& name, bool quo
 bool SelectRewriter::renameField(const PWModelObject& table, const std::string& oldName, const std::string& newName) {
     const Sought owner = sought(table, {table.nameText(), table.getModelDBSchemaName()});
     const Uses uses = usesOf(owner);
-    const bool rivalled = hasRivalColumn(table, oldName, newName);
+    const bool rivalled = foldsBareNames() && hasRivalColumn(table, oldName, newName);
     const auto renameIn = [&](const PWParsedObject& column) {
         const Part& field = column.fieldPart();
         const bool matches = givesColumn(field, oldName, rivalled) && belongsTo(column, owner, uses);
@@ -128,6 +128,7 @@ std::string SelectRewriter::result() const {
 }
 
 SelectRewriter::Sought SelectRewriter::sought(const PWModelObject& object, const FormerName& former) const {
+    if (!foldsBareNames()) return {former};
     const ModelIndex& index = ModelIndex::of(*m_view.getModel());
     const auto other = [&](const PWModelObject* namesake) { return namesake != &object; };
     return {former, std::ranges::any_of(index.named(PWModelObjectTypeTable, former.name), other) ||
