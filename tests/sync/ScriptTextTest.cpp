@@ -136,6 +136,17 @@ TEST(ScriptText, MySQLGivesAutoIncrementOnlyToAColumnWithAKey) {
     }
 }
 
+TEST(ScriptText, ATableGoesBeforeThoseThatItsKeysWithoutANameReferTo) {
+    const char* existing = "table p id; key id; table c id p; key id; fk - p p id; table g c; fk - c c id";
+    EXPECT_THAT(Comparison(DatabaseTypeOracle, existing, "").script(),
+                ElementsAre(R"(DROP TABLE "s"."g")", R"(DROP TABLE "s"."c")", R"(DROP TABLE "s"."p")"));
+    EXPECT_THAT(Comparison(DatabaseTypeSQLServer, existing, "").script(),
+                ElementsAre("DROP TABLE [s].[g]", "DROP TABLE [s].[c]", "DROP TABLE [s].[p]"));
+    EXPECT_THAT(Comparison(DatabaseTypeMySQL, existing, "").script(),
+                ElementsAre("set FOREIGN_KEY_CHECKS=0", "DROP TABLE `s`.`g`", "DROP TABLE `s`.`c`",
+                            "DROP TABLE `s`.`p`", "set FOREIGN_KEY_CHECKS=1"));
+}
+
 TEST(ScriptText, SQLServerDropsTheDefaultOfTheRightColumn) {
     EXPECT_THAT(Comparison(DatabaseTypeSQLServer, "table a b=1; table b a=1", "table a b=1; table b a").script(),
                 ElementsAre("ALTER TABLE [s].[b] DROP CONSTRAINT [df_b_a]"));

@@ -45,6 +45,8 @@ const Change kChanges[] = {
     {"a parent goes with its child and a view on them",
      "table p id; key id; table c id p; fk c_fk p p id; view v SELECT c.id FROM c JOIN p ON p.id = c.p; table t id",
      "table t id"},
+    {"a parent goes after its child and grandchild, whose keys have no name",
+     "table p id; key id; table c id p; key id; fk - p p id; table g c; fk - c c id; table t id", "table t id"},
     {"a parent goes, and its child keeps its rows", "table p id; key id; table c id p; fk c_fk p p id CASCADE",
      "table c id p"},
     {"a child goes, and so does the column that it referred to", "table p id n; key id; table c p; fk c_fk p p id",

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 class PWModelObject;
+class PWModelRelation;
 class PWModelTable;
 class PWModelView;
 
@@ -16,8 +18,10 @@ struct DependencyOrder {
     std::vector<Object*> drop;
 };
 
-/// A table is built on the tables that it inherits from, if the target has inheritance.
-DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance);
+/// A table is built on the tables that it inherits from, if the target has inheritance, and on those that the foreign
+/// keys among `heldKeys` refer to: keys that a script leaves in place until their own table goes.
+DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance,
+                                          std::span<PWModelRelation* const> heldKeys = {});
 /// A view is built on the views that it reads.
 DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views);
 /// The tables and views that are FROM items of `view`.
