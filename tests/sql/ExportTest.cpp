@@ -222,6 +222,18 @@ TEST(ScriptExport, ViewsFollowWhatTheyReadAndElseTheModelsOrder) {
     EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("G", "A", "B", "C", "D", "E", "F"));
 }
 
+TEST(ScriptExport, ViewsFollowTheViewsThatTheirTextNamesAnywhere) {
+    const auto model = makeModel(DatabaseTypeOracle);
+    // A reads B in a subquery only. C names D as a column, but D reads C, and that holds.
+    addView(*model, "A", "SELECT X FROM T WHERE X IN (SELECT X FROM B)");
+    addView(*model, "B", "SELECT X FROM T");
+    addView(*model, "C", "SELECT D FROM T");
+    addView(*model, "D", "SELECT X FROM C");
+    const std::string script = Export{.drop = true}.of(*model);
+    EXPECT_THAT(matches(script, "CREATE [^;]*VIEW \"(.)\""), ElementsAre("B", "A", "C", "D"));
+    EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("A", "B", "D", "C"));
+}
+
 TEST(ScriptExport, DropsRunFromForeignKeysToTables) {
     const auto model = makeModel(DatabaseTypeSQLServer);
     const Design design = buildDesign(*model, "s");

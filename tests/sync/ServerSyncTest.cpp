@@ -212,6 +212,28 @@ TEST_P(ServerSync, CarriesOutRandomChanges) {
     }
 }
 
+TEST_P(ServerSync, RemakesTheViewsThatReadATableThatGoesAnywhereInTheirText) {
+    const std::pair<const char*, const char*> readers[] = {
+        {"an IN subquery", "view v SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a WITH query", "view v WITH w AS (SELECT a FROM t) SELECT a FROM w"},
+        {"a derived table", "view v SELECT d.a FROM (SELECT a FROM t) d"},
+        {"EXISTS", "view v SELECT a FROM keep WHERE EXISTS (SELECT 1 FROM t)"},
+        {"a scalar subquery", "view v SELECT (SELECT max(a) FROM t) AS a"},
+        {"the first member of a UNION", "view v SELECT a FROM t UNION SELECT a FROM keep"},
+        {"a view that reads it in a subquery",
+         "view v SELECT a FROM u; view u SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a subquery on a view that reads it in a subquery",
+         "view v SELECT a FROM keep WHERE a IN (SELECT a FROM u); view u SELECT a FROM keep WHERE EXISTS (SELECT 1 "
+         "FROM t)"},
+    };
+    for (const auto& [how, views] : readers) {
+        const std::string after = pwContainStringCS(views, "view u") ? "view u SELECT a FROM keep; " : "";
+        expectSynchronises(GetParam(), {.what = how,
+                                        .before = std::string("table keep a; table t a; ") + views,
+                                        .after = "table keep a; " + after + "view v SELECT a FROM keep"});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ServerSync, testing::ValuesIn(kServerTypes),
                          [](const auto& server) { return databaseName(server.param); });
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/ViewWords.h"
 
 namespace plotweave {
 namespace {
@@ -198,6 +200,7 @@ DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views) 
     return order(views, [](const PWModelView& view) {
         BuiltOn builtOn;
         std::ranges::copy(viewsReadBy(view), std::back_inserter(builtOn.firm));
+        builtOn.likely = objectsNamedIn(view, PWModelObjectTypeView);
         return builtOn;
     });
 }
@@ -206,6 +209,20 @@ std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
     std::vector<PWModelObject*> objects;
     for (const PWParsedObject* item : *view.getParsedTables()) {
         std::ranges::move(view.getModel()->objectsReadBy(view, *item), std::back_inserter(objects));
+    }
+    return objects;
+}
+
+std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
+    const ModelIndex& index = ModelIndex::of(*view.getModel());
+    std::vector<PWModelObject*> objects;
+    for (const TextWord& word : wordsOf(view.getSelectSQL(), view.getDatabaseType())) {
+        for (const PWModelObjectType each : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
+            if (kind && each != *kind) continue;
+            for (PWModelObject* object : index.named(each, word.text)) {
+                if (view.compareSchemaTableName(object->nameText(), word.text, word.quoted)) objects.push_back(object);
+            }
+        }
     }
     return objects;
 }
