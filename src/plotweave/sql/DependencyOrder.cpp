@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "plotweave/model/ModelIndex.h"
@@ -215,8 +216,13 @@ std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
 
 std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
     const ModelIndex& index = ModelIndex::of(*view.getModel());
+    std::vector<TextWord> words = wordsOf(view.getSelectSQL(), view.getDatabaseType());
+    // A text names its objects and repeats its keywords many times over.
+    const auto key = [](const TextWord& word) { return std::tie(word.text, word.quoted); };
+    std::ranges::sort(words, {}, key);
+    words.erase(std::ranges::unique(words, {}, key).begin(), words.end());
     std::vector<PWModelObject*> objects;
-    for (const TextWord& word : wordsOf(view.getSelectSQL(), view.getDatabaseType())) {
+    for (const TextWord& word : words) {
         for (const PWModelObjectType each : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
             if (kind && each != *kind) continue;
             for (PWModelObject* object : index.named(each, word.text)) {

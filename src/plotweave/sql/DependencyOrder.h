@@ -32,7 +32,7 @@ DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views);
 /// The tables and views that are FROM items of `view`.
 std::vector<PWModelObject*> objectsReadBy(const PWModelView& view);
 /// The tables and views of the view's model, or those of one kind, whose name a word of its text means, as its
-/// database reads names, wherever the word stands and whatever schema the object lies in; in the order of the words.
+/// database reads names, wherever the word stands and whatever schema the object lies in.
 std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind = {});
 /// The views that are FROM items of `view`.
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view);
