@@ -45,6 +45,8 @@ const Change kChanges[] = {
     {"a parent goes with its child and a view on them",
      "table p id; key id; table c id p; fk c_fk p p id; view v SELECT c.id FROM c JOIN p ON p.id = c.p; table t id",
      "table t id"},
+    {"a parent goes after its child and grandchild, whose keys have no name",
+     "table p id; key id; table c id p; key id; fk - p p id; table g c; fk - c c id; table t id", "table t id"},
     {"a parent goes, and its child keeps its rows", "table p id; key id; table c id p; fk c_fk p p id CASCADE",
      "table c id p"},
     {"a child goes, and so does the column that it referred to", "table p id n; key id; table c p; fk c_fk p p id",
@@ -212,6 +214,28 @@ TEST_P(ServerSync, CarriesOutRandomChanges) {
     for (unsigned seed = 0; seed < 60 && !HasFailure(); ++seed) {
         const auto [before, after] = randomDesigns(GetParam(), seed);
         expectSynchronises(GetParam(), {("seed " + std::to_string(seed)).c_str(), before, after});
+    }
+}
+
+TEST_P(ServerSync, RemakesTheViewsThatReadATableThatGoesAnywhereInTheirText) {
+    const std::pair<const char*, const char*> readers[] = {
+        {"an IN subquery", "view v SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a WITH query", "view v WITH w AS (SELECT a FROM t) SELECT a FROM w"},
+        {"a derived table", "view v SELECT d.a FROM (SELECT a FROM t) d"},
+        {"EXISTS", "view v SELECT a FROM keep WHERE EXISTS (SELECT 1 FROM t)"},
+        {"a scalar subquery", "view v SELECT (SELECT max(a) FROM t) AS a"},
+        {"the first member of a UNION", "view v SELECT a FROM t UNION SELECT a FROM keep"},
+        {"a view that reads it in a subquery",
+         "view v SELECT a FROM u; view u SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a subquery on a view that reads it in a subquery",
+         "view v SELECT a FROM keep WHERE a IN (SELECT a FROM u); view u SELECT a FROM keep WHERE EXISTS (SELECT 1 "
+         "FROM t)"},
+    };
+    for (const auto& [how, views] : readers) {
+        const std::string after = pwContainStringCS(views, "view u") ? "view u SELECT a FROM keep; " : "";
+        expectSynchronises(GetParam(), {.what = how,
+                                        .before = std::string("table keep a; table t a; ") + views,
+                                        .after = "table keep a; " + after + "view v SELECT a FROM keep"});
     }
 }
 

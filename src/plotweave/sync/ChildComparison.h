@@ -97,13 +97,15 @@ public:
         }
     }
 
+    /// Returns whether the drop wrote anything.
     template <class T>
-    void drop(T* existing) {
+    bool drop(T* existing) {
         markOneSided(*existing);
         PWSQL sql = buffer();
         sql.defaultSchemaName = m_existingSchema;
         existing->getDropSQL(sql);
         m_script.add(m_placement.drop, sql);
+        return !sql.empty();
     }
 
     template <class T>
