@@ -339,6 +339,16 @@ TEST_F(GtkHost, ScrollingStopsAtTheSheetsOrigin) {
     EXPECT_EQ(window.scrollerResets, 4) << "the scrollers are set again after each, moved or not";
     window.scroll(gdk::kScrollSmooth, 0, 2, 0);
     EXPECT_EQ(window.viewer.getSheetOrigin(), PWMakePoint(0, -8)) << "nothing is owed for the steps past the origin";
+
+    // Zoomed out, the window is 10,000 by 8,000 sheet units, and the sheet smaller on both axes.
+    window.viewer.setZoomRatio(0.1);
+    const _PWSize sheet = diagram->getSheetSize();
+    const _PWPoint centred = {(10'000 - sheet.width) / 2, (8'000 - sheet.height) / 2};
+    EXPECT_EQ(window.viewer.getSheetOrigin(), centred);
+    for (const int direction : {gdk::kScrollUp, gdk::kScrollRight, gdk::kScrollDown}) {
+        window.scroll(direction, 0, 0, 0);
+        EXPECT_EQ(window.viewer.getSheetOrigin(), centred) << direction;
+    }
 }
 
 TEST_F(GtkHost, TheEditorsFrameAndLineHeightAreZoomedAndItsFontSizeIsNot) {
