@@ -331,6 +331,9 @@ TEST(ColumnOnMariaDB, WhatTheServerFillsInConverges) {
         {Column("int", 3), kInt, "int(11)"},
         {text, Column("char"), "char(1) utf8mb4_general_ci"},
         {text, Column("binary"), "binary(1)"},
+        // As a column converted from PostgreSQL has it: no precision.
+        {kInt, Column("datetime", -1), "datetime"},
+        {kInt, Column("char", -1), "char(1) utf8mb4_general_ci"},
         // The table's character set is utf8mb4.
         {text, text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
         {text.charset("latin1").collate("latin1_bin"), text.charset("latin1"), "varchar(9) latin1_swedish_ci"},

@@ -89,6 +89,12 @@ TEST(ColumnMaps, MySQLAndMariaDBIgnoreDefaultWidthsAndTheSpellingOfBits) {
                            {kDefault, true, {"bit", 1, "0"}, {"bit", 1}},
                            {kLength, false, {"char"}, {"char", 1}},
                            {kLength, false, {"binary"}, {"BINARY", 1}},
+                           // A negative length is none, as the definition writes it.
+                           {kLength, false, {"int", -1}, {"int", 11}},
+                           {kLength, true, {"int", -1}, {"int", 10}},
+                           {kLength, false, {"char", -1}, {"char", 1}},
+                           {kLength, false, {"datetime", -1}, {"datetime"}},
+                           {kLength, true, {"datetime", -1}, {"datetime", 3}},
                        });
         // The server's width leaves room for a sign only where the column has one.
         const struct {

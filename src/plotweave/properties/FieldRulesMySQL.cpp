@@ -1,5 +1,6 @@
 #include "plotweave/properties/FieldRulesMySQL.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "plotweave/model/table/PWModelTable.h"
@@ -109,12 +110,13 @@ int serverWidth(Traits traits, const PWModelField* column) {
 
 bool lengthsCount(Traits traits, const PWModelField* a, const PWModelField* b) {
     constexpr int kTwoDigitYear = 2;
-    const int x = a->getLength();
-    const int y = b->getLength();
-    if (x == y) return true;
+    if (a->getLength() == b->getLength()) return true;
+    // A negative length is none too: the definition writes no size for it.
+    const int x = std::max(a->getLength(), kNoLength);
+    const int y = std::max(b->getLength(), kNoLength);
     if (traits.sort == Traits::Year) return x == kTwoDigitYear || y == kTwoDigitYear;
     // A column that is given no length has the one that the server fills in.
-    if (x == kNoLength) return y != serverWidth(traits, b);
+    if (x == kNoLength) return y != kNoLength && y != serverWidth(traits, b);
     return y != kNoLength || x != serverWidth(traits, a);
 }
 
