@@ -334,6 +334,8 @@ TEST(ColumnOnMariaDB, WhatTheServerFillsInConverges) {
         // As a column converted from PostgreSQL has it: no precision.
         {kInt, Column("datetime", -1), "datetime"},
         {kInt, Column("char", -1), "char(1) utf8mb4_general_ci"},
+        {kInt, Column("decimal", 10, -1), "decimal(10,0)"},
+        {kInt, Column("double", 0, -1), "double"},
         // The table's character set is utf8mb4.
         {text, text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
         {text.charset("latin1").collate("latin1_bin"), text.charset("latin1"), "varchar(9) latin1_swedish_ci"},

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 
 constexpr auto kLength = PropertyTableFieldLength;
 constexpr auto kDefault = PropertyTableFieldDefault;
+constexpr auto kDecimal = PropertyTableFieldDecimal;
 
 struct Column {
     const char* type;
@@ -96,6 +97,15 @@ TEST(ColumnMaps, MySQLAndMariaDBIgnoreDefaultWidthsAndTheSpellingOfBits) {
                            {kLength, false, {"datetime", -1}, {"datetime"}},
                            {kLength, true, {"datetime", -1}, {"datetime", 3}},
                        });
+        // A negative scale is none, which the server makes 0.
+        for (const char* scaled : {"decimal", "double"}) {
+            for (const auto& [scale, compared] : {std::pair{0, false}, {2, true}}) {
+                Pair pair(type, 50605, {scaled, 10}, {scaled, 10});
+                pair.a.setDecimal(-1);
+                pair.b.setDecimal(scale);
+                EXPECT_EQ(pair.compares(kDecimal), compared) << scaled << " scale " << scale;
+            }
+        }
         // The server's width leaves room for a sign only where the column has one.
         const struct {
             const char* type;

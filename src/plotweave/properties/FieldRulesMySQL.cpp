@@ -120,9 +120,15 @@ bool lengthsCount(Traits traits, const PWModelField* a, const PWModelField* b) {
     return y != kNoLength || x != serverWidth(traits, a);
 }
 
+/// A negative scale is none, as for a length, and the server makes none 0.
+bool scalesCount(const PWModelField* a, const PWModelField* b) {
+    return a->getDecimal() == b->getDecimal() || std::max(a->getDecimal(), 0) != std::max(b->getDecimal(), 0);
+}
+
 bool differenceCounts(Traits traits, Property property, const PWModelField* a, const PWModelField* b) {
     switch (property) {
         case kLength: return lengthsCount(traits, a, b);
+        case kDecimal: return scalesCount(a, b);
         case kDefault: return traits.sort != Traits::Bit || !spellTheSameBits(a->getDefault(), b->getDefault());
         case kColumnFormat: return should_compare_columnformat_mysql(property, a, b);
         case kStorage: return should_compare_storage_mysql(property, a, b);
