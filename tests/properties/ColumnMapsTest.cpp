@@ -106,6 +106,17 @@ TEST(ColumnMaps, MySQLAndMariaDBIgnoreDefaultWidthsAndTheSpellingOfBits) {
                 EXPECT_EQ(pair.compares(kDecimal), compared) << scaled << " scale " << scale;
             }
         }
+        // The server makes a ZEROFILL column UNSIGNED, of the unsigned width.
+        for (const bool zeroFill : {true, false}) {
+            Pair pair(type, 50605, {"int"}, {"int", 10});
+            pair.a.setZeroFill(zeroFill);
+            pair.b.setZeroFill(true);
+            pair.b.setUnsigned(true);
+            EXPECT_EQ(pair.compares(PropertyTableFieldUnsigned), !zeroFill);
+            if (zeroFill) {
+                EXPECT_FALSE(pair.compares(kLength));
+            }
+        }
         // The server's width leaves room for a sign only where the column has one.
         const struct {
             const char* type;

@@ -104,8 +104,11 @@ bool columnAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Prope
            typeAllows(type, serverVersion, sort, property, column);
 }
 
+/// The server makes a ZEROFILL column UNSIGNED as well.
+bool isUnsigned(const PWModelField* column) { return column->getUnsigned() || column->getZeroFill(); }
+
 int serverWidth(Traits traits, const PWModelField* column) {
-    return column->getUnsigned() && traits.unsignedWidth != 0 ? traits.unsignedWidth : traits.defaultWidth;
+    return isUnsigned(column) && traits.unsignedWidth != 0 ? traits.unsignedWidth : traits.defaultWidth;
 }
 
 bool lengthsCount(Traits traits, const PWModelField* a, const PWModelField* b) {
@@ -129,6 +132,7 @@ bool differenceCounts(Traits traits, Property property, const PWModelField* a, c
     switch (property) {
         case kLength: return lengthsCount(traits, a, b);
         case kDecimal: return scalesCount(a, b);
+        case kUnsigned: return a->getUnsigned() == b->getUnsigned() || isUnsigned(a) != isUnsigned(b);
         case kDefault: return traits.sort != Traits::Bit || !spellTheSameBits(a->getDefault(), b->getDefault());
         case kColumnFormat: return should_compare_columnformat_mysql(property, a, b);
         case kStorage: return should_compare_storage_mysql(property, a, b);
