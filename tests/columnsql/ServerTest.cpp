@@ -102,6 +102,7 @@ Column reportedByMariaDB(Database& database) {
     };
     Column column(row[0], numberAfter('('), numberAfter(','));
     if (pwContainStringCS(row[1], "unsigned")) column = column.with(&Field::setUnsigned);
+    if (pwContainStringCS(row[1], "zerofill")) column = column.with(&Field::setZeroFill);
     if (row[3] != "NULL") column = column.byDefault(row[3]);
     if (row[2] == "NO") column = column.notNull();
     if (row[2] == "YES" && row[3] == "NULL") column = column.byDefault(DefaultNull);
@@ -331,6 +332,13 @@ TEST(ColumnOnMariaDB, WhatTheServerFillsInConverges) {
         {Column("int", 3), kInt, "int(11)"},
         {text, Column("char"), "char(1) utf8mb4_general_ci"},
         {text, Column("binary"), "binary(1)"},
+        // As a column converted from PostgreSQL has it: no precision.
+        {kInt, Column("datetime", -1), "datetime"},
+        {kInt, Column("char", -1), "char(1) utf8mb4_general_ci"},
+        {kInt, Column("decimal", 10, -1), "decimal(10,0)"},
+        {kInt, Column("double", 0, -1), "double"},
+        {kInt, Column("int").with(&Field::setZeroFill), "int(10) unsigned zerofill"},
+        {kInt, Column("decimal", 5, 2).with(&Field::setZeroFill), "decimal(5,2) unsigned zerofill"},
         // The table's character set is utf8mb4.
         {text, text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
         {text.charset("latin1").collate("latin1_bin"), text.charset("latin1"), "varchar(9) latin1_swedish_ci"},

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 
 constexpr auto kLength = PropertyTableFieldLength;
 constexpr auto kDefault = PropertyTableFieldDefault;
+constexpr auto kDecimal = PropertyTableFieldDecimal;
 
 struct Column {
     const char* type;
@@ -89,7 +90,33 @@ TEST(ColumnMaps, MySQLAndMariaDBIgnoreDefaultWidthsAndTheSpellingOfBits) {
                            {kDefault, true, {"bit", 1, "0"}, {"bit", 1}},
                            {kLength, false, {"char"}, {"char", 1}},
                            {kLength, false, {"binary"}, {"BINARY", 1}},
+                           // A negative length is none, as the definition writes it.
+                           {kLength, false, {"int", -1}, {"int", 11}},
+                           {kLength, true, {"int", -1}, {"int", 10}},
+                           {kLength, false, {"char", -1}, {"char", 1}},
+                           {kLength, false, {"datetime", -1}, {"datetime"}},
+                           {kLength, true, {"datetime", -1}, {"datetime", 3}},
                        });
+        // A negative scale is none, which the server makes 0.
+        for (const char* scaled : {"decimal", "double"}) {
+            for (const auto& [scale, compared] : {std::pair{0, false}, {2, true}}) {
+                Pair pair(type, 50605, {scaled, 10}, {scaled, 10});
+                pair.a.setDecimal(-1);
+                pair.b.setDecimal(scale);
+                EXPECT_EQ(pair.compares(kDecimal), compared) << scaled << " scale " << scale;
+            }
+        }
+        // The server makes a ZEROFILL column UNSIGNED, of the unsigned width.
+        for (const bool zeroFill : {true, false}) {
+            Pair pair(type, 50605, {"int"}, {"int", 10});
+            pair.a.setZeroFill(zeroFill);
+            pair.b.setZeroFill(true);
+            pair.b.setUnsigned(true);
+            EXPECT_EQ(pair.compares(PropertyTableFieldUnsigned), !zeroFill);
+            if (zeroFill) {
+                EXPECT_FALSE(pair.compares(kLength));
+            }
+        }
         // The server's width leaves room for a sign only where the column has one.
         const struct {
             const char* type;

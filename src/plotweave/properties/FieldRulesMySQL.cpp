@@ -1,5 +1,6 @@
 #include "plotweave/properties/FieldRulesMySQL.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "plotweave/model/table/PWModelTable.h"
@@ -103,24 +104,35 @@ bool columnAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Prope
            typeAllows(type, serverVersion, sort, property, column);
 }
 
+/// The server makes a ZEROFILL column UNSIGNED as well.
+bool isUnsigned(const PWModelField* column) { return column->getUnsigned() || column->getZeroFill(); }
+
 int serverWidth(Traits traits, const PWModelField* column) {
-    return column->getUnsigned() && traits.unsignedWidth != 0 ? traits.unsignedWidth : traits.defaultWidth;
+    return isUnsigned(column) && traits.unsignedWidth != 0 ? traits.unsignedWidth : traits.defaultWidth;
 }
 
 bool lengthsCount(Traits traits, const PWModelField* a, const PWModelField* b) {
     constexpr int kTwoDigitYear = 2;
-    const int x = a->getLength();
-    const int y = b->getLength();
-    if (x == y) return true;
+    if (a->getLength() == b->getLength()) return true;
+    // A negative length is none too: the definition writes no size for it.
+    const int x = std::max(a->getLength(), kNoLength);
+    const int y = std::max(b->getLength(), kNoLength);
     if (traits.sort == Traits::Year) return x == kTwoDigitYear || y == kTwoDigitYear;
     // A column that is given no length has the one that the server fills in.
-    if (x == kNoLength) return y != serverWidth(traits, b);
+    if (x == kNoLength) return y != kNoLength && y != serverWidth(traits, b);
     return y != kNoLength || x != serverWidth(traits, a);
+}
+
+/// A negative scale is none, as for a length, and the server makes none 0.
+bool scalesCount(const PWModelField* a, const PWModelField* b) {
+    return a->getDecimal() == b->getDecimal() || std::max(a->getDecimal(), 0) != std::max(b->getDecimal(), 0);
 }
 
 bool differenceCounts(Traits traits, Property property, const PWModelField* a, const PWModelField* b) {
     switch (property) {
         case kLength: return lengthsCount(traits, a, b);
+        case kDecimal: return scalesCount(a, b);
+        case kUnsigned: return a->getUnsigned() == b->getUnsigned() || isUnsigned(a) != isUnsigned(b);
         case kDefault: return traits.sort != Traits::Bit || !spellTheSameBits(a->getDefault(), b->getDefault());
         case kColumnFormat: return should_compare_columnformat_mysql(property, a, b);
         case kStorage: return should_compare_storage_mysql(property, a, b);
