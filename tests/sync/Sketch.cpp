@@ -137,6 +137,7 @@ private:
         m_owner == m_table ? m_table->createModelRule(&rule, name) : m_view->createModelRule(&rule, name);
         rule->setEventType(words[1]);
         rule->setDoInstead(true);
+        if (words.size() > 2) rule->setCommands(joined(words, 2));
     }
 
     void trigger(const Words& words) {

@@ -17,8 +17,9 @@ namespace plotweave::test {
 /// The other clauses concern the table or view before them:
 ///
 ///     key COLUMN...        index NAME COLUMN...   unique NAME COLUMN...   check NAME EXPRESSION
-///     exclude NAME COLUMN  rule NAME EVENT        trigger NAME COLUMN     fk NAME COLUMN TABLE COLUMN [ON DELETE
-///     action] comment TEXT         inherits TABLE         deselected
+///     exclude NAME COLUMN  rule NAME EVENT [COMMANDS]                     trigger NAME COLUMN
+///     fk NAME COLUMN TABLE COLUMN [ON DELETE action]                      comment TEXT
+///     inherits TABLE       deselected
 ///
 /// A foreign key named - has no name.
 void sketch(PWModel& model, const std::string& design);

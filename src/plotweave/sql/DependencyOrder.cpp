@@ -14,6 +14,7 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/ViewWords.h"
@@ -217,6 +218,11 @@ std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
 std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
     const ModelIndex& index = ModelIndex::of(*view.getModel());
     std::vector<TextWord> words = wordsOf(view.getSelectSQL(), view.getDatabaseType());
+    // A rule goes and comes with its view, and the server holds the view to what the rule names too.
+    for (const PWModelRule* rule : *view.getRules()) {
+        for (const std::string& text : {rule->getCondition(), rule->getCommands()})
+            std::ranges::move(wordsOf(text, view.getDatabaseType()), std::back_inserter(words));
+    }
     // A text names its objects and repeats its keywords many times over.
     const auto key = [](const TextWord& word) { return std::tie(word.text, word.quoted); };
     std::ranges::sort(words, {}, key);

@@ -23,8 +23,8 @@ bool readersHoldOn(DatabaseType type) {
     return type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLServer;
 }
 
-/// Those of `candidates` whose text names a table that the script drops, one of the `dropped` views, or another of
-/// them. A word of the text that means the name is enough, wherever it stands and whatever schema it lies in: to drop
+/// Those of `candidates` whose text or rules name a table that the script drops, one of the `dropped` views, or another
+/// of them. A word that means the name is enough, wherever it stands and whatever schema it lies in: to drop
 /// and make a view again for nothing costs little, and to miss one leaves the server refusing the script halfway.
 std::unordered_set<const PWModelView*> readersOfDropped(const std::vector<PWModelView*>& candidates,
                                                         const std::vector<PWModelView*>& dropped) {
