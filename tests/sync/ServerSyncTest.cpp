@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -231,9 +232,10 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
 /// Gives the table t checks without a condition.
 void addEmptyChecks(PWModel& model) {
     PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr);
-    for (const char* expression : {"", " \n\t"}) {
+    for (const auto& [name, expression] :
+         {std::pair{"t_empty", ""}, {"t_blank", " \n\t"}, {"t_comment", "/* none */ -- none"}}) {
         PWModelCheck* check = nullptr;
-        table->createModelCheck(&check, *expression ? "t_blank" : "t_empty");
+        table->createModelCheck(&check, name);
         check->setExpression(expression);
     }
 }
@@ -259,6 +261,7 @@ TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
         const std::string script = exported(wanted, *design);
         EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_empty" left out, no expression */)"));
         EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_blank" left out, no expression */)"));
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_comment" left out, no expression */)"));
         ASSERT_TRUE(wanted.run(script));
         sameTable(wanted, fresh);
 
@@ -268,16 +271,16 @@ TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
         ASSERT_TRUE(create(live, type, existing));
         Comparison comparison(type, existing, reached, factsOf(live, type));
         addEmptyChecks(*comparison.source);
-        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(2)));
+        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(3)));
         ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
         sameTable(live, fresh);
 
         // Once there, only the remarks are left, and SQLite rebuilds nothing.
         Comparison again(type, reached, reached, factsOf(live, type));
         addEmptyChecks(*again.source);
-        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark, isRemark));
         addEmptyChecks(again.target());
-        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark, isRemark));
     }
 }
 

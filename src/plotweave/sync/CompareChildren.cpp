@@ -119,13 +119,13 @@ PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTabl
     // One without a condition is no check: the writers leave it out, so no table has it.
     std::vector<PWModelCheck*> wanted;
     for (PWModelCheck* check : *source->getChecks()) {
-        if (hasCondition(*check))
+        if (hasCondition(*check, m_type))
             wanted.push_back(check);
         else
             checks.leaveOut(check, Phase::Table);
     }
     std::vector<PWModelCheck*> existing = *target->getChecks();
-    std::erase_if(existing, [](const PWModelCheck* check) { return !hasCondition(*check); });
+    std::erase_if(existing, [this](const PWModelCheck* check) { return !hasCondition(*check, m_type); });
     return checks.byName(wanted, existing);
 }
 
