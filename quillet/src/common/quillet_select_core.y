@@ -238,7 +238,7 @@ term(A) ::= INTEGER_VALUE(A).
 term(A) ::= FLOAT_VALUE|BLOB_VALUE|BIT_VALUE(A).
 term(A) ::= STRING(A).
 term(A) ::= CTIME_KW(A).
-%if MYSQL || ORACLE || MSSQL
+%ifndef SQLITE
 term(A) ::= TRUE|FALSE(A).
 %endif
 %if MYSQL || MSSQL
