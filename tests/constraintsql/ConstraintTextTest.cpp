@@ -239,6 +239,43 @@ TEST(CheckSQL, OneWithoutAConditionIsWrittenNowhere) {
     EXPECT_EQ(textsOf(sql), Texts{remark(R"("ck")")});
 }
 
+TEST(CheckSQL, CommentsAloneAreNoCondition) {
+    const struct {
+        Target target;
+        const char* expression;
+        bool written;
+    } cases[] = {
+        {kPostgreSQL, "/* none */", false},
+        {kSQLite, " -- none", false},
+        {kOracle, "/* one */ -- two\n\t/* three", false},
+        {kSQLServer, "-- one\n-- two\n", false},
+        // PostgreSQL and SQL Server nest block comments; SQLite ends one at the first */.
+        {kPostgreSQL, "/* a /* b */ c */", false},
+        {kSQLServer, "/* a /* b */ c */", false},
+        {kSQLite, "/* a /* b */ c */", true},
+        {kPostgreSQL, "--1", false},
+        {kPostgreSQL, "# 1", true},
+        {kPostgreSQL, "'--' = a", true},
+        {kPostgreSQL, "/* why */ a > 0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.type << ": " << c.expression);
+        Sample sample(c.target.type);
+        sample.check->setExpression(c.expression);
+        PWSQL creation = bufferFor(c.target);
+        // SQLite has checks only inside CREATE TABLE.
+        creation.standaloneConstraints = c.target.type != DatabaseTypeSQLite;
+        creation.inCreateTable = !creation.standaloneConstraints;
+        sample.check->getCreateSQL(creation);
+        const Texts texts = textsOf(creation);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].find("left out, no expression") == std::string::npos, c.written) << texts[0];
+        PWSQL drop = bufferFor(c.target);
+        sample.check->getDropSQL(drop);
+        EXPECT_EQ(textsOf(drop).size(), c.written && c.target.type != DatabaseTypeSQLite ? 1U : 0U);
+    }
+}
+
 TEST(ExcludeSQL, BufferingNeedsGistAndItsVersion) {
     const auto gist = [](Sample& s) {
         s.exclude->setIndexMethod("GiST");

@@ -74,6 +74,12 @@ TEST_F(Dialect, PostgreSQL) {
                                                    {"a = b LIKE c", "{a = {b LIKE c}}"},
                                                    {"a = b = c < d < e", "{a = {b = {c < {d < e}}}}"},
                                                    {"a = ANY (b)", "{a = <ANY (b)>}"},
+                                                   // As the server writes them back in a view.
+                                                   {"a = true AND b IS NOT FALSE OR c IS TRUE",
+                                                    "{{{a = <true>} AND {b IS NOT <FALSE>}} OR {c IS <TRUE>}}"},
+                                                   {"a->>'k' = b AND c && d OR e <-> f < 1 AND x <@ y + 1",
+                                                    "{{{{a ->> <'k'>} = b} AND {c && d}} OR {{{e <-> f} < <1>} AND "
+                                                    "{x <@ {y + <1>}}}}"},
                                                });
     expectParts(QuilletDialectPostgreSQL, {
                                               {"SELECT a FROM t WINDOW w AS (PARTITION BY b, c) ",

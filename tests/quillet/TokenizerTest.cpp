@@ -56,9 +56,7 @@ TEST_F(Tokenizer, CommonRules) {
                                   {"!", "", QUILLET_TK_ILLEGAL},
                                   {"!a", "b", QUILLET_TK_ILLEGAL},
                                   {"!=", "", QUILLET_TK_NE},
-                                  {"<<", "=", QUILLET_TK_LSHIFT},
                                   {">=", "", QUILLET_TK_GE},
-                                  {"==", "=", QUILLET_TK_EQ},
                                   {"|", "", QUILLET_TK_BITOR},
                                   {"SeLeCt", "(", QUILLET_TK_SELECT},
                                   {"SELECTX", "", QUILLET_TK_ID},
@@ -67,6 +65,9 @@ TEST_F(Tokenizer, CommonRules) {
                                   {"END", "", QUILLET_TK_END},
                                   {"\xc3\xa9$1", "", QUILLET_TK_ID},
                               });
+        // PostgreSQL reads the whole run as one operator of its own.
+        if (dialect != QuilletDialectPostgreSQL)
+            expectTokens(dialect, {{"<<", "=", QUILLET_TK_LSHIFT}, {"==", "=", QUILLET_TK_EQ}});
     }
 }
 
@@ -95,6 +96,18 @@ TEST_F(Tokenizer, EachDialectsOwnRules) {
                                                {"::", "int", QUILLET_TK_TYPECAST},
                                                {"[", "$a]", QUILLET_TK_LB},
                                                {"with", "", QUILLET_TK_TYPE_KW},
+                                               // The operators of its own, which the other dialects lack.
+                                               {"<<=", "a", QUILLET_TK_BITOR},
+                                               {"->>", "'a'", QUILLET_TK_BITOR},
+                                               {"!~", "a", QUILLET_TK_BITOR},
+                                               {"-|-", "b", QUILLET_TK_BITOR},
+                                               {"-|", "--b", QUILLET_TK_BITOR},
+                                               {"|/", "a", QUILLET_TK_BITOR},
+                                               {"<", "-1", QUILLET_TK_LT},
+                                               {"<=", "+-1", QUILLET_TK_LE},
+                                               {"*", "/* c */", QUILLET_TK_STAR},
+                                               {"&", "-- c", QUILLET_TK_BITAND},
+                                               {"!", "", QUILLET_TK_ILLEGAL},
                                            });
     expectTokens(QuilletDialectMySQL, {
                                           {R"('a\'b')", "", QUILLET_TK_STRING},

@@ -87,8 +87,10 @@ TEST(IndexText, Create) {
         {DatabaseTypePostgreSQL, 90100, kind(PWModelIndexTypeNormal, "SP-GiST"),
          R"(CREATE INDEX "i" ON "s"."t" ("b"))"},
         // One that is not built in is a name.
-        {DatabaseTypePostgreSQL, 0, tuned("bloom", 70, "ON"),
+        {DatabaseTypePostgreSQL, 0, tuned("Bloom", 70, "ON"),
          R"(CREATE INDEX "i" ON "s"."t" USING "bloom" ("b") WITH (fillfactor = 70))"},
+        {DatabaseTypePostgreSQL, 0, kind(PWModelIndexTypeNormal, "My Method"),
+         R"(CREATE INDEX "i" ON "s"."t" USING "My Method" ("b"))"},
         {DatabaseTypePostgreSQL, 0, kind(PWModelIndexTypeNormal, R"(gist ("b"); DROP TABLE t; --)"),
          R"(CREATE INDEX "i" ON "s"."t" USING "gist (""b""); DROP TABLE t; --" ("b"))"},
         {DatabaseTypePostgreSQL, 90200, tuned("GiST", 70, "ON"),

@@ -130,7 +130,7 @@ TEST(TableOnServer, APostgreSQLIndexMethodAsTheServerReportsItIsNoChange) {
         {version(15), "", "btree"},      {version(15), "B-Tree", "btree"}, {version(15), "SP-GiST", "spgist"},
         {version(15), "BRIN", "brin"},   {version(9, 4), "BRIN", "btree"}, {version(15), "HASH", "hash"},
         {version(15), "R-Tree", "gist"}, {version(15), "rtree", "gist"},   {version(15), "GiST", "gist"},
-        {version(15), "bloom", "bloom"},
+        {version(15), "bloom", "bloom"}, {version(15), "BLOOM", "bloom"},
     };
     Database database(DatabaseTypePostgreSQL);
     ASSERT_TRUE(database.run("CREATE EXTENSION bloom"));

@@ -7,9 +7,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -259,9 +262,10 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
 /// Gives the table t checks without a condition.
 void addEmptyChecks(PWModel& model) {
     PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr);
-    for (const char* expression : {"", " \n\t"}) {
+    for (const auto& [name, expression] :
+         {std::pair{"t_empty", ""}, {"t_blank", " \n\t"}, {"t_comment", "/* none */ -- none"}}) {
         PWModelCheck* check = nullptr;
-        table->createModelCheck(&check, *expression ? "t_blank" : "t_empty");
+        table->createModelCheck(&check, name);
         check->setExpression(expression);
     }
 }
@@ -287,6 +291,7 @@ TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
         const std::string script = exported(wanted, *design);
         EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_empty" left out, no expression */)"));
         EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_blank" left out, no expression */)"));
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_comment" left out, no expression */)"));
         ASSERT_TRUE(wanted.run(script));
         sameTable(wanted, fresh);
 
@@ -296,16 +301,53 @@ TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
         ASSERT_TRUE(create(live, type, existing));
         Comparison comparison(type, existing, reached, factsOf(live, type));
         addEmptyChecks(*comparison.source);
-        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(2)));
+        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(3)));
         ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
         sameTable(live, fresh);
 
         // Once there, only the remarks are left, and SQLite rebuilds nothing.
         Comparison again(type, reached, reached, factsOf(live, type));
         addEmptyChecks(*again.source);
-        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark, isRemark));
         addEmptyChecks(again.target());
-        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark, isRemark));
+    }
+}
+
+/// Gives the exclusion constraint t_gin of table t an index method that can hold none.
+void makeGin(PWModel& model) {
+    for (PWModelExclude* exclude : *model.modelTableWithNameAndSchema("t", nullptr)->getExcludes()) {
+        if (std::string_view(exclude->getName()) == "t_gin") exclude->setIndexMethod("GIN");
+    }
+}
+
+TEST(ServerSyncExcludes, OneWhoseMethodCannotHoldItIsNoDifference) {
+    const DatabaseType type = DatabaseTypePostgreSQL;
+    const std::string reached = "table t a b; exclude t_ok a";
+    // The server merges constraints of the same definition.
+    const std::string designed = reached + "; exclude t_gin b";
+    const auto remark = R"(/* Table: t, Exclude "t_gin" left out, index method GIN holds no exclusion constraint */)";
+    Database fresh(type);
+    ASSERT_TRUE(create(fresh, type, reached));
+
+    // A live one of the same name goes, as the design has none.
+    Database live(type);
+    ASSERT_TRUE(create(live, type, designed));
+    Comparison comparison(type, designed, designed, factsOf(live, type));
+    makeGin(*comparison.source);
+    EXPECT_THAT(comparison.script(),
+                testing::ElementsAre(R"(ALTER TABLE "public"."t" DROP CONSTRAINT "t_gin")", remark));
+    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+    EXPECT_EQ(live.catalogue(), fresh.catalogue());
+
+    // Once there, only the remark is left, and the table is the same, whichever side names the constraint.
+    for (const bool onBothSides : {false, true}) {
+        SCOPED_TRACE(onBothSides);
+        Comparison again(type, onBothSides ? designed : reached, designed, factsOf(live, type));
+        makeGin(*again.source);
+        makeGin(again.target());
+        EXPECT_THAT(again.script(), testing::ElementsAre(remark));
+        EXPECT_EQ(again.source->modelTableWithNameAndSchema("t", nullptr)->getSyncStatus(), PWModelSyncStatusIdentical);
     }
 }
 

@@ -238,7 +238,7 @@ term(A) ::= INTEGER_VALUE(A).
 term(A) ::= FLOAT_VALUE|BLOB_VALUE|BIT_VALUE(A).
 term(A) ::= STRING(A).
 term(A) ::= CTIME_KW(A).
-%if MYSQL || ORACLE || MSSQL
+%ifndef SQLITE
 term(A) ::= TRUE|FALSE(A).
 %endif
 %if MYSQL || MSSQL
@@ -286,6 +286,10 @@ expr(A) ::= expr(A) ISNULL|NOTNULL(E).    { A = opaque(HANDLE, A, E); }
 expr(A) ::= expr(A) NOT NULL(E).          { A = opaque(HANDLE, A, E); }
 expr(A) ::= expr(A) IS(O) expr(X).        { A = isTest(HANDLE, A, O, {}, X); }
 expr(A) ::= expr(A) IS(O) NOT(N) expr(X). { A = isTest(HANDLE, A, O, N, X); }
+// Standard SQL, which PostgreSQL has, SQLite from 3.39 and SQL Server from 2022 on. MySQL and Oracle lack it, yet
+// reading it keeps the text whole rather than losing the rest of the statement to the error rule.
+expr(A) ::= expr(A) IS(O) DISTINCT(D) FROM(F) expr(X). [IS]        { A = binary(HANDLE, A, slots(O, D, F), X); }
+expr(A) ::= expr(A) IS(O) NOT(N) DISTINCT(D) FROM(F) expr(X). [IS] { A = binary(HANDLE, A, slots(O, N, D, F), X); }
 
 expr(A) ::= NOT(O) expr(X).            { A = opaque(HANDLE, O, X); }
 expr(A) ::= BITNOT(O) expr(X).         { A = opaque(HANDLE, O, X); }

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string_view>
 
 #include "common/quillet_run.h"
 #include "common/quillet_tokenize.h"
@@ -41,7 +42,8 @@ Lexeme scanColon(Tokenizer& /*tokenizer*/, const char* text) {
     return text[1] == ':' ? Lexeme{QUILLET_TK_TYPECAST, 2} : Lexeme{QUILLET_TK_COLON, 1};
 }
 
-constexpr Lexicon kLexicon = [] {
+/// Every token but the operators that the other dialects lack.
+constexpr Lexicon kBaseLexicon = [] {
     Lexicon lexicon = commonLexicon(QuilletPostgreSQLIsAsciiIdChar, QuilletPostgreSQLKeywordCode);
     lexicon.assign("$", scanDollarString);
     lexicon.assign("b", scanBitStringOrWord);
@@ -51,6 +53,33 @@ constexpr Lexicon kLexicon = [] {
     lexicon.assign(":", scanColon);
     lexicon.assign("^", scanByte<QUILLET_TK_EXPO>);
     lexicon.assign("?", scanByte<QUILLET_TK_ILLEGAL>);
+    return lexicon;
+}();
+
+constexpr std::string_view kOperatorBytes = "+-*/<>=~!@#%^&|`?";
+
+/// An operator as the server cuts it: the longest run of operator bytes that starts no comment, without the + and -
+/// at its end unless it holds a byte other than + - * / < > =, so that a<-1 is a < -1. One of several bytes that the
+/// other dialects lack, such as ->, @> or &&, is a single token of the class of |, whose precedence is that of the
+/// server's operators without a name of their own.
+Lexeme scanOperatorRun(Tokenizer& tokenizer, const char* text) {
+    const Lexeme known = kBaseLexicon.scanners[static_cast<unsigned char>(*text)](tokenizer, text);
+    uint32_t length = 0;
+    while (text[length] && kOperatorBytes.find(text[length]) != std::string_view::npos) {
+        const std::string_view next(text + length, through(text, length + 1) - length);
+        if (next == "--" || next == "/*") break;
+        ++length;
+    }
+    if (std::string_view(text, length).find_first_of("~!@#%^&|`?") == std::string_view::npos) {
+        while (length > 1 && (text[length - 1] == '+' || text[length - 1] == '-')) --length;
+    }
+    if (length < 2 || (known.length >= length && known.tokenClass != QUILLET_TK_ILLEGAL)) return known;
+    return {QUILLET_TK_BITOR, length};
+}
+
+constexpr Lexicon kLexicon = [] {
+    Lexicon lexicon = kBaseLexicon;
+    lexicon.assign(kOperatorBytes, scanOperatorRun);
     return lexicon;
 }();
 

@@ -14,13 +14,14 @@ inline const PostgreSQLIndexMethod* builtInMethod(const SQLContext& out, const s
     return postgreSQLIndexMethod(method, out.sql().databaseVersion);
 }
 
-/// The word after USING for a design's method: the server's own word for a built-in one, and the design's word for any
-/// other, quoted as a name, so that no method can end the clause. "" for no method, and for a built-in one that the
-/// server is too old for, which then makes a B-tree.
+/// The word after USING for a design's method: the server's own word for a built-in one, and for any other its name,
+/// quoted so that no method can end the clause: a plain word in lower case, as the server reads it unquoted (BLOOM is
+/// bloom), and anything else as given. "" for no method, and for a built-in one that the server is too old for, which
+/// then makes a B-tree.
 std::string postgreSQLMethodSQL(const SQLContext& out, const std::string& method);
 
 /// The method that the server reports for an index or exclusion constraint made with a design's method: "btree" where
-/// `postgreSQLMethodSQL` writes none, the replacing method for a replaced one, and any other in lower case.
+/// `postgreSQLMethodSQL` writes none, the replacing method for a replaced one, and any other by the name written.
 std::string postgreSQLMethodOnServer(int serverVersion, const std::string& method);
 
 }  // namespace plotweave

@@ -59,6 +59,49 @@ std::string safeInComment(std::string_view name) {
     return safe;
 }
 
+bool isBlankSQL(std::string_view text, DatabaseType type) {
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const bool isMySQL = isMySQLFamily(type);
+    // PostgreSQL and SQL Server nest block comments.
+    const bool nests = type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLServer;
+    std::size_t at = 0;
+    const auto skipLine = [&] {
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string_view::npos ? text.size() : end + 1;
+    };
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (isBlank(rest[0])) {
+            ++at;
+        } else if (rest.starts_with("--")) {
+            // MySQL reads "--1" as minus minus one: its line comments have a blank after the dashes.
+            if (isMySQL && rest.size() > 2 && !isBlank(rest[2])) return false;
+            skipLine();
+        } else if (isMySQL && rest[0] == '#') {
+            skipLine();
+        } else if (rest.starts_with("/*")) {
+            // MySQL and MariaDB run what stands in /*! ... */ and /*M! ... */.
+            if (isMySQL && (rest.starts_with("/*!") || rest.starts_with("/*M!"))) return false;
+            // One that is never closed runs to the end.
+            int depth = 0;
+            do {
+                if (text.substr(at).starts_with("/*")) {
+                    depth = nests ? depth + 1 : 1;
+                    at += 2;
+                } else if (text.substr(at).starts_with("*/")) {
+                    --depth;
+                    at += 2;
+                } else {
+                    ++at;
+                }
+            } while (depth > 0 && at < text.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string fragmentSQL(std::string_view fragment, DatabaseType type) {
     const std::string_view lastLine = fragment.substr(fragment.rfind('\n') + 1);
     const bool commented =

@@ -62,6 +62,10 @@ bool isTypeName(std::string_view type);
 /// The name as it can stand inside a block comment: on one line, neither ending the comment nor opening another.
 std::string safeInComment(std::string_view name);
 
+/// Whether a stored piece of SQL holds nothing but blanks and comments, as the server reads them: it then says nothing,
+/// and a clause made of it alone, such as CHECK (), is refused.
+bool isBlankSQL(std::string_view text, DatabaseType type);
+
 /// A stored piece of SQL, such as an expression or a condition, as it can stand before more SQL: with a line break
 /// behind it where its last line holds a line comment, which would otherwise swallow what follows.
 std::string fragmentSQL(std::string_view fragment, DatabaseType type);

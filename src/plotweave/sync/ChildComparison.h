@@ -76,15 +76,6 @@ public:
         m_script.add(m_placement.rest, sql);
     }
 
-    /// For a child that the writers leave out, which is no difference: its remarks go to `phase`.
-    template <class T>
-    void leaveOut(T* wanted, Phase phase) {
-        wanted->setSyncStatus(PWModelSyncStatusOneSideOnly);
-        PWSQL sql = buffer();
-        wanted->getCreateSQL(sql);
-        m_script.add(phase, sql);
-    }
-
     template <class T>
     void alter(T* existing, T* wanted) {
         PWSQL sql = buffer();
@@ -121,6 +112,26 @@ public:
             if (!isPaired(*child)) drop(child);
         }
         return result();
+    }
+
+    /// `byName` for the children that the writers write, as `isWritten` tells. Any other, on either side, is no
+    /// difference: no server has it, and the design's only leaves the writers' remarks, in `phase`.
+    template <class T, class IsWritten>
+    PWModelSyncStatus byNameOfWritten(const std::vector<T*>& wanted, std::vector<T*> existing, IsWritten isWritten,
+                                      Phase phase) {
+        std::vector<T*> written;
+        for (T* child : wanted) {
+            if (isWritten(*child)) {
+                written.push_back(child);
+                continue;
+            }
+            child->setSyncStatus(PWModelSyncStatusOneSideOnly);
+            PWSQL sql = buffer();
+            child->getCreateSQL(sql);
+            m_script.add(phase, sql);
+        }
+        std::erase_if(existing, [&](const T* child) { return !isWritten(*child); });
+        return byName(written, existing);
     }
 
     /// For SQLite, which alters no child: all children of one name are compared as a whole, by the text that creates

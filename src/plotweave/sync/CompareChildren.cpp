@@ -5,6 +5,7 @@
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -115,25 +116,19 @@ PWModelSyncStatus PWSyncModel::DoCompareUniques(PWModelTable* source, PWModelTab
 
 PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTable* target) {
     if (!m_options.check || !targetSupports(PropertyCheck)) return PWModelSyncStatusIdentical;
-    ChildComparison checks = childrenOf(source, target, unlessRebuilt(m_type, kConstraints));
     // One without a condition is no check: the writers leave it out, so no table has it.
-    std::vector<PWModelCheck*> wanted;
-    for (PWModelCheck* check : *source->getChecks()) {
-        if (hasCondition(*check))
-            wanted.push_back(check);
-        else
-            checks.leaveOut(check, Phase::Table);
-    }
-    std::vector<PWModelCheck*> existing = *target->getChecks();
-    std::erase_if(existing, [](const PWModelCheck* check) { return !hasCondition(*check); });
-    return checks.byName(wanted, existing);
+    const auto isWritten = [this](const PWModelCheck& check) { return hasCondition(check, m_type); };
+    return childrenOf(source, target, unlessRebuilt(m_type, kConstraints))
+        .byNameOfWritten(*source->getChecks(), *target->getChecks(), isWritten, Phase::Table);
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTable* target) {
     if (!m_options.exclude || !targetSupports(PropertyExclude)) return PWModelSyncStatusIdentical;
     ChildComparison excludes = childrenOf(source, target, kConstraints);
     excludes.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
-    return excludes.byName(*source->getExcludes(), *target->getExcludes());
+    // Nor is one whose index method cannot hold it an exclusion constraint.
+    const auto isWritten = [this](const PWModelExclude& exclude) { return hasFitMethod(exclude, m_version); };
+    return excludes.byNameOfWritten(*source->getExcludes(), *target->getExcludes(), isWritten, Phase::Table);
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTable* target) {

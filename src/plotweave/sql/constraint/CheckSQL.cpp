@@ -1,6 +1,7 @@
 #include <string>
 
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 
 using namespace plotweave;
@@ -20,8 +21,8 @@ std::string definitionSQL(const SQLContext& out, const CheckAttributes& check) {
 
 namespace plotweave {
 
-bool hasCondition(const PWModelCheck& check) {
-    return !pwTrimAsString(check.attributes().expression).empty();
+bool hasCondition(const PWModelCheck& check, DatabaseType type) {
+    return !isBlankSQL(check.attributes().expression, type);
 }
 
 }  // namespace plotweave
@@ -36,7 +37,7 @@ PWStatus PWModelCheck::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyCheck)) return PWStatusSuccess;
     // CHECK () is refused everywhere.
-    if (!hasCondition(*this)) {
+    if (!hasCondition(*this, out.type())) {
         out.addRemark("Check " + out.leadingName() + "left out, no expression");
         return PWStatusSuccess;
     }
@@ -49,7 +50,7 @@ PWStatus PWModelCheck::getCreateSQL(PWSQL& sql) {
 PWStatus PWModelCheck::getDropSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     // One without a condition was never made.
-    if (out.writes(PropertyCheck) && !out.isSQLite() && hasCondition(*this)) out.dropConstraint();
+    if (out.writes(PropertyCheck) && !out.isSQLite() && hasCondition(*this, out.type())) out.dropConstraint();
     return PWStatusSuccess;
 }
 

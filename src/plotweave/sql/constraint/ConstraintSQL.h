@@ -5,6 +5,7 @@
 #include "plotweave/sql/SQLContext.h"
 
 class PWModelCheck;
+class PWModelExclude;
 
 // What the SQL of foreign keys, constraints, rules and triggers shares.
 
@@ -21,9 +22,12 @@ void addStateChange(const SQLContext& out, bool enabled);
 /// Adds a whole DROP statement: among the changes of a table that stays, or else ahead of everything.
 void addDropStatement(const SQLContext& out, const std::string& statement);
 
-/// Whether the check has a condition: more than blanks. Without one it is written nowhere, since CHECK () is refused
-/// everywhere, and the comparison takes it for none.
-bool hasCondition(const PWModelCheck& check);
+/// Whether the check has a condition in that database: more than blanks and comments. Without one it is written
+/// nowhere, since CHECK () is refused everywhere, and the comparison takes it for none.
+bool hasCondition(const PWModelCheck& check, DatabaseType type);
+/// Whether a PostgreSQL server of that version can make the exclusion constraint with its index method. One that it
+/// cannot is written nowhere, and the comparison takes it for none.
+bool hasFitMethod(const PWModelExclude& constraint, int serverVersion);
 
 /// Whether the objects, either of which may be null, have the same name under the case rule of `a`.
 bool sameName(const PWModelObject* a, const PWModelObject* b);

@@ -18,9 +18,9 @@ bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
 
 /// The built-in method that the constraint names, where the server has none of that name or cannot hold the constraint
 /// with it; null for any other.
-const PostgreSQLIndexMethod* unfitMethod(const SQLContext& out, const ExcludeAttributes& exclude) {
-    const PostgreSQLIndexMethod* method = builtInMethod(out, exclude.indexMethod);
-    if (!method || (method->isOn(out.sql().databaseVersion) && method->takesExclusion)) return nullptr;
+const PostgreSQLIndexMethod* unfitMethod(int serverVersion, const ExcludeAttributes& exclude) {
+    const PostgreSQLIndexMethod* method = postgreSQLIndexMethod(exclude.indexMethod, serverVersion);
+    if (!method || (method->isOn(serverVersion) && method->takesExclusion)) return nullptr;
     return method;
 }
 
@@ -126,6 +126,14 @@ std::string getExcludeTablespaceDefault(const PWSQL& sql) {
     return serverDefault(sql.indexTablespaceDefaults);
 }
 
+namespace plotweave {
+
+bool hasFitMethod(const PWModelExclude& constraint, int serverVersion) {
+    return !unfitMethod(serverVersion, constraint.attributes());
+}
+
+}  // namespace plotweave
+
 PWStatus PWModelExclude::getSQL(PWSQL& sql, std::string& text) {
     const SQLContext out(sql, *this, owner());
     if (out.writes(PropertyExclude)) text += definitionSQL(out, *this);
@@ -135,7 +143,7 @@ PWStatus PWModelExclude::getSQL(PWSQL& sql, std::string& text) {
 PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyExclude)) return PWStatusSuccess;
-    if (const PostgreSQLIndexMethod* method = unfitMethod(out, m_attributes)) {
+    if (const PostgreSQLIndexMethod* method = unfitMethod(sql.databaseVersion, m_attributes)) {
         const char* reason =
             method->isOn(sql.databaseVersion) ? " holds no exclusion constraint" : " is not on the server";
         out.addRemark("Exclude " + out.leadingName() + "left out, index method " + m_attributes.indexMethod + reason);
@@ -149,7 +157,7 @@ PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
 PWStatus PWModelExclude::getDropSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     // One whose method cannot hold it was never made.
-    if (out.writes(PropertyExclude) && out.isNamed() && !unfitMethod(out, m_attributes))
+    if (out.writes(PropertyExclude) && out.isNamed() && !unfitMethod(sql.databaseVersion, m_attributes))
         addDropStatement(out, (sql.standaloneConstraints ? out.alterTable() : "") + "DROP CONSTRAINT " + out.name());
     return PWStatusSuccess;
 }
