@@ -351,6 +351,36 @@ TEST(Refusals, ObjectsOfAnotherModelAndNullAreRefused) {
          [](PWModel& model, const Mine&, const Theirs& theirs) { return model.cmdDeleteModelTable(theirs.orders); }},
         {"no view deleted", PWStatusModelViewNotExist,
          [](PWModel& model, const Mine&, const Theirs&) { return model.cmdDeleteModelView(nullptr); }},
+        {"a box for another model's table", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.getActiveDiagram()->cmdCreateDiagramTableFromModelTable(nullptr, theirs.orders, {10, 10});
+         }},
+        {"a box for no table", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramTableFromModelTable(nullptr, nullptr, {10, 10});
+         }},
+        {"a box for another model's view", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewFromModelView(nullptr, theirs.view, {10, 10});
+         }},
+        {"a box for no view", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewFromModelView(nullptr, nullptr, {10, 10});
+         }},
+        {"another table's key set as the key", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs&) {
+             return mine.orders->getModelPrimaryKey()->cmdSetModelPrimaryKey(mine.customer->getModelPrimaryKey());
+         }},
+        {"the physical attributes of another model's table taken", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.cmdRemovePhysicalTableAttributes(theirs.orders);
+         }},
+        {"the physical attributes of no table taken", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalTableAttributes(nullptr); }},
+        {"the physical attributes of no view taken", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalViewAttributes(nullptr); }},
+        {"the physical attributes of no relation taken", PWStatusModelRelationNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalRelationAttributes(nullptr); }},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
