@@ -434,6 +434,7 @@ public:
     /// Asks the host for the file.
     PWStatus cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin);
     PWStatus cmdCreateDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
+    /// These two refuse null, and a table or view of another model, with the kind's "does not exist".
     PWStatus cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
                                                  CMDList* commands = nullptr);
     PWStatus cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
