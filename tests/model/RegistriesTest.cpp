@@ -367,6 +367,14 @@ TEST(Refusals, ObjectsOfAnotherModelAndNullAreRefused) {
          [](PWModel& model, const Mine&, const Theirs&) {
              return model.getActiveDiagram()->cmdCreateDiagramViewFromModelView(nullptr, nullptr, {10, 10});
          }},
+        {"a view's connector between no boxes", PWStatusDiagramObjectNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewRelation(nullptr, nullptr, nullptr);
+         }},
+        {"the connectors of no view box brought up to date", PWStatusDiagramObjectNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdUpdateDiagramViewRelation(nullptr);
+         }},
         {"another table's key set as the key", PWStatusModelFieldNotExist,
          [](PWModel&, const Mine& mine, const Theirs&) {
              return mine.orders->getModelPrimaryKey()->cmdSetModelPrimaryKey(mine.customer->getModelPrimaryKey());

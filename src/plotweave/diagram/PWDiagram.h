@@ -347,6 +347,7 @@ public:
 
     // Undoable changes of objects.
 
+    /// These two refuse a box that is not on this diagram, and null, with `PWStatusDiagramObjectNotExist`.
     PWStatus cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                           PWDiagramTableBase* target, CMDList* commands = nullptr);
     /// Brings the connectors from `viewBox` in line with what its view's SELECT reads.
