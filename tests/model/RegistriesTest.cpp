@@ -11,7 +11,10 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -378,6 +381,22 @@ TEST(Refusals, ObjectsOfAnotherModelAndNullAreRefused) {
         {"another table's key set as the key", PWStatusModelFieldNotExist,
          [](PWModel&, const Mine& mine, const Theirs&) {
              return mine.orders->getModelPrimaryKey()->cmdSetModelPrimaryKey(mine.customer->getModelPrimaryKey());
+         }},
+        {"another model's relation set as a relation", PWStatusModelTableNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.relation->cmdSetModelRelation(theirs.relation);
+         }},
+        {"another model's index set as an index", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->getIndexes()->front()->cmdSetModelIndex(theirs.orders->getIndexes()->front());
+         }},
+        {"another model's unique set as a unique", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.customer->getUniques()->front()->cmdSetModelUnique(theirs.customer->getUniques()->front());
+         }},
+        {"another model's exclusion set as an exclusion", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->getExcludes()->front()->cmdSetModelExclude(theirs.orders->getExcludes()->front());
          }},
         {"the physical attributes of another model's table taken", PWStatusModelTableNotExist,
          [](PWModel& model, const Mine&, const Theirs& theirs) {

@@ -86,10 +86,8 @@ PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands) {
-    if (other && m_table) {
-        for (const PWModelField* field : other->m_fields) {
-            if (auto status = requireOwn(*m_table, field); failed(status)) return status;
-        }
+    if (other) {
+        if (auto status = requireOwnColumns(m_table, other->m_fields); failed(status)) return status;
     }
     return cmdSetAll<CMDSetModelPrimaryKey>(this, other, commands);
 }
