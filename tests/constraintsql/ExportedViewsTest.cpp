@@ -78,6 +78,22 @@ TEST(ExportedViewsOnPostgreSQL, ReadWhatTheyReadAfterRenamesOfNamesThatDifferInC
     EXPECT_EQ(database.query("SELECT * FROM v"), (Rows{{"1", "2", "3"}}));
 }
 
+/// The same for a bare column that another table of the view has, and for a bare schema name.
+TEST(ExportedViewsOnPostgreSQL, ReadWhatTheyReadAfterMovesBesideNamesThatDifferInCaseAlone) {
+    SmallDesign design(DatabaseTypePostgreSQL);
+    PWModelTable* upper = design.addTable("t", "S", {"B"});
+    design.addTable("t", "s", {"b"});
+    design.addView("v", nullptr, R"(SELECT b, "S".t."B" FROM "S".t, s.t)");
+    ASSERT_EQ(upper->modelFieldWithName("B")->cmdRenameModelField("C"), PWStatusSuccess);
+    ASSERT_EQ(upper->cmdSetModelDBSchema("x"), PWStatusSuccess);
+
+    Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run(R"(CREATE SCHEMA "S"; CREATE SCHEMA s; CREATE SCHEMA x)"));
+    ASSERT_TRUE(database.run(Export{.version = database.version()}.of(design.model)));
+    ASSERT_TRUE(database.run(R"(INSERT INTO x.t VALUES (1); INSERT INTO s.t VALUES (2))"));
+    EXPECT_EQ(database.query("SELECT * FROM v"), (Rows{{"2", "1"}}));
+}
+
 const auto kServerName = [](const auto& test) { return databaseName(test.param); };
 INSTANTIATE_TEST_SUITE_P(Servers, ExportedViews, testing::ValuesIn(kServerTypes), kServerName);
 

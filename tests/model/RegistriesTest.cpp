@@ -11,7 +11,10 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -351,6 +354,60 @@ TEST(Refusals, ObjectsOfAnotherModelAndNullAreRefused) {
          [](PWModel& model, const Mine&, const Theirs& theirs) { return model.cmdDeleteModelTable(theirs.orders); }},
         {"no view deleted", PWStatusModelViewNotExist,
          [](PWModel& model, const Mine&, const Theirs&) { return model.cmdDeleteModelView(nullptr); }},
+        {"a box for another model's table", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.getActiveDiagram()->cmdCreateDiagramTableFromModelTable(nullptr, theirs.orders, {10, 10});
+         }},
+        {"a box for no table", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramTableFromModelTable(nullptr, nullptr, {10, 10});
+         }},
+        {"a box for another model's view", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewFromModelView(nullptr, theirs.view, {10, 10});
+         }},
+        {"a box for no view", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewFromModelView(nullptr, nullptr, {10, 10});
+         }},
+        {"a view's connector between no boxes", PWStatusDiagramObjectNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdCreateDiagramViewRelation(nullptr, nullptr, nullptr);
+         }},
+        {"the connectors of no view box brought up to date", PWStatusDiagramObjectNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.getActiveDiagram()->cmdUpdateDiagramViewRelation(nullptr);
+         }},
+        {"another table's key set as the key", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs&) {
+             return mine.orders->getModelPrimaryKey()->cmdSetModelPrimaryKey(mine.customer->getModelPrimaryKey());
+         }},
+        {"another model's relation set as a relation", PWStatusModelTableNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.relation->cmdSetModelRelation(theirs.relation);
+         }},
+        {"another model's index set as an index", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->getIndexes()->front()->cmdSetModelIndex(theirs.orders->getIndexes()->front());
+         }},
+        {"another model's unique set as a unique", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.customer->getUniques()->front()->cmdSetModelUnique(theirs.customer->getUniques()->front());
+         }},
+        {"another model's exclusion set as an exclusion", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->getExcludes()->front()->cmdSetModelExclude(theirs.orders->getExcludes()->front());
+         }},
+        {"the physical attributes of another model's table taken", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.cmdRemovePhysicalTableAttributes(theirs.orders);
+         }},
+        {"the physical attributes of no table taken", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalTableAttributes(nullptr); }},
+        {"the physical attributes of no view taken", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalViewAttributes(nullptr); }},
+        {"the physical attributes of no relation taken", PWStatusModelRelationNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdRemovePhysicalRelationAttributes(nullptr); }},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.what);

@@ -155,6 +155,13 @@ TEST(SelectRewriting, ReadsABareNameAsTheDatabaseFoldsIt) {
          [](PWModel& model) { renameTable(model, "t", "N"); }},
         {DatabaseTypeOracle, "SELECT mixed.a FROM mixed", R"(SELECT "N".a FROM "N")",
          [](PWModel& model) { renameTable(model, "Mixed", "N"); }},
+        // A bare column of a view that reads two tables may be the other table's.
+        {DatabaseTypePostgreSQL, "SELECT b FROM Upper, Lower WHERE b > 0", kUnchanged,
+         [](PWModel& model) { renameColumn(model, "Upper", "B", "C"); }},
+        {DatabaseTypePostgreSQL, "SELECT b FROM Upper", R"(SELECT "C" FROM Upper)",
+         [](PWModel& model) { renameColumn(model, "Upper", "B", "C"); }},
+        {DatabaseTypeOracle, "SELECT b FROM Upper, Lower", kUnchanged,
+         [](PWModel& model) { renameColumn(model, "Lower", "b", "c"); }},
     };
     for (const Reading& reading : readings) {
         SCOPED_TRACE(reading.before);
@@ -162,6 +169,34 @@ TEST(SelectRewriting, ReadsABareNameAsTheDatabaseFoldsIt) {
         design.addTable("t", nullptr, {"a", "b", "B"});
         design.addTable("T", nullptr, {"a", "b", "B"});
         design.addTable("Mixed", nullptr, {"A"});
+        design.addTable("Upper", nullptr, {"B"});
+        design.addTable("Lower", nullptr, {"b"});
+        const PWModelView* view = design.addView("v", nullptr, reading.before);
+        reading.change(design.model);
+        EXPECT_EQ(view->getSelectSQL(), reading.after ? reading.after : reading.before);
+    }
+}
+
+/// A bare schema name is folded as a bare table name is, so s.t and "S".t are two tables.
+TEST(SelectRewriting, ReadsABareSchemaNameAsTheDatabaseFoldsIt) {
+    const Reading readings[] = {
+        {DatabaseTypePostgreSQL, R"(SELECT s.t.a, "S".t.a FROM s.t, "S".t)", R"(SELECT s.t.a, "x".t.a FROM s.t, "x".t)",
+         [](PWModel& model) { model.modelTableWithNameAndSchema("t", "S")->cmdSetModelDBSchema("x"); }},
+        {DatabaseTypePostgreSQL, R"(SELECT s.t.a, "S".t.a FROM s.t, "S".t)",
+         R"(SELECT s.t.a, "S"."n".a FROM s.t, "S"."n")",
+         [](PWModel& model) { model.modelTableWithNameAndSchema("t", "S")->cmdRename("n", nullptr); }},
+        {DatabaseTypeOracle, R"(SELECT s."t".a, "s"."t".a FROM s."t", "s"."t")",
+         R"(SELECT s."t".a, "X"."t".a FROM s."t", "X"."t")",
+         [](PWModel& model) { model.modelTableWithNameAndSchema("t", "s")->cmdSetModelDBSchema("X"); }},
+        {DatabaseTypePostgreSQL, "SELECT Mixed.t.a FROM Mixed.t", R"(SELECT "x".t.a FROM "x".t)",
+         [](PWModel& model) { model.modelTableWithNameAndSchema("t", "Mixed")->cmdSetModelDBSchema("x"); }},
+    };
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.before);
+        SmallDesign design(reading.type);
+        design.addTable("t", "S", {"a"});
+        design.addTable("t", "s", {"a"});
+        design.addTable("t", "Mixed", {"a"});
         const PWModelView* view = design.addView("v", nullptr, reading.before);
         reading.change(design.model);
         EXPECT_EQ(view->getSelectSQL(), reading.after ? reading.after : reading.before);

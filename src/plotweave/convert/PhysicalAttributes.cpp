@@ -10,6 +10,7 @@
 #include "plotweave/convert/ChildConversion.h"
 #include "plotweave/convert/InternalStep.h"
 #include "plotweave/convert/Resets.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/CMDSetModelViewDesign.h"
 #include "plotweave/model/commands/TableCommands.h"
@@ -192,6 +193,7 @@ void plotweave::cmdCarryUniquesAsIndexes(PWModelTable& table, CMDList* steps) {
 }
 
 PWStatus PWModel::cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList* commands) {
+    if (auto status = requireOwn(*this, table, PWModelObjectTypeTable); failed(status)) return status;
     using Table = PWModelTable;
     CommandCollector collector(this);
     CMDList* steps = collector.list();
@@ -215,6 +217,7 @@ PWStatus PWModel::cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList*
 }
 
 PWStatus PWModel::cmdRemovePhysicalViewAttributes(PWModelView* view, CMDList* commands) {
+    if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
     CommandCollector steps(this);
     cmdResetComment(*view, PropertyViewComment, steps.list());
     const ViewOptions oldOptions = view->options();
@@ -225,6 +228,7 @@ PWStatus PWModel::cmdRemovePhysicalViewAttributes(PWModelView* view, CMDList* co
 }
 
 PWStatus PWModel::cmdRemovePhysicalRelationAttributes(PWModelRelation* relation, CMDList* commands) {
+    if (auto status = requireOwn(*this, relation, PWModelObjectTypeRelation); failed(status)) return status;
     CommandCollector steps(this);
     Resetter(*this).cmdReset(relation, kRelationResets, &Relation::cmdSetModelRelation, steps.list());
     return commitInternalStep(*this, steps, commands);

@@ -185,6 +185,7 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
 
 PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                                  PWDiagramTableBase* target, CMDList* commands) {
+    if (!containsObject(source) || !containsObject(target)) return m_model->fail(PWStatusDiagramObjectNotExist);
     PWDiagramViewRelation* connector = nullptr;
     createDiagramViewRelation(&connector, source, target);
     record<CMDCreateDiagramViewRelation>(m_model, commands, connector);
@@ -194,6 +195,7 @@ PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PW
 }
 
 PWStatus PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands) {
+    if (!containsObject(viewBox)) return m_model->fail(PWStatusDiagramObjectNotExist);
     const Boxes wanted = boxesReadBy(*m_contents, *viewBox->getModelView());
 
     CommandCollector steps(m_model);

@@ -348,6 +348,7 @@ public:
 
     // Undoable changes of objects.
 
+    /// These two refuse a box that is not on this diagram, and null, with `PWStatusDiagramObjectNotExist`.
     PWStatus cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                           PWDiagramTableBase* target, CMDList* commands = nullptr);
     /// Brings the connectors from `viewBox` in line with what its view's SELECT reads.
@@ -435,6 +436,7 @@ public:
     /// Asks the host for the file.
     PWStatus cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin);
     PWStatus cmdCreateDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
+    /// These two refuse null, and a table or view of another model, with the kind's "does not exist".
     PWStatus cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
                                                  CMDList* commands = nullptr);
     PWStatus cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <vector>
+
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 
@@ -19,5 +22,20 @@ namespace plotweave {
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind);
 /// The same for a column in the table's list.
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field);
+
+/// The same for every column of a key's list, or named by an index's or constraint's entries, that `table` is to hold.
+/// An entry of an expression names none. A definition of no table holds any.
+template <class Entry>
+PWStatus requireOwnColumns(const PWModelTable* table, const std::vector<Entry*>& entries) {
+    if (!table) return PWStatusSuccess;
+    for (const Entry* entry : entries) {
+        if constexpr (std::is_same_v<Entry, PWModelField>) {
+            if (auto status = requireOwn(*table, entry); failed(status)) return status;
+        } else if (entry->getField()) {
+            if (auto status = requireOwn(*table, entry->getField()); failed(status)) return status;
+        }
+    }
+    return PWStatusSuccess;
+}
 
 }  // namespace plotweave

@@ -419,7 +419,8 @@ public:
                                                               int sourceVersion, ServerEdition sourceEdition,
                                                               CMDList* commands = nullptr);
     /// These three reset the attributes, and delete the children, that the model does not offer. A table in a schema
-    /// that has to go is named "schema.table".
+    /// that has to go is named "schema.table". Null, and an object of another model, are refused with the kind's "does
+    /// not exist".
     PWStatus cmdRemovePhysicalTableAttributes(PWModelTable* table, CMDList* commands = nullptr);
     PWStatus cmdRemovePhysicalViewAttributes(PWModelView* view, CMDList* commands = nullptr);
     PWStatus cmdRemovePhysicalRelationAttributes(PWModelRelation* relation, CMDList* commands = nullptr);

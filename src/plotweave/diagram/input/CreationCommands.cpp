@@ -12,7 +12,10 @@
 #include "plotweave/diagram/shapes/PWDiagramImage.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWMacroNotifier.h"
 #include "plotweave/undo/Recording.h"
 
@@ -97,11 +100,13 @@ PWStatus PWDiagram::cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, C
 
 PWStatus PWDiagram::cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
                                                         CMDList* commands) {
+    if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
     return createBox(*this, out, table, false, origin, commands);
 }
 
 PWStatus PWDiagram::cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
                                                       CMDList* commands) {
+    if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
     return createBox(*this, out, view, false, origin, commands);
 }
 

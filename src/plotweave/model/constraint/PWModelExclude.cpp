@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -50,6 +51,10 @@ PWStatus PWModelExclude::setModelExclude(const PWModelExclude* source) {
 }
 
 PWStatus PWModelExclude::cmdSetModelExclude(const PWModelExclude* definition, CMDList* commands) {
+    if (definition) {
+        const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelExcludeElements());
+        if (plotweave::failed(status)) return status;
+    }
     return plotweave::cmdSetAll<CMDSetModelExclude>(this, definition, commands);
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
@@ -19,6 +21,18 @@ using namespace plotweave;
 namespace {
 
 using Fields = std::vector<PWModelField*>;
+
+/// A definition may move a relation to other tables of its model, with their columns, and nowhere else.
+PWStatus requireOwnEnds(PWModel& model, const PWModelRelation& definition) {
+    const PWModelTable* source = definition.getSourceTable();
+    const PWModelTable* target = definition.getTargetTable();
+    for (const auto& [table, fields] :
+         {std::pair{source, definition.getSourceFields()}, std::pair{target, definition.getTargetFields()}}) {
+        if (auto status = requireOwn(model, table, PWModelObjectTypeTable); failed(status)) return status;
+        if (auto status = requireOwnColumns(table, *fields); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
 
 bool isKeyField(const PWModelField* field) {
     return field && field->getPrimaryKey() >= 0;
@@ -143,6 +157,9 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 }
 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
+    if (definition && getModel()) {
+        if (auto status = requireOwnEnds(*getModel(), *definition); failed(status)) return status;
+    }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
     if (auto status = setModelRelation(definition, structural); failed(status)) return status;

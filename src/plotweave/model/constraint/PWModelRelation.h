@@ -106,7 +106,8 @@ public:
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
     /// is not used.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
-    /// Also replaces connectors that no longer fit. Records a command even when nothing changes.
+    /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
+    /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".
     PWStatus cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands = nullptr);
     /// The copy is not in the model; the caller owns it.
     [[nodiscard]] PWModelRelation* copy() const;

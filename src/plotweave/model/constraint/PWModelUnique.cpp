@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -36,6 +37,10 @@ PWStatus PWModelUnique::setModelUnique(const PWModelUnique* source) {
 }
 
 PWStatus PWModelUnique::cmdSetModelUnique(const PWModelUnique* definition, CMDList* commands) {
+    if (definition) {
+        const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelUniqueFields());
+        if (plotweave::failed(status)) return status;
+    }
     return plotweave::cmdSetAll<CMDSetModelUnique>(this, definition, commands);
 }
 

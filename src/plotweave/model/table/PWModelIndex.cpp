@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/TableCommands.h"
@@ -76,6 +77,9 @@ PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
 }
 
 PWStatus PWModelIndex::cmdSetModelIndex(const PWModelIndex* source, CMDList* commands) {
+    if (source) {
+        if (auto status = requireOwnColumns(m_table, *source->getModelIndexFields()); failed(status)) return status;
+    }
     return cmdSetAll<CMDSetModelIndex>(this, source, commands);
 }
 

@@ -86,6 +86,9 @@ PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands) {
+    if (other) {
+        if (auto status = requireOwnColumns(m_table, other->m_fields); failed(status)) return status;
+    }
     return cmdSetAll<CMDSetModelPrimaryKey>(this, other, commands);
 }
 

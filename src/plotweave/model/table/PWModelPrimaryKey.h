@@ -62,7 +62,8 @@ public:
 
     /// Takes the name, attributes and columns of `other`. A table whose key columns change is redrawn.
     PWStatus setModelPrimaryKey(const PWModelPrimaryKey* other);
-    /// Records a command even when nothing changes.
+    /// Records a command even when nothing changes. A column of `other` that is not in the key's table is refused with
+    /// `PWStatusModelFieldNotExist`.
     PWStatus cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands = nullptr);
     /// A key that points to the same table and columns, unknown to that table. The caller owns it.
     [[nodiscard]] PWModelPrimaryKey* copy() const;

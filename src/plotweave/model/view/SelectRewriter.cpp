@@ -10,6 +10,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -66,9 +67,13 @@ bool SelectRewriter::renameField(const PWModelObject& table, const std::string& 
     const Sought owner = sought(table, {table.nameText(), table.getModelDBSchemaName()});
     const Uses uses = usesOf(owner);
     const bool rivalled = foldsBareNames() && hasRivalColumn(table, oldName, newName);
+    // An unqualified column may also be one of another table that the view reads.
+    const bool rivalledBare = rivalled || (foldsBareNames() && hasRivalColumnBeside(table, oldName));
     const auto renameIn = [&](const PWParsedObject& column) {
         const Part& field = column.fieldPart();
-        const bool matches = givesColumn(field, oldName, rivalled) && belongsTo(column, owner, uses);
+        const bool bare = !column.tablePart().present();
+        const bool matches =
+            givesColumn(field, oldName, bare ? rivalledBare : rivalled) && belongsTo(column, owner, uses);
         if (matches) replace(field, newName);
         return matches;
     };
@@ -91,7 +96,7 @@ void SelectRewriter::renameTable(const PWModelObject& object, const FormerName& 
     // While every use has an alias, a qualifier that looks like the table's name means something else.
     if (!uses.unaliased) return;
     for (const PWParsedObject* column : *m_view.getOrderedParsedObjects()) {
-        if (isColumn(*column) && spells(column->tablePart(), former) && admitsSchema(*column, former.schemaName)) {
+        if (isColumn(*column) && spells(column->tablePart(), former) && admitsSchema(*column, former)) {
             replace(column->tablePart(), newName);
         }
     }
@@ -103,8 +108,7 @@ void SelectRewriter::moveTable(const PWModelObject& object, const FormerName& fo
     for (const PWParsedObject* reference : *m_view.getOrderedParsedObjects()) {
         const Part& schema = reference->schemaPart();
         if (isColumn(*reference) && !schema.present()) continue;
-        if (!spells(reference->tablePart(), former)) continue;
-        if (!m_view.isTableSchemaMatchParsedObject(reference, former.schemaName)) continue;
+        if (!spells(reference->tablePart(), former) || !liesIn(*reference, former)) continue;
 
         if (newSchemaName.empty()) {
             // In a view that has a schema, a bare name would mean a table of that schema.
@@ -131,8 +135,13 @@ SelectRewriter::Sought SelectRewriter::sought(const PWModelObject& object, const
     if (!foldsBareNames()) return {former};
     const ModelIndex& index = ModelIndex::of(*m_view.getModel());
     const auto other = [&](const PWModelObject* namesake) { return namesake != &object; };
-    return {former, std::ranges::any_of(index.named(PWModelObjectTypeTable, former.name), other) ||
-                        std::ranges::any_of(index.named(PWModelObjectTypeView, former.name), other)};
+    const auto otherSchema = [&](const PWModelDBSchema* schema) {
+        return schema->nameText() != former.schemaName && pwEqualStringsCI(schema->nameText(), former.schemaName);
+    };
+    return {former,
+            std::ranges::any_of(index.named(PWModelObjectTypeTable, former.name), other) ||
+                std::ranges::any_of(index.named(PWModelObjectTypeView, former.name), other),
+            std::ranges::any_of(m_view.getModel()->getModelDBSchemas(), otherSchema)};
 }
 
 /// The renamed column itself may be called as it was in another letter case, and is no rival then.
@@ -140,6 +149,17 @@ bool SelectRewriter::hasRivalColumn(const PWModelObject& owner, const std::strin
                                     const std::string& newName) const {
     return std::ranges::any_of(columnNamesOf(owner), [&](const std::string& name) {
         return name != newName && pwEqualStringsCI(name, oldName);
+    });
+}
+
+bool SelectRewriter::hasRivalColumnBeside(const PWModelObject& owner, const std::string& oldName) const {
+    const PWModel& model = *m_view.getModel();
+    return std::ranges::any_of(*m_view.getParsedTables(), [&](const PWParsedObject* item) {
+        return std::ranges::any_of(model.objectsReadBy(m_view, *item), [&](const PWModelObject* object) {
+            return object != &owner && std::ranges::any_of(columnNamesOf(*object), [&](const std::string& name) {
+                       return pwEqualStringsCI(name, oldName);
+                   });
+        });
     });
 }
 
@@ -161,8 +181,7 @@ bool SelectRewriter::givesAlias(const Part& part, const std::string& alias) cons
 SelectRewriter::Uses SelectRewriter::usesOf(const Sought& table) const {
     Uses uses;
     for (const PWParsedObject* item : *m_view.getParsedTables()) {
-        if (!spells(item->tablePart(), table) || !m_view.isTableSchemaMatchParsedObject(item, table.schemaName))
-            continue;
+        if (!spells(item->tablePart(), table) || !liesIn(*item, table)) continue;
         uses.items.push_back(item);
         if (item->getAlias().empty()) {
             uses.unaliased = true;
@@ -179,9 +198,18 @@ bool SelectRewriter::spells(const Part& part, const Sought& table) const {
     return m_view.compareSchemaTableName(table.name, part.text, part.quoted());
 }
 
+/// A bare schema name is read as a bare table name is; no schema at all means the view's.
+bool SelectRewriter::liesIn(const PWParsedObject& reference, const Sought& table) const {
+    const Part& schema = reference.schemaPart();
+    if (foldsBareNames() && schema.present() && !schema.quoted()) {
+        return readsAs(schema.text, table.schemaName, table.schemaRivalled);
+    }
+    return m_view.isTableSchemaMatchParsedObject(&reference, table.schemaName);
+}
+
 /// Unlike a FROM item, a column without a schema does not thereby lie in the view's.
-bool SelectRewriter::admitsSchema(const PWParsedObject& column, const std::string& schemaName) const {
-    return !column.schemaPart().present() || m_view.isTableSchemaMatchParsedObject(&column, schemaName);
+bool SelectRewriter::admitsSchema(const PWParsedObject& column, const Sought& table) const {
+    return !column.schemaPart().present() || liesIn(column, table);
 }
 
 /// An unqualified column counts wherever the view reads the table: the text does not say whose it is.
@@ -189,7 +217,7 @@ bool SelectRewriter::belongsTo(const PWParsedObject& column, const Sought& table
     if (uses.items.empty()) return false;
     const Part& qualifier = column.tablePart();
     if (!qualifier.present()) return true;
-    if (!admitsSchema(column, table.schemaName)) return false;
+    if (!admitsSchema(column, table)) return false;
     if (uses.unaliased && spells(qualifier, table)) return true;
     return std::ranges::any_of(uses.aliases, [&](const std::string& alias) { return givesAlias(qualifier, alias); });
 }

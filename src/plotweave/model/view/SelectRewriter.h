@@ -46,6 +46,8 @@ private:
     struct Sought : FormerName {
         /// Whether another table or view has that name in another letter case.
         bool rivalled = false;
+        /// The same for another schema and the schema's name.
+        bool schemaRivalled = false;
     };
 
     /// The FROM items that mean one table.
@@ -57,12 +59,14 @@ private:
 
     Sought sought(const PWModelObject& object, const FormerName& former) const;
     bool hasRivalColumn(const PWModelObject& owner, const std::string& oldName, const std::string& newName) const;
+    bool hasRivalColumnBeside(const PWModelObject& owner, const std::string& oldName) const;
     bool foldsBareNames() const;
     bool givesColumn(const Part& part, const std::string& name, bool rivalled) const;
     bool givesAlias(const Part& part, const std::string& alias) const;
     Uses usesOf(const Sought& table) const;
     bool spells(const Part& part, const Sought& table) const;
-    bool admitsSchema(const PWParsedObject& column, const std::string& schemaName) const;
+    bool liesIn(const PWParsedObject& reference, const Sought& table) const;
+    bool admitsSchema(const PWParsedObject& column, const Sought& table) const;
     bool belongsTo(const PWParsedObject& column, const Sought& table, const Uses& uses) const;
     bool mayLieInSchema(const Part& table, const std::string& schemaName) const;
 
