@@ -347,6 +347,8 @@ public:
                                 CMDList* commands = nullptr);
     /// A null or taken name is refused without a last status.
     PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands = nullptr);
+    /// Refuses a null source table with `PWStatusModelRelationSrcTableNotExist`, and a null target table with
+    /// `PWStatusModelRelationTarTableNotExist`.
     PWStatus cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                     std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                     PWModelTable* target, bool uniqueName, CMDList* commands = nullptr);

@@ -156,3 +156,12 @@ private:
 
 /// Whether the lists name the same columns in the same order; defined in sql/constraint/.
 bool sameSetOfRelationFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b);
+
+namespace plotweave {
+
+/// How a status text names a relation: by its name, or by its tables as "source -> target" when it has none. A missing
+/// table is an empty name.
+std::string relationLabel(const std::string& name, const PWModelTable* source, const std::string& targetName);
+std::string relationLabel(const PWModelRelation& relation);
+
+}  // namespace plotweave

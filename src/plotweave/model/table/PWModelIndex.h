@@ -148,6 +148,13 @@ private:
     plotweave::OwningList<PWModelIndexField> m_entries;
 };
 
+namespace plotweave {
+
+/// How a status text names an index: by its name, or by its table's when it has none.
+std::string indexLabel(const PWModelIndex& index);
+
+}  // namespace plotweave
+
 // Comparing indexes; defined in sql/.
 
 /// Whether the database would take the two lists for the same. Names compare under the case rule of `index`.
