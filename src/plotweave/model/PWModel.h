@@ -177,6 +177,8 @@ public:
     /// then marks every table for export again. A `databaseVersion` of 0 is the model's; `defaultSchemaName` is for
     /// objects in no schema. The other flags are those of `PWSQLParams`. A file that cannot be opened gives
     /// `PWStatusModelInvalidFileFormat`, one that cannot be written `PWStatusFileAccessError`; the marks then stay.
+    /// An object that cannot be written, such as a relation without its target table, is left out of the script, which
+    /// is written all the same; the call then fails with the first such object's status and text, which name it.
     PWStatus exportSQL(const char* path, int databaseVersion, ServerEdition serverEdition,
                        const std::string& defaultSchemaName, bool useDBSchemaName, bool withDrop, bool dropCascade,
                        bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,

@@ -8,6 +8,7 @@
 
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/FirstFailure.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -42,13 +43,17 @@ public:
           m_tables(orderTables(markedForExport(model.getModelTables()), supports(PropertyTableInheritFrom))) {
         if (supports(PropertyView)) m_views = orderViews(markedForExport(model.getModelViews()));
         if (!m_request.withForeignKeys || !supports(PropertyRelation)) return;
-        const auto isExported = [](const PWModelTable* table) { return table && table->getExportSQL(); };
+        // A relation that lacks a table is asked too, so that the export reports it.
+        const auto isLeftOut = [](const PWModelTable* table) { return table && !table->getExportSQL(); };
         for (PWModelRelation* relation : model.getModelRelations()) {
-            if (isExported(relation->getSourceTable()) && isExported(relation->getTargetTable())) {
+            if (!isLeftOut(relation->getSourceTable()) && !isLeftOut(relation->getTargetTable())) {
                 m_relations.push_back(relation);
             }
         }
     }
+
+    /// The first object that could not be written.
+    const FirstFailure& failure() const { return m_failure; }
 
     std::string write(bool withDrop) {
         if (withDrop) {
@@ -82,8 +87,10 @@ private:
     void dropForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
-        for (PWModelRelation* relation : m_relations)
-            relation->getDropSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        // What the script cannot create again, it does not drop either.
+        for (PWModelRelation* relation : m_relations) {
+            if (succeeded(writeDefect(*relation))) relation->getDropSQL(inSchemaOf(*relation, sql));
+        }
         flush(sql);
     }
 
@@ -111,7 +118,9 @@ private:
         sql.standaloneConstraints = true;
         drop(sql.withUniques, PropertyUnique, *table.getUniques());
         std::vector<PWModelIndex*> indexes = *table.getIndexes();
-        std::erase_if(indexes, [this](const PWModelIndex* index) { return !isDroppedApart(*index); });
+        std::erase_if(indexes, [this](const PWModelIndex* index) {
+            return !isDroppedApart(*index) || failed(writeDefect(*index));
+        });
         drop(sql.withIndexes, PropertyIndex, indexes);
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
@@ -146,7 +155,7 @@ private:
         // SQLite cannot add a foreign key later.
         sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
         for (PWModelTable* table : m_tables.create) {
-            table->getCreateSQL(inSchemaOf(*table, sql));
+            m_failure.note(table->getCreateSQL(inSchemaOf(*table, sql)), m_model);
             flush(sql);
         }
     }
@@ -154,8 +163,9 @@ private:
     void createForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
-        for (PWModelRelation* relation : m_relations)
-            relation->getCreateSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        for (PWModelRelation* relation : m_relations) {
+            m_failure.note(relation->getCreateSQL(inSchemaOf(*relation, sql)), m_model);
+        }
         if (!sql.empty()) m_script += '\n';
         flush(sql);
     }
@@ -165,7 +175,7 @@ private:
         sql.createNewView = true;
         sql.standaloneIndexesAndViews = true;
         for (PWModelView* view : m_views.create) {
-            view->getCreateSQL(inSchemaOf(*view, sql));
+            m_failure.note(view->getCreateSQL(inSchemaOf(*view, sql)), m_model);
             flush(sql);
         }
     }
@@ -176,6 +186,7 @@ private:
     DependencyOrder<PWModelView> m_views;
     std::vector<PWModelRelation*> m_relations;
     std::string m_script;
+    FirstFailure m_failure;
 };
 
 }  // namespace
@@ -202,10 +213,11 @@ PWStatus PWModel::exportSQL(const char* path, int databaseVersion, ServerEdition
     request.withChecks = withChecks;
     request.withExcludes = withExcludes;
     request.withRules = withRules;
-    const std::string script = ScriptWriter(*this, std::move(request)).write(withDrop);
+    ScriptWriter writer(*this, std::move(request));
+    const std::string script = writer.write(withDrop);
 
     const bool written = std::fwrite(script.data(), 1, script.size(), file.stream()) == script.size();
     if (!written || !file.commit()) return fail(PWStatusFileAccessError);
     for (PWModelTable* table : getModelTables()) table->setExportSQL(true);
-    return succeed();
+    return writer.failure().report(*this);
 }
