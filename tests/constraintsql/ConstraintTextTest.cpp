@@ -92,6 +92,16 @@ const char* relationTexts(const char* key) {
     return std::string_view(key).starts_with("PWModelRelation") ? "%s" : nullptr;
 }
 
+/// The drop of the sample's key, alone.
+Texts dropOf(DatabaseType type) {
+    switch (type) {
+        case DatabaseTypeMySQL: return {"ALTER TABLE `s`.`t` DROP FOREIGN KEY `fk`"};
+        case DatabaseTypeSQLServer: return {"ALTER TABLE [s].[t] DROP CONSTRAINT [fk]"};
+        case DatabaseTypeSQLite: return {};
+        default: return {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")"};
+    }
+}
+
 TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
     constexpr PWStatus kColumns = PWStatusModelRelationError;
     const struct {
@@ -136,11 +146,7 @@ TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
             // The key that exists stays, unless the design drops a column that it uses.
             EXPECT_TRUE(failsNamingIt(whole.key->getAlterSQL(sql, broken.key)));
             const bool columnGoes = std::string_view(c.what).ends_with("deleted");
-            if (target.type == DatabaseTypePostgreSQL && columnGoes) {
-                EXPECT_EQ(textsOf(sql), Texts{R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")"});
-            } else if (!columnGoes || target.type == DatabaseTypeSQLite) {
-                EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
-            }
+            EXPECT_EQ(textsOf(sql), columnGoes ? dropOf(target.type) : Texts{});
             sql.clearSQLs();
 
             // A key that exists is dropped by its table and name, whatever else it lacks. A column deleted from the
