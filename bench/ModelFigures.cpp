@@ -1,5 +1,6 @@
 // Building, storing, exporting, comparing and converting a design.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +71,43 @@ double compareEqual(int tables, Clock clock) {
     return seconds;
 }
 
+void addTable(PWModel& model, const std::string& name) {
+    PWModelTable* table = nullptr;
+    check(model, model.createModelTable(&table, name));
+    PWModelField* column = nullptr;
+    check(model, table->createModelField(&column, "a"));
+    column->setType("int4");
+}
+
+void addView(PWModel& model, const std::string& name, const std::string& select) {
+    PWModelView* view = nullptr;
+    check(model, model.createModelView(&view, name));
+    check(model, view->setSelectSQL(select));
+}
+
+/// The database has `views` views that each read, in a subquery, a table that the design no longer has; the design's
+/// views read only the table that both keep.
+double compareViewsOverDrops(int views) {
+    const auto model = emptyDesign();
+    PWSyncModel sync(model.get(), DatabaseTypePostgreSQL, model->getDatabaseVersion(), ServerEdition{}, kSchema);
+    PWModel& live = *sync.getTargetModel();
+    check(live, live.createModelDBSchema(nullptr, kSchema));
+    addTable(*model, "keep");
+    addTable(live, "keep");
+    for (int i = 0; i < views; ++i) {
+        const std::string number = std::to_string(i);
+        addTable(live, "gone_" + number);
+        addView(*model, "reader_" + number, "SELECT a FROM keep");
+        addView(live, "reader_" + number, "SELECT a FROM keep WHERE a IN (SELECT a FROM gone_" + number + ")");
+    }
+    sync.addServerUserValue("postgres");
+    sync.addCatalogTablespaceValue("", "pg_default");
+    const double seconds = cpuSeconds([&] { check(*model, sync.compare()); });
+    // Each view is dropped before its table goes, and made again after.
+    require(sync.getSyncSQLs().size() == 3 * static_cast<std::size_t>(views), "the views are not made again");
+    return seconds;
+}
+
 double dumpSchema() {
     const std::string script = scratchFile("schema.sql");
     if (!std::filesystem::exists(script)) {
@@ -104,6 +142,7 @@ void addModelFigures() {
     addGrowth("load", load);
     addGrowth("export", [](int tables) { return exportAll(tables, cpuSeconds); });
     addGrowth("compare", [](int tables) { return compareEqual(tables, cpuSeconds); });
+    addGrowth("compare_views_over_drops", compareViewsOverDrops);
     addGrowth("change_database_type", changeDatabaseType);
     addGrowth("delete_undo", deleteAndUndo);
     addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);

@@ -222,6 +222,37 @@ TEST_F(Connector, ABendLinesUpWithItsNeighboursAndStaysOnTheSheet) {
     EXPECT_EQ(model->getUndoCount(), 0);
 }
 
+TEST_F(Connector, ItsBendsAndEndsStayOnTheSheetHoweverTheyAreGiven) {
+    const _PWSize sheet = diagram->getRealSheetSize();
+    connector->setVertices({straight[0], {450, -40}, {sheet.width + 50, 250}, straight[1]});
+    EXPECT_EQ(vertices(), (Points{straight[0], {450, 0}, {sheet.width, 250}, straight[1]}));
+    connector->cmdOffset(-500, sheet.height);
+    EXPECT_EQ(vertices(), (Points{straight[0], {0, sheet.height}, {sheet.width - 500, sheet.height}, straight[1]}));
+    model->undo();
+    EXPECT_EQ(vertices(), (Points{straight[0], {450, 0}, {sheet.width, 250}, straight[1]}));
+
+    // The ends on the top of a box at the top of the sheet lie on its edge, and keep their side.
+    target->setInnerRect(PWMakeRect(600, 5, 200, 200));
+    connector->setVertices({straight[0], {700, -15}});
+    EXPECT_EQ(vertices().back(), (_PWPoint{700, 0}));
+    EXPECT_EQ(sides().second, PWDirectionUp);
+    connector->cmdOffset(5, 5);
+    EXPECT_EQ(sides().second, PWDirectionUp);
+    target->cmdSetObjectRect(PWOffsetRect(target->getRect(), 20, 0));
+    EXPECT_EQ(vertices().back(), (_PWPoint{720, 0}));
+    EXPECT_EQ(sides().second, PWDirectionUp);
+    target->cmdSetObjectRect(PWOffsetRect(target->getRect(), 0, 100));
+    target->cmdSetObjectRect(PWOffsetRect(target->getRect(), 0, -100));
+    EXPECT_EQ(vertices().back(), (_PWPoint{720, 0}));
+
+    // Nothing of it keeps a sheet from shrinking back.
+    source->setInnerRect(PWMakeRect(sheet.width - 205, 100, 200, 200));
+    target->setInnerRect(PWMakeRect(sheet.width - 205, sheet.height - 205, 200, 200));
+    connector->setVertices({{sheet.width + 15, 200}, {sheet.width + 40, 500}, {sheet.width + 15, sheet.height - 100}});
+    ASSERT_EQ(diagram->setSheetDimension({2, 2}), PWStatusSuccess);
+    EXPECT_EQ(diagram->setSheetDimension({1, 1}), PWStatusSuccess);
+}
+
 TEST_F(Connector, TheVertexModifierInsertsAndDeletesBendsInOneStepEach) {
     press(connector, {450, 202}, PWModifierShift);
     EXPECT_EQ(vertices(), straight) << "not selected";

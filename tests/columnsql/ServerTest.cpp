@@ -314,6 +314,59 @@ TEST(ColumnOnMariaDB, TheServersSpellingIsNoDifference) {
         });
 }
 
+TEST(ColumnOnMariaDB, WhatTheServerFillsInConverges) {
+    const DatabaseType type = DatabaseTypeMariaDB;
+    const auto unsignedColumn = [](const char* type) { return Column(type).with(&Field::setUnsigned); };
+    const Column text("varchar", 9);
+    const struct {
+        Column from;
+        Column to;
+        const char* reached;  ///< As the server reports the column.
+    } cases[] = {
+        {kInt, unsignedColumn("tinyint"), "tinyint(3) unsigned"},
+        {kInt, unsignedColumn("smallint"), "smallint(5) unsigned"},
+        {kInt, unsignedColumn("mediumint"), "mediumint(8) unsigned"},
+        {kInt, unsignedColumn("int"), "int(10) unsigned"},
+        {kInt, unsignedColumn("bigint"), "bigint(20) unsigned"},
+        {Column("int", 3), kInt, "int(11)"},
+        {text, Column("char"), "char(1) utf8mb4_general_ci"},
+        {text, Column("binary"), "binary(1)"},
+        // The table's character set is utf8mb4.
+        {text, text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
+        {text.charset("latin1").collate("latin1_bin"), text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
+        {text, text.collate("latin1_bin"), "varchar(9) latin1_bin"},
+    };
+    Database database(type);
+    PWTableNameMap charsets;
+    PWTableNameMap collations;
+    charsets[{"", "t"}] = database.column("SELECT @@character_set_database").at(0);
+    collations[{"", "t"}] = database.column("SELECT @@collation_database").at(0);
+    const auto compared = [&](const Column& wanted) {
+        const Subject existing(type, reportedByMariaDB(database));
+        PWSQL sql = existing.buffer(database.version());
+        sql.columnCharsetDefaults = &charsets;
+        sql.columnCollationDefaults = &collations;
+        return alteration(existing.column, Subject(type, wanted).column, sql);
+    };
+    for (const auto& c : cases) {
+        const Subject wanted(type, c.to);
+        SCOPED_TRACE(definition(wanted.column, wanted.buffer()));
+        ASSERT_TRUE(Subject(type, c.from).createIn(database));
+        const Texts first = compared(c.to);
+        ASSERT_EQ(first.size(), 1U);
+        ASSERT_TRUE(database.run(first.front()));
+        EXPECT_EQ(compared(c.to), Texts{}) << "after " << first.front();
+        EXPECT_EQ(database.column("SELECT CONCAT_WS(' ', column_type, collation_name) FROM information_schema.columns"
+                                  " WHERE table_schema = DATABASE() AND column_name = 'c'"),
+                  Row{c.reached});
+
+        // Made from the design, the column is the same.
+        Database fresh(type);
+        ASSERT_TRUE(wanted.createIn(fresh));
+        EXPECT_EQ(database.catalogue(), fresh.catalogue());
+    }
+}
+
 TEST(ColumnOnMariaDB, EveryOrderIsReached) {
     Database database(DatabaseTypeMariaDB);
     Row order = {"a", "b", "c", "n"};

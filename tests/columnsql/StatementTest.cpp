@@ -94,22 +94,29 @@ TEST(ColumnStatement, AddAndDrop) {
 
 TEST(ColumnStatement, AlterMySQL) {
     const Texts generation = {remark("`c`", "VIRTUAL properties")};
-    expectAlterations(DatabaseTypeMySQL,
-                      {
-                          {Column("integer", 11).byDefault(DefaultNull), kInt, {}},
-                          {Column("bit", 3).byDefault("b'101'"), Column("bit", 3).byDefault("5"), {}},
-                          {Column("char", 1).charset("UTF8"), Column("char", 1).charset("utf8"), {}},
-                          {kInt.generated("STORED", "A+1"), kInt.generated("persistent", "a+1"), {}},
-                          {Column("integer", 11), Column("int", 5), {"~MODIFY COLUMN `c` int(5) NULL FIRST"}},
-                          {kInt.comment("a"), kInt.comment("A"), {"~MODIFY COLUMN `c` int NULL COMMENT 'A' FIRST"}},
-                          {kInt, kInt.autoInc(), {"~MODIFY COLUMN `c` int NULL AUTO_INCREMENT FIRST"}},
-                          {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL"}, version(4)},
-                          {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL FIRST"}, version(4, 0, 1)},
-                          {kInt, kInt.generated("STORED"), {"~MODIFY COLUMN `c` int AS (id + 1) STORED FIRST"}},
-                          {kInt, kInt.generated(""), {}, version(5, 6)},
-                          {kInt, kInt.generated(""), generation, version(5, 7)},
-                          {kInt.generated("VIRTUAL"), kInt.generated("STORED"), generation},
-                      });
+    expectAlterations(
+        DatabaseTypeMySQL,
+        {
+            {Column("integer", 11).byDefault(DefaultNull), kInt, {}},
+            {Column("bit", 3).byDefault("b'101'"), Column("bit", 3).byDefault("5"), {}},
+            {Column("char", 1).charset("UTF8"), Column("char", 1).charset("utf8"), {}},
+            {kInt.generated("STORED", "A+1"), kInt.generated("persistent", "a+1"), {}},
+            {Column("integer", 11), Column("int", 5), {"~MODIFY COLUMN `c` int(5) NULL FIRST"}},
+            // The server's width of an unsigned column, and its size of a char, are no change.
+            {Column("int", 10).with(&Field::setUnsigned), kInt.with(&Field::setUnsigned), {}},
+            {Column("mediumint", 8).with(&Field::setUnsigned), Column("mediumint").with(&Field::setUnsigned), {}},
+            {Column("int", 10), kInt, {"~MODIFY COLUMN `c` int NULL FIRST"}},
+            {Column("char", 1), Column("char"), {}},
+            {Column("char", 2), Column("char"), {"~MODIFY COLUMN `c` char NULL FIRST"}},
+            {kInt.comment("a"), kInt.comment("A"), {"~MODIFY COLUMN `c` int NULL COMMENT 'A' FIRST"}},
+            {kInt, kInt.autoInc(), {"~MODIFY COLUMN `c` int NULL AUTO_INCREMENT FIRST"}},
+            {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL"}, version(4)},
+            {kInt, kInt.notNull(), {"~MODIFY COLUMN `c` int NOT NULL FIRST"}, version(4, 0, 1)},
+            {kInt, kInt.generated("STORED"), {"~MODIFY COLUMN `c` int AS (id + 1) STORED FIRST"}},
+            {kInt, kInt.generated(""), {}, version(5, 6)},
+            {kInt, kInt.generated(""), generation, version(5, 7)},
+            {kInt.generated("VIRTUAL"), kInt.generated("STORED"), generation},
+        });
     expectAlterations(DatabaseTypeMySQL, {{kInt, Column("date"), {"MODIFY COLUMN `c` date NULL FIRST,"}}}, asClauses);
     expectAlterations(DatabaseTypeMariaDB, {
                                                {kInt, kInt.generated("PERSISTENT"), generation, version(5, 2)},
@@ -316,6 +323,26 @@ TEST(ColumnStatement, AnUnnamedEncodingIsTheOneThatTheServerGives) {
     expectAlterations(DatabaseTypeSQLServer,
                       {{reported, plain, {}}, {reported.collate("x"), plain, {"~ALTER COLUMN [c] char(2) NULL"}}},
                       withDefaults);
+
+    // A column that names its character set alone has that set's default collation, whatever its table's; one that
+    // names its collation alone has the character set of that collation.
+    const Column utf8 = plain.charset("utf8mb4");
+    expectAlterations(
+        DatabaseTypeMySQL,
+        {
+            {reported.collate("latin1_swedish_ci"), plain.charset("Latin1"), {}},
+            {reported, plain.charset("latin1"), {"~MODIFY COLUMN `c` char(2) CHARACTER SET latin1 NULL FIRST"}},
+            {utf8.collate("utf8mb4_general_ci"), utf8, {}, version(5, 7, 44)},
+            {utf8.collate("utf8mb4_0900_ai_ci"), utf8, {}, version(8)},
+            {utf8.collate("utf8mb4_general_ci"),
+             utf8,
+             {"~MODIFY COLUMN `c` char(2) CHARACTER SET utf8mb4 NULL FIRST"},
+             version(8)},
+            {plain.charset("utf8mb3").collate("utf8mb3_general_ci"), plain.charset("utf8mb3"), {}},
+            {utf8.collate("utf8mb4_bin"), plain.collate("UTF8MB4_BIN"), {}},
+            {reported, plain.collate("utf8mb4_bin"), {"~MODIFY COLUMN `c` char(2) COLLATE utf8mb4_bin NULL FIRST"}},
+        },
+        withDefaults);
 }
 
 TEST(ColumnDiff, OldSQLServersHaveLargeTypesForThoseOfLengthMax) {

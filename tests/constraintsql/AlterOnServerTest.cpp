@@ -111,6 +111,62 @@ TEST(AlterOnPostgreSQL, UniqueCheckAndExclusionConstraints) {
     site.expectReached(&Sample::exclude, kHostile, [](Sample& s) { s.exclude->setComment(kHostile); });
 }
 
+/// The sample with its exclusion constraint on one element.
+struct Excluding : Sample {
+    Excluding(const std::string& method, const char* element, const char* withOperator)
+        : Sample(DatabaseTypePostgreSQL) {
+        exclude->setIndexMethod(method);
+        exclude->clearModelExcludeElements();
+        exclude->addModelExcludeElement(element, withOperator);
+    }
+};
+
+TEST(AlterOnPostgreSQL, AnExclusionConstraintTakesOnlyAMethodThatCanHoldIt) {
+    Site site(DatabaseTypePostgreSQL);
+    Database& database = site.database();
+    const Texts bare = database.catalogue();
+    const struct {
+        const char* method;
+        const char* element;
+        const char* withOperator;
+        const char* reported;  ///< The server's method, or null where it cannot hold the constraint.
+    } cases[] = {
+        {"", "a", "=", "btree"},
+        {"B-Tree", "a", "=", "btree"},
+        {"Hash", "a", "=", "hash"},
+        {"R-Tree", "point(a, b)", "~=", "gist"},
+        {"SP-GiST", "int4range(a, a + 1)", "&&", "spgist"},
+        {"GIN", "a", "=", nullptr},
+        {"brin", "a", "=", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        Excluding wanted(c.method, c.element, c.withOperator);
+        site.run([&](PWSQL& sql) { wanted.exclude->getCreateSQL(sql); });
+        const Row reported = database.column(
+            "SELECT amname FROM pg_constraint c JOIN pg_class i ON i.oid = conindid JOIN pg_am ON pg_am.oid = relam"
+            " WHERE conname = 'ex'");
+        if (!c.reported) {
+            // Left out, and so never dropped.
+            EXPECT_EQ(database.catalogue(), bare);
+            PWSQL sql = bufferFor(kPostgreSQL, "");
+            wanted.exclude->getDropSQL(sql);
+            EXPECT_EQ(textsOf(sql), Texts{});
+            continue;
+        }
+        EXPECT_EQ(reported, Row{c.reported});
+        // The method as the server reports it is no change, either way.
+        Excluding read(c.reported, c.element, c.withOperator);
+        for (auto [current, target] : {std::pair{&read, &wanted}, {&wanted, &read}}) {
+            PWSQL sql = bufferFor(kPostgreSQL, "");
+            current->exclude->getAlterSQL(sql, target->exclude);
+            EXPECT_EQ(textsOf(sql), Texts{});
+        }
+        site.run([&](PWSQL& sql) { wanted.exclude->getDropSQL(sql); });
+        EXPECT_EQ(database.catalogue(), bare);
+    }
+}
+
 TEST(AlterOnPostgreSQL, RulesTriggersAndViews) {
     Site site(DatabaseTypePostgreSQL);
     site.expectReached(&Sample::rule, "WHERE (old.a > 1) DO INSTEAD  DELETE FROM q", [](Sample& s) {

@@ -259,6 +259,42 @@ TEST(CheckSQL, AChangeInSQLiteOnlyMarksTheBuffer) {
     EXPECT_EQ(altered(&Sample::check, kSQLite, nullptr, everyCheckOption), Texts{});
 }
 
+TEST(CheckSQL, OneWithoutAConditionIsWrittenNowhere) {
+    const auto blank = [](Sample& s) { s.check->setExpression(" \n\t"); };
+    const auto remark = [](const char* name) {
+        return "/* Table: t, Check " + std::string(name) + " left out, no expression */";
+    };
+    const struct {
+        Target target;
+        Texts created;
+        Texts altered;
+    } cases[] = {
+        {kPostgreSQL, {remark(R"("ck")")}, {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "ck")", remark(R"("ck")")}},
+        {kOracle, {remark(R"("ck")")}, {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "ck")", remark(R"("ck")")}},
+        {kSQLServer, {remark("[ck]")}, {"ALTER TABLE [s].[t] DROP CONSTRAINT [ck]", remark("[ck]")}},
+        {kSQLite, {remark(R"("ck")")}, {""}},
+        {kMySQL, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.type);
+        EXPECT_EQ(created(&Sample::check, c.target, blank), c.created);
+        EXPECT_EQ(created(&Sample::check, c.target, [](Sample& s) { s.check->setExpression(""); }), c.created);
+        EXPECT_EQ(altered(&Sample::check, c.target, nullptr, blank), c.altered);
+        // It was never made.
+        Sample sample(c.target.type, blank);
+        PWSQL sql = bufferFor(c.target);
+        sample.check->getDropSQL(sql);
+        EXPECT_EQ(textsOf(sql), Texts{});
+    }
+    // Inside a CREATE TABLE.
+    Sample sample(DatabaseTypeSQLite, blank);
+    PWSQL sql = bufferFor(kSQLite);
+    sql.standaloneConstraints = false;
+    sql.inCreateTable = true;
+    sample.check->getCreateSQL(sql);
+    EXPECT_EQ(textsOf(sql), Texts{remark(R"("ck")")});
+}
+
 TEST(ExcludeSQL, BufferingNeedsGistAndItsVersion) {
     const auto gist = [](Sample& s) {
         s.exclude->setIndexMethod("GiST");
@@ -267,9 +303,29 @@ TEST(ExcludeSQL, BufferingNeedsGistAndItsVersion) {
     };
     const auto text = [&](int target) { return definition(&Sample::exclude, {DatabaseTypePostgreSQL, target}, gist); };
     EXPECT_EQ(text(version(9, 2)),
-              R"("ex" EXCLUDE USING GiST ("a" WITH =) WITH (buffering = on) USING INDEX TABLESPACE "ts")");
-    EXPECT_EQ(text(version(9)), R"("ex" EXCLUDE USING GiST ("a" WITH =) USING INDEX TABLESPACE "ts")");
+              R"("ex" EXCLUDE USING gist ("a" WITH =) WITH (buffering = on) USING INDEX TABLESPACE "ts")");
+    EXPECT_EQ(text(version(9)), R"("ex" EXCLUDE USING gist ("a" WITH =) USING INDEX TABLESPACE "ts")");
     EXPECT_EQ(text(version(8, 4)), "");
+}
+
+TEST(ExcludeSQL, AMethodIsTheServersWordOrAName) {
+    const auto method = [](const char* name, int target = version(15)) {
+        Sample sample(DatabaseTypePostgreSQL);
+        sample.exclude->setIndexMethod(name);
+        PWSQL sql = bufferFor({DatabaseTypePostgreSQL, target});
+        sample.exclude->getCreateSQL(sql);
+        return textsOf(sql);
+    };
+    const std::string head = R"(ALTER TABLE "s"."t" ADD CONSTRAINT "ex" EXCLUDE )";
+    EXPECT_EQ(method("r-tree"), Texts{head + R"(USING gist ("a" WITH =))"});
+    EXPECT_EQ(method("SP-GiST"), Texts{head + R"(USING spgist ("a" WITH =))"});
+    EXPECT_EQ(method("bloom"), Texts{head + R"(USING "bloom" ("a" WITH =))"});
+    EXPECT_EQ(method(R"(x") ("a" WITH =); DROP TABLE canary; --)"),
+              Texts{head + R"(USING "x"") (""a"" WITH =); DROP TABLE canary; --" ("a" WITH =))"});
+    EXPECT_EQ(method("Gin"),
+              Texts{R"(/* Table: t, Exclude "ex" left out, index method Gin holds no exclusion constraint */)"});
+    EXPECT_EQ(method("SP-GiST", version(9, 1)),
+              Texts{R"(/* Table: t, Exclude "ex" left out, index method SP-GiST is not on the server */)"});
 }
 
 TEST(ExcludeSQL, TheServersSpellingsAreNoDifference) {
@@ -287,6 +343,11 @@ TEST(ExcludeSQL, TheServersSpellingsAreNoDifference) {
         s.exclude->setDeferred(true);
     };
     EXPECT_EQ(altered(&Sample::exclude, kPostgreSQL, reported, modelled), Texts{});
+    EXPECT_EQ(altered(&Sample::exclude, kPostgreSQL, reported, [](Sample& s) { s.exclude->setDeferred(true); }),
+              Texts{});
+    const auto gist = [](Sample& s) { s.exclude->setIndexMethod("gist"); };
+    EXPECT_EQ(altered(&Sample::exclude, kPostgreSQL, gist, [](Sample& s) { s.exclude->setIndexMethod("R-Tree"); }),
+              Texts{});
     EXPECT_EQ(altered(&Sample::rule, kPostgreSQL, reported, modelled), Texts{});
 }
 
@@ -393,9 +454,6 @@ TEST(ConstraintSQL, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
         Sample::Change change;
         Texts texts;
     } cases[] = {
-        {[](Sample& s) { s.exclude->setIndexMethod(kClauseEnd); },
-         {remark + "index method left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
-          head + R"(("a" ASC WITH =))"}},
         {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator(kClauseEnd); },
          {remark + "operator left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
           head + R"(("a" ASC))"}},
@@ -404,7 +462,7 @@ TEST(ConstraintSQL, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
              s.exclude->setBuffering(kClauseEnd);
          },
          {remark + "buffering left out, unknown: x) WITH (fillfactor = 70); DROP TABLE canary; -- */",
-          head + R"(USING GiST ("a" WITH =))"}},
+          head + R"(USING gist ("a" WITH =))"}},
         {[](Sample& s) {
              s.exclude->setIndexMethod("Gist");
              s.exclude->setBuffering("Auto");
@@ -412,7 +470,7 @@ TEST(ConstraintSQL, AWordThatTheClauseDoesNotTakeIsLeftOutWithARemark) {
              s.exclude->addModelExcludeElement(s.b, "operator(=)");
              s.exclude->addModelExcludeElement("c", "<->");
          },
-         {head + R"(USING Gist ("a" WITH OPERATOR( "my ops" . &&), "b" WITH operator(=), c WITH <->) )"
+         {head + R"(USING gist ("a" WITH OPERATOR( "my ops" . &&), "b" WITH operator(=), c WITH <->) )"
                  "WITH (buffering = auto)"}},
         {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("=--"); },
          {remark + "operator left out, unknown: =-- */", head + R"(("a" ASC))"}},

@@ -62,6 +62,22 @@ TEST_P(ExportedViews, ASelectThatDoesNotParseIsExportedAsWritten) {
     EXPECT_TRUE(pwContainStringCS(script, "\nSELEC 'é' FORM ((;\n")) << script;
 }
 
+/// The server folds a bare name to lower case, so a name that differs from a renamed one in letter case alone means
+/// another object and stays.
+TEST(ExportedViewsOnPostgreSQL, ReadWhatTheyReadAfterRenamesOfNamesThatDifferInCaseAlone) {
+    SmallDesign design(DatabaseTypePostgreSQL);
+    PWModelTable* lower = design.addTable("t", nullptr, {"b", "B"});
+    PWModelTable* upper = design.addTable("T", nullptr, {"a"});
+    design.addView("v", nullptr, R"(SELECT t.b, t."B", "T".a FROM t, "T")");
+    ASSERT_EQ(lower->modelFieldWithName("B")->cmdRenameModelField("C"), PWStatusSuccess);
+    ASSERT_EQ(upper->cmdRename("N", nullptr), PWStatusSuccess);
+
+    Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run(Export{.version = database.version()}.of(design.model)));
+    ASSERT_TRUE(database.run(R"(INSERT INTO t VALUES (1, 2); INSERT INTO "N" VALUES (3))"));
+    EXPECT_EQ(database.query("SELECT * FROM v"), (Rows{{"1", "2", "3"}}));
+}
+
 const auto kServerName = [](const auto& test) { return databaseName(test.param); };
 INSTANTIATE_TEST_SUITE_P(Servers, ExportedViews, testing::ValuesIn(kServerTypes), kServerName);
 

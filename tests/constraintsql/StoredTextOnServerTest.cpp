@@ -93,7 +93,8 @@ TEST(StoredTextOnServer, APostgreSQLWordAddsNoSQL) {
         Sample::Change change;
         bool runs;
     } cases[] = {
-        {[](Sample& s) { s.exclude->setIndexMethod("btree (a WITH =); DROP TABLE canary; --"); }, true},
+        // A method that is not built in stands as a name, which the server lacks.
+        {[](Sample& s) { s.exclude->setIndexMethod("btree (a WITH =); DROP TABLE canary; --"); }, false},
         // Without its operator the element is incomplete, and the server says so.
         {[](Sample& s) { s.exclude->modelExcludeElementAtIndex(0)->setOperator("=); DROP TABLE canary; --"); }, false},
         {[](Sample& s) {

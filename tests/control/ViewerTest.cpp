@@ -131,6 +131,8 @@ TEST_F(Viewer, LettersChooseToolsWithTheirCursors) {
         {'n', PWModeNote, PWCursorNote},
         {'A', PWModeLabel, PWCursorLabel},
         {'i', PWModeImage, PWCursorImage},
+        // With no shape chosen before, the shape tool asks for no cursor of its own.
+        {'s', PWModeDrawShape, PWCursorArrow},
         {'V', PWModeView, PWCursorView},
         {PWKeyEscape, PWModeSelect, PWCursorArrow},
     };

@@ -127,6 +127,27 @@ TEST_F(Level, AViewBecomesATableInItsPlace) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
+/// Below the physical level names compare without case, so a view that came from there cannot take its name.
+TEST_F(Level, AViewThatCannotBecomeATableStaysAndTheConversionSaysWhy) {
+    PWModelView* clash = nullptr;
+    ASSERT_EQ(model->cmdCreateModelView(&clash, "Orders", "shop"), PWStatusSuccess);
+    model->setModelLevel(PWModelLevelLogical);
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(model->cmdConvertViewToTable(clash), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
+    EXPECT_TRUE(snapshot(*model) == before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    EXPECT_EQ(model->cmdConvertObjectsToCurrentPWModelLevel(), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
+    EXPECT_THAT(model->getModelViews(), ElementsAre(clash));
+    EXPECT_EQ(model->numberOfModelTables(), 3);
+    model->undo();
+    EXPECT_TRUE(snapshot(*model) == before);
+}
+
 TEST_F(Level, AnOldServerLosesItsViewsAndTriggers) {
     model->setDatabaseType(DatabaseTypeMySQL);
     model->setDatabaseVersion(version(4, 1));
@@ -210,6 +231,9 @@ TEST(IndexMethod, IsTranslatedWhereTheTargetHasAWordForIt) {
         {DatabaseTypePostgreSQL, "sp-gist", DatabaseTypePostgreSQL, version(15), "SP-GiST"},
         {DatabaseTypePostgreSQL, "brin", DatabaseTypePostgreSQL, version(9, 5), "BRIN"},
         {DatabaseTypePostgreSQL, "brin", DatabaseTypePostgreSQL, version(9, 4), nullptr},
+        {DatabaseTypePostgreSQL, "sp-gist", DatabaseTypePostgreSQL, version(9, 1), nullptr},
+        {DatabaseTypePostgreSQL, "gin", DatabaseTypePostgreSQL, version(8, 1), nullptr},
+        {DatabaseTypePostgreSQL, "r-tree", DatabaseTypePostgreSQL, version(15), "R-Tree"},
         {DatabaseTypePostgreSQL, "brin", DatabaseTypeMariaDB, version(10), nullptr},
         {DatabaseTypePostgreSQL, "gist", DatabaseTypeMySQL, version(8), nullptr},
         {DatabaseTypePostgreSQL, "Hash", DatabaseTypeMySQL, version(4), nullptr},

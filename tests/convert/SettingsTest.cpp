@@ -94,12 +94,11 @@ TEST(Settings, EveryTypeIsAStepButOnlyANewVersion) {
     EXPECT_EQ(model->getDatabaseVersion(), oldVersion);
 }
 
-TEST(Settings, ALowerLevelHasNoDatabaseAndLeavesTheHistoryAlone) {
+TEST(Settings, ALowerLevelHasNoDatabase) {
     const auto model = makeModel(DatabaseTypeMySQL);
     const PWModelTable* table = addTable(*model, "t", "mediumint");
     model->cmdSetModelLevel(PWModelLevelLogical);
     EXPECT_EQ(typeOf(table), "INT");
-    EXPECT_EQ(model->getUndoCount(), 1);
 
     model->cmdSetDatabaseType(DatabaseTypePostgreSQL);
     model->cmdSetDatabaseVersion(version(15));
@@ -108,27 +107,41 @@ TEST(Settings, ALowerLevelHasNoDatabaseAndLeavesTheHistoryAlone) {
     EXPECT_EQ(model->getDatabaseVersion(), version(1));
 }
 
-TEST(Settings, TheHistorySurvivesALevelChangeThatCostsAConnector) {
-    const auto model = makeModel(DatabaseTypePostgreSQL);
-    addTable(*model, "T", "int4");
-    const PWModelTable* lower = addTable(*model, "t", "int4");
+/// No step can be undone across a change of level, which is none itself: undone, the steps before it would meet a
+/// model of other types and names than those they were made on.
+TEST(Settings, AChangeOfLevelClearsTheHistoryAndCountsAsAChange) {
+    TestHost host;
+    const auto model = makeModel(DatabaseTypeMySQL);
+    addTable(*model, "T", "int");
+    const PWModelTable* lower = addTable(*model, "t", "mediumint");
     PWModelView* view = nullptr;
     model->cmdCreateModelView(&view, "v", "");
-    const PWDiagram* diagram = drawAll(*model);
-    const auto connector = [&] {
-        return diagram->findDiagramViewRelation(diagram->findDiagramViewByModelView(view),
-                                                diagram->findDiagramTableByModelTable(lower));
-    };
-    view->cmdSetSelectSQL("SELECT c::text FROM t");
-    ASSERT_NE(connector(), nullptr);
+    drawAll(*model);
+    view->cmdSetSelectSQL("SELECT c FROM t");
+    model->cmdSetDatabaseType(DatabaseTypePostgreSQL);
+    ASSERT_GT(model->getUndoCount(), 0);
+    host.listenTo(*model);
 
-    // The table is renamed, and the rewritten SELECT does not parse without its database.
+    // The tables are renamed apart, which rewrites the view and renews its connector: the steps that did so go too.
     model->cmdSetModelLevel(PWModelLevelLogical);
-    ASSERT_EQ(connector(), nullptr);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    EXPECT_EQ(model->getRedoCount(), 0);
+    ASSERT_FALSE(host.historyChanges.empty());
+    EXPECT_EQ(host.historyChanges.back().type, HistoryCleared);
+    EXPECT_STRNE(lower->getName(), "t");
+    const std::string converted = snapshot(*model);
     model->undo();
-    EXPECT_EQ(view->getSelectSQL(), "");
-    model->redo();
-    EXPECT_EQ(view->getSelectSQL(), "SELECT c::text FROM t");
+    EXPECT_EQ(snapshot(*model), converted);
+    EXPECT_EQ(model->getDatabaseType(), DatabaseTypeGeneric);
+
+    const std::size_t messages = host.historyChanges.size();
+    model->cmdSetModelLevel(PWModelLevelLogical);
+    EXPECT_EQ(host.historyChanges.size(), messages);
+
+    // As saved, with nothing to undo, the model still differs from its file.
+    model->resetHistory();
+    model->cmdSetModelLevel(PWModelLevelConceptual);
+    EXPECT_TRUE(model->getModified());
 }
 
 TEST(Import, ConvertsOnlyTheNewTablesAndIsOneStep) {

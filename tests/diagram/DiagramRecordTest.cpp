@@ -71,7 +71,7 @@ protected:
         return made;
     }
 
-    /// The entries of linked names are empty, and come back at other places among the others.
+    /// Without the empty entries of linked names, whose places a paste does not keep.
     static std::string objectsOf(const PWDiagram& saved) {
         GDiagram record = recordOf(saved);
         auto* shapes = record.mutable_shape();
@@ -127,6 +127,43 @@ TEST_F(DiagramRecordTest, EveryKindOfObjectSurvivesAFile) {
     ASSERT_EQ(reopened.load(folder.file("second").c_str()), PWStatusSuccess);
     ASSERT_EQ(reopened.save(folder.file("third").c_str()), PWStatusSuccess);
     EXPECT_TRUE(readFile(folder.file("second")) == readFile(folder.file("third")));
+}
+
+/// The shapes from the bottom up, a linked name by its owner.
+std::vector<std::string> stackingOf(const PWDiagram& shown) {
+    std::vector<std::string> stacking;
+    for (const PWDiagramObject* object : *shown.getShapes()) {
+        const auto* name = dynamic_cast<const PWDiagramLinkedName*>(object);
+        stacking.push_back(name ? "name of " + name->getLinkedObject()->getName() : object->getName());
+    }
+    return stacking;
+}
+
+TEST_F(DiagramRecordTest, ALoadedDesignSavesToTheBytesItCameFromInItsStacking) {
+    // Each name lies among the boxes and figures, above those that were there when its owner was made.
+    addFigure({700, 500});
+    addRelation("fk_again", design.orders, design.customer);
+    addBox("later");
+    const std::vector<std::string> stacking = stackingOf(*diagram);
+    ASSERT_THAT(stacking, ElementsAre("customer", "orders", "name of fk_orders_customer", "big_orders", "Rectangle 1",
+                                      "name of Rectangle 1", "name of fk_again", "later"));
+
+    const TempFolder folder;
+    ASSERT_EQ(model->save(folder.file("first").c_str()), PWStatusSuccess);
+    PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+    ASSERT_EQ(reopened.load(folder.file("first").c_str()), PWStatusSuccess);
+    EXPECT_EQ(stackingOf(*reopened.getActiveDiagram()), stacking);
+    ASSERT_EQ(reopened.save(folder.file("second").c_str()), PWStatusSuccess);
+    EXPECT_TRUE(readFile(folder.file("first")) == readFile(folder.file("second")));
+
+    // A file without the places of the names, as pastes are, puts them above the others.
+    GDiagram record = recordOf(*diagram);
+    auto* shapes = record.mutable_shape();
+    shapes->erase(std::remove_if(shapes->begin(), shapes->end(), [](auto& e) { return e.ByteSizeLong() == 0; }),
+                  shapes->end());
+    EXPECT_THAT(stackingOf(*loaded(record)),
+                ElementsAre("customer", "orders", "big_orders", "Rectangle 1", "name of Rectangle 1", "later",
+                            "name of fk_orders_customer", "name of fk_again"));
 }
 
 TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {

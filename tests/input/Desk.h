@@ -72,7 +72,7 @@ protected:
                 const auto* plug = source ? each->getSourceCardinalPlug() : each->getTargetCardinalPlug();
                 const PWDirection side = plug->getPointingDirection();
                 const _PWPoint end = source ? each->getVertices().front() : each->getVertices().back();
-                if (side != PWDirectionNone && side == ring::sideOf(inner, end, 0) &&
+                if (side != PWDirectionNone && side == ring::sideOf(inner, end, 0, diagram->getRealSheetSize()) &&
                     PWIntersectsRect(plug->getRect(), inner)) {
                     continue;
                 }

@@ -247,6 +247,21 @@ TEST_F(SelectionCommands, DeleteTakesObjectsOffTheDiagramOnly) {
     EXPECT_EQ(model->relationsOf(design.orders).size(), 2U);
 }
 
+TEST_F(SelectionCommands, DeleteWithNothingSelectedAsksNothingAndRecordsNothing) {
+    host.onMessage = [](const TestHost::Message& message) {
+        if (message.code == PWMessageConfirmDelete) recordAt<int>(message.p2) = 1;
+    };
+    diagram->unselectAll();
+    host.messages.clear();
+    for (const std::uint32_t modifiers : {0U, std::uint32_t{PWModifierShift}}) {
+        expectNoChange([&] { viewer.typeKey(PWKeyDelete, modifiers); });
+    }
+    EXPECT_EQ(diagram->cmdDeleteSelectedDiagramModelObjects(), PWStatusSuccess);
+    EXPECT_EQ(host.count(PWMessageConfirmDelete), 0);
+    EXPECT_EQ(host.count(PWMessageBeforeMacro), 0);
+    EXPECT_EQ(host.count(PWMessageHistoryChanged), 0);
+}
+
 TEST_F(SelectionCommands, DeletingFromTheModelNeedsConfirmation) {
     PWDiagramRelation* loop = relate(customer, customer);
     PWDiagramObject* note = addNote(PWMakeRect(100, 500, 150, 150));

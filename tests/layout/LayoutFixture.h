@@ -6,6 +6,7 @@
 #include "boxes/BoxFixture.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/Ring.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
@@ -80,8 +81,9 @@ protected:
     }
 
 private:
+    /// On the ring as the sheet holds it.
     static bool isOnRing(_PWPoint point, const PWDiagramTableBase* box) {
-        const _PWRect ring = PWDiagramRelationBase::getTableRectWithCardinal(box->getInnerRect());
+        const _PWRect ring = ring::lines(box->getInnerRect(), box->getDiagram()->getRealSheetSize());
         const _PWRect dot{point, {}};
         return PWContainsRect(ring, dot) && !PWContainsRect(PWInsetRect(ring, 1, 1), dot);
     }

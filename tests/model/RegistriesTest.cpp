@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
@@ -297,6 +299,75 @@ TEST_F(Registries, AMoveToASchemaObjectIsRefusedBesideATableOrViewOfTheSameName)
     EXPECT_EQ(snapshot(*model), before);
     EXPECT_EQ(model->getUndoCount(), 0);
     expectOneStep([&] { return orders->cmdSetModelDBSchema(static_cast<PWModelDBSchema*>(nullptr)); });
+}
+
+/// What a command is handed to work on must be one of the model's own: anything else is refused, as the last status,
+/// and leaves both models as they were.
+TEST(Refusals, ObjectsOfAnotherModelAndNullAreRefused) {
+    using Mine = Design;
+    using Theirs = Design;
+    const struct {
+        const char* what;
+        PWStatus status;
+        std::function<PWStatus(PWModel&, const Mine&, const Theirs&)> call;
+    } refusals[] = {
+        {"another model's view made a table", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) { return model.cmdConvertViewToTable(theirs.view); }},
+        {"no view made a table", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdConvertViewToTable(nullptr); }},
+        {"another table's column put in the key", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs&) {
+             return mine.orders->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(
+                 mine.customer->modelFieldWithName("name"), true);
+         }},
+        {"another model's column put in the key", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(
+                 theirs.orders->modelFieldWithName("total"));
+         }},
+        {"no column put in the key", PWStatusModelFieldNotExist,
+         [](PWModel&, const Mine& mine, const Theirs&) {
+             return mine.orders->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(nullptr, true);
+         }},
+        {"a table moved to another model's schema", PWStatusModelDBSchemaNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.orders->cmdSetModelDBSchema(theirs.orders->getModelDBSchema());
+         }},
+        {"a view moved to another model's schema", PWStatusModelDBSchemaNotExist,
+         [](PWModel&, const Mine& mine, const Theirs& theirs) {
+             return mine.view->cmdSetModelDBSchema(theirs.view->getModelDBSchema());
+         }},
+        {"no relation deleted", PWStatusModelRelationNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) {
+             return model.cmdDeleteModelRelation(model.modelRelationAtIndex(99));
+         }},
+        {"another model's relation deleted", PWStatusModelRelationNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) {
+             return model.cmdDeleteModelRelation(theirs.relation);
+         }},
+        {"no schema deleted", PWStatusModelDBSchemaNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdDeleteModelDBSchema(nullptr); }},
+        {"another model's table deleted", PWStatusModelTableNotExist,
+         [](PWModel& model, const Mine&, const Theirs& theirs) { return model.cmdDeleteModelTable(theirs.orders); }},
+        {"no view deleted", PWStatusModelViewNotExist,
+         [](PWModel& model, const Mine&, const Theirs&) { return model.cmdDeleteModelView(nullptr); }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        const auto model = makeModel(DatabaseTypePostgreSQL);
+        const auto other = makeModel(DatabaseTypePostgreSQL);
+        const Mine mine = buildDesign(*model);
+        const Theirs theirs = buildDesign(*other, "crm");
+        drawAll(*model);
+        const std::string before = snapshot(*model);
+        const std::string otherBefore = snapshot(*other);
+
+        EXPECT_EQ(refusal.call(*model, mine, theirs), refusal.status);
+        EXPECT_EQ(model->getLastStatus(), refusal.status);
+        EXPECT_TRUE(snapshot(*model) == before);
+        EXPECT_TRUE(snapshot(*other) == otherBefore);
+        EXPECT_EQ(model->getUndoCount(), 0);
+    }
 }
 
 TEST_F(Registries, RenamesAndCommentsThatChangeNothingRecordNothing) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -85,7 +87,29 @@ TEST(ColumnMaps, MySQLAndMariaDBIgnoreDefaultWidthsAndTheSpellingOfBits) {
                            {kDefault, true, {"bit", 64, "0"}, {"bit", 64, "b'100000000000000000000000000000000'"}},
                            {kDefault, true, {"bit", 64, "4294967296"}, {"bit", 64, "0"}},
                            {kDefault, true, {"bit", 1, "0"}, {"bit", 1}},
+                           {kLength, false, {"char"}, {"char", 1}},
+                           {kLength, false, {"binary"}, {"BINARY", 1}},
                        });
+        // The server's width leaves room for a sign only where the column has one.
+        const struct {
+            const char* type;
+            int signedWidth;
+            int unsignedWidth;
+        } integers[] = {
+            {"tinyint", 4, 3}, {"smallint", 6, 5}, {"mediumint", 9, 8}, {"int", 11, 10}, {"bigint", 20, 20}};
+        for (const auto& integer : integers) {
+            for (const bool isUnsigned : {false, true}) {
+                SCOPED_TRACE(std::string(integer.type) + (isUnsigned ? " unsigned" : ""));
+                const int width = isUnsigned ? integer.unsignedWidth : integer.signedWidth;
+                const int otherWidth = isUnsigned ? integer.signedWidth : integer.unsignedWidth;
+                for (const auto& [length, compared] : {std::pair{width, false}, {otherWidth, width != otherWidth}}) {
+                    Pair pair(type, 50605, {integer.type}, {integer.type, length});
+                    pair.a.setUnsigned(isUnsigned);
+                    pair.b.setUnsigned(isUnsigned);
+                    EXPECT_EQ(pair.compares(kLength), compared) << "width " << length;
+                }
+            }
+        }
     }
 }
 

@@ -144,6 +144,28 @@ TEST_F(SQLiteSchema, KeepsWhatNoPragmaReports) {
     EXPECT_EQ(table->foreignKeys->toColumns, nullptr);
 }
 
+TEST_F(SQLiteSchema, EveryCheckKeepsItsWholeText) {
+    const char* const conditions[] = {
+        "a IS DISTINCT FROM b",
+        "a IS NOT DISTINCT FROM b",
+        "a IS NOT b",
+        "a IS NULL",
+        "(a IS DISTINCT FROM b) AND b IS NOT DISTINCT FROM 1 + 2",
+    };
+    for (const std::string condition : conditions) {
+        SCOPED_TRACE(condition);
+        const std::string sql = "CREATE TABLE t (a CHECK (" + condition + "), b, CHECK (" + condition + "))";
+        // SQLite itself takes the text.
+        EXPECT_EQ(query(sql, "SELECT count(*) FROM pragma_table_list('t')"), row(1U));
+        const Parsed parsed = parse(QuilletDialectSQLite, sql);
+        EXPECT_EQ(parsed.description(), "");
+        const QuilletSQLiteTable* table = parsed.context<QuilletSQLiteContext>().tables;
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->checkCount, 2U);
+        EXPECT_EQ(row(table->checks->text, table->checks->next->text), row(condition.c_str(), condition.c_str()));
+    }
+}
+
 TEST_F(SQLiteSchema, TriggersAndViews) {
     expectEach(
         QuilletDialectSQLite,

@@ -5,6 +5,7 @@
 
 #include "TableDraft.h"
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -48,6 +49,45 @@ void readyFor(Database& database, PWModel& model, const Design& design) {
     design.orders->setModelPrimaryKeyName("pk_orders");
     design.orders->modelFieldWithName("id")->setAutoInc(true);
     design.orders->setAutoIncValue(100);
+}
+
+/// p (id, keyed p_pkey), c (id, p, keyed, indexed on p) and g (c), in this order, with keys without a name from c to p
+/// and from g to c, and a row in each.
+std::unique_ptr<PWModel> familyWithNamelessKeys(DatabaseType type, int version) {
+    auto model = makeModel(type);
+    if (version != 0) model->setDatabaseVersion(version);
+    const auto addTable = [&](const char* name, std::initializer_list<const char*> columns) {
+        PWModelTable* table = nullptr;
+        model->createModelTable(&table, name);
+        for (const char* column : columns) {
+            PWModelField* field = nullptr;
+            table->createModelField(&field, column);
+            field->setType(type == DatabaseTypePostgreSQL ? "int4" : "INTEGER");
+        }
+        return table;
+    };
+    const auto keyed = [](PWModelTable* table) {
+        table->modelFieldAtIndex(0)->setNotNull(true);
+        table->modelFieldAtIndex(0)->setModelFieldPrimaryKey(true);
+        table->setModelPrimaryKeyName((table->nameText() + "_pkey").c_str());
+    };
+    const auto link = [&](PWModelTable* source, const char* column, PWModelTable* target) {
+        PWModelRelation* relation = nullptr;
+        model->cmdCreateModelRelation(&relation, "", nullptr, source, target, false);
+        relation->addSourceField(source->modelFieldWithName(column));
+        relation->addTargetField(target->modelFieldAtIndex(0));
+    };
+    PWModelTable* p = addTable("p", {"id"});
+    PWModelTable* c = addTable("c", {"id", "p"});
+    PWModelTable* g = addTable("g", {"c"});
+    keyed(p);
+    keyed(c);
+    PWModelIndex* index = nullptr;
+    c->createModelIndex(&index, "c_ix");
+    index->addModelIndexField(c->modelFieldWithName("p"));
+    link(c, "p", p);
+    link(g, "c", c);
+    return model;
 }
 
 class ExportOnServer : public testing::TestWithParam<DatabaseType> {
@@ -207,6 +247,9 @@ TEST(ScriptExport, WhatCannotBeWrittenIsLeftOutAsIfItWereNot) {
             const TempFolder folder;
             const std::string path = folder.file("script.sql");
             EXPECT_EQ(Export{.drop = true}.to(*model, path.c_str()), damage.status);
+            // Nothing drops it either, although a key that the database may hold still orders the drops of tables.
+            EXPECT_THAT(readFile(path), Not(HasSubstr(damage.named)));
+            EXPECT_EQ(Export{}.to(*model, path.c_str()), damage.status);
             const std::string script = readFile(path);
 
             if (damage.status == PWStatusModelIndexError) {
@@ -214,9 +257,18 @@ TEST(ScriptExport, WhatCannotBeWrittenIsLeftOutAsIfItWereNot) {
             } else {
                 ASSERT_EQ(model->cmdDeleteModelRelation(design.relation), PWStatusSuccess);
             }
-            EXPECT_EQ(script, Export{.drop = true}.of(*model));
+            EXPECT_EQ(script, Export{}.of(*model));
         }
     }
+}
+
+TEST_P(ExportOnServer, TablesGoBeforeThoseThatTheirKeysWithoutANameReferTo) {
+    const auto family = familyWithNamelessKeys(GetParam(), database.version());
+    ASSERT_TRUE(database.run(Export{}.of(*family)));
+    ASSERT_TRUE(database.run("INSERT INTO p VALUES (1); INSERT INTO c VALUES (1, 1); INSERT INTO g VALUES (1)"));
+    const std::vector<std::string> first = database.catalogue();
+    ASSERT_TRUE(database.run(Export{.drop = true}.of(*family)));
+    EXPECT_EQ(database.catalogue(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExportOnServer, testing::ValuesIn(kServerTypes),
@@ -265,6 +317,18 @@ TEST(ScriptExport, ViewsFollowWhatTheyReadAndElseTheModelsOrder) {
     EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("G", "A", "B", "C", "D", "E", "F"));
 }
 
+TEST(ScriptExport, ViewsFollowTheViewsThatTheirTextNamesAnywhere) {
+    const auto model = makeModel(DatabaseTypeOracle);
+    // A reads B in a subquery only. C names D as a column, but D reads C, and that holds.
+    addView(*model, "A", "SELECT X FROM T WHERE X IN (SELECT X FROM B)");
+    addView(*model, "B", "SELECT X FROM T");
+    addView(*model, "C", "SELECT D FROM T");
+    addView(*model, "D", "SELECT X FROM C");
+    const std::string script = Export{.drop = true}.of(*model);
+    EXPECT_THAT(matches(script, "CREATE [^;]*VIEW \"(.)\""), ElementsAre("B", "A", "C", "D"));
+    EXPECT_THAT(matches(script, "DROP VIEW \"(.)\""), ElementsAre("A", "B", "D", "C"));
+}
+
 TEST(ScriptExport, DropsRunFromForeignKeysToTables) {
     const auto model = makeModel(DatabaseTypeSQLServer);
     const Design design = buildDesign(*model, "s");
@@ -283,6 +347,23 @@ TEST(ScriptExport, DropsRunFromForeignKeysToTables) {
         matches(Export{.drop = true, .children = false}.of(*model), "((DROP|CREATE|ADD|CONSTRAINT|PRIMARY)\\s+\\w*)"),
         ElementsAre("DROP VIEW", "DROP TABLE", "DROP TABLE", "CREATE TABLE", "CREATE TABLE",
                     testing::EndsWith("VIEW")));
+}
+
+TEST(ScriptExport, ATableGoesBeforeThoseThatItsKeysWithoutANameReferTo) {
+    const struct {
+        DatabaseType type;
+        std::vector<std::string> drops;
+    } cases[] = {
+        {DatabaseTypeOracle, {R"(DROP TABLE "g")", R"(DROP TABLE "c")", R"(DROP TABLE "p")"}},
+        {DatabaseTypeSQLServer, {"DROP TABLE [g]", "DROP TABLE [c]", "DROP TABLE [p]"}},
+        {DatabaseTypeMySQL, {"DROP TABLE `g`", "DROP TABLE `c`", "DROP TABLE `p`"}},
+    };
+    for (const auto& [type, drops] : cases) {
+        // The keys, and the indexes that they may stand on, stay until their tables go.
+        EXPECT_THAT(matches(Export{.drop = true}.of(*familyWithNamelessKeys(type, 0)), "(DROP [^;\n]*)"),
+                    testing::ElementsAreArray(drops))
+            << type;
+    }
 }
 
 TEST(ScriptExport, EachObjectGetsItsOwnSchemaOrTheDefault) {

@@ -79,6 +79,18 @@ TEST(IndexText, Create) {
         {DatabaseTypePostgreSQL, 90100, detailed,
          R"(CREATE INDEX "i" ON "s"."t" ("b" COLLATE "x y" "ops" DESC); COMMENT ON INDEX "s"."i" IS 'c')"},
         {DatabaseTypePostgreSQL, 80100, tuned("R-Tree", 70, "ON"), R"(CREATE INDEX "i" ON "s"."t" USING rtree ("b"))"},
+        // Since 8.2 the server makes a GiST index of it.
+        {DatabaseTypePostgreSQL, 0, tuned("r-tree", 70, "ON"),
+         R"(CREATE INDEX "i" ON "s"."t" USING gist ("b") WITH (fillfactor = 70, buffering = on))"},
+        // Methods that the server is too old for make a B-tree, as one without a method does.
+        {DatabaseTypePostgreSQL, 80100, kind(PWModelIndexTypeNormal, "GIN"), R"(CREATE INDEX "i" ON "s"."t" ("b"))"},
+        {DatabaseTypePostgreSQL, 90100, kind(PWModelIndexTypeNormal, "SP-GiST"),
+         R"(CREATE INDEX "i" ON "s"."t" ("b"))"},
+        // One that is not built in is a name.
+        {DatabaseTypePostgreSQL, 0, tuned("bloom", 70, "ON"),
+         R"(CREATE INDEX "i" ON "s"."t" USING "bloom" ("b") WITH (fillfactor = 70))"},
+        {DatabaseTypePostgreSQL, 0, kind(PWModelIndexTypeNormal, R"(gist ("b"); DROP TABLE t; --)"),
+         R"(CREATE INDEX "i" ON "s"."t" USING "gist (""b""); DROP TABLE t; --" ("b"))"},
         {DatabaseTypePostgreSQL, 90200, tuned("GiST", 70, "ON"),
          R"(CREATE INDEX "i" ON "s"."t" USING gist ("b") WITH (fillfactor = 70, buffering = on))"},
         {DatabaseTypePostgreSQL, 80400, tuned("GIN", 70, "OFF"),

@@ -4,6 +4,7 @@
 
 #include "TableDraft.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/sql/table/SQLiteRebuild.h"
 #include "support/Server.h"
 
 namespace plotweave::test {
@@ -124,27 +125,38 @@ TEST(TableOnServer, APostgreSQLIndexMethodAsTheServerReportsItIsNoChange) {
     const struct {
         int version;
         const char* method;
+        const char* reported;
     } cases[] = {
-        {version(15), ""},     {version(15), "B-Tree"}, {version(15), "SP-GiST"},
-        {version(15), "BRIN"}, {version(9, 4), "BRIN"}, {version(15), "HASH"},
+        {version(15), "", "btree"},      {version(15), "B-Tree", "btree"}, {version(15), "SP-GiST", "spgist"},
+        {version(15), "BRIN", "brin"},   {version(9, 4), "BRIN", "btree"}, {version(15), "HASH", "hash"},
+        {version(15), "R-Tree", "gist"}, {version(15), "rtree", "gist"},   {version(15), "GiST", "gist"},
+        {version(15), "bloom", "bloom"},
     };
     Database database(DatabaseTypePostgreSQL);
+    ASSERT_TRUE(database.run("CREATE EXTENSION bloom"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method + (" at " + std::to_string(c.version)));
-        const auto drafted = [&](const char* method) {
+        // GiST has no operator class for text.
+        const bool onPoints = std::string_view(c.reported) == "gist";
+        const auto drafted = [&](const char* method, bool geometric) {
             return Draft(DatabaseTypePostgreSQL, [&](Draft& d) {
                 d.model->setDatabaseVersion(c.version);
                 d.index().setMethod(method);
+                if (!geometric) return;
+                d.entry().setField(nullptr);
+                d.entry().setFieldExpr("point(a, a)");
             });
         };
-        const Draft design = drafted(c.method);
+        // From a B-tree to the design, and then compared with what the server reports: nothing is left to change.
+        const Draft design = drafted(c.method, onPoints);
         ASSERT_TRUE(database.run("DROP TABLE IF EXISTS t"));
-        ASSERT_TRUE(database.run(queriesIn(design.creation())));
+        ASSERT_TRUE(database.run(queriesIn(drafted("", false).creation())));
+        ASSERT_TRUE(database.run(alteration(drafted("", false), design)));
         const Row method =
             database.column("SELECT amname FROM pg_class JOIN pg_am ON pg_am.oid = relam WHERE relname = 'i'");
-        const Draft read = drafted(method.at(0).c_str());
-        EXPECT_THAT(alteration(read, design), testing::IsEmpty());
-        EXPECT_THAT(alteration(drafted("gin"), design), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(method, Row{c.reported});
+        EXPECT_THAT(alteration(drafted(method.at(0).c_str(), onPoints), design), testing::IsEmpty());
+        EXPECT_THAT(alteration(drafted("gin", onPoints), design), testing::Not(testing::IsEmpty()));
     }
 }
 
@@ -274,6 +286,58 @@ TEST(TableOnServer, SQLiteRebuildKeepsRowsReferencesAndViews) {
     ASSERT_TRUE(created.run(queriesIn(wanted.creation())));
     ASSERT_TRUE(created.run(neighbours));
     EXPECT_EQ(database.catalogue(), created.catalogue());
+}
+
+TEST(TableOnServer, ASQLiteRebuildThatIsRefusedLeavesTheConnectionsSettings) {
+    const Draft current(DatabaseTypeSQLite, [](Draft& d) { d.index(); });
+    const Draft wanted(DatabaseTypeSQLite, [](Draft& d) {
+        d.index();
+        d.addColumn("c", "TEXT");
+    });
+    LocalMoment now;
+    now.time.tm_year = 126, now.time.tm_mday = 1;
+    const auto rebuild = [&](const Draft& draft) {
+        PWSQL sql = current.buffer();
+        sql.standaloneConstraints = false;
+        sql.inCreateTable = sql.rebuildTable = true;
+        rebuildSQLiteTable(sql, *current.table, *draft.table, now);
+        return queriesIn(sql);
+    };
+    const auto settings = [](Database& database) {
+        return Row{database.column("PRAGMA foreign_keys").at(0), database.column("PRAGMA legacy_alter_table").at(0)};
+    };
+    const char* schema = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name";
+
+    // What the target does not know holds the name of the backup: the script stops before it changes anything.
+    for (const char* holder :
+         {"CREATE TABLE \"_t_old_202601010_000000\" (x)", "CREATE VIEW \"_t_old_202601010_000000\" AS SELECT 1",
+          "CREATE INDEX \"_t_old_202601010_000000\" ON other (x)"}) {
+        SCOPED_TRACE(holder);
+        Database database(DatabaseTypeSQLite);
+        ASSERT_TRUE(database.run(queriesIn(current.creation())));
+        ASSERT_TRUE(database.run("CREATE TABLE other (x); PRAGMA foreign_keys = ON"));
+        ASSERT_TRUE(database.run(holder));
+        ASSERT_TRUE(database.run(kInsertRows));
+        const Rows before = database.query(schema);
+        EXPECT_FALSE(database.run(rebuild(wanted)));
+        EXPECT_EQ(database.query(schema), before);
+        EXPECT_EQ(database.query("SELECT a, b FROM t ORDER BY a"), kRows);
+        EXPECT_EQ(settings(database), (Row{"1", "0"}));
+    }
+
+    // Another table's index holds the name of one of the new table's: the rows are in, and the settings back.
+    Database database(DatabaseTypeSQLite);
+    ASSERT_TRUE(database.run(queriesIn(current.creation())));
+    ASSERT_TRUE(database.run("CREATE TABLE other (x); CREATE INDEX taken ON other (x); PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(database.run(kInsertRows));
+    const Draft indexed(DatabaseTypeSQLite, [](Draft& d) {
+        d.index();
+        d.table->createModelIndex(nullptr, "taken");
+        d.table->modelIndexWithName("taken")->addModelIndexField(d.a);
+    });
+    EXPECT_FALSE(database.run(rebuild(indexed)));
+    EXPECT_EQ(database.query("SELECT a, b FROM t ORDER BY a"), kRows);
+    EXPECT_EQ(settings(database), (Row{"1", "0"}));
 }
 
 TEST(TableOnServer, SQLiteSetsACounterOnlyWhereThereIsOne) {

@@ -236,34 +236,43 @@ TEST(TableText, AlterOfOptions) {
     }
 }
 
-TEST(TableText, RebuildTriesTheRowsOnACopyAndKeepsTheOldTableUnderAFreeDatedName) {
-    const Draft current(kSQLite);
+TEST(TableText, RebuildTriesTheNameAndRowsFirstAndKeepsTheOldTableUnderAFreeDatedName) {
+    const Draft current(kSQLite, [](Draft& d) { d.index(); });
     const Draft wanted(kSQLite, [](Draft& d) {
         d.a->setName("A");
         d.b->setName("c");
+        d.index();
     });
-    std::tm now{};
-    now.tm_year = 126, now.tm_mon = 11, now.tm_mday = 20, now.tm_hour = 3, now.tm_min = 15, now.tm_sec = 7;
+    LocalMoment now;
+    now.time.tm_year = 126, now.time.tm_mon = 11, now.time.tm_mday = 20;
+    now.time.tm_hour = 3, now.time.tm_min = 15, now.time.tm_sec = 7;
+    now.microsecond = 4200;
     const auto rebuild = [&](int version) {
         PWSQL sql = current.buffer("", version);
+        sql.standaloneConstraints = false;
+        sql.inCreateTable = sql.rebuildTable = true;
         rebuildSQLiteTable(sql, *current.table, *wanted.table, now);
         return textsOf(queriesIn(sql));
     };
     const auto create = HasSubstr("CREATE TABLE \"t\"");
-    const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507")";
-    EXPECT_THAT(rebuild(30000),
-                ElementsAre(HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507")"),
-                            R"(INSERT INTO "temp"."_t_new_2026122031507" ("a") SELECT "a" FROM "t")",
-                            R"(DROP TABLE "temp"."_t_new_2026122031507")", "PRAGMA foreign_keys = OFF",
-                            "PRAGMA legacy_alter_table = ON", R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507")",
-                            "PRAGMA legacy_alter_table = OFF", create, copy, "PRAGMA foreign_keys = ON"));
-    EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507" AS SELECT * FROM "t")",
-                                            "DROP TABLE \"t\"", create, copy));
+    const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507_004200")";
+    EXPECT_THAT(
+        rebuild(30000),
+        ElementsAre(R"(CREATE TABLE "_t_old_2026122031507_004200" (x))", R"(DROP TABLE "_t_old_2026122031507_004200")",
+                    HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507_004200")"),
+                    R"(CREATE INDEX "temp"."i" ON "_t_new_2026122031507_004200" ("c"))",
+                    R"(INSERT INTO "temp"."_t_new_2026122031507_004200" ("a") SELECT "a" FROM "t")",
+                    R"(DROP TABLE "temp"."_t_new_2026122031507_004200")", "PRAGMA foreign_keys = OFF",
+                    "PRAGMA legacy_alter_table = ON", R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_004200")",
+                    "PRAGMA legacy_alter_table = OFF", R"(DROP INDEX "i")", create, copy, "PRAGMA foreign_keys = ON",
+                    R"(CREATE INDEX "i" ON "t" ("c"))"));
+    EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507_004200" AS SELECT * FROM "t")",
+                                            "DROP TABLE \"t\"", create, R"(CREATE INDEX "i" ON "t" ("c"))", copy));
 
-    // The backup of a rebuild in the same second, which the database reports.
-    current.model->createModelTable(nullptr, "_t_old_2026122031507");
-    current.model->createModelTable(nullptr, "_T_OLD_2026122031507_2");
-    EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_3")"));
+    // A backup of that name, which the database reports.
+    current.model->createModelTable(nullptr, "_t_old_2026122031507_004200");
+    current.model->createModelTable(nullptr, "_T_OLD_2026122031507_004200_2");
+    EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_004200_3")"));
 
     // The name of the key goes with the table, and a table that the buffer writes next has a key of its own.
     current.key({current.a}).setName("t_pk");

@@ -136,6 +136,28 @@ TEST(ScriptText, MySQLGivesAutoIncrementOnlyToAColumnWithAKey) {
     }
 }
 
+TEST(ScriptText, ATableGoesBeforeThoseThatItsKeysWithoutANameReferTo) {
+    const char* existing = "table p id; key id; table c id p; key id; fk - p p id; table g c; fk - c c id";
+    EXPECT_THAT(Comparison(DatabaseTypeOracle, existing, "").script(),
+                ElementsAre(R"(DROP TABLE "s"."g")", R"(DROP TABLE "s"."c")", R"(DROP TABLE "s"."p")"));
+    EXPECT_THAT(Comparison(DatabaseTypeSQLServer, existing, "").script(),
+                ElementsAre("DROP TABLE [s].[g]", "DROP TABLE [s].[c]", "DROP TABLE [s].[p]"));
+    EXPECT_THAT(Comparison(DatabaseTypeMySQL, existing, "").script(),
+                ElementsAre("set FOREIGN_KEY_CHECKS=0", "DROP TABLE `s`.`g`", "DROP TABLE `s`.`c`",
+                            "DROP TABLE `s`.`p`", "set FOREIGN_KEY_CHECKS=1"));
+}
+
+TEST(ScriptText, SQLServerRemakesAViewThatReadsADroppedTableAnywhere) {
+    EXPECT_THAT(Comparison(DatabaseTypeSQLServer,
+                           "table keep a; table t a; view v SELECT a FROM keep WHERE a IN (SELECT [a] FROM [T]);"
+                           "view w SELECT a FROM keep WHERE EXISTS (SELECT 1 FROM v)",
+                           "table keep a; view v SELECT a FROM keep; view w SELECT a FROM keep WHERE a > 0")
+                    .script(),
+                ElementsAre("DROP VIEW [s].[w]", "DROP VIEW [s].[v]", "DROP TABLE [s].[t]",
+                            "CREATE \nVIEW [s].[v] AS SELECT a FROM keep",
+                            "CREATE \nVIEW [s].[w] AS SELECT a FROM keep WHERE a > 0"));
+}
+
 TEST(ScriptText, SQLServerDropsTheDefaultOfTheRightColumn) {
     EXPECT_THAT(Comparison(DatabaseTypeSQLServer, "table a b=1; table b a=1", "table a b=1; table b a").script(),
                 ElementsAre("ALTER TABLE [s].[b] DROP CONSTRAINT [df_b_a]"));

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
 #include <map>
 #include <memory>
 
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelIndexField.h"
@@ -47,6 +47,8 @@ const Change kChanges[] = {
     {"a parent goes with its child and a view on them",
      "table p id; key id; table c id p; fk c_fk p p id; view v SELECT c.id FROM c JOIN p ON p.id = c.p; table t id",
      "table t id"},
+    {"a parent goes after its child and grandchild, whose keys have no name",
+     "table p id; key id; table c id p; key id; fk - p p id; table g c; fk - c c id; table t id", "table t id"},
     {"a parent goes, and its child keeps its rows", "table p id; key id; table c id p; fk c_fk p p id CASCADE",
      "table c id p"},
     {"a child goes, and so does the column that it referred to", "table p id n; key id; table c p; fk c_fk p p id",
@@ -128,15 +130,20 @@ ServerFacts factsOf(Database& database, DatabaseType type) {
     return {row[0], row[1], row[2], "root@localhost"};
 }
 
+/// The script that makes the design.
+std::string exported(Database& database, PWModel& model) {
+    const TempFolder folder;
+    const std::string path = folder.file("design.sql");
+    EXPECT_EQ(model.exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, model.getDatabaseType()).schema,
+                              true, false, false, true, true, true, true, true, false, true, true, true, true),
+              PWStatusSuccess);
+    return readFile(path);
+}
+
 testing::AssertionResult create(Database& database, DatabaseType type, const std::string& design) {
     const auto model = makeModel(type);
     sketch(*model, design);
-    const TempFolder folder;
-    const std::string path = folder.file("design.sql");
-    EXPECT_EQ(model->exportSQL(path.c_str(), 0, ServerEditionOrdinary, factsOf(database, type).schema, true, false,
-                               false, true, true, true, true, true, false, true, true, true, true),
-              PWStatusSuccess);
-    return database.run(readFile(path));
+    return database.run(exported(database, *model));
 }
 
 /// The n-th row holds n in every column, which suits every key and foreign key.
@@ -212,6 +219,28 @@ TEST_P(ServerSync, CarriesOutRandomChanges) {
     }
 }
 
+TEST_P(ServerSync, RemakesTheViewsThatReadATableThatGoesAnywhereInTheirText) {
+    const std::pair<const char*, const char*> readers[] = {
+        {"an IN subquery", "view v SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a WITH query", "view v WITH w AS (SELECT a FROM t) SELECT a FROM w"},
+        {"a derived table", "view v SELECT d.a FROM (SELECT a FROM t) d"},
+        {"EXISTS", "view v SELECT a FROM keep WHERE EXISTS (SELECT 1 FROM t)"},
+        {"a scalar subquery", "view v SELECT (SELECT max(a) FROM t) AS a"},
+        {"the first member of a UNION", "view v SELECT a FROM t UNION SELECT a FROM keep"},
+        {"a view that reads it in a subquery",
+         "view v SELECT a FROM u; view u SELECT a FROM keep WHERE a IN (SELECT a FROM t)"},
+        {"a subquery on a view that reads it in a subquery",
+         "view v SELECT a FROM keep WHERE a IN (SELECT a FROM u); view u SELECT a FROM keep WHERE EXISTS (SELECT 1 "
+         "FROM t)"},
+    };
+    for (const auto& [how, views] : readers) {
+        const std::string after = pwContainStringCS(views, "view u") ? "view u SELECT a FROM keep; " : "";
+        expectSynchronises(GetParam(), {.what = how,
+                                        .before = std::string("table keep a; table t a; ") + views,
+                                        .after = "table keep a; " + after + "view v SELECT a FROM keep"});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ServerSync, testing::ValuesIn(kServerTypes),
                          [](const auto& server) { return databaseName(server.param); });
 
@@ -223,6 +252,59 @@ TEST(ServerSyncSQLite, RebuildsForACheckAlone) {
     ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
     EXPECT_TRUE(live.run("INSERT INTO t VALUES (-1)"));
     EXPECT_FALSE(live.run("INSERT INTO t VALUES (1)"));
+}
+
+/// Gives the table t checks without a condition.
+void addEmptyChecks(PWModel& model) {
+    PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr);
+    for (const char* expression : {"", " \n\t"}) {
+        PWModelCheck* check = nullptr;
+        table->createModelCheck(&check, *expression ? "t_blank" : "t_empty");
+        check->setExpression(expression);
+    }
+}
+
+TEST(ServerSyncChecks, ACheckWithoutAConditionIsLeftOutWithARemark) {
+    const std::string reached = "table t a; check t_ok a > 0";
+    const auto isRemark = testing::StartsWith("/* Table: t, Check ");
+    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
+        SCOPED_TRACE(databaseName(type));
+        const auto sameTable = [&](Database& a, Database& b) {
+            const char* text = "SELECT sql FROM sqlite_schema WHERE name = 't'";
+            if (type == DatabaseTypeSQLite)
+                EXPECT_EQ(a.column(text), b.column(text));
+            else
+                EXPECT_EQ(a.catalogue(), b.catalogue());
+        };
+        Database wanted(type);
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, reached));
+        const auto design = makeModel(type);
+        sketch(*design, reached);
+        addEmptyChecks(*design);
+        const std::string script = exported(wanted, *design);
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_empty" left out, no expression */)"));
+        EXPECT_THAT(script, testing::HasSubstr(R"(/* Table: t, Check "t_blank" left out, no expression */)"));
+        ASSERT_TRUE(wanted.run(script));
+        sameTable(wanted, fresh);
+
+        // A live check of the same name goes, as the design has none.
+        Database live(type);
+        const std::string existing = reached + "; check t_empty a > 1";
+        ASSERT_TRUE(create(live, type, existing));
+        Comparison comparison(type, existing, reached, factsOf(live, type));
+        addEmptyChecks(*comparison.source);
+        EXPECT_THAT(comparison.script(), testing::Contains(isRemark).Times(testing::Ge(2)));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        sameTable(live, fresh);
+
+        // Once there, only the remarks are left, and SQLite rebuilds nothing.
+        Comparison again(type, reached, reached, factsOf(live, type));
+        addEmptyChecks(*again.source);
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+        addEmptyChecks(again.target());
+        EXPECT_THAT(again.script(), testing::ElementsAre(isRemark, isRemark));
+    }
 }
 
 TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
@@ -421,28 +503,21 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
     }
 }
 
-TEST(ServerSyncSQLite, ARebuildFindsAFreeNameForItsBackup) {
-    // What a rebuild within this second or the next has left, as the host reports it.
-    std::string backups;
-    const std::time_t now = std::time(nullptr);
-    for (const std::time_t second : {now, now + 1}) {
-        std::tm local{};
-        localtime_r(&second, &local);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d", &local);
-        backups += "; table _t_old_" + std::string(stamp) +
-                   std::to_string(local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec) + " a";
-    }
+TEST(ServerSyncSQLite, RebuildsWithinOneSecondFindFreeNamesForTheirBackups) {
     Database live(DatabaseTypeSQLite);
-    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t a" + backups));
+    ASSERT_TRUE(create(live, DatabaseTypeSQLite, "table t a"));
     ASSERT_TRUE(live.run("INSERT INTO t VALUES (1)"));
-
-    Comparison comparison(DatabaseTypeSQLite, "table t a" + backups, "table t a b", {"main"});
-    SCOPED_TRACE(testing::PrintToString(comparison.script()));
-    ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
-    EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL"}}));
-    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"),
-                testing::ElementsAre(testing::EndsWith("_2")));
+    // The host leaves the backups out of the target, as it would any table that it keeps apart.
+    std::string existing = "table t a";
+    for (const char* wanted : {"table t a b", "table t a b c", "table t a b c d"}) {
+        Comparison comparison(DatabaseTypeSQLite, existing, wanted, {"main"});
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        existing = wanted;
+    }
+    EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL", "NULL", "NULL"}}));
+    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"), testing::SizeIs(3));
+    EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
 }
 
 TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {

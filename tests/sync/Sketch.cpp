@@ -152,13 +152,15 @@ private:
     }
 
     void foreignKey(const Words& words) {
+        const std::string key = words[0] == "-" ? "" : words[0];
         // Else MySQL adds an index of its own, which outlives the key.
-        if (isMySQLFamily(m_type)) index({words[0] + "_ix", words[1]});
-        m_links.emplace_back([this, words, table = m_table] {
+        if (isMySQLFamily(m_type))
+            index({(key.empty() ? m_table->nameText() + "_" + words[1] : key) + "_ix", words[1]});
+        m_links.emplace_back([this, words, key, table = m_table] {
             const auto [name, schema] = nameAndSchema(words[2]);
             PWModelTable* parent = m_model.modelTableWithNameAndSchema(name.c_str(), schema.c_str());
             PWModelRelation* relation = nullptr;
-            m_model.cmdCreateModelRelation(&relation, words[0].c_str(), nullptr, table, parent, false);
+            m_model.cmdCreateModelRelation(&relation, key.c_str(), nullptr, table, parent, false);
             relation->addSourceField(table->modelFieldWithName(words[1].c_str()));
             relation->addTargetField(parent->modelFieldWithName(words[3].c_str()));
             relation->setOnDelete(joined(words, 4));

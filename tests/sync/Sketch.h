@@ -19,6 +19,8 @@ namespace plotweave::test {
 ///     key COLUMN...        index NAME COLUMN...   unique NAME COLUMN...   check NAME EXPRESSION
 ///     exclude NAME COLUMN  rule NAME EVENT        trigger NAME COLUMN     fk NAME COLUMN TABLE COLUMN [ON DELETE
 ///     action] comment TEXT         inherits TABLE         deselected
+///
+/// A foreign key named - has no name.
 void sketch(PWModel& model, const std::string& design);
 
 /// Sets all the options of a comparison at once.

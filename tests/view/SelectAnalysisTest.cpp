@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotweave/dialect/PWIdentifier.h"
@@ -63,11 +64,21 @@ TEST_F(SelectAnalysis, KeepsEachPartNormalisedAndAsWrittenWithItsPlace) {
 }
 
 TEST_F(SelectAnalysis, WhatIsNoSelectLeavesNothingOfTheLastAnalysis) {
-    for (const char* text : {"", "CREATE TABLE t (a int)", "not SQL at all", "SELECT 'unfinished"}) {
-        parse("SELECT a FROM t WHERE b = 1", DatabaseTypeSQLite);
-        parse(text, DatabaseTypeSQLite);
-        EXPECT_THAT(texts(PWParsedObjectListOrdered), IsEmpty()) << text;
-        EXPECT_THAT(texts(PWParsedObjectListWhere), IsEmpty()) << text;
+    const std::pair<const char*, DatabaseType> cases[] = {
+        {"", DatabaseTypeSQLite},
+        {"CREATE TABLE t (a int)", DatabaseTypeSQLite},
+        {"not SQL at all", DatabaseTypeSQLite},
+        {"SELECT 'unfinished", DatabaseTypeSQLite},
+        // A SELECT that the parser cannot read to its end, though it has read its first items.
+        {"SELECT a.x, count(*) FILTER (WHERE a.y > 0) AS n FROM t a", DatabaseTypePostgreSQL},
+        {"SELECT a.x, count(*) FILTER (WHERE a.y > 0) AS n FROM t a", DatabaseTypeSQLite},
+    };
+    for (const auto& [text, type] : cases) {
+        parse("SELECT a FROM t WHERE b = 1", type);
+        parse(text, type);
+        for (int list = PWParsedObjectListFields; list <= PWParsedObjectListOrdered; ++list) {
+            EXPECT_THAT(texts(PWParsedObjectList(list)), IsEmpty()) << text << ", list " << list;
+        }
     }
 }
 

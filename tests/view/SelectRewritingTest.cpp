@@ -115,6 +115,59 @@ TEST(SelectRewriting, AMovedViewQualifiesOnlyWhatIsATableOfTheSchemaItLeaves) {
         [](PWModelTable&, PWModelView& view) { view.cmdSetModelDBSchema("b"); });
 }
 
+struct Reading {
+    DatabaseType type;
+    const char* before;
+    const char* after;
+    std::function<void(PWModel&)> change;
+};
+
+void renameColumn(PWModel& model, const char* table, const char* column, const char* name) {
+    model.modelTableWithNameAndSchema(table, nullptr)->modelFieldWithName(column)->cmdRenameModelField(name);
+}
+
+void renameTable(PWModel& model, const char* table, const char* name) {
+    model.modelTableWithNameAndSchema(table, nullptr)->cmdRename(name, nullptr);
+}
+
+/// PostgreSQL folds a bare name to lower case and Oracle to upper case, so a bare name means the object that it reads
+/// as. One that differs from a name in letter case alone is taken for that object while nothing else could be meant.
+TEST(SelectRewriting, ReadsABareNameAsTheDatabaseFoldsIt) {
+    const Reading readings[] = {
+        {DatabaseTypePostgreSQL, R"(SELECT t.b, t."B" FROM t)", R"(SELECT t.b, t."C" FROM t)",
+         [](PWModel& model) { renameColumn(model, "t", "B", "C"); }},
+        {DatabaseTypePostgreSQL, R"(SELECT B, "B" FROM t)", R"(SELECT B, "C" FROM t)",
+         [](PWModel& model) { renameColumn(model, "t", "B", "C"); }},
+        {DatabaseTypePostgreSQL, R"(SELECT t.a, "T".a FROM t, "T")", R"(SELECT t.a, "N".a FROM t, "N")",
+         [](PWModel& model) { renameTable(model, "T", "N"); }},
+        {DatabaseTypePostgreSQL, "SELECT T.a FROM T", kUnchanged, [](PWModel& model) { renameTable(model, "T", "N"); }},
+        {DatabaseTypePostgreSQL, "SELECT a FROM t", kUnchanged,
+         [](PWModel& model) { renameColumn(model, "T", "a", "c"); }},
+        {DatabaseTypePostgreSQL, "SELECT MIXED.A FROM Mixed", R"(SELECT "N".A FROM "N")",
+         [](PWModel& model) { renameTable(model, "Mixed", "N"); }},
+        {DatabaseTypePostgreSQL, "SELECT Mixed.A FROM Mixed", R"(SELECT Mixed."c" FROM Mixed)",
+         [](PWModel& model) { renameColumn(model, "Mixed", "A", "c"); }},
+        {DatabaseTypeOracle, R"(SELECT T.b, T."b" FROM T)", R"(SELECT T.b, T."c" FROM T)",
+         [](PWModel& model) { renameColumn(model, "T", "b", "c"); }},
+        {DatabaseTypeOracle, R"(SELECT T.b, T."b" FROM T)", R"(SELECT T."C", T."b" FROM T)",
+         [](PWModel& model) { renameColumn(model, "T", "B", "C"); }},
+        {DatabaseTypeOracle, R"(SELECT t.a, "t".a FROM t, "t")", R"(SELECT t.a, "N".a FROM t, "N")",
+         [](PWModel& model) { renameTable(model, "t", "N"); }},
+        {DatabaseTypeOracle, "SELECT mixed.a FROM mixed", R"(SELECT "N".a FROM "N")",
+         [](PWModel& model) { renameTable(model, "Mixed", "N"); }},
+    };
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.before);
+        SmallDesign design(reading.type);
+        design.addTable("t", nullptr, {"a", "b", "B"});
+        design.addTable("T", nullptr, {"a", "b", "B"});
+        design.addTable("Mixed", nullptr, {"A"});
+        const PWModelView* view = design.addView("v", nullptr, reading.before);
+        reading.change(design.model);
+        EXPECT_EQ(view->getSelectSQL(), reading.after ? reading.after : reading.before);
+    }
+}
+
 TEST(SelectRewriting, AColumnIsFollowedThroughTheViewsThatPassItsNameOn) {
     SmallDesign design;
     PWModelField* column = design.addTable("t")->modelFieldWithName("b");

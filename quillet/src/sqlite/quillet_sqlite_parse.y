@@ -29,6 +29,10 @@ oneselect(A) ::= SELECT(K) distinct(D) selcollist(C) from(F) where_opt(W) groupb
 
 from_item(A) ::= nm(M) dbnm(N) as(L) indexed_opt(H). { A = namedTable(HANDLE, M, N, L, H); }
 
+// From SQLite 3.39 on.
+expr(A) ::= expr(A) IS(O) DISTINCT(D) FROM(F) expr(X). [IS]        { A = binary(HANDLE, A, slots(O, D, F), X); }
+expr(A) ::= expr(A) IS(O) NOT(N) DISTINCT(D) FROM(F) expr(X). [IS] { A = binary(HANDLE, A, slots(O, N, D, F), X); }
+
 expr(A) ::= RAISE(B) LP IGNORE RP(E).             { A = opaque(HANDLE, B, E); }
 expr(A) ::= RAISE(B) LP raisetype COMMA nm RP(E). { A = opaque(HANDLE, B, E); }
 

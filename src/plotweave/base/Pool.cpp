@@ -17,6 +17,20 @@
 
 namespace plotweave::pool {
 
+namespace {
+
+/// Gives the heap the size as well where the compiler has sized deallocation, which clang before version 19 has only
+/// when asked for it; memory from `operator new` may always be freed without its size.
+void freeToHeap(void* memory, [[maybe_unused]] std::size_t size) noexcept {
+#ifdef __cpp_sized_deallocation
+    ::operator delete(memory, size);
+#else
+    ::operator delete(memory);
+#endif
+}
+
+}  // namespace
+
 #ifdef PLOTWEAVE_POOL_IS_PLAIN
 
 void* allocate(std::size_t size) {
@@ -24,7 +38,7 @@ void* allocate(std::size_t size) {
 }
 
 void release(void* memory, std::size_t size) noexcept {
-    ::operator delete(memory, size);
+    freeToHeap(memory, size);
 }
 
 #else
@@ -122,7 +136,7 @@ void* allocate(std::size_t size) {
 
 void release(void* memory, std::size_t size) noexcept {
     if (!memory) return;
-    if (size > kLargest) return ::operator delete(memory, size);
+    if (size > kLargest) return freeToHeap(memory, size);
     const std::size_t sizeClass = sizeClassOf(size);
     State& pool = state();
     const std::scoped_lock lock(pool.mutex);

@@ -1,6 +1,7 @@
 // Bringing the objects of a model in line with its level and database.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/model/Children.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -59,27 +61,30 @@ bool hasSupportedChild(PWModelTable* table) {
 PWStatus PWModel::cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands) {
     if (m_tables.empty() && m_views.empty() && m_relations.empty()) return PWStatusSuccess;
     CommandCollector steps(this);
+    // A view that cannot go stays, and the rest is converted all the same; the first failure is what is told.
+    std::optional<std::pair<PWStatus, std::string>> failure;
     if (!supportProperty(PropertyView)) {
         for (PWModelView* view : std::vector(getModelViews())) {
-            if (m_modelLevel == PWModelLevelPhysical) {
-                cmdDeleteModelView(view, steps.list());
-            } else {
-                cmdConvertViewToTable(view, steps.list());
-            }
+            const PWStatus status = m_modelLevel == PWModelLevelPhysical ? cmdDeleteModelView(view, steps.list())
+                                                                         : cmdConvertViewToTable(view, steps.list());
+            if (failed(status) && !failure) failure.emplace(status, getLastStatusMessage());
         }
     }
     // Relations first: one that still used a column would be deleted with it.
     for (PWModelRelation* relation : m_relations) cmdRemovePhysicalRelationAttributes(relation, steps.list());
     for (PWModelView* view : m_views) cmdRemovePhysicalViewAttributes(view, steps.list());
     for (PWModelTable* table : m_tables) cmdRemovePhysicalTableAttributes(table, steps.list());
-    return commitInternalStep(*this, steps, commands);
+    commitInternalStep(*this, steps, commands);
+    return failure ? setLastStatus(failure->first, failure->second.c_str()) : PWStatusSuccess;
 }
 
 PWStatus PWModel::cmdConvertViewToTable(PWModelView* view, CMDList* commands) {
+    if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
     CommandCollector steps(this);
     PWModelTable* table = nullptr;
-    if (failed(cmdCreateModelTable(&table, nullptr, view->getModelDBSchemaName().c_str(), steps.list()))) {
-        return PWStatusSuccess;
+    const std::string schemaName = view->getModelDBSchemaName();
+    if (auto status = cmdCreateModelTable(&table, nullptr, schemaName.c_str(), steps.list()); failed(status)) {
+        return status;
     }
     cmdAddColumnsOf(*view, *table, steps.list());
     for (PWDiagram* diagram : m_diagrams) {
@@ -89,8 +94,8 @@ PWStatus PWModel::cmdConvertViewToTable(PWModelView* view, CMDList* commands) {
     }
     // The name is free only once the view has gone.
     const std::string name = view->nameText();
-    cmdDeleteModelView(view, steps.list());
-    table->cmdRename(name.c_str(), nullptr, steps.list());
+    if (auto status = cmdDeleteModelView(view, steps.list()); failed(status)) return status;
+    if (auto status = table->cmdRename(name.c_str(), nullptr, steps.list()); failed(status)) return status;
     return commitInternalStep(*this, steps, commands);
 }
 

@@ -54,12 +54,15 @@ PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
     if (level == m_modelLevel) return PWStatusSuccess;
     succeed();
     setModelLevel(level);
-    if (hasDatabase(level)) return PWStatusSuccess;
-
-    CMDList unrecorded;
-    cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
-    for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
-    setDatabaseVersion(kGenericVersion);
+    if (!hasDatabase(level)) {
+        CMDList unrecorded;
+        cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
+        for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
+        setDatabaseVersion(kGenericVersion);
+    }
+    // The steps before were made on other types and names, and no step leads back.
+    m_undoManager->clearAllCommands();
+    m_undoManager->forgetSavePoint();
     return PWStatusSuccess;
 }
 

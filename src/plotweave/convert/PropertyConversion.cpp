@@ -1,6 +1,7 @@
 #include "plotweave/convert/PropertyConversion.h"
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/dialect/PostgreSQLIndexMethods.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
@@ -35,29 +36,25 @@ constexpr Kind kKinds[] = {
 
 struct IndexMethod {
     PWIndexPropValue value;
-    const char* postgreSQL;
-    const char* mySQL = nullptr;
-    int postgreSQLSince = 0;
+    std::string_view postgreSQL;  ///< The server's word, under which PostgreSQL's table of methods has it.
+    std::string_view mySQL = {};
 
-    /// Null when the database has no such method.
-    const char* nameIn(DatabaseType type) const {
-        if (type == DatabaseTypePostgreSQL) return postgreSQL;
-        return isMySQLFamily(type) ? mySQL : nullptr;
+    /// How a design of that database spells the method; "" when the database has no such method.
+    std::string_view nameIn(DatabaseType type) const {
+        if (type == DatabaseTypePostgreSQL) return postgreSQLIndexMethod(postgreSQL)->title;
+        return isMySQLFamily(type) ? mySQL : std::string_view();
     }
     /// The same, for a server of that version.
-    const char* nameIn(DatabaseType type, int serverVersion) const {
-        return type == DatabaseTypePostgreSQL && serverVersion < postgreSQLSince ? nullptr : nameIn(type);
+    std::string_view nameIn(DatabaseType type, int serverVersion) const {
+        const bool isOn = postgreSQLIndexMethod(postgreSQL)->isOn(serverVersion);
+        return type == DatabaseTypePostgreSQL && !isOn ? std::string_view() : nameIn(type);
     }
 };
 
 constexpr IndexMethod kIndexMethods[] = {
-    {IndexPropValueRTree, "R-Tree"},
-    {IndexPropValueBTree, "B-Tree", "BTREE"},
-    {IndexPropValueHash, "Hash", "HASH"},
-    {IndexPropValueGiST, "GiST"},
-    {IndexPropValueSPGiST, "SP-GiST"},
-    {IndexPropValueGIN, "GIN"},
-    {IndexPropValueBRIN, "BRIN", nullptr, version(9, 5)},
+    {IndexPropValueRTree, "rtree"}, {IndexPropValueBTree, "btree", "BTREE"}, {IndexPropValueHash, "hash", "HASH"},
+    {IndexPropValueGiST, "gist"},   {IndexPropValueSPGiST, "spgist"},        {IndexPropValueGIN, "gin"},
+    {IndexPropValueBRIN, "brin"},
 };
 
 }  // namespace
@@ -105,8 +102,8 @@ PWIndexPropValue mapToIndexPropValue(PWModelIndex* index, PWModelObjectProperty 
                                      DatabaseType type, int, ServerEdition) {
     if (property != PropertyIndexMethod) return IndexPropValueNone;
     for (const IndexMethod& method : kIndexMethods) {
-        const char* name = method.nameIn(type);
-        if (name && pwEqualStringsCI(index->getMethod(), name)) return method.value;
+        const std::string_view name = method.nameIn(type);
+        if (!name.empty() && pwEqualStringsCI(index->getMethod(), name)) return method.value;
     }
     return IndexPropValueNone;
 }
@@ -114,9 +111,9 @@ PWIndexPropValue mapToIndexPropValue(PWModelIndex* index, PWModelObjectProperty 
 bool convertFromIndexPropValue(PWModelIndex* index, PWIndexPropValue value, PWModelLevel, DatabaseType type,
                                int serverVersion, ServerEdition, CMDList*) {
     for (const IndexMethod& method : kIndexMethods) {
-        const char* name = method.nameIn(type, serverVersion);
-        if (name && method.value == value) {
-            index->setMethod(name);
+        const std::string_view name = method.nameIn(type, serverVersion);
+        if (!name.empty() && method.value == value) {
+            index->setMethod(std::string(name));
             return true;
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <unordered_set>
@@ -14,6 +15,7 @@
 #include "plotweave/diagram/shapes/PWDiagramImage.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/Recording.h"
@@ -71,6 +73,12 @@ PWModelRelation* relationByAttributes(const PWModel& model, const GDiagramRelati
                                                 columnsNamed(*target, entry.targettablefieldname()));
 }
 
+/// The empty entry that a linked name leaves in the shapes.
+bool isPlaceOfName(const GDiagramShape& entry) {
+    return !entry.has_table() && !entry.has_view() && !entry.has_note() && !entry.has_label() &&
+           !entry.has_customshape() && !entry.has_image() && !entry.has_linkedlabel();
+}
+
 std::pair<std::string_view, std::string_view> qualifiedName(const GDiagramRelation& entry) {
     return {entry.sourcedbschemaname(), entry.modelrelationname()};
 }
@@ -79,12 +87,21 @@ std::pair<std::string_view, std::string_view> qualifiedName(const GDiagramRelati
 
 PWStatus DiagramReader::read(const GDiagram& record) {
     const PWStatus status = readEntries(record);
-    return failed(status) ? status : readViewRelations(record);
+    if (failed(status)) return status;
+    placeLinkedNames();
+    return readViewRelations(record);
 }
 
 PWStatus DiagramReader::readEntries(const GDiagram& record) {
+    m_firstShape = static_cast<int>(m_diagram.getShapes()->size());
     for (const GDiagramShape& entry : record.shape()) {
+        const std::size_t made = m_made.size();
         if (auto status = readShape(entry); failed(status)) return status;
+        if (m_made.size() > made) {
+            m_shapeEntries.push_back(m_made.back().object);
+        } else if (isPlaceOfName(entry)) {
+            m_shapeEntries.push_back(nullptr);
+        }
     }
     for (const GDiagramLayer& entry : record.group()) {
         if (auto status = readLayer(entry); failed(status)) return status;
@@ -223,6 +240,78 @@ PWStatus DiagramReader::readRelation(const GDiagramRelation& entry, bool isDupli
     PWDiagramRelation* connector = nullptr;
     m_diagram.createDiagramRelationFromModelRelation(&connector, relation);
     return connector ? load(connector, entry) : PWStatusSuccess;
+}
+
+/// The linked names come into the places that the record keeps for them, so that the stacking is the one that was
+/// saved. A figure's name takes the place right above its figure where there is one, as it is made there; the other
+/// places go to the connectors' names in the order of the connectors, and then each figure's name that is left takes
+/// the next one above its figure. A name without a place stays where it was made.
+void DiagramReader::placeLinkedNames() {
+    const PWDiagram::Objects& entries = m_shapeEntries;
+    if (std::find(entries.begin(), entries.end(), nullptr) == entries.end()) return;
+
+    PWDiagram::Objects places(entries.size(), nullptr);
+    const auto isFree = [&](std::size_t i) { return !entries[i] && !places[i]; };
+    std::vector<std::size_t> figuresLeft;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i] || !entries[i]->getLinkedName()) continue;
+        if (i + 1 < entries.size() && isFree(i + 1)) {
+            places[i + 1] = entries[i]->getLinkedName();
+        } else {
+            figuresLeft.push_back(i);
+        }
+    }
+    PWDiagram::Objects connectorNames;
+    for (const Made& each : m_made) {
+        if (each.object->getObjectType() != PWDiagramObjectTypeRelation) continue;
+        if (PWDiagramObject* name = each.object->getLinkedName()) connectorNames.push_back(name);
+    }
+    std::unordered_set<const PWDiagramObject*> unplaced;
+    std::size_t place = 0;
+    for (PWDiagramObject* name : connectorNames) {
+        while (place < entries.size() && !isFree(place)) ++place;
+        if (place < entries.size()) {
+            places[place] = name;
+        } else {
+            unplaced.insert(name);
+        }
+    }
+    place = 0;
+    for (const std::size_t figure : figuresLeft) {
+        for (place = std::max(place, figure + 1); place < entries.size() && !isFree(place);) ++place;
+        if (place < entries.size()) {
+            places[place] = entries[figure]->getLinkedName();
+        } else {
+            unplaced.insert(entries[figure]->getLinkedName());
+        }
+    }
+
+    PWDiagram::Objects stacking;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]) {
+            if (places[i]) stacking.push_back(places[i]);
+            continue;
+        }
+        stacking.push_back(entries[i]);
+        if (PWDiagramObject* name = entries[i]->getLinkedName(); name && unplaced.contains(name)) {
+            stacking.push_back(name);
+        }
+    }
+    for (PWDiagramObject* name : connectorNames) {
+        if (unplaced.contains(name)) stacking.push_back(name);
+    }
+    if (m_firstShape + std::ssize(stacking) != std::ssize(*m_diagram.getShapes())) return;
+
+    // With every name on top the others lie in record order, so each name can go straight to its place.
+    const auto isName = [](const PWDiagramObject* object) {
+        return object->getObjectType() == PWDiagramObjectTypeLinkedName;
+    };
+    for (PWDiagramObject* object : stacking) {
+        if (isName(object)) m_diagram.setIndexOfDiagramObject(object, -1);
+    }
+    for (std::size_t k = 0; k < stacking.size(); ++k) {
+        if (isName(stacking[k])) m_diagram.setIndexOfDiagramObject(stacking[k], m_firstShape + static_cast<int>(k));
+    }
 }
 
 PWDiagramViewRelation* DiagramReader::findViewRelation(const GDiagramViewRelation& entry) const {

@@ -41,6 +41,7 @@ private:
     PWStatus readLayer(const GDiagramLayer& entry);
     PWStatus readRelation(const GDiagramRelation& entry, bool isDuplicate);
     PWStatus readViewRelations(const GDiagram& record);
+    void placeLinkedNames();
 
     PWModelRelation* findRelation(const GDiagramRelation& entry, bool isDuplicate) const;
     PWDiagramViewRelation* findViewRelation(const GDiagramViewRelation& entry) const;
@@ -53,9 +54,14 @@ private:
     PWDiagram& m_diagram;
     Purpose m_purpose;
     std::vector<Made> m_made;
+    /// The shapes list's size before the read.
+    int m_firstShape = 0;
+    /// What each shape entry brought, in record order: the object made, or null for the place of a linked name.
+    PWDiagram::Objects m_shapeEntries;
 };
 
-/// Adds the entry of one object to `record`. That of a linked name stays empty: its owner's entry holds it.
+/// Adds the entry of one object to `record`. That of a linked name stays empty: its owner's entry holds it, and the
+/// empty entry keeps the name's place among the others.
 PWStatus writeEntry(const PWDiagramObject& object, GDiagram& record);
 
 }  // namespace plotweave

@@ -8,6 +8,8 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
@@ -21,6 +23,26 @@ namespace {
 
 _PWSize times(_PWSize count, _PWSize cell) {
     return {count.width * cell.width, count.height * cell.height};
+}
+
+/// The right and bottom edges of what an object takes of the sheet. For a connector that is its line and its plugs,
+/// without the room that its repainting adds around them, which may pass the edge of the sheet.
+_PWPoint farEdges(PWDiagramObject* object) {
+    _PWPoint edges;
+    const auto reach = [&edges](_PWRect rect) {
+        if (!PWIsEmptyRect(rect)) edges = {std::max(edges.x, PWMaxX(rect)), std::max(edges.y, PWMaxY(rect))};
+    };
+    const PWDiagramRelationBase* connector = asConnector(object);
+    if (!connector) {
+        reach(object->getRect());
+        return edges;
+    }
+    for (const _PWPoint vertex : connector->getVertices()) {
+        edges = {std::max(edges.x, vertex.x), std::max(edges.y, vertex.y)};
+    }
+    reach(connector->getSourceCardinalPlug()->getRect());
+    reach(connector->getTargetCardinalPlug()->getRect());
+    return edges;
 }
 
 }  // namespace
@@ -149,9 +171,16 @@ void PWDiagram::restoreSheetDimension(_PWSize pages) {
 }
 
 bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {
-    const _PWRect used = getTrimmedRect(0);
     const _PWSize sheet = times(pages, pageSize);
-    return PWMaxX(used) <= sheet.width && PWMaxY(used) <= sheet.height;
+    const _PWSize current = getRealSheetSize();
+    for (PWDiagramObject* object : m_contents->all()) {
+        // What lies beyond the present sheet counts only as far as the sheet reaches.
+        const _PWPoint edges = farEdges(object);
+        if (std::min(edges.x, current.width) > sheet.width || std::min(edges.y, current.height) > sheet.height) {
+            return false;
+        }
+    }
+    return true;
 }
 
 _PWSize PWDiagram::getSheetSize() const {

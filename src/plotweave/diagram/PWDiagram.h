@@ -205,7 +205,8 @@ public:
 
     /// Pages across and down.
     _PWSize getSheetDimension() const { return m_sheetDimension; }
-    /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside.
+    /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
+    /// by its line and plugs, which stay on the sheet, and not by the room around them that it repaints.
     PWStatus setSheetDimension(_PWSize pages);
     /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.

@@ -1,5 +1,6 @@
 // Deleting the tables, views, schemas and relations of a model, with all that hangs on them.
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/SchemaMove.h"
@@ -60,7 +61,7 @@ PWStatus PWModel::deleteModelDBSchema(PWModelDBSchema* schema, CMDList*) {
 }
 
 PWStatus PWModel::cmdDeleteModelTable(PWModelTable* table, CMDList* commands) {
-    if (indexOfModelTable(table) < 0) return fail(PWStatusModelTableNotExist);
+    if (auto status = requireOwn(*this, table, PWModelObjectTypeTable); failed(status)) return status;
     CommandCollector steps(this);
     // Not as a move, which would turn "a.t" in a view into "t": that may be another table.
     cmdLeaveSchema(*table, steps.list());
@@ -72,7 +73,7 @@ PWStatus PWModel::cmdDeleteModelTable(PWModelTable* table, CMDList* commands) {
 }
 
 PWStatus PWModel::cmdDeleteModelView(PWModelView* view, CMDList* commands) {
-    if (indexOfModelView(view) < 0) return fail(PWStatusModelViewNotExist);
+    if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
     CommandCollector steps(this);
     cmdLeaveSchema(*view, steps.list());
     const int position = indexOfModelView(view);
@@ -83,6 +84,7 @@ PWStatus PWModel::cmdDeleteModelView(PWModelView* view, CMDList* commands) {
 }
 
 PWStatus PWModel::cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands) {
+    if (auto status = requireOwn(*this, relation, PWModelObjectTypeRelation); failed(status)) return status;
     CommandCollector steps(this);
     const int position = indexOfModelRelation(relation);
     if (auto status = removeModelAndDiagramRelations(relation, steps.list()); failed(status)) return status;
@@ -91,6 +93,7 @@ PWStatus PWModel::cmdDeleteModelRelation(PWModelRelation* relation, CMDList* com
 }
 
 PWStatus PWModel::cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    if (auto status = requireOwn(*this, schema, PWModelObjectTypeDBSchema); failed(status)) return status;
     const int position = indexOfModelDBSchema(schema);
     if (auto status = removeModelObject(schema); failed(status)) return status;
     return record<CMDDeleteModelObject>(this, commands, schema, position, nullptr);

@@ -363,7 +363,8 @@ public:
     PWStatus deleteModelView(PWModelView* view, CMDList* commands);
     PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands);
     PWStatus deleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands);
-    /// A schema goes with its last table or view. The SELECT texts of other views stay as they are.
+    /// A schema goes with its last table or view. The SELECT texts of other views stay as they are. Each of these four
+    /// refuses null, and an object that is not in this model, with the kind's "does not exist".
     PWStatus cmdDeleteModelTable(PWModelTable* table, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelView(PWModelView* view, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands = nullptr);
@@ -391,7 +392,8 @@ public:
     /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
     /// database lacks stay, unused. Records a step even for the present type.
     PWStatus cmdSetDatabaseType(DatabaseType type, CMDList* commands = nullptr);
-    /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used.
+    /// Cannot be undone, nor can the change of type and version that it brings about; `commands` is not used. A change
+    /// clears the history, so that no undo reaches back across it, and counts as unsaved.
     PWStatus cmdSetModelLevel(PWModelLevel level, CMDList* commands = nullptr);
     PWStatus cmdSetDatabaseVersion(int version, CMDList* commands = nullptr);
     /// Also renames apart the objects whose names come to clash.
@@ -408,9 +410,11 @@ public:
     PWStatus cmdConvertTableFieldsToDatabaseType(const std::vector<PWModelTable*>& tables, DatabaseType from,
                                                  DatabaseType to, CMDList* commands = nullptr);
     /// Takes from the whole model what its level, database and version do not offer, so set those first. Views that it
-    /// cannot hold are deleted or, below the physical level, become tables.
+    /// cannot hold are deleted or, below the physical level, become tables. One that cannot stays, the rest is
+    /// converted all the same, and the first such failure is returned and recorded.
     PWStatus cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands = nullptr);
-    /// Replaces the view, also in the diagrams, by a table of its name with a typeless column for each of its own.
+    /// Replaces the view, also in the diagrams, by a table of its name with a typeless column for each of its own. On a
+    /// failure, a view that is not the model's own among them, nothing changes.
     PWStatus cmdConvertViewToTable(PWModelView* view, CMDList* commands = nullptr);
     /// Translates the properties of the tables' children from the given settings to the model's; see
     /// `pwConvertModelObjectProperty`. `tables` may be null.

@@ -5,6 +5,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
@@ -70,6 +71,11 @@ std::string describeSchemaMove(const char* key, const PWModelObject& object, con
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,
                          CMDList* commands) {
     if (schema == schemaOf(object)) return object.getModel()->succeed();
+    if (schema) {
+        if (auto status = requireOwn(*object.getModel(), schema, PWModelObjectTypeDBSchema); failed(status)) {
+            return status;
+        }
+    }
     const char* schemaName = schema ? schema->getName() : nullptr;
     if (clashesInSchema(object, schemaName))
         return object.getModel()->fail(PWStatusNameUsedByOtherObject, object.getName());

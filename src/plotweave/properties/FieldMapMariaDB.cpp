@@ -81,10 +81,10 @@ void pwSetupModelObjectPropertiesRelatedMapsField_MariaDB(PWModelObjectPropertie
 }
 
 bool mariadb_conditional_related_bit(Property p, ConditionParam c) { return rule(p, c, {Bit, 1}); }
-bool mariadb_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4}); }
-bool mariadb_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6}); }
-bool mariadb_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9}); }
-bool mariadb_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11}); }
+bool mariadb_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4, 3}); }
+bool mariadb_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6, 5}); }
+bool mariadb_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9, 8}); }
+bool mariadb_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11, 10}); }
 bool mariadb_conditional_related_bigint(Property p, ConditionParam c) { return rule(p, c, {Number, 20}); }
 bool mariadb_conditional_related_double(Property p, ConditionParam c) { return rule(p, c, {Number}); }
 bool mariadb_conditional_related_float(Property p, ConditionParam c) { return rule(p, c, {Number}); }
@@ -94,9 +94,9 @@ bool mariadb_conditional_related_time(Property p, ConditionParam c) { return rul
 bool mariadb_conditional_related_timestamp(Property p, ConditionParam c) { return rule(p, c, {Timestamp}); }
 bool mariadb_conditional_related_datetime(Property p, ConditionParam c) { return rule(p, c, {Datetime}); }
 bool mariadb_conditional_related_year(Property p, ConditionParam c) { return rule(p, c, {Year}); }
-bool mariadb_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String}); }
+bool mariadb_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String, 1}); }
 bool mariadb_conditional_related_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
-bool mariadb_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mariadb_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain, 1}); }
 bool mariadb_conditional_related_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mariadb_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }
 bool mariadb_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {LargeObject}); }

@@ -183,10 +183,10 @@ void pwSetupModelObjectPropertiesRelatedMapsField_MYSQL(PWModelObjectPropertiesR
 }
 
 bool mysql_conditional_related_bit(Property p, ConditionParam c) { return rule(p, c, {Bit, 1}); }
-bool mysql_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4}); }
-bool mysql_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6}); }
-bool mysql_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9}); }
-bool mysql_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11}); }
+bool mysql_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4, 3}); }
+bool mysql_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6, 5}); }
+bool mysql_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9, 8}); }
+bool mysql_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11, 10}); }
 bool mysql_conditional_related_bigint(Property p, ConditionParam c) { return rule(p, c, {Number, 20}); }
 bool mysql_conditional_related_double(Property p, ConditionParam c) { return rule(p, c, {Number}); }
 bool mysql_conditional_related_float(Property p, ConditionParam c) { return rule(p, c, {Number}); }
@@ -196,9 +196,9 @@ bool mysql_conditional_related_time(Property p, ConditionParam c) { return rule(
 bool mysql_conditional_related_timestamp(Property p, ConditionParam c) { return rule(p, c, {Timestamp}); }
 bool mysql_conditional_related_datetime(Property p, ConditionParam c) { return rule(p, c, {Datetime}); }
 bool mysql_conditional_related_year(Property p, ConditionParam c) { return rule(p, c, {Year}); }
-bool mysql_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String}); }
+bool mysql_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String, 1}); }
 bool mysql_conditional_related_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
-bool mysql_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
+bool mysql_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain, 1}); }
 bool mysql_conditional_related_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
 bool mysql_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
 bool mysql_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }

@@ -1,6 +1,5 @@
 #include "plotweave/properties/FieldRulesMySQL.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "plotweave/model/table/PWModelTable.h"
@@ -104,16 +103,24 @@ bool columnAllows(DatabaseType type, int serverVersion, Traits::Sort sort, Prope
            typeAllows(type, serverVersion, sort, property, column);
 }
 
-bool lengthsCount(Traits traits, int a, int b) {
+int serverWidth(Traits traits, const PWModelField* column) {
+    return column->getUnsigned() && traits.unsignedWidth != 0 ? traits.unsignedWidth : traits.defaultWidth;
+}
+
+bool lengthsCount(Traits traits, const PWModelField* a, const PWModelField* b) {
     constexpr int kTwoDigitYear = 2;
-    if (a == b) return true;
-    if (traits.sort == Traits::Year) return a == kTwoDigitYear || b == kTwoDigitYear;
-    return std::min(a, b) != kNoLength || std::max(a, b) != traits.defaultWidth;
+    const int x = a->getLength();
+    const int y = b->getLength();
+    if (x == y) return true;
+    if (traits.sort == Traits::Year) return x == kTwoDigitYear || y == kTwoDigitYear;
+    // A column that is given no length has the one that the server fills in.
+    if (x == kNoLength) return y != serverWidth(traits, b);
+    return y != kNoLength || x != serverWidth(traits, a);
 }
 
 bool differenceCounts(Traits traits, Property property, const PWModelField* a, const PWModelField* b) {
     switch (property) {
-        case kLength: return lengthsCount(traits, a->getLength(), b->getLength());
+        case kLength: return lengthsCount(traits, a, b);
         case kDefault: return traits.sort != Traits::Bit || !spellTheSameBits(a->getDefault(), b->getDefault());
         case kColumnFormat: return should_compare_columnformat_mysql(property, a, b);
         case kStorage: return should_compare_storage_mysql(property, a, b);

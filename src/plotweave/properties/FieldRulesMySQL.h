@@ -10,7 +10,8 @@ struct Traits {
     enum Sort { Plain, Bit, Tinyint, Number, Year, String, Time, Timestamp, Datetime, WithoutDefault, LargeObject };
 
     Sort sort = Plain;
-    int defaultWidth = 0;  ///< The length that the server reports when none is given.
+    int defaultWidth = 0;   ///< The length that the server reports when none is given.
+    int unsignedWidth = 0;  ///< The same for an unsigned column, where it differs: it needs no room for a sign.
 };
 
 /// The one rule behind all related conditions of the two databases.

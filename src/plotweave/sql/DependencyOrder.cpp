@@ -4,14 +4,19 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/ViewWords.h"
 
 namespace plotweave {
 namespace {
@@ -19,11 +24,18 @@ namespace {
 /// For each position, the positions that must come before it.
 using Predecessors = std::vector<std::vector<std::size_t>>;
 
-/// Tarjan's algorithm, which finishes each cycle, or lone node, after all that it leads to.
+/// What comes before each position: all that it is built on, or may be, and of that what it is surely built on.
+struct Bases {
+    Predecessors all;
+    Predecessors firm;
+};
+
+/// Tarjan's algorithm, which finishes each cycle, or lone node, after all that it leads to. A cycle is ordered by its
+/// firm edges alone, where there are any, and else kept in the given order.
 class Sorter {
 public:
-    explicit Sorter(const Predecessors& predecessors)
-        : m_predecessors(predecessors), m_reach(predecessors.size(), kNew) {
+    explicit Sorter(const Predecessors& predecessors, const Predecessors* firm = nullptr)
+        : m_predecessors(predecessors), m_firm(firm), m_reach(predecessors.size(), kNew) {
         for (std::size_t node = 0; node < predecessors.size(); ++node) visit(node);
     }
 
@@ -47,43 +59,82 @@ private:
     }
 
     void finishFrom(std::size_t depth) {
-        std::sort(m_open.begin() + static_cast<std::ptrdiff_t>(depth), m_open.end());
-        for (std::size_t i = depth; i < m_open.size(); ++i) {
-            m_reach[m_open[i]] = kDone;
-            m_order.push_back(m_open[i]);
+        const auto cycle = m_open.begin() + static_cast<std::ptrdiff_t>(depth);
+        std::sort(cycle, m_open.end());
+        for (std::size_t i = depth; i < m_open.size(); ++i) m_reach[m_open[i]] = kDone;
+        if (m_firm && m_open.size() - depth > 1) {
+            const Predecessors within = firmWithin({cycle, m_open.end()});
+            const Sorter sorter(within);
+            for (const std::size_t member : sorter.order())
+                m_order.push_back(cycle[static_cast<std::ptrdiff_t>(member)]);
+        } else {
+            m_order.insert(m_order.end(), cycle, m_open.end());
         }
         m_open.resize(depth);
     }
 
+    /// The firm edges between the `members` of a cycle, which are in ascending order, numbered by their place there.
+    Predecessors firmWithin(std::span<const std::size_t> members) const {
+        Predecessors within(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            for (const std::size_t predecessor : (*m_firm)[members[i]]) {
+                const auto found = std::ranges::lower_bound(members, predecessor);
+                if (found != members.end() && *found == predecessor) {
+                    within[i].push_back(static_cast<std::size_t>(found - members.begin()));
+                }
+            }
+        }
+        return within;
+    }
+
     const Predecessors& m_predecessors;
+    const Predecessors* m_firm;
     std::vector<std::size_t> m_reach;  ///< The lowest place in `m_open` that a node leads to.
     std::vector<std::size_t> m_open;
     std::vector<std::size_t> m_order;
 };
 
 template <class Object>
-std::vector<Object*> sorted(const std::vector<Object*>& objects, Predecessors& predecessors) {
-    for (auto& positions : predecessors) std::sort(positions.begin(), positions.end());
-    const Sorter sorter(predecessors);
+std::vector<Object*> sorted(const std::vector<Object*>& objects, Bases& bases) {
+    for (Predecessors* edges : {&bases.all, &bases.firm}) {
+        for (auto& positions : *edges) {
+            std::sort(positions.begin(), positions.end());
+            positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        }
+    }
+    const Sorter sorter(bases.all, &bases.firm);
     std::vector<Object*> result;
     for (const std::size_t position : sorter.order()) result.push_back(objects[position]);
     return result;
 }
 
-/// `basesOf` lists the objects that one is built on, whether or not they are among `objects`.
+/// What one object is built on, whether or not those are among the objects being ordered.
+struct BuiltOn {
+    std::vector<PWModelObject*> firm;
+    std::vector<PWModelObject*> likely;  ///< Those that it may be built on, as far as can be told.
+};
+
 template <class Object, class BasesOf>
 DependencyOrder<Object> order(const std::vector<Object*>& objects, BasesOf basesOf) {
     std::unordered_map<const PWModelObject*, std::size_t> positions;
     for (const Object* object : objects) positions.emplace(object, positions.size());
-    Predecessors bases(objects.size());
-    Predecessors dependents(objects.size());
+    Bases bases{Predecessors(objects.size()), Predecessors(objects.size())};
+    Bases dependents = bases;
     for (std::size_t position = 0; position < objects.size(); ++position) {
-        for (const PWModelObject* base : basesOf(*objects[position])) {
-            const auto found = positions.find(base);
-            if (found == positions.end()) continue;
-            bases[position].push_back(found->second);
-            dependents[found->second].push_back(position);
-        }
+        const BuiltOn builtOn = basesOf(*objects[position]);
+        const auto link = [&](const std::vector<PWModelObject*>& others, bool firm) {
+            for (const PWModelObject* base : others) {
+                const auto found = positions.find(base);
+                if (found == positions.end()) continue;
+                bases.all[position].push_back(found->second);
+                dependents.all[found->second].push_back(position);
+                if (!firm) continue;
+                bases.firm[position].push_back(found->second);
+                dependents.firm[found->second].push_back(position);
+            }
+        };
+        link(builtOn.firm, true);
+        link(builtOn.likely, false);
     }
     return {sorted(objects, bases), sorted(objects, dependents)};
 }
@@ -124,29 +175,60 @@ bool names(const std::vector<NamePart>& parts, const PWModelObject& table) {
 
 }  // namespace
 
-DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance) {
+DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance,
+                                          std::span<PWModelRelation* const> heldKeys) {
+    std::unordered_map<const PWModelTable*, std::vector<PWModelObject*>> referenced;
+    for (const PWModelRelation* key : heldKeys) {
+        PWModelTable* target = key->getTargetTable();
+        if (target && target != key->getSourceTable()) referenced[key->getSourceTable()].push_back(target);
+    }
     return order(tables, [&](const PWModelTable& table) {
-        std::vector<PWModelObject*> parents;
-        if (!withInheritance) return parents;
+        BuiltOn builtOn;
+        if (const auto found = referenced.find(&table); found != referenced.end()) builtOn.firm = found->second;
+        if (!withInheritance) return builtOn;
         for (const std::string& name : *table.getInheritFrom()) {
             const std::vector<NamePart> parts = splitName(name);
             for (PWModelObject* other :
                  ModelIndex::of(*table.getModel()).named(PWModelObjectTypeTable, parts.back().text)) {
-                if (names(parts, *other)) parents.push_back(other);
+                if (names(parts, *other)) builtOn.firm.push_back(other);
             }
         }
-        return parents;
+        return builtOn;
     });
 }
 
 DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views) {
-    return order(views, viewsReadBy);
+    return order(views, [](const PWModelView& view) {
+        BuiltOn builtOn;
+        std::ranges::copy(viewsReadBy(view), std::back_inserter(builtOn.firm));
+        builtOn.likely = objectsNamedIn(view, PWModelObjectTypeView);
+        return builtOn;
+    });
 }
 
 std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
     std::vector<PWModelObject*> objects;
     for (const PWParsedObject* item : *view.getParsedTables()) {
         std::ranges::move(view.getModel()->objectsReadBy(view, *item), std::back_inserter(objects));
+    }
+    return objects;
+}
+
+std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
+    const ModelIndex& index = ModelIndex::of(*view.getModel());
+    std::vector<TextWord> words = wordsOf(view.getSelectSQL(), view.getDatabaseType());
+    // A text names its objects and repeats its keywords many times over.
+    const auto key = [](const TextWord& word) { return std::tie(word.text, word.quoted); };
+    std::ranges::sort(words, {}, key);
+    words.erase(std::ranges::unique(words, {}, key).begin(), words.end());
+    std::vector<PWModelObject*> objects;
+    for (const TextWord& word : words) {
+        for (const PWModelObjectType each : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
+            if (kind && each != *kind) continue;
+            for (PWModelObject* object : index.named(each, word.text)) {
+                if (view.compareSchemaTableName(object->nameText(), word.text, word.quoted)) objects.push_back(object);
+            }
+        }
     }
     return objects;
 }

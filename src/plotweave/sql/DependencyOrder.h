@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "plotweave/base/PWTypes.h"
+
 class PWModelObject;
+class PWModelRelation;
 class PWModelTable;
 class PWModelView;
 
@@ -16,12 +21,19 @@ struct DependencyOrder {
     std::vector<Object*> drop;
 };
 
-/// A table is built on the tables that it inherits from, if the target has inheritance.
-DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance);
-/// A view is built on the views that it reads.
+/// A table is built on the tables that it inherits from, if the target has inheritance, and on those that the foreign
+/// keys among `heldKeys` refer to: keys that a script leaves in place until their own table goes.
+DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance,
+                                          std::span<PWModelRelation* const> heldKeys = {});
+/// A view is built on the views that it reads, and may be on those that a word of its text names, wherever it stands:
+/// in a subquery, say, which the analysis of the SELECT does not look into. Where these disagree in a cycle, what the
+/// view reads holds.
 DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views);
 /// The tables and views that are FROM items of `view`.
 std::vector<PWModelObject*> objectsReadBy(const PWModelView& view);
+/// The tables and views of the view's model, or those of one kind, whose name a word of its text means, as its
+/// database reads names, wherever the word stands and whatever schema the object lies in.
+std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind = {});
 /// The views that are FROM items of `view`.
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view);
 

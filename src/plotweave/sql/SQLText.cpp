@@ -16,11 +16,6 @@ const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order) {
     return order == PWModelIndexFieldNullsOrderLast ? " NULLS LAST" : "";
 }
 
-std::string indexMethodSQL(const std::string& method) {
-    if (pwEqualStringsCI(method, "b-tree")) return "btree";
-    return pwEqualStringsCI(method, "sp-gist") ? "spgist" : method;
-}
-
 bool isPlainName(std::string_view name, std::string_view others) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [others](char c) {
         return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || others.find(c) != std::string_view::npos;

@@ -50,9 +50,6 @@ const char* nullsOrderSQL(PWModelIndexFieldNullsOrder order);
 /// The values of PostgreSQL's buffering parameter, of GiST indexes.
 inline constexpr std::string_view kGistBufferings[] = {"on", "off", "auto"};
 
-/// PostgreSQL's words for the index methods that a host spells "B-Tree" and "SP-GiST"; any other as it is.
-std::string indexMethodSQL(const std::string& method);
-
 /// Whether the name has only ASCII letters, digits, underscores and `others`, and so cannot end the clause it stands
 /// in.
 bool isPlainName(std::string_view name, std::string_view others = {});

@@ -1,8 +1,10 @@
 // The script that builds a whole model.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,13 +36,23 @@ std::vector<Object*> markedForExport(std::vector<Object*> objects) {
     return objects;
 }
 
+bool joinsMarked(const PWModelRelation& relation) {
+    const auto isMarked = [](const PWModelTable* table) { return table && table->getExportSQL(); };
+    return isMarked(relation.getSourceTable()) && isMarked(relation.getTargetTable());
+}
+
+std::size_t statementsIn(const PWSQL& sql) {
+    return sql.prefixSQLs.size() + sql.mainSQLs.size() + sql.suffixSQLs.size();
+}
+
 class ScriptWriter {
 public:
     /// `request` is an empty buffer with the target, the schema for objects in none, and the caller's choices.
     ScriptWriter(const PWModel& model, PWSQL request)
         : m_model(model),
           m_request(std::move(request)),
-          m_tables(orderTables(markedForExport(model.getModelTables()), supports(PropertyTableInheritFrom))) {
+          m_marked(markedForExport(model.getModelTables())),
+          m_creationOrder(orderTables(m_marked, supports(PropertyTableInheritFrom)).create) {
         if (supports(PropertyView)) m_views = orderViews(markedForExport(model.getModelViews()));
         if (!m_request.withForeignKeys || !supports(PropertyRelation)) return;
         // A relation that lacks a table is asked too, so that the export reports it.
@@ -89,9 +101,22 @@ private:
         sql.standaloneConstraints = true;
         // What the script cannot create again, it does not drop either.
         for (PWModelRelation* relation : m_relations) {
-            if (succeeded(writeDefect(*relation))) relation->getDropSQL(inSchemaOf(*relation, sql));
+            if (failed(writeDefect(*relation))) continue;
+            const std::size_t before = statementsIn(sql);
+            relation->getDropSQL(inSchemaOf(*relation, sql));
+            if (statementsIn(sql) > before) m_droppedKeys.insert(relation);
         }
         flush(sql);
+    }
+
+    /// The foreign keys that stay until their table goes, since the script did not drop them first: one without a
+    /// name, for instance, cannot go by itself.
+    std::vector<PWModelRelation*> heldKeys() const {
+        std::vector<PWModelRelation*> held;
+        for (PWModelRelation* relation : m_model.getModelRelations()) {
+            if (joinsMarked(*relation) && !m_droppedKeys.contains(relation)) held.push_back(relation);
+        }
+        return held;
     }
 
     void dropViewsAndTables() {
@@ -99,36 +124,43 @@ private:
         sql.standaloneIndexesAndViews = true;
         for (PWModelView* view : m_views.drop) view->getDropSQL(inSchemaOf(*view, sql));
 
+        // A table goes before those that its held keys refer to, and the keys, indexes and uniques at either end of
+        // such a key, on which it may stand, go with their tables.
+        const std::vector<PWModelRelation*> held = heldKeys();
+        std::unordered_set<const PWModelTable*> keyEnds;
+        for (const PWModelRelation* relation : held)
+            keyEnds.insert({relation->getSourceTable(), relation->getTargetTable()});
         PWSQL tableDrops = m_request;
         sql.defaultSchemaName = m_request.defaultSchemaName;
-        for (PWModelTable* table : m_tables.drop) {
+        for (PWModelTable* table : orderTables(m_marked, supports(PropertyTableInheritFrom), held).drop) {
             if (supports(PropertySchema)) tableDrops.defaultSchemaName = inSchemaOf(*table, sql).defaultSchemaName;
-            dropChildren(*table, sql);
+            dropChildren(*table, sql, !keyEnds.contains(table));
             table->getDropSQL(tableDrops);
         }
         flush(sql);
         flush(tableDrops);
     }
 
-    void dropChildren(const PWModelTable& table, PWSQL& sql) const {
+    /// `withKeys`: also the primary key, the unique constraints and the indexes.
+    void dropChildren(const PWModelTable& table, PWSQL& sql, bool withKeys) const {
         const auto drop = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
             if (!wanted || !supports(kind)) return;
             for (auto* child : children) child->getDropSQL(sql);
         };
         sql.standaloneConstraints = true;
-        drop(sql.withUniques, PropertyUnique, *table.getUniques());
+        drop(withKeys && sql.withUniques, PropertyUnique, *table.getUniques());
         std::vector<PWModelIndex*> indexes = *table.getIndexes();
         std::erase_if(indexes, [this](const PWModelIndex* index) {
             return !isDroppedApart(*index) || failed(writeDefect(*index));
         });
-        drop(sql.withIndexes, PropertyIndex, indexes);
+        drop(withKeys && sql.withIndexes, PropertyIndex, indexes);
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
         sql.standaloneConstraints = false;
         drop(sql.withRules, PropertyRule, *table.getRules());
         drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());
         sql.standaloneConstraints = true;
-        if (sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) &&
+        if (withKeys && sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) &&
             isDroppedApart(*table.getModelPrimaryKey())) {
             table.getModelPrimaryKey()->getDropSQL(sql);
         }
@@ -154,7 +186,7 @@ private:
         sql.inCreateTable = true;
         // SQLite cannot add a foreign key later.
         sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
-        for (PWModelTable* table : m_tables.create) {
+        for (PWModelTable* table : m_creationOrder) {
             m_failure.note(table->getCreateSQL(inSchemaOf(*table, sql)), m_model);
             flush(sql);
         }
@@ -182,9 +214,11 @@ private:
 
     const PWModel& m_model;
     const PWSQL m_request;
-    DependencyOrder<PWModelTable> m_tables;
+    std::vector<PWModelTable*> m_marked;
+    std::vector<PWModelTable*> m_creationOrder;
     DependencyOrder<PWModelView> m_views;
     std::vector<PWModelRelation*> m_relations;
+    std::unordered_set<const PWModelRelation*> m_droppedKeys;
     std::string m_script;
     FirstFailure m_failure;
 };

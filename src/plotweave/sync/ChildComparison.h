@@ -76,6 +76,15 @@ public:
         m_script.add(m_placement.rest, sql);
     }
 
+    /// For a child that the writers leave out, which is no difference: its remarks go to `phase`.
+    template <class T>
+    void leaveOut(T* wanted, Phase phase) {
+        wanted->setSyncStatus(PWModelSyncStatusOneSideOnly);
+        PWSQL sql = buffer();
+        wanted->getCreateSQL(sql);
+        m_script.add(phase, sql);
+    }
+
     /// A wanted child that cannot be written differs from the one that exists.
     template <class T>
     void alter(T* existing, T* wanted) {
@@ -90,13 +99,15 @@ public:
         }
     }
 
+    /// Returns whether the drop wrote anything.
     template <class T>
-    void drop(T* existing) {
+    bool drop(T* existing) {
         markOneSided(*existing);
         PWSQL sql = buffer();
         sql.defaultSchemaName = m_existingSchema;
         existing->getDropSQL(sql);
         m_script.add(m_placement.drop, sql);
+        return !sql.empty();
     }
 
     template <class T>

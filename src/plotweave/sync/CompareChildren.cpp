@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/sql/constraint/ConstraintSQL.h"
 #include "plotweave/sync/ChildComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
 
@@ -114,8 +116,18 @@ PWModelSyncStatus PWSyncModel::DoCompareUniques(PWModelTable* source, PWModelTab
 
 PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTable* target) {
     if (!m_options.check || !targetSupports(PropertyCheck)) return PWModelSyncStatusIdentical;
-    return childrenOf(source, target, unlessRebuilt(m_type, kConstraints))
-        .byName(*source->getChecks(), *target->getChecks());
+    ChildComparison checks = childrenOf(source, target, unlessRebuilt(m_type, kConstraints));
+    // One without a condition is no check: the writers leave it out, so no table has it.
+    std::vector<PWModelCheck*> wanted;
+    for (PWModelCheck* check : *source->getChecks()) {
+        if (hasCondition(*check))
+            wanted.push_back(check);
+        else
+            checks.leaveOut(check, Phase::Table);
+    }
+    std::vector<PWModelCheck*> existing = *target->getChecks();
+    std::erase_if(existing, [](const PWModelCheck* check) { return !hasCondition(*check); });
+    return checks.byName(wanted, existing);
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTable* target) {

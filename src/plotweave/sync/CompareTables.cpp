@@ -60,7 +60,7 @@ void PWSyncModel::DoCompareTables() {
             alterTable(source, target);
             m_script->finishTable();
         });
-    dropTables(orderTables(tables.leftOver(), m_type == DatabaseTypePostgreSQL).drop);
+    dropTables(tables.leftOver());
 }
 
 PWSQL PWSyncModel::creationBufferFor(const PWModelTable* table) const {
@@ -133,19 +133,24 @@ void PWSyncModel::alterSQLiteTable(PWModelTable* source, PWModelTable* target) {
 }
 
 void PWSyncModel::dropTables(const std::vector<PWModelTable*>& tables) {
-    // SQLite empties a table before it drops it, which fails on the rows that refer to it, or cascades to them.
-    const bool suspendsKeys = m_type == DatabaseTypeSQLite && std::ranges::any_of(tables, isReferenced);
-    if (suspendsKeys) m_script->add(Phase::TableDrops, {tables.front(), nullptr, "PRAGMA foreign_keys = OFF"});
+    // A foreign key that stands in the way goes first where it can. The others stay until their table goes, and that
+    // goes before the table that they refer to.
+    std::vector<PWModelRelation*> held;
     for (PWModelTable* table : tables) {
-        if (m_type != DatabaseTypeSQLite) {
-            ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeyDrops));
-            for (PWModelRelation* relation : m_target->relationsFrom(table)) {
-                if (standsInTheWay(*relation, m_type)) keys.drop(relation);
-            }
+        ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeyDrops));
+        for (PWModelRelation* relation : m_target->relationsFrom(table)) {
+            const bool dropsFirst = m_type != DatabaseTypeSQLite && standsInTheWay(*relation, m_type);
+            if (!dropsFirst || !keys.drop(relation)) held.push_back(relation);
         }
+    }
+    const std::vector<PWModelTable*> order = orderTables(tables, m_type == DatabaseTypePostgreSQL, held).drop;
+    // SQLite empties a table before it drops it, which fails on the rows that refer to it, or cascades to them.
+    const bool suspendsKeys = m_type == DatabaseTypeSQLite && std::ranges::any_of(order, isReferenced);
+    if (suspendsKeys) m_script->add(Phase::TableDrops, {order.front(), nullptr, "PRAGMA foreign_keys = OFF"});
+    for (PWModelTable* table : order) {
         PWSQL sql = bufferFor(table);
         table->getDropSQL(sql);
         m_script->add(Phase::TableDrops, sql);
     }
-    if (suspendsKeys) m_script->add(Phase::TableDrops, {tables.back(), nullptr, "PRAGMA foreign_keys = ON"});
+    if (suspendsKeys) m_script->add(Phase::TableDrops, {order.back(), nullptr, "PRAGMA foreign_keys = ON"});
 }

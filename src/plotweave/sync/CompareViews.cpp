@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
-#include "plotweave/model/view/PWParsedObject.h"
 #include "plotweave/sql/DependencyOrder.h"
 #include "plotweave/sync/OwnerComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
@@ -23,37 +23,43 @@ bool readersHoldOn(DatabaseType type) {
     return type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLServer;
 }
 
-/// Whether `item`, a FROM item of `view`, names `object`. A name without a schema lies in the view's schema, and an
-/// object that lies in none in the synchronisation's default one, as a qualified name in the view may say.
-bool reads(const PWSyncModel& sync, const PWModelView& view, const PWParsedObject& item, const PWModelObject& object) {
-    const std::string schema = sync.getSchemaName(&object);
-    if (item.schemaPart().present()) return view.refersTo(item, object.nameText(), schema);
-    const std::string own = sync.getSchemaName(&view);
-    const bool sameSchema = sync.getCompareIdentCaseSensitive() ? own == schema : pwEqualStringsCI(own, schema);
-    return sameSchema && view.refersTo(item, object.nameText(), view.getModelDBSchemaName());
-}
-
-/// Those of `candidates` that read a table that the script drops or one of the `dropped` views, directly or through
-/// other candidates.
-std::unordered_set<const PWModelView*> readersOfDropped(const PWSyncModel& sync, const PWModel& model,
-                                                        const std::vector<PWModelView*>& candidates,
+/// Those of `candidates` whose text names a table that the script drops, one of the `dropped` views, or another of
+/// them. A word of the text that means the name is enough, wherever it stands and whatever schema it lies in: to drop
+/// and make a view again for nothing costs little, and to miss one leaves the server refusing the script halfway.
+std::unordered_set<const PWModelView*> readersOfDropped(const std::vector<PWModelView*>& candidates,
                                                         const std::vector<PWModelView*>& dropped) {
-    std::vector<const PWModelObject*> going(dropped.begin(), dropped.end());
-    for (const PWModelTable* table : model.getModelTables()) {
-        if (table->getSyncStatus() == PWModelSyncStatusOneSideOnly) going.push_back(table);
+    const std::unordered_set<const PWModelObject*> isCandidate(candidates.begin(), candidates.end());
+    const std::unordered_set<const PWModelObject*> isDropped(dropped.begin(), dropped.end());
+    const auto goes = [&](const PWModelObject* object) {
+        if (object->getObjectType() == PWModelObjectTypeTable) {
+            return object->getSyncStatus() == PWModelSyncStatusOneSideOnly;
+        }
+        return isDropped.contains(object);
+    };
+    std::vector<const PWModelView*> readers;
+    std::unordered_map<const PWModelObject*, std::vector<const PWModelView*>> namers;  ///< Of each candidate.
+    for (const PWModelView* view : candidates) {
+        bool namesWhatGoes = false;
+        for (const PWModelObject* object : objectsNamedIn(*view)) {
+            if (isCandidate.contains(object)) {
+                if (object != view) namers[object].push_back(view);
+            } else {
+                namesWhatGoes = namesWhatGoes || goes(object);
+            }
+        }
+        if (namesWhatGoes) readers.push_back(view);
     }
-    std::unordered_set<const PWModelView*> readers;
-    // A view comes after those that it reads, so that a reader of a reader is found too.
-    for (PWModelView* view : orderViews(candidates).create) {
-        const auto readsGoing = [&](const PWParsedObject* item) {
-            return std::ranges::any_of(going,
-                                       [&](const PWModelObject* object) { return reads(sync, *view, *item, *object); });
-        };
-        if (std::ranges::none_of(*view->getParsedTables(), readsGoing)) continue;
-        readers.insert(view);
-        going.push_back(view);
+    std::unordered_set<const PWModelView*> found(readers.begin(), readers.end());
+    while (!readers.empty()) {
+        const PWModelView* view = readers.back();
+        readers.pop_back();
+        const auto named = namers.find(view);
+        if (named == namers.end()) continue;
+        for (const PWModelView* namer : named->second) {
+            if (found.insert(namer).second) readers.push_back(namer);
+        }
     }
-    return readers;
+    return found;
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ void PWSyncModel::DoCompareViews() {
         if (target) altered.push_back(target);
     }
     std::unordered_set<const PWModelView*> inTheWay;
-    if (readersHoldOn(m_type)) inTheWay = readersOfDropped(*this, *m_target, altered, dropped);
+    if (readersHoldOn(m_type)) inTheWay = readersOfDropped(altered, dropped);
 
     for (const auto& [source, target] : pairs) {
         if (!target) {

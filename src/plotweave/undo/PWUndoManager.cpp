@@ -82,6 +82,11 @@ void PWUndoManager::setModifiedToFalse() {
     notifyModifiedChanged();
 }
 
+void PWUndoManager::forgetSavePoint() {
+    m_savePoint.reset();
+    notifyModifiedChanged();
+}
+
 void PWUndoManager::clearAllCommands() {
     if (m_savePoint != 0U || !m_undoStack.empty()) m_savePoint.reset();
     m_redoStack.clear();

@@ -45,6 +45,8 @@ public:
     bool getModified() const;
     /// Makes the current position the save point.
     void setModifiedToFalse();
+    /// Counts the model as modified until it is saved again, as after a change that no step records.
+    void forgetSavePoint();
 
     /// Deletes all steps. A modified model stays modified, and so does one whose save point was after a step.
     void clearAllCommands();

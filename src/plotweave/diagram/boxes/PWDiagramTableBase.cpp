@@ -175,7 +175,8 @@ int PWDiagramTableBase::getColumnIndexAtPt(_PWPoint point) const {
 void PWDiagramTableBase::redistributeBorderSpaceToRelationships(_PWPoint* end, _PWPoint* next) {
     constexpr int kSpacing = 10;
     const _PWRect inner = getInnerRect();
-    const PWDirection side = ring::sideOf(inner, *end, 0);
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    const PWDirection side = ring::sideOf(inner, *end, 0, sheet);
     if (side == PWDirectionNone) return;
 
     const bool snap = getModel()->getSnapToGrid();
@@ -186,7 +187,7 @@ void PWDiagramTableBase::redistributeBorderSpaceToRelationships(_PWPoint* end, _
         return snap ? span.snappedAboveLow(span.low) : span.low;
     };
 
-    _PWPoint middle = ring::middleOf(inner, side);
+    _PWPoint middle = ring::middleOf(inner, side, sheet);
     const std::optional<int> taken = lastPlaceTaken(*this, side);
     const int place = taken ? wrapped(snapped(*taken + kSpacing)) : snapped(ring::along(middle, side));
     ring::along(*end, side) = place;

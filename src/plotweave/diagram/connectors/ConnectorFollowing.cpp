@@ -29,24 +29,24 @@ bool isMoving(const PWDiagramTableBase& box) {
 }
 
 /// `end` on its side of the box, pulled in if it is too close to a corner or past it.
-_PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap) {
+_PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap, _PWSize sheet) {
     const ring::Span span = ring::spanOf(inner, side);
     int& place = ring::along(end, side);
     if (place < span.low) place = snap ? span.snappedAboveLow(span.low) : span.low;
     if (place > span.high) place = snap ? span.snappedBelowHigh(span.high) : span.high;
-    ring::across(end, side) = ring::lineOf(inner, side);
+    ring::across(end, side) = ring::lineOf(inner, side, sheet);
     return end;
 }
 
 /// The same after a resize, judged by where the end was at the start: once pulled in, it does not slide back.
-_PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection side, bool snap) {
+_PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection side, bool snap, _PWSize sheet) {
     const ring::Span span = ring::spanOf(inner, side);
     int& place = ring::along(end, side);
     if (ring::along(original, side) < span.low) place = span.low;
     if (snap) place = span.snappedAboveLow(place);
     if (ring::along(original, side) > span.high) place = span.high;
     if (snap) place = span.snappedBelowHigh(place);
-    ring::across(end, side) = ring::lineOf(inner, side);
+    ring::across(end, side) = ring::lineOf(inner, side, sheet);
     return end;
 }
 
@@ -89,17 +89,17 @@ void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, in
     if (!movesSource && !movesTarget) return;
 
     const bool snap = getModel()->getSnapToGrid();
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
     const auto moved = [&](_PWPoint original) {
         const _PWPoint point = original + _PWPoint{dx, dy};
         return snap ? PWSnapPoint(point, false) : point;
     };
     const auto moveEnd = [&](PWDiagramCardinalPlug& plug, _PWPoint original) {
-        plug.placeEnd(movedEnd(moved(original), plug.boxRect(), plug.getPointingDirection(), snap));
+        plug.placeEnd(movedEnd(moved(original), plug.boxRect(), plug.getPointingDirection(), snap, sheet));
     };
 
     invalidateSurface();
     if (both && m_vertices.size() == m_originalVertices.size()) {
-        const _PWSize sheet = getDiagram()->getRealSheetSize();
         for (int i = 1; i < numberOfLines(); ++i)
             m_vertices[i] = polyline::clampToSheet(moved(m_originalVertices[i]), sheet);
     }
@@ -111,14 +111,15 @@ void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, in
 void PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase* box) {
     if (!checkIfHaveOriginalVertices() || (box != m_sourceBox && box != m_targetBox)) return;
     const _PWRect inner = box->getInnerRect();
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
     invalidateSurface();
     if (box == m_sourceBox) {
         m_sourcePlug->placeEnd(resizedEnd(m_vertices.front(), m_originalVertices.front(), inner,
-                                          m_sourcePlug->getPointingDirection(), getModel()->getSnapToGrid()));
+                                          m_sourcePlug->getPointingDirection(), getModel()->getSnapToGrid(), sheet));
     }
     if (box == m_targetBox) {
         m_targetPlug->placeEnd(resizedEnd(m_vertices.back(), m_originalVertices.back(), inner,
-                                          m_targetPlug->getPointingDirection(), false));
+                                          m_targetPlug->getPointingDirection(), false, sheet));
     }
     invalidateSurface();
 }

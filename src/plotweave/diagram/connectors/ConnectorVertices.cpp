@@ -37,8 +37,9 @@ Sides facingSides(_PWRect source, _PWRect target) {
 
 std::vector<_PWPoint> routeBetween(PWDiagramTableBase& source, PWDiagramTableBase& target) {
     const Sides sides = facingSides(source.getInnerRect(), target.getInnerRect());
-    _PWPoint start = ring::middleOf(source.getInnerRect(), sides.source);
-    _PWPoint end = ring::middleOf(target.getInnerRect(), sides.target);
+    const _PWSize sheet = source.getDiagram()->getRealSheetSize();
+    _PWPoint start = ring::middleOf(source.getInnerRect(), sides.source, sheet);
+    _PWPoint end = ring::middleOf(target.getInnerRect(), sides.target, sheet);
     source.redistributeBorderSpaceToRelationships(&start, nullptr);
     target.redistributeBorderSpaceToRelationships(&end, nullptr);
     return {start, end};
@@ -47,8 +48,9 @@ std::vector<_PWPoint> routeBetween(PWDiagramTableBase& source, PWDiagramTableBas
 std::vector<_PWPoint> routeToItself(PWDiagramTableBase& box) {
     constexpr int kRoomForLoop = 50;
     const _PWRect inner = box.getInnerRect();
-    const bool fitsRight = PWMaxX(inner) + kRoomForLoop < box.getDiagram()->getRealSheetSize().width;
-    _PWPoint start = ring::middleOf(inner, fitsRight ? PWDirectionRight : PWDirectionLeft);
+    const _PWSize sheet = box.getDiagram()->getRealSheetSize();
+    const bool fitsRight = PWMaxX(inner) + kRoomForLoop < sheet.width;
+    _PWPoint start = ring::middleOf(inner, fitsRight ? PWDirectionRight : PWDirectionLeft, sheet);
     _PWPoint end = start;
     box.redistributeBorderSpaceToRelationships(&start, &end);
     return {start, end};
@@ -108,7 +110,7 @@ int PWDiagramRelationBase::getVertexIndex(_PWPoint point) const {
 
 _PWPoint PWDiagramRelationBase::checkVerticeLinkedToTable(_PWPoint point, const PWDiagramTableBase* box) {
     if (!box) return point;
-    const _PWRect ring = ring::around(box->getInnerRect());
+    const _PWRect ring = ring::lines(box->getInnerRect(), box->getDiagram()->getRealSheetSize());
     const int left = point.x - PWMinX(ring);
     const int right = PWMaxX(ring) - point.x;
     const int top = point.y - PWMinY(ring);
@@ -120,9 +122,12 @@ _PWPoint PWDiagramRelationBase::checkVerticeLinkedToTable(_PWPoint point, const 
     return {point.x, top <= bottom ? PWMinY(ring) : PWMaxY(ring)};
 }
 
+/// Every list of vertices comes in here. None stays off the sheet, where it could not be reached.
 void PWDiagramRelationBase::replaceVertices(std::vector<_PWPoint> vertices) {
     if (numberOfLines() > 0) invalidateSurface();
     endChange();
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    for (_PWPoint& vertex : vertices) vertex = polyline::clampToSheet(vertex, sheet);
     m_vertices = std::move(vertices);
     m_sourcePlug->updateDirection(PWDirectionNone);
     m_targetPlug->updateDirection(PWDirectionNone);
@@ -194,7 +199,9 @@ PWStatus PWDiagramRelationBase::deleteAllMiddleVertices() {
 
 void PWDiagramRelationBase::offset(int dx, int dy) {
     invalidateSurface();
-    for (int i = 1; i < numberOfLines(); ++i) m_vertices[i] = m_vertices[i] + _PWPoint{dx, dy};
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    for (int i = 1; i < numberOfLines(); ++i)
+        m_vertices[i] = polyline::clampToSheet(m_vertices[i] + _PWPoint{dx, dy}, sheet);
     m_sourcePlug->updateDirection(PWDirectionNone);
     m_targetPlug->updateDirection(PWDirectionNone);
     invalidateSurface();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
@@ -74,8 +75,9 @@ PWStatus PWDiagramCardinalPlug::setVisible(bool visible) {
 void PWDiagramCardinalPlug::updateDirection(PWDirection direction) {
     if (direction == PWDirectionNone) {
         const _PWRect inner = boxRect();
-        direction = ring::sideOf(inner, endVertex(), kRingTolerance);
-        if (direction != PWDirectionNone) ring::across(endVertex(), direction) = ring::lineOf(inner, direction);
+        const _PWSize sheet = getDiagram()->getRealSheetSize();
+        direction = ring::sideOf(inner, endVertex(), kRingTolerance, sheet);
+        if (direction != PWDirectionNone) ring::across(endVertex(), direction) = ring::lineOf(inner, direction, sheet);
     }
     m_direction = direction;
     updatePosition();
@@ -131,7 +133,7 @@ void PWDiagramCardinalPlug::dragEnd(const _PWEvent& event) {
     _PWPoint end = event.getMousePoint();
     const PWDirection side = sideFacing(inner, end);
     const ring::Span span = ring::spanOf(inner, side);
-    ring::across(end, side) = ring::lineOf(inner, side);
+    ring::across(end, side) = ring::lineOf(inner, side, getDiagram()->getRealSheetSize());
 
     int& place = ring::along(end, side);
     place = std::min(std::max(place, span.low), span.high);

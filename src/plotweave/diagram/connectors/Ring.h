@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "plotweave/base/PWGeometry.h"
 #include "plotweave/diagram/PWDiagramTypes.h"
 
-/// The ring of a box, on which the ends of its connectors lie: its inner rectangle grown by the length of a plug.
+/// The ring of a box, on which the ends of its connectors lie: its inner rectangle grown by the length of a plug, and
+/// held on the sheet, as every vertex is, so that a box at the sheet's edge has its ends on that edge.
 /// A point on a side is described *along* the side and *across* it, so that one piece of code serves all four.
 /// `PWDirectionNone` counts as the right side.
 namespace plotweave::ring {
@@ -32,26 +34,32 @@ constexpr int& across(_PWPoint& point, PWDirection side) {
 }
 
 /// The across coordinate of every point on a side.
-constexpr int lineOf(_PWRect inner, PWDirection side) {
+constexpr int lineOf(_PWRect inner, PWDirection side, _PWSize sheet) {
     const _PWRect ring = around(inner);
     switch (side) {
-        case PWDirectionDown: return PWMaxY(ring);
-        case PWDirectionLeft: return PWMinX(ring);
-        case PWDirectionUp: return PWMinY(ring);
-        default: return PWMaxX(ring);
+        case PWDirectionDown: return std::clamp(PWMaxY(ring), 0, sheet.height);
+        case PWDirectionLeft: return std::clamp(PWMinX(ring), 0, sheet.width);
+        case PWDirectionUp: return std::clamp(PWMinY(ring), 0, sheet.height);
+        default: return std::clamp(PWMaxX(ring), 0, sheet.width);
     }
 }
 
-constexpr _PWPoint middleOf(_PWRect inner, PWDirection side) {
+/// The rectangle whose edges are the lines of the four sides.
+constexpr _PWRect lines(_PWRect inner, _PWSize sheet) {
+    return rectFromEdges(lineOf(inner, PWDirectionLeft, sheet), lineOf(inner, PWDirectionUp, sheet),
+                         lineOf(inner, PWDirectionRight, sheet), lineOf(inner, PWDirectionDown, sheet));
+}
+
+constexpr _PWPoint middleOf(_PWRect inner, PWDirection side, _PWSize sheet) {
     _PWPoint middle{PWMidX(inner), PWMidY(inner)};
-    across(middle, side) = lineOf(inner, side);
+    across(middle, side) = lineOf(inner, side, sheet);
     return middle;
 }
 
 /// The first side whose line is no more than `tolerance` from `point`.
-inline PWDirection sideOf(_PWRect inner, _PWPoint point, int tolerance) {
+inline PWDirection sideOf(_PWRect inner, _PWPoint point, int tolerance, _PWSize sheet) {
     for (const PWDirection side : {PWDirectionDown, PWDirectionLeft, PWDirectionUp, PWDirectionRight}) {
-        if (std::abs(across(point, side) - lineOf(inner, side)) <= tolerance) return side;
+        if (std::abs(across(point, side) - lineOf(inner, side, sheet)) <= tolerance) return side;
     }
     return PWDirectionNone;
 }

@@ -1,5 +1,6 @@
 // Deleting the selection: from the diagram, from the model, or from a live database.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ Objects selectedPlainObjects(const PWDiagram& diagram) {
         return isBoxType(object->getObjectType()) || (owner && owner->getSelected());
     });
     return objects;
+}
+
+/// Whether deleting the selection from the model would touch anything. View relations are left to their boxes.
+bool selectsWhatTheModelDeletes(const PWDiagram& diagram) {
+    if (!diagram.getSelectedShapes().empty() || !diagram.getSelectedGroups().empty()) return true;
+    const Objects connectors = diagram.getSelectedRelations();
+    return std::any_of(connectors.begin(), connectors.end(), [](const PWDiagramObject* connector) {
+        return connector->getObjectType() == PWDiagramObjectTypeRelation;
+    });
 }
 
 bool hostConfirms(const PWModel& model, const char* subject) {
@@ -85,16 +95,22 @@ std::string subjectOf(const std::vector<PWModelRelation*>& relations, const std:
 }  // namespace
 
 PWStatus PWDiagram::cmdDeleteSelectedDiagramObjects() {
-    const PWMacroNotifier bracket(m_model);
     cancelObjectDrag();
     const Objects objects = joined({getSelectedShapes(), getSelectedGroups()});
+    // Selected connectors stay, since they go only with their boxes, but lose their selection.
+    if (objects.empty()) {
+        if (!getSelectedRelations().empty()) unselectAll();
+        return PWStatusSuccess;
+    }
+    const PWMacroNotifier bracket(m_model);
     const PWStatus status = cmdDeleteDiagramObjects(&objects);
     unselectAll();
     return status;
 }
 
 PWStatus PWDiagram::cmdDeleteSelectedDiagramModelObjects() {
-    if (!hostConfirms(*m_model, nullptr)) return PWStatusSuccess;
+    // With nothing to delete there is nothing to ask.
+    if (!selectsWhatTheModelDeletes(*this) || !hostConfirms(*m_model, nullptr)) return PWStatusSuccess;
 
     const PWMacroNotifier bracket(m_model);
     cancelObjectDrag();

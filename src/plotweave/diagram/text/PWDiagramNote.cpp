@@ -185,8 +185,7 @@ void PWDiagramNote::cancelEdit() {
 }
 
 void PWDiagramNote::mouseDown(_PWEvent event, PWObjectAction action) {
-    if (getSelected() && inSelectMode(*this, event) && PWPointInRect(event.getMousePoint(), m_rect))
-        m_editOnRelease = true;
+    m_editOnRelease = getSelected() && inSelectMode(*this, event) && PWPointInRect(event.getMousePoint(), m_rect);
     TextObject::mouseDown(event, action);
 }
 
@@ -196,7 +195,8 @@ void PWDiagramNote::mouseMove(_PWEvent event) {
 }
 
 void PWDiagramNote::mouseUp(_PWEvent event) {
-    if (event.type == PWEventLeftMouseUp && std::exchange(m_editOnRelease, false)) editNote(event.control, true);
+    // Any end of the press ends the wait, also the double click that comes in place of the release.
+    if (std::exchange(m_editOnRelease, false) && event.type == PWEventLeftMouseUp) editNote(event.control, true);
     TextObject::mouseUp(event);
 }
 

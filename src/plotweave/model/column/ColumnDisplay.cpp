@@ -63,7 +63,8 @@ std::string PWModelField::getDisplayType() const {
     getRelatedProperties(related);
     const auto counts = [&related](PWModelObjectProperty property) { return contains(related, property); };
     const TimeType* timeType = findTimeType(getDatabaseType(), type);
-    const bool showsLength = counts(PropertyTableFieldLength) && (!timeType || getLength() >= 0);
+    // A length of 0 sets no size, except as the precision of a time, where only a negative length sets none.
+    const bool showsLength = counts(PropertyTableFieldLength) && (timeType ? getLength() >= 0 : getLength() > 0);
     const bool showsDecimal = counts(PropertyTableFieldDecimal);
     const std::string length = pwToString(getLength());
     const std::string decimal = pwToString(getDecimal());

@@ -216,7 +216,8 @@ public:
 
     // What a table box shows.
 
-    /// The type with its length, scale or sign, as far as they count in the model's present database.
+    /// The type with its length, scale or sign, as far as they count in the model's present database. No size is shown
+    /// where none is set: a length of 0 or less, or a negative one for a type whose length is the precision of a time.
     std::string getDisplayType() const;
     /// Never needed: the displayed type is worked out whenever it is asked for.
     void setDisplayType() {}

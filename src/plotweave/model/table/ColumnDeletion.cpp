@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/ChildCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -93,7 +94,7 @@ private:
 }  // namespace
 
 PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands) {
-    if (indexOfModelField(field) < 0) return fail(PWStatusModelFieldNotExist);
+    if (auto status = requireOwn(*this, field); failed(status)) return status;
 
     CommandCollector steps(getModel());
     if (cascade) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/ColumnCommands.h"
 #include "plotweave/model/commands/TableCommands.h"
@@ -50,6 +51,8 @@ PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int pos
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool on, CMDList* commands) {
+    if (!m_table) return fail(PWStatusModelFieldNotExist);
+    if (auto status = requireOwn(*m_table, field); failed(status)) return status;
     const int oldPosition = getFieldOrder(field);
     if (on == (oldPosition >= 0)) return succeed();
     setModelFieldPrimaryKey(field, oldPosition, on);

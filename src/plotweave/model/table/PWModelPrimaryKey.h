@@ -44,7 +44,8 @@ public:
     /// Takes the column out of the key and, with `on`, puts it in at `position`; one outside the key appends.
     PWStatus setModelFieldPrimaryKey(PWModelField* field, int position, bool on);
     /// Appends the column or takes it out, and either way makes it NOT NULL. A caller's list gains two commands when
-    /// the column was nullable; the history always gains one step.
+    /// the column was nullable; the history always gains one step. A column that is not in the key's table is refused
+    /// with `PWStatusModelFieldNotExist`.
     PWStatus cmdSetModelFieldPrimaryKey(PWModelField* field, bool on, CMDList* commands = nullptr);
     /// Toggles.
     PWStatus cmdSetModelFieldPrimaryKey(PWModelField* field, CMDList* commands = nullptr);

@@ -59,7 +59,8 @@ public:
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
     std::string formatDBSchemaIdent(bool qualify) const;
-    /// Moves the table, rewrites the views that read it and deletes a schema that is left empty, as one step.
+    /// Moves the table, rewrites the views that read it and deletes a schema that is left empty, as one step. Refuses a
+    /// schema of another model with `PWStatusModelDBSchemaNotExist`.
     PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
     /// The same by name (null or empty: no schema), creating a schema that does not exist. Refuses a schema that has
     /// a table or view of this table's name.

@@ -72,7 +72,8 @@ public:
     /// Changes only the link and the schemas' counts, and tells the host.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
-    /// leaves, and the views that read it follow. A schema left empty is deleted in the same step.
+    /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
+    /// another model with `PWStatusModelDBSchemaNotExist`.
     PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
     /// Also creates the schema if need be. Refused when a table or view there has this view's name.
     PWStatus cmdSetModelDBSchema(const char* schemaName, CMDList* commands = nullptr);

@@ -129,6 +129,8 @@ void PWParserSelectSQL::parseSQL(const std::string& text, int dialect) {
         quillet_create(dialect, text.c_str(), doubleQuotesMakeNames), &quillet_free);
     QSelectStmt* select = quillet_select(handle.get());
     if (!select || quillet_last_stmt_type(handle.get()) != QuilletStatementSelect) return;
+    // After an error the records hold what was read up to it, and a rename that went by them would miss the rest.
+    if (quillet_number_of_error(handle.get()) > 0) return;
     if (select->selectStart) m_selectOffset = static_cast<int>(select->selectStart - text.c_str());
     analyse(select);
 }

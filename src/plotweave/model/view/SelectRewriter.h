@@ -30,9 +30,10 @@ public:
     /// Renames a column of `table`, which may be a view. Returns whether one of the view's own columns is named after
     /// it.
     bool renameField(const PWModelObject& table, const std::string& oldName, const std::string& newName);
-    /// These two change the name, or the schema, of the references to `former`. They may be combined.
-    void renameTable(const FormerName& former, const std::string& newName);
-    void moveTable(const FormerName& former, const std::string& newSchemaName);
+    /// These two change the name, or the schema, of the references to `object` as it was, `former`. They may be
+    /// combined.
+    void renameTable(const PWModelObject& object, const FormerName& former, const std::string& newName);
+    void moveTable(const PWModelObject& object, const FormerName& former, const std::string& newSchemaName);
     /// Puts `schemaName` before each FROM item that has no schema.
     void qualifyTables(const std::string& schemaName);
 
@@ -41,6 +42,12 @@ public:
 private:
     using Part = PWParsedObject::Part;
 
+    /// A table or view by a name that the text may give it.
+    struct Sought : FormerName {
+        /// Whether another table or view has that name in another letter case.
+        bool rivalled = false;
+    };
+
     /// The FROM items that mean one table.
     struct Uses {
         std::vector<const PWParsedObject*> items;
@@ -48,10 +55,15 @@ private:
         bool unaliased = false;
     };
 
-    Uses usesOf(const FormerName& table) const;
-    bool spells(const Part& part, const FormerName& table) const;
+    Sought sought(const PWModelObject& object, const FormerName& former) const;
+    bool hasRivalColumn(const PWModelObject& owner, const std::string& oldName, const std::string& newName) const;
+    bool foldsBareNames() const;
+    bool givesColumn(const Part& part, const std::string& name, bool rivalled) const;
+    bool givesAlias(const Part& part, const std::string& alias) const;
+    Uses usesOf(const Sought& table) const;
+    bool spells(const Part& part, const Sought& table) const;
     bool admitsSchema(const PWParsedObject& column, const std::string& schemaName) const;
-    bool belongsTo(const PWParsedObject& column, const FormerName& table, const Uses& uses) const;
+    bool belongsTo(const PWParsedObject& column, const Sought& table, const Uses& uses) const;
     bool mayLieInSchema(const Part& table, const std::string& schemaName) const;
 
     void replace(const Part& part, const std::string& name);

@@ -88,8 +88,8 @@ PWStatus PWModelView::cmdUpdateModelSchema(PWModelObject* object, std::string ol
 PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const FormerName& former, CMDList* commands) {
     SelectRewriter rewriter(*this);
     const std::string schemaName = object.getModelDBSchemaName();
-    if (object.nameText() != former.name) rewriter.renameTable(former, object.nameText());
-    if (schemaName != former.schemaName) rewriter.moveTable(former, schemaName);
+    if (object.nameText() != former.name) rewriter.renameTable(object, former, object.nameText());
+    if (schemaName != former.schemaName) rewriter.moveTable(object, former, schemaName);
     return cmdSetSelectSQL(rewriter.result(), commands);
 }
 

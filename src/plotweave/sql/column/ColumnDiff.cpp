@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/dialect/Collations.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/FieldConditions.h"
 #include "plotweave/properties/FieldMaps.h"
@@ -121,6 +122,14 @@ std::string removeBracketsMSSQL(const std::string& text) {
 bool fieldCollationDiff(DatabaseType type, const PWSQL& sql, const PWModelField* column, const PWModelField* compared) {
     if (pwEqualStringsCI(column->getCollation(), compared->getCollation())) return false;
     if (!pwEmptyString(compared->getCollation())) return true;
+    if (isMySQLFamily(type) && !pwEmptyString(compared->getCharset())) {
+        // A character set of the column's own comes with its default collation, not with the table's.
+        const TextView charset = compared->getCharset();
+        if (const auto collation = defaultCollation(type, sql.databaseVersion, charset))
+            return !pwEqualStringsCI(column->getCollation(), *collation);
+        // Of a character set whose default is not known here, any collation will do.
+        return !pwEqualStringsCI(charsetOfCollation(column->getCollation()), charset);
+    }
     const std::string* inherited = inheritedCollation(type, sql, *compared);
     return !inherited || !pwEqualStringsCI(column->getCollation(), *inherited);
 }
@@ -139,6 +148,9 @@ bool sameDataType_Length(int serverVersion, const PWModelField* column, const PW
 std::string getFieldCharsetDefault(const PWSQL& sql, const PWModelField* column) {
     if (!column) return "";
     if (!pwEmptyString(column->getCharset())) return column->getCharset();
+    // A collation of the column's own brings its character set.
+    if (isMySQLFamily(column->getDatabaseType()) && !pwEmptyString(column->getCollation()))
+        return std::string(charsetOfCollation(column->getCollation()));
     const std::string* inherited = tableDefault(sql.columnCharsetDefaults, sql, *column);
     return inherited ? *inherited : "";
 }

@@ -17,7 +17,8 @@ bool fieldDefaultDiffMSSQL(DatabaseType type, const PWModelField* column, const 
 /// Without up to two parentheses at each end. They need not pair, so the result is only good for comparing.
 std::string removeBracketsMSSQL(const std::string& text);
 
-/// A `compared` that names no collation takes the default one that the buffer knows.
+/// A `compared` that names no collation takes the default one: in MySQL and MariaDB that of its own character set, if
+/// it names one, and otherwise the one that the buffer knows for its table.
 bool fieldCollationDiff(DatabaseType type, const PWSQL& sql, const PWModelField* column, const PWModelField* compared);
 
 /// Whether type and length are the same. Before SQL Server 9 the large types stand in for those of length MAX.
@@ -25,7 +26,7 @@ bool sameDataType_Length(int version, const PWModelField* column, const PWModelF
 
 // What the buffer knows of the server; "" when it does not say, or for a null column.
 
-/// The column's own character set, or else that of its table.
+/// The column's own character set; in MySQL and MariaDB that of its own collation; or else that of its table.
 std::string getFieldCharsetDefault(const PWSQL& sql, const PWModelField* column);
 /// The name of the constraint that holds the column's default.
 std::string getFieldDefaultValueName_MSSQL(const PWSQL& sql, const PWModelField* column);

@@ -37,8 +37,9 @@ std::string fraction(const ColumnSource& source) {
 
 std::string typeArguments(const ColumnSource& source) {
     const TypeName& type = source.type;
-    if (type.isAny({"char", "varchar", "binary", "varbinary"})) return source.size();
-    if (isInteger(type) || type.is("bit")) return source.attributes.length > 0 ? source.size() : "";
+    // Without a size the server takes its own, or refuses the type: a size of 0 would be taken as one.
+    if (isInteger(type) || type.isAny({"bit", "char", "varchar", "binary", "varbinary"}))
+        return source.attributes.length > 0 ? source.size() : "";
     if (hasScale(type)) return source.sizeAndScale(0);
     if (hasValueList(type))
         return source.texts.enumValue ? "(" + source.out.fragment(*source.texts.enumValue) + ")" : "";

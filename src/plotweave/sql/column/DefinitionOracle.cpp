@@ -38,11 +38,12 @@ std::string sizeWithUnit(const ColumnSource& source) {
 std::string typeArguments(const ColumnSource& source) {
     constexpr int kAnyScale = std::numeric_limits<int>::min();
     const TypeName& type = source.type;
+    // Without a size the server takes its own, or refuses the type.
+    if (source.attributes.length <= 0) return "";
     if (type.isAny({"varchar2", "varchar", "char varying", "character varying"}))
         return source.texts.unit.empty() ? source.size() : sizeWithUnit(source);
     if (type.isAny({"nvarchar2", "nchar varying", "national char varying", "national character varying", "raw"}))
         return source.size();
-    if (source.attributes.length <= 0) return "";
     if (type.isAny({"char", "character"})) return sizeWithUnit(source);
     if (type.isAny({"nchar", "national char", "national character"})) return source.size();
     if (type.isAny({"number", "numeric", "decimal"})) return source.sizeAndScale(kAnyScale);

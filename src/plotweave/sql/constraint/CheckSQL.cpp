@@ -18,6 +18,14 @@ std::string definitionSQL(const SQLContext& out, const CheckAttributes& check) {
 
 }  // namespace
 
+namespace plotweave {
+
+bool hasCondition(const PWModelCheck& check) {
+    return !pwTrimAsString(check.attributes().expression).empty();
+}
+
+}  // namespace plotweave
+
 PWStatus PWModelCheck::getSQL(PWSQL& sql, std::string& text) {
     const SQLContext out(sql, *this, owner());
     if (out.writes(PropertyCheck)) text += definitionSQL(out, m_attributes);
@@ -27,6 +35,11 @@ PWStatus PWModelCheck::getSQL(PWSQL& sql, std::string& text) {
 PWStatus PWModelCheck::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyCheck)) return PWStatusSuccess;
+    // CHECK () is refused everywhere.
+    if (!hasCondition(*this)) {
+        out.addRemark("Check " + out.leadingName() + "left out, no expression");
+        return PWStatusSuccess;
+    }
     addDefinition(out, definitionSQL(out, m_attributes));
     if (out.isSQLServer() && !m_attributes.enabled) addStateChange(out, false);
     out.addFirstComment();
@@ -35,7 +48,8 @@ PWStatus PWModelCheck::getCreateSQL(PWSQL& sql) {
 
 PWStatus PWModelCheck::getDropSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
-    if (out.writes(PropertyCheck) && !out.isSQLite()) out.dropConstraint();
+    // One without a condition was never made.
+    if (out.writes(PropertyCheck) && !out.isSQLite() && hasCondition(*this)) out.dropConstraint();
     return PWStatusSuccess;
 }
 

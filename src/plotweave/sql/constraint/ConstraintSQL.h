@@ -4,6 +4,8 @@
 
 #include "plotweave/sql/SQLContext.h"
 
+class PWModelCheck;
+
 // What the SQL of foreign keys, constraints, rules and triggers shares.
 
 namespace plotweave {
@@ -18,6 +20,10 @@ void addStateChange(const SQLContext& out, bool enabled);
 
 /// Adds a whole DROP statement: among the changes of a table that stays, or else ahead of everything.
 void addDropStatement(const SQLContext& out, const std::string& statement);
+
+/// Whether the check has a condition: more than blanks. Without one it is written nowhere, since CHECK () is refused
+/// everywhere, and the comparison takes it for none.
+bool hasCondition(const PWModelCheck& check);
 
 /// Whether the objects, either of which may be null, have the same name under the case rule of `a`.
 bool sameName(const PWModelObject* a, const PWModelObject* b);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/sql/IndexMethodSQL.h"
 #include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 
@@ -10,10 +11,17 @@ using namespace plotweave;
 
 namespace {
 
-constexpr std::string_view kIndexMethods[] = {"btree", "hash", "gist", "spgist", "gin", "brin"};
-
 bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
-    return sql.databaseVersion >= version(9, 2) && pwEqualStringsCI(exclude.indexMethod, "gist");
+    const PostgreSQLIndexMethod* method = postgreSQLIndexMethod(exclude.indexMethod, sql.databaseVersion);
+    return sql.databaseVersion >= version(9, 2) && method && method->name == "gist";
+}
+
+/// The built-in method that the constraint names, where the server has none of that name or cannot hold the constraint
+/// with it; null for any other.
+const PostgreSQLIndexMethod* unfitMethod(const SQLContext& out, const ExcludeAttributes& exclude) {
+    const PostgreSQLIndexMethod* method = builtInMethod(out, exclude.indexMethod);
+    if (!method || (method->isOn(out.sql().databaseVersion) && method->takesExclusion)) return nullptr;
+    return method;
 }
 
 /// What the remarks on a word of the constraint begin with.
@@ -67,12 +75,11 @@ std::string storageSQL(const SQLContext& out, const ExcludeAttributes& exclude) 
 
 std::string definitionSQL(const SQLContext& out, const PWModelExclude& constraint) {
     const ExcludeAttributes& exclude = constraint.attributes();
-    const std::string method =
-        out.knownWord(indexMethodSQL(exclude.indexMethod), kIndexMethods, remarkSubject(out, "index method"));
+    const std::string method = postgreSQLMethodSQL(out, exclude.indexMethod);
     std::string text = out.leadingName() + "EXCLUDE ";
     if (!method.empty()) text += "USING " + method + " ";
     if (constraint.numberOfModelExcludeElements() > 0) {
-        const bool ordered = method.empty() || pwEqualStringsCI(method, "btree");
+        const bool ordered = exclude.indexMethod.empty() || method == "btree";
         const auto element = [&](const PWModelExcludeElement* entry) { return elementSQL(out, *entry, ordered); };
         text += "(" + commaList(*constraint.getModelExcludeElements(), element) + ")";
     }
@@ -100,7 +107,8 @@ bool sameElement(const PWModelExcludeElement& x, const PWModelExcludeElement& y,
 }
 
 bool optionsDiffer(const PWSQL& sql, const ExcludeAttributes& a, const ExcludeAttributes& b) {
-    return !pwEqualStringsCI(indexMethodSQL(a.indexMethod), indexMethodSQL(b.indexMethod)) ||
+    return postgreSQLMethodOnServer(sql.databaseVersion, a.indexMethod) !=
+               postgreSQLMethodOnServer(sql.databaseVersion, b.indexMethod) ||
            a.fillFactor != b.fillFactor || (hasBuffering(sql, b) && !pwEqualStringsCI(a.buffering, b.buffering)) ||
            a.deferred != b.deferred || (!a.deferred && a.deferrable != b.deferrable) || a.predicate != b.predicate ||
            indexTablespaceDiffers(sql, a.indexTableSpace, b.indexTableSpace);
@@ -127,6 +135,12 @@ PWStatus PWModelExclude::getSQL(PWSQL& sql, std::string& text) {
 PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyExclude)) return PWStatusSuccess;
+    if (const PostgreSQLIndexMethod* method = unfitMethod(out, m_attributes)) {
+        const char* reason =
+            method->isOn(sql.databaseVersion) ? " holds no exclusion constraint" : " is not on the server";
+        out.addRemark("Exclude " + out.leadingName() + "left out, index method " + m_attributes.indexMethod + reason);
+        return PWStatusSuccess;
+    }
     addDefinition(out, definitionSQL(out, *this));
     out.addFirstComment();
     return PWStatusSuccess;
@@ -134,7 +148,8 @@ PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
 
 PWStatus PWModelExclude::getDropSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
-    if (out.writes(PropertyExclude) && out.isNamed())
+    // One whose method cannot hold it was never made.
+    if (out.writes(PropertyExclude) && out.isNamed() && !unfitMethod(out, m_attributes))
         addDropStatement(out, (sql.standaloneConstraints ? out.alterTable() : "") + "DROP CONSTRAINT " + out.name());
     return PWStatusSuccess;
 }

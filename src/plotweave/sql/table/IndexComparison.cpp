@@ -7,6 +7,7 @@
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/properties/IndexFieldMaps.h"
+#include "plotweave/sql/IndexMethodSQL.h"
 #include "plotweave/sql/SQLContext.h"
 #include "plotweave/sql/SQLText.h"
 #include "plotweave/sql/table/IndexDefinition.h"
@@ -53,7 +54,7 @@ bool needsRebuild(PWModelObjectProperty property, const PWSQL& sql, const PWMode
         }
         case PropertyIndexTablespace: return indexTablespaceDiffers(sql, current.tablespace, wanted.tablespace);
         case PropertyIndexMethod:
-            // The same index may be named "", "B-Tree" or "btree", and one that the server lacks is made a B-tree.
+            // As the server reports it: the same index may be named "", "B-Tree" or "btree", and "R-Tree" or "gist".
             if (type == DatabaseTypePostgreSQL)
                 return postgreSQLMethodOnServer(sql.databaseVersion, current.method) !=
                        postgreSQLMethodOnServer(sql.databaseVersion, wanted.method);

@@ -5,6 +5,7 @@
 
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/sql/IndexMethodSQL.h"
 #include "plotweave/sql/SQLText.h"
 
 namespace plotweave {
@@ -52,29 +53,6 @@ std::string mySQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     return text;
 }
 
-struct Method {
-    const char* name;
-    int since;
-};
-
-constexpr Method kPostgreSQLMethods[] = {
-    {"btree", 0}, {"hash", 0}, {"gist", 0}, {"rtree", 0}, {"gin", 0}, {"spgist", 0}, {"brin", version(9, 5)},
-};
-
-/// The server's word for a method; "" for one that it does not know.
-std::string postgreSQLMethod(int serverVersion, const std::string& stored) {
-    std::string method = pwToLower(indexMethodSQL(stored));
-    if (method == "r-tree") return "rtree";
-    for (const Method& known : kPostgreSQLMethods) {
-        if (method == known.name && serverVersion >= known.since) return method;
-    }
-    return {};
-}
-
-std::string postgreSQLMethod(const SQLContext& out, const std::string& stored) {
-    return postgreSQLMethod(out.sql().databaseVersion, stored);
-}
-
 std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& entry, bool isOrdered) {
     std::string text;
     if (out.since(9, 1) && !entry.collation.empty() && entry.collation != "default") {
@@ -87,7 +65,8 @@ std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& e
 
 std::string postgreSQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     const IndexAttributes& attributes = index.attributes();
-    const std::string method = postgreSQLMethod(out, attributes.method);
+    const std::string method = postgreSQLMethodSQL(out, attributes.method);
+    // Only a B-tree sorts, and it is what the server makes of an index without a method.
     const bool isOrdered = out.since(8, 3) && (attributes.method.empty() || method == "btree");
 
     std::string text = index.isUnique() ? "UNIQUE INDEX " : "INDEX ";
@@ -154,11 +133,6 @@ std::string sqlServerDefinition(const SQLContext& out, const PWModelIndex& index
 
 }  // namespace
 
-std::string postgreSQLMethodOnServer(int serverVersion, const std::string& stored) {
-    const std::string method = postgreSQLMethod(serverVersion, stored);
-    return method.empty() ? "btree" : method;
-}
-
 std::string indexDefinition(const SQLContext& out, const PWModelIndex& index) {
     switch (out.type()) {
         case DatabaseTypeMySQL:
@@ -194,16 +168,17 @@ std::string parameterWord(const SQLContext& out, const std::string& stored, std:
 
 std::optional<StorageParameter> storageParameter(const SQLContext& out, const std::string& method,
                                                  const IndexAttributes& index, PWModelObjectProperty property) {
-    const bool isGin = pwEqualStringsCI(method, "gin");
-    // Neither keeps free room in its pages.
-    const bool hasFillFactor = !isGin && !(pwEqualStringsCI(method, "brin") && out.since(9, 5));
-    if (property == PropertyIndexFillFactor && out.since(8, 2) && hasFillFactor) {
+    // One that the server is too old for makes a B-tree; one that is not built in takes what the design gives it.
+    const PostgreSQLIndexMethod* builtIn = builtInMethod(out, method);
+    const bool isOn = builtIn && builtIn->isOn(out.sql().databaseVersion);
+    const auto is = [&](std::string_view name) { return isOn && builtIn->name == name; };
+    if (property == PropertyIndexFillFactor && out.since(8, 2) && (!isOn || builtIn->takesFillFactor)) {
         return StorageParameter{"fillfactor", index.fillFactor < 0 ? "" : pwToString(index.fillFactor)};
     }
-    if (property == PropertyIndexBuffering && out.since(9, 2) && pwEqualStringsCI(method, "gist")) {
+    if (property == PropertyIndexBuffering && out.since(9, 2) && is("gist")) {
         return StorageParameter{"buffering", parameterWord(out, index.buffering, kGistBufferings, "buffering")};
     }
-    if (property == PropertyIndexFastUpdate && out.since(8, 4) && isGin) {
+    if (property == PropertyIndexFastUpdate && out.since(8, 4) && is("gin")) {
         return StorageParameter{"fastupdate", parameterWord(out, index.fastUpdate, kBooleans, "fastupdate")};
     }
     return std::nullopt;

@@ -13,10 +13,6 @@ namespace plotweave {
 /// All that follows the word CREATE.
 std::string indexDefinition(const SQLContext& out, const PWModelIndex& index);
 
-/// The method that a PostgreSQL server of that version gives the index: the word written after USING, or "btree" where
-/// none is.
-std::string postgreSQLMethodOnServer(int serverVersion, const std::string& stored);
-
 /// The case rule for the names of the index's schema and tablespace.
 bool tableIsCaseSensitive(const PWModelIndex& index);
 

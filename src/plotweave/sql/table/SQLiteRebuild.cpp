@@ -1,6 +1,8 @@
 #include "plotweave/sql/table/SQLiteRebuild.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -28,11 +30,15 @@ bool isTaken(const std::string& name, const PWModel* model) {
                                [&](PWModelObjectType kind) { return !index.named(kind, name).empty(); });
 }
 
-/// The local date and time, and a number after them where a backup of the same second is known already.
-std::string freeStamp(const PWModelTable& current, const PWModelTable& wanted, const std::tm& now) {
-    const int date = (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
-    const int time = now.tm_hour * 10000 + now.tm_min * 100 + now.tm_sec;
-    const std::string dated = pwToString(date) + pwToString(time);
+/// The local date, time and microsecond, and a number after them where a backup of that name is known already.
+std::string freeStamp(const PWModelTable& current, const PWModelTable& wanted, const LocalMoment& now) {
+    constexpr int kMicrosecondDigits = 6;
+    const std::tm& local = now.time;
+    const int date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    const int time = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
+    std::string microsecond = pwToString(now.microsecond);
+    microsecond.insert(0, kMicrosecondDigits - std::min<std::size_t>(microsecond.size(), kMicrosecondDigits), '0');
+    const std::string dated = pwToString(date) + pwToString(time) + "_" + microsecond;
     const std::string prefix = "_" + wanted.nameText() + "_old_";
     std::string stamp = dated;
     for (int number = 2; isTaken(prefix + stamp, current.getModel()) || isTaken(prefix + stamp, wanted.getModel());
@@ -40,6 +46,13 @@ std::string freeStamp(const PWModelTable& current, const PWModelTable& wanted, c
         stamp = dated + "_" + pwToString(number);
     }
     return stamp;
+}
+
+/// The renaming needs the foreign keys off, so what could refuse it must do so before they are: a table, view or index
+/// of the backup's name that neither model knows, or a database that cannot be written.
+void tryBackupName(const SQLContext& out, const std::string& backup) {
+    out.addPrefix("CREATE TABLE " + out.qualifier() + backup + " (x)");
+    out.addPrefix("DROP TABLE " + out.qualifier() + backup);
 }
 
 void renameToBackup(const SQLContext& out, const PWModelTable& current, const std::string& backup) {
@@ -72,8 +85,26 @@ void copyRows(const SQLContext& into, const PWModelTable& current, const PWModel
     into.addSuffix("INSERT INTO " + into.qualifiedTable() + " (" + columns + ") SELECT " + columns + " FROM " + from);
 }
 
+bool isOfKind(const PWSQLQuery& statement, PWModelObjectType kind) {
+    return statement.object && statement.object->getObjectType() == kind;
+}
+
 bool isNotOfTrigger(const PWSQLQuery& statement) {
-    return !statement.object || statement.object->getObjectType() != PWModelObjectTypeTrigger;
+    return !isOfKind(statement, PWModelObjectTypeTrigger);
+}
+
+bool isNotOfIndexOrTrigger(const PWSQLQuery& statement) {
+    return isNotOfTrigger(statement) && !isOfKind(statement, PWModelObjectTypeIndex);
+}
+
+/// Turns the foreign keys back on before the new table's indexes and triggers, written since `first`, are made.
+void enableForeignKeysBeforeAttachments(const SQLContext& out, std::ptrdiff_t first) {
+    std::vector<PWSQLQuery>& suffix = out.sql().suffixSQLs;
+    const auto attachments = std::stable_partition(suffix.begin() + first, suffix.end(), isNotOfIndexOrTrigger);
+    std::vector<PWSQLQuery> later(std::make_move_iterator(attachments), std::make_move_iterator(suffix.end()));
+    suffix.erase(attachments, suffix.end());
+    out.addSuffix("PRAGMA foreign_keys = ON");
+    std::ranges::move(later, std::back_inserter(suffix));
 }
 
 /// `wanted` with all that it holds, filled from `from` before its triggers exist, which must not fire for those rows.
@@ -107,7 +138,25 @@ void rehearse(const SQLContext& out, PWModelTable& current, PWModelTable& wanted
 
 }  // namespace
 
-PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const std::tm& now) {
+LocalMoment uniqueLocalMoment() {
+    using namespace std::chrono;
+    static std::atomic<long long> lastGiven{0};
+    const long long now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    long long previous = lastGiven.load();
+    long long given = 0;
+    do {
+        given = std::max(now, previous + 1);
+    } while (!lastGiven.compare_exchange_weak(previous, given));
+
+    constexpr long long kPerSecond = 1'000'000;
+    const std::time_t second = static_cast<std::time_t>(given / kPerSecond);
+    LocalMoment moment;
+    localtime_r(&second, &moment.time);
+    moment.microsecond = static_cast<int>(given % kPerSecond);
+    return moment;
+}
+
+PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const LocalMoment& now) {
     const SQLContext out(sql, current, &wanted, &wanted);
     const std::string stamp = freeStamp(current, wanted, now);
     const std::string backup = out.quote("_" + wanted.nameText() + "_old_" + stamp);
@@ -115,13 +164,15 @@ PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wan
     // The caller's buffer keeps the key's name only while the table is written.
     const std::string callersKeyName = std::exchange(sql.existingKeyName, current.getModelPrimaryKey()->nameText());
     if (canRename) {
+        tryBackupName(out, backup);
         rehearse(out, current, wanted, "_" + wanted.nameText() + "_new_" + stamp);
         renameToBackup(out, current, backup);
     } else {
         copyToBackup(out, backup);
     }
+    const auto newTableStatements = std::ssize(sql.suffixSQLs);
     const PWStatus status = createAndFill(sql, current, wanted, backup);
-    if (canRename) out.addSuffix("PRAGMA foreign_keys = ON");
+    if (canRename) enableForeignKeysBeforeAttachments(out, newTableStatements);
     sql.existingKeyName = callersKeyName;
     return status;
 }

@@ -1,6 +1,5 @@
 // The statements that create, alter and drop a table. What only one database knows is in its `TableWriter`.
 
-#include <ctime>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,13 +75,6 @@ SQLContext alterContext(PWSQL& sql, PWModelTable& current, PWModelTable& wanted)
     return {sql, current, current.getDatabaseType() == DatabaseTypeSQLServer ? &wanted : &current, &wanted};
 }
 
-std::tm localTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 }  // namespace
 
 PWStatus PWModelTable::getCreateSQL(PWSQL& sql) {
@@ -118,7 +110,7 @@ PWStatus PWModelTable::getAlterSQL(PWSQL& sql, PWModelTable* wanted) {
     if (!wanted) return PWStatusSuccess;
     const SQLContext out = alterContext(sql, *this, *wanted);
     if (!out.writes(PropertyTable)) return PWStatusSuccess;
-    if (out.isSQLite() && sql.rebuildTable) return rebuildSQLiteTable(sql, *this, *wanted, localTime());
+    if (out.isSQLite() && sql.rebuildTable) return rebuildSQLiteTable(sql, *this, *wanted, uniqueLocalMoment());
     const auto properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsTable(out.type()), sql, wanted, this);
     getAlterSQL_Options(sql, wanted, {properties.begin(), properties.end()});
