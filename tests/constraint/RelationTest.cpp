@@ -47,6 +47,33 @@ TEST_F(ForeignKey, RenameTellsTheHostUnlessItIsRefused) {
     EXPECT_THAT(updateKinds(), ElementsAre(PWUpdateRelationRenamed));
 }
 
+TEST_F(ForeignKey, ARelationWithoutATableIsRefusedAndAddsNothing) {
+    model.registerLocalizedFormatFunction([](const char*) { return "%s"; });
+    model.resetHistory();
+    const struct {
+        const char* name;
+        PWModelTable* source;
+        PWModelTable* target;
+        PWStatus status;
+        const char* text;
+    } cases[] = {
+        {"lost", source, nullptr, PWStatusModelRelationTarTableNotExist, "lost"},
+        {nullptr, nullptr, target, PWStatusModelRelationSrcTableNotExist, " -> target"},
+        {"", nullptr, nullptr, PWStatusModelRelationSrcTableNotExist, " -> "},
+    };
+    for (const auto& c : cases) {
+        PWModelRelation* added = relation;
+        CMDList commands;
+        EXPECT_EQ(model.cmdCreateModelRelation(&added, c.name, nullptr, c.source, c.target, true, &commands), c.status);
+        EXPECT_EQ(model.getLastStatus(), c.status);
+        EXPECT_STREQ(model.getLastStatusMessage(), c.text);
+        EXPECT_EQ(added, relation);
+        EXPECT_THAT(commands, IsEmpty());
+    }
+    EXPECT_THAT(model.getModelRelations(), ElementsAre(relation));
+    EXPECT_EQ(model.getUndoCount(), 0);
+}
+
 TEST_F(ForeignKey, CardinalitiesFollowFromKeysAndNullability) {
     column("k1")->setModelFieldPrimaryKey(true);
     column("k2")->setModelFieldPrimaryKey(true);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "constraintsql/Sample.h"
 
 namespace plotweave::test {
@@ -84,43 +87,96 @@ TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
     EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, capital).size(), 2u);
 }
 
-TEST(ForeignKeySQL, AKeyWithoutATableOrColumnFailsAndWritesNothing) {
+/// Statuses read as their argument, which names the relation.
+const char* relationTexts(const char* key) {
+    return std::string_view(key).starts_with("PWModelRelation") ? "%s" : nullptr;
+}
+
+/// The drop of the sample's key, alone.
+Texts dropOf(DatabaseType type) {
+    switch (type) {
+        case DatabaseTypeMySQL: return {"ALTER TABLE `s`.`t` DROP FOREIGN KEY `fk`"};
+        case DatabaseTypeSQLServer: return {"ALTER TABLE [s].[t] DROP CONSTRAINT [fk]"};
+        case DatabaseTypeSQLite: return {};
+        default: return {R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")"};
+    }
+}
+
+TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
+    constexpr PWStatus kColumns = PWStatusModelRelationError;
     const struct {
+        const char* what;
         Sample::Change damage;
         PWStatus status;
+        bool listsDiffer = false;
     } cases[] = {
-        {[](Sample& s) { s.key->setTargetTable(nullptr); }, PWStatusModelRelationTarTableNotExist},
-        {[](Sample& s) { s.key->setSourceTable(nullptr); }, PWStatusModelRelationSrcTableNotExist},
-        {[](Sample& s) {
+        {"no target table", [](Sample& s) { s.key->setTargetTable(nullptr); }, PWStatusModelRelationTarTableNotExist},
+        {"no source table", [](Sample& s) { s.key->setSourceTable(nullptr); }, PWStatusModelRelationSrcTableNotExist},
+        {"an entry without a column",
+         [](Sample& s) {
              s.key->setSourceFields({s.a, nullptr});
          },
-         PWStatusModelRelationError},
-        {[](Sample& s) { s.key->setTargetFields({nullptr}); }, PWStatusModelRelationError},
+         kColumns, true},
+        {"no target columns", [](Sample& s) { s.key->setTargetFields({}); }, kColumns, true},
+        {"no columns", [](Sample& s) { s.key->setAttributes({}); }, kColumns, true},
+        {"two target columns for one", [](Sample& s) { s.key->addTargetField(s.p->modelFieldWithName("b")); }, kColumns,
+         true},
+        {"a source column deleted", [](Sample& s) { s.t->cmdDeleteModelField(s.a, false); }, kColumns},
+        {"a target column deleted", [](Sample& s) { s.p->cmdDeleteModelField(s.p->modelFieldWithName("a"), false); },
+         kColumns},
     };
-    for (const Target& target : {kPostgreSQL, kMySQL, kSQLite}) {
-        for (const auto& [damage, status] : cases) {
+    for (const Target& target : {kPostgreSQL, kMySQL, kSQLite, kOracle, kSQLServer}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", database type " + std::to_string(target.type));
             Sample whole(target.type);
-            Sample broken(target.type, damage);
+            Sample broken(target.type, c.damage);
+            broken.model.registerLocalizedFormatFunction(relationTexts);
+            const auto failsNamingIt = [&](PWStatus result) {
+                const bool recorded = broken.model.getLastStatus() == c.status &&
+                                      broken.model.getLastStatusMessage() == std::string("fk");
+                broken.model.succeed();
+                return result == c.status && recorded;
+            };
             PWSQL sql = bufferFor(target);
             std::string text;
-            EXPECT_EQ(broken.key->getSQL(sql, text), status);
-            EXPECT_EQ(broken.key->getCreateSQL(sql), status);
-            EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), status);
-            EXPECT_EQ(whole.key->getAlterSQL(sql, broken.key), status);
+            EXPECT_TRUE(failsNamingIt(broken.key->getSQL(sql, text)));
+            EXPECT_TRUE(failsNamingIt(broken.key->getCreateSQL(sql)));
             EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
             EXPECT_TRUE(text.empty()) << text;
-            // The drop needs only the table and the name.
-            if (status == PWStatusModelRelationSrcTableNotExist) {
-                EXPECT_EQ(broken.key->getDropSQL(sql), status);
+            // The key that exists stays, unless the design drops a column that it uses.
+            EXPECT_TRUE(failsNamingIt(whole.key->getAlterSQL(sql, broken.key)));
+            const bool columnGoes = std::string_view(c.what).ends_with("deleted");
+            EXPECT_EQ(textsOf(sql), columnGoes ? dropOf(target.type) : Texts{});
+            sql.clearSQLs();
+
+            // A key that exists is dropped by its table and name, whatever else it lacks. A column deleted from the
+            // design is none in the database.
+            if (c.status == PWStatusModelRelationSrcTableNotExist) {
+                EXPECT_TRUE(failsNamingIt(broken.key->getDropSQL(sql)));
+                EXPECT_TRUE(failsNamingIt(broken.key->getAlterSQL(sql, whole.key)));
                 EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            } else if (target.type == DatabaseTypePostgreSQL && (c.listsDiffer || c.status != kColumns)) {
+                EXPECT_EQ(broken.key->getAlterSQL(sql, whole.key), PWStatusSuccess);
+                EXPECT_EQ(textsOf(sql), (Texts{R"(ALTER TABLE "s"."t" DROP CONSTRAINT "fk")",
+                                               R"(ALTER TABLE "s"."t" ADD CONSTRAINT "fk" FOREIGN KEY ("a") )"
+                                               R"(REFERENCES "s"."p" ("a"))"}));
             }
 
             const std::vector<PWModelObjectProperty> columns{PropertyRelationSourceFields,
                                                              PropertyRelationTargetFields};
-            EXPECT_EQ(whole.key->getDiff(sql, broken.key, {}, columns), status == PWStatusModelRelationError);
+            EXPECT_EQ(whole.key->getDiff(sql, broken.key, {}, columns), c.listsDiffer);
             EXPECT_EQ(broken.key->getDiff(sql, broken.key, {}, columns), false);
         }
     }
+}
+
+TEST(ForeignKeySQL, ANamelessKeyIsNamedByItsTables) {
+    Sample s(DatabaseTypePostgreSQL);
+    s.model.registerLocalizedFormatFunction(relationTexts);
+    PWModelRelation nameless(&s.model, "", s.t, s.p);
+    PWSQL sql = bufferFor(kPostgreSQL);
+    EXPECT_EQ(nameless.getCreateSQL(sql), PWStatusModelRelationError);
+    EXPECT_STREQ(s.model.getLastStatusMessage(), "t -> p");
 }
 
 void everyUniqueOption(Sample& s) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
 
 #include <regex>
 
 #include "TableDraft.h"
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -36,6 +38,17 @@ PWModelView* addView(PWModel& model, const char* name, const std::string& select
     model.createModelView(&view, name);
     view->setSelectSQL(select);
     return view;
+}
+
+/// Gives the design what the server needs to run its script.
+void readyFor(Database& database, PWModel& model, const Design& design) {
+    model.setDatabaseVersion(database.version());
+    design.customer->modelTriggerAtIndex(0)->setStatement(
+        model.getDatabaseType() == DatabaseTypeSQLite ? "BEGIN SELECT 1; END" : "SET @changed = 1");
+    design.customer->setModelPrimaryKeyName("pk_customer");
+    design.orders->setModelPrimaryKeyName("pk_orders");
+    design.orders->modelFieldWithName("id")->setAutoInc(true);
+    design.orders->setAutoIncValue(100);
 }
 
 /// p (id, keyed p_pkey), c (id, p, keyed, indexed on p) and g (c), in this order, with keys without a name from c to p
@@ -79,15 +92,7 @@ std::unique_ptr<PWModel> familyWithNamelessKeys(DatabaseType type, int version) 
 
 class ExportOnServer : public testing::TestWithParam<DatabaseType> {
 protected:
-    ExportOnServer() {
-        model->setDatabaseVersion(database.version());
-        design.customer->modelTriggerAtIndex(0)->setStatement(GetParam() == DatabaseTypeSQLite ? "BEGIN SELECT 1; END"
-                                                                                               : "SET @changed = 1");
-        design.customer->setModelPrimaryKeyName("pk_customer");
-        design.orders->setModelPrimaryKeyName("pk_orders");
-        design.orders->modelFieldWithName("id")->setAutoInc(true);
-        design.orders->setAutoIncValue(100);
-    }
+    ExportOnServer() { readyFor(database, *model, design); }
 
     /// Runs the script, then again with its drop part, which must end in the same database.
     std::vector<std::string> catalogueAfterBothRuns() {
@@ -164,6 +169,96 @@ TEST_P(ExportOnServer, HostileNamesAndCommentsArriveAsWritten) {
     if (GetParam() == DatabaseTypeSQLite) return;
     for (const char* kind : {"table", "column", "index"}) {
         EXPECT_THAT(catalogue, Contains(AllOf(StartsWith(kind), testing::EndsWith(" note" + hostile))));
+    }
+}
+
+/// Ways in which a design can hold a foreign key or an index that no server takes.
+struct Damage {
+    const char* what;
+    void (*apply)(const Design&);
+    PWStatus status;
+    const char* named;
+};
+
+PWModelField* columnOf(const PWModelTable* table, const char* name) {
+    return table->modelFieldWithName(name);
+}
+
+const Damage kDamages[] = {
+    {"a key column entry is null", [](const Design& d) { d.relation->setSourceFields({nullptr}); },
+     PWStatusModelRelationError, "fk_orders_customer"},
+    {"the key has no target columns", [](const Design& d) { d.relation->setTargetFields({}); },
+     PWStatusModelRelationError, "fk_orders_customer"},
+    {"the key's column is deleted without what uses it",
+     [](const Design& d) {
+         d.orders->cmdDeleteModelIndex(d.orders->modelIndexAtIndex(0));
+         d.orders->cmdDeleteModelField(columnOf(d.orders, "customer_id"), false);
+     },
+     PWStatusModelRelationError, "fk_orders_customer"},
+    {"the key has one source and two target columns",
+     [](const Design& d) { d.relation->addTargetField(columnOf(d.customer, "name")); }, PWStatusModelRelationError,
+     "fk_orders_customer"},
+    {"the key has no target table", [](const Design& d) { d.relation->setTargetTable(nullptr); },
+     PWStatusModelRelationTarTableNotExist, "fk_orders_customer"},
+    {"an index entry names a column that a file's table lacks",
+     [](const Design& d) {
+         GModelIndex record;
+         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+             R"(name: "ix_customer" indexType: 0 indexField { fieldName: "gone" order: 0 })", &record));
+         d.orders->modelIndexAtIndex(0)->load(&record);
+     },
+     PWStatusModelIndexError, "ix_customer"},
+    {"an index entry is a column of another table",
+     [](const Design& d) {
+         d.orders->modelIndexAtIndex(0)->modelIndexFieldAtIndex(0)->setField(columnOf(d.customer, "email"));
+     },
+     PWStatusModelIndexError, "ix_customer"},
+};
+
+TEST_P(ExportOnServer, WhatCannotBeWrittenFailsTheExportAndTheRestRuns) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.what);
+        Database fresh(GetParam());
+        const auto broken = makeModel(GetParam());
+        const Design parts = buildDesign(*broken, "");
+        readyFor(fresh, *broken, parts);
+        parts.view->setExportSQL(false);
+        damage.apply(parts);
+        broken->registerLocalizedFormatFunction([](const char*) { return "%s"; });
+
+        const TempFolder folder;
+        const std::string path = folder.file("script.sql");
+        EXPECT_EQ(Export{}.to(*broken, path.c_str()), damage.status);
+        EXPECT_STREQ(broken->getLastStatusMessage(), damage.named);
+        const std::string script = readFile(path);
+        EXPECT_THAT(script, AllOf(HasSubstr("orders"), Not(HasSubstr(damage.named))));
+        EXPECT_TRUE(fresh.run(script));
+    }
+}
+
+TEST(ScriptExport, WhatCannotBeWrittenIsLeftOutAsIfItWereNot) {
+    for (const DatabaseType type :
+         {DatabaseTypeMySQL, DatabaseTypeOracle, DatabaseTypeSQLServer, DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(damage.what + (", database type " + std::to_string(type)));
+            const auto model = makeModel(type);
+            const Design design = buildDesign(*model);
+            damage.apply(design);
+            const TempFolder folder;
+            const std::string path = folder.file("script.sql");
+            EXPECT_EQ(Export{.drop = true}.to(*model, path.c_str()), damage.status);
+            // Nothing drops it either, although a key that the database may hold still orders the drops of tables.
+            EXPECT_THAT(readFile(path), Not(HasSubstr(damage.named)));
+            EXPECT_EQ(Export{}.to(*model, path.c_str()), damage.status);
+            const std::string script = readFile(path);
+
+            if (damage.status == PWStatusModelIndexError) {
+                ASSERT_EQ(design.orders->cmdDeleteModelIndex(design.orders->modelIndexAtIndex(0)), PWStatusSuccess);
+            } else {
+                ASSERT_EQ(model->cmdDeleteModelRelation(design.relation), PWStatusSuccess);
+            }
+            EXPECT_EQ(script, Export{}.of(*model));
+        }
     }
 }
 

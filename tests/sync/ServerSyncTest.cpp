@@ -13,7 +13,9 @@
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
@@ -376,6 +378,74 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
 
 PWModelTable& tableOf(PWModel& model, const char* name) {
     return *model.modelTableWithNameAndSchema(name, nullptr);
+}
+
+/// Ways in which a design can hold a foreign key or an index that no server takes, on "c_fk" and "c_ix" of c.
+struct Damage {
+    const char* what;
+    void (*apply)(PWModel& design);
+    PWStatus status;
+    const char* named;
+};
+
+PWModelRelation& keyOf(PWModel& design) {
+    return *design.getModelRelations().front();
+}
+
+PWModelIndex& indexOf(PWModel& design) {
+    return *tableOf(design, "c").modelIndexWithName("c_ix");
+}
+
+const Damage kDamages[] = {
+    {"a key column entry is null", [](PWModel& d) { keyOf(d).setSourceFields({nullptr}); }, PWStatusModelRelationError,
+     "c_fk"},
+    {"the key has no target columns", [](PWModel& d) { keyOf(d).setTargetFields({}); }, PWStatusModelRelationError,
+     "c_fk"},
+    {"the key's column is deleted without the key",
+     [](PWModel& d) {
+         PWModelTable& c = tableOf(d, "c");
+         // MariaDB's key has an index of its own.
+         if (PWModelIndex* own = c.modelIndexWithName("c_fk_ix")) c.cmdDeleteModelIndex(own);
+         c.cmdDeleteModelField(c.modelFieldWithName("pid"), false);
+     },
+     PWStatusModelRelationError, "c_fk"},
+    {"the key has one source and two target columns",
+     [](PWModel& d) { keyOf(d).addTargetField(tableOf(d, "p").modelFieldWithName("name")); },
+     PWStatusModelRelationError, "c_fk"},
+    {"the key has no target table", [](PWModel& d) { keyOf(d).setTargetTable(nullptr); },
+     PWStatusModelRelationTarTableNotExist, "c_fk"},
+    {"an index has no entries, as when a file's entry names a column that its table lacks",
+     [](PWModel& d) { indexOf(d).clearModelIndexFields(); }, PWStatusModelIndexError, "c_ix"},
+    {"an index entry is a column of another table",
+     [](PWModel& d) { indexOf(d).modelIndexFieldAtIndex(0)->setField(tableOf(d, "p").modelFieldWithName("name")); },
+     PWStatusModelIndexError, "c_ix"},
+};
+
+TEST_P(ServerSync, WhatCannotBeWrittenFailsTheComparisonAndTheRestRuns) {
+    const std::string design = "table p id name; key id; table c id pid n; fk c_fk pid p id; index c_ix n";
+    for (const std::string& existing : {std::string("table p id name; key id"), design}) {
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(damage.what + ("\nfrom: " + existing));
+            Database live(GetParam());
+            ASSERT_TRUE(create(live, GetParam(), existing));
+            Comparison comparison(GetParam(), existing, design, factsOf(live, GetParam()));
+            PWModel& source = *comparison.source;
+            damage.apply(source);
+            source.registerLocalizedFormatFunction([](const char*) { return "%s"; });
+
+            EXPECT_EQ(comparison.sync.compare(), damage.status);
+            EXPECT_EQ(source.getLastStatus(), damage.status);
+            EXPECT_STREQ(source.getLastStatusMessage(), damage.named);
+            // The script may drop what exists, but makes nothing of what cannot be written.
+            const std::vector<PWSQLQuery>& script = comparison.sync.getSyncSQLs();
+            const std::string quoted = source.getModelTables().front()->formatIdent(damage.named);
+            for (const PWSQLQuery& statement : script) {
+                const bool names = statement.sql.find(quoted) != std::string::npos;
+                EXPECT_TRUE(!names || statement.sql.find("DROP") != std::string::npos) << statement.sql;
+            }
+            EXPECT_TRUE(live.run(script));
+        }
+    }
 }
 
 TEST(ServerSyncMariaDB, LargeObjectDefaultsReachTheServerAndConverge) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
@@ -88,7 +89,10 @@ PWStatus PWDesignModelTable::addRelation(PWModelRelation** out, const char* name
     if (!m_table) return PWStatusModelRelationSrcTableNotExist;
     PWModel& model = *m_table->getModel();
     PWModelTable* target = model.modelTableWithNameAndSchema(targetTableName, targetSchemaName);
-    if (!target) return model.fail(PWStatusModelRelationTarTableNotExist);
+    if (!target) {
+        const std::string label = relationLabel(pwToString(name), m_table, pwToString(targetTableName));
+        return model.fail(PWStatusModelRelationTarTableNotExist, label.c_str());
+    }
     return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, getCmds());
 }
 PWStatus PWDesignModelTable::setRelation(PWModelRelation* relation, const PWModelRelation* edited) {

@@ -99,6 +99,12 @@ PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name
 PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                          std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                          PWModelTable* target, bool uniqueName, CMDList* commands) {
+    // Only a file or the clipboard makes a relation that has its tables filled in later.
+    if (!source || !target) {
+        const std::string label = relationLabel(pwToString(name), source, target ? target->nameText() : "");
+        return fail(source ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
+                    label.c_str());
+    }
     CommandCollector steps(this);
     PWModelRelation* relation = nullptr;
     const PWStatus status =

@@ -177,6 +177,8 @@ public:
     /// then marks every table for export again. A `databaseVersion` of 0 is the model's; `defaultSchemaName` is for
     /// objects in no schema. The other flags are those of `PWSQLParams`. A file that cannot be opened gives
     /// `PWStatusModelInvalidFileFormat`, one that cannot be written `PWStatusFileAccessError`; the marks then stay.
+    /// An object that cannot be written, such as a relation without its target table, is left out of the script, which
+    /// is written all the same; the call then fails with the first such object's status and text, which name it.
     PWStatus exportSQL(const char* path, int databaseVersion, ServerEdition serverEdition,
                        const std::string& defaultSchemaName, bool useDBSchemaName, bool withDrop, bool dropCascade,
                        bool withPrimaryKey, bool withForeignKeys, bool withUniques, bool withIndexes,
@@ -347,6 +349,8 @@ public:
                                 CMDList* commands = nullptr);
     /// A null or taken name is refused without a last status.
     PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands = nullptr);
+    /// Refuses a null source table with `PWStatusModelRelationSrcTableNotExist`, and a null target table with
+    /// `PWStatusModelRelationTarTableNotExist`.
     PWStatus cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                     std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                     PWModelTable* target, bool uniqueName, CMDList* commands = nullptr);

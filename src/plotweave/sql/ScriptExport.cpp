@@ -10,6 +10,7 @@
 
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/FirstFailure.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -54,10 +55,17 @@ public:
           m_creationOrder(orderTables(m_marked, supports(PropertyTableInheritFrom)).create) {
         if (supports(PropertyView)) m_views = orderViews(markedForExport(model.getModelViews()));
         if (!m_request.withForeignKeys || !supports(PropertyRelation)) return;
+        // A relation that lacks a table is asked too, so that the export reports it.
+        const auto isLeftOut = [](const PWModelTable* table) { return table && !table->getExportSQL(); };
         for (PWModelRelation* relation : model.getModelRelations()) {
-            if (joinsMarked(*relation)) m_relations.push_back(relation);
+            if (!isLeftOut(relation->getSourceTable()) && !isLeftOut(relation->getTargetTable())) {
+                m_relations.push_back(relation);
+            }
         }
     }
+
+    /// The first object that could not be written.
+    const FirstFailure& failure() const { return m_failure; }
 
     std::string write(bool withDrop) {
         if (withDrop) {
@@ -91,9 +99,11 @@ private:
     void dropForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
+        // What the script cannot create again, it does not drop either.
         for (PWModelRelation* relation : m_relations) {
+            if (failed(writeDefect(*relation))) continue;
             const std::size_t before = statementsIn(sql);
-            relation->getDropSQL(inSchemaOf(*relation->getSourceTable(), sql));
+            relation->getDropSQL(inSchemaOf(*relation, sql));
             if (statementsIn(sql) > before) m_droppedKeys.insert(relation);
         }
         flush(sql);
@@ -140,7 +150,9 @@ private:
         sql.standaloneConstraints = true;
         drop(withKeys && sql.withUniques, PropertyUnique, *table.getUniques());
         std::vector<PWModelIndex*> indexes = *table.getIndexes();
-        std::erase_if(indexes, [this](const PWModelIndex* index) { return !isDroppedApart(*index); });
+        std::erase_if(indexes, [this](const PWModelIndex* index) {
+            return !isDroppedApart(*index) || failed(writeDefect(*index));
+        });
         drop(withKeys && sql.withIndexes, PropertyIndex, indexes);
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
@@ -175,7 +187,7 @@ private:
         // SQLite cannot add a foreign key later.
         sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
         for (PWModelTable* table : m_creationOrder) {
-            table->getCreateSQL(inSchemaOf(*table, sql));
+            m_failure.note(table->getCreateSQL(inSchemaOf(*table, sql)), m_model);
             flush(sql);
         }
     }
@@ -183,8 +195,9 @@ private:
     void createForeignKeys() {
         PWSQL sql = m_request;
         sql.standaloneConstraints = true;
-        for (PWModelRelation* relation : m_relations)
-            relation->getCreateSQL(inSchemaOf(*relation->getSourceTable(), sql));
+        for (PWModelRelation* relation : m_relations) {
+            m_failure.note(relation->getCreateSQL(inSchemaOf(*relation, sql)), m_model);
+        }
         if (!sql.empty()) m_script += '\n';
         flush(sql);
     }
@@ -194,7 +207,7 @@ private:
         sql.createNewView = true;
         sql.standaloneIndexesAndViews = true;
         for (PWModelView* view : m_views.create) {
-            view->getCreateSQL(inSchemaOf(*view, sql));
+            m_failure.note(view->getCreateSQL(inSchemaOf(*view, sql)), m_model);
             flush(sql);
         }
     }
@@ -207,6 +220,7 @@ private:
     std::vector<PWModelRelation*> m_relations;
     std::unordered_set<const PWModelRelation*> m_droppedKeys;
     std::string m_script;
+    FirstFailure m_failure;
 };
 
 }  // namespace
@@ -233,10 +247,11 @@ PWStatus PWModel::exportSQL(const char* path, int databaseVersion, ServerEdition
     request.withChecks = withChecks;
     request.withExcludes = withExcludes;
     request.withRules = withRules;
-    const std::string script = ScriptWriter(*this, std::move(request)).write(withDrop);
+    ScriptWriter writer(*this, std::move(request));
+    const std::string script = writer.write(withDrop);
 
     const bool written = std::fwrite(script.data(), 1, script.size(), file.stream()) == script.size();
     if (!written || !file.commit()) return fail(PWStatusFileAccessError);
     for (PWModelTable* table : getModelTables()) table->setExportSQL(true);
-    return succeed();
+    return writer.failure().report(*this);
 }

@@ -72,15 +72,17 @@ public:
     void create(T* wanted) {
         markOneSided(*wanted);
         PWSQL sql = buffer();
-        wanted->getCreateSQL(sql);
+        noteFailure(wanted->getCreateSQL(sql), *wanted);
         m_script.add(m_placement.rest, sql);
     }
 
+    /// A wanted child that cannot be written differs from the one that exists.
     template <class T>
     void alter(T* existing, T* wanted) {
         PWSQL sql = buffer();
-        existing->getAlterSQL(sql, wanted);
-        mark(*wanted, *existing, !sql.empty());
+        const PWStatus status = existing->getAlterSQL(sql, wanted);
+        noteFailure(status, *wanted);
+        mark(*wanted, *existing, !sql.empty() || failed(status));
         for (PWSQLQuery& statement : m_script.statementsOf(sql)) {
             // A creation belongs to the wanted object, and a change in place to both.
             const bool isDrop = statement.object == existing && !statement.secondObject;
@@ -139,8 +141,8 @@ public:
     template <class T>
     PWModelSyncStatus byText(const std::vector<T*>& wanted, const std::vector<T*>& existing,
                              const PWSQLParams& textParams = {}) {
-        const std::vector<NameGroup<T>> existingGroups = group(existing, textParams);
-        for (const NameGroup<T>& own : group(wanted, textParams)) {
+        const std::vector<NameGroup<T>> existingGroups = group(existing, textParams, false);
+        for (const NameGroup<T>& own : group(wanted, textParams, true)) {
             const int position = findGroupByName(&existingGroups, own.members.front()->getName(), m_caseSensitive);
             if (position >= 0) {
                 compareGroups(own, existingGroups[position]);
@@ -156,13 +158,15 @@ public:
     }
 
 private:
+    /// Those that cannot be written count as failures where they are `wanted`.
     template <class T>
-    std::vector<NameGroup<T>> group(const std::vector<T*>& children, const PWSQLParams& textParams) const {
+    std::vector<NameGroup<T>> group(const std::vector<T*>& children, const PWSQLParams& textParams, bool wanted) {
         std::vector<NameGroup<T>> groups;
         for (T* child : children) {
             PWSQL sql = buffer();
             static_cast<PWSQLParams&>(sql) = textParams;
-            child->getCreateSQL(sql);
+            const PWStatus status = child->getCreateSQL(sql);
+            if (wanted) noteFailure(status, *child);
             const int position = findGroupByName(&groups, child->getName(), m_caseSensitive);
             NameGroup<T>& own = position < 0 ? groups.emplace_back() : groups[position];
             own.members.push_back(child);
@@ -195,6 +199,11 @@ private:
         }
         for (T* child : wanted.members) mark(*child, *existing.members.front(), differs);
         for (T* child : existing.members) mark(*wanted.members.front(), *child, differs);
+    }
+
+    /// Keeps the first failure of the design's objects, whose model holds the text.
+    void noteFailure(PWStatus status, const PWModelObject& wanted) {
+        if (const PWModel* model = wanted.getModel()) m_script.failure().note(status, *model);
     }
 
     SyncScript& m_script;

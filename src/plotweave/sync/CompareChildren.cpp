@@ -44,9 +44,10 @@ PWModelSyncStatus compareKeys(ChildComparison keys, const PWModelTable* source, 
     return keys.result();
 }
 
+/// A relation without its target table is compared, so that the comparison reports it.
 bool joinsSelectedTables(const PWModelRelation* relation) {
     const PWModelTable* referenced = relation->getTargetTable();
-    return relation->getSourceTable()->getSyncSelected() && referenced && referenced->getSyncSelected();
+    return relation->getSourceTable()->getSyncSelected() && (!referenced || referenced->getSyncSelected());
 }
 
 }  // namespace

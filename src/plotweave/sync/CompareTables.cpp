@@ -82,7 +82,7 @@ PWSQL PWSyncModel::creationBufferFor(const PWModelTable* table) const {
 
 void PWSyncModel::createTable(PWModelTable* table) {
     PWSQL sql = creationBufferFor(table);
-    table->getCreateSQL(sql);
+    m_script->failure().note(table->getCreateSQL(sql), *m_source);
     m_script->add(Phase::Table, sql);
 
     if (!m_options.foreignKey || sql.withForeignKeys) return;
@@ -124,7 +124,8 @@ void PWSyncModel::alterTable(PWModelTable* source, PWModelTable* target) {
 void PWSyncModel::alterSQLiteTable(PWModelTable* source, PWModelTable* target) {
     PWSQL sql = creationBufferFor(source);
     sql.rebuildTable = run(kDefinitionSteps, *this, source, target);
-    target->getAlterSQL(sql, source);
+    // A rebuild writes the whole design of the table, which may hold what cannot be written.
+    m_script->failure().note(target->getAlterSQL(sql, source), *m_source);
     m_script->add(Phase::Table, sql);
     // A rebuild writes the indexes and triggers anew.
     const bool attachmentsDiffer = !sql.rebuildTable && run(kAttachmentSteps, *this, source, target);

@@ -178,7 +178,7 @@ PWStatus PWSyncModel::compare() {
     if (m_options.tables) DoCompareTables();
     if (m_options.views) DoCompareViews();
     m_syncSQLs = m_script->assemble();
-    return m_source->succeed();
+    return m_script->failure().report(*m_source);
 }
 
 std::string PWSyncModel::getObjectInfo(PWModelObject* object) const {

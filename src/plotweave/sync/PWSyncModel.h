@@ -136,6 +136,9 @@ public:
 
     /// Returns its status and records it in the source model. When a server default that the database type needs is
     /// missing, that is `PWStatusSyncDefaultsMissing`: the script is then empty and no object's status has changed.
+    /// An object of the design that cannot be written, such as a relation whose column its table lacks, is left out of
+    /// the script and differs from its counterpart; the comparison goes on, and then fails with the first such
+    /// object's status and text, which name it.
     PWStatus compare();
     /// The statements of the last `compare`, in the order to run them. They are valid until the next one.
     const std::vector<PWSQLQuery>& getSyncSQLs() const { return m_syncSQLs; }

@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/dialect/PWSQL.h"
+#include "plotweave/model/FirstFailure.h"
 
 namespace plotweave {
 
@@ -45,6 +46,8 @@ public:
     void finishTable();
     /// Moves the statements out.
     std::vector<PWSQLQuery> assemble();
+    /// The first object of the design whose statements could not be written, and which the script lacks.
+    FirstFailure& failure() { return m_failure; }
 
 private:
     using Statements = std::vector<PWSQLQuery>;
@@ -57,6 +60,7 @@ private:
     std::array<Statements, static_cast<std::size_t>(Phase::Never)> m_phases;
     std::vector<Statements> m_dropsOfFinishedTables;
     Statements m_finishedTables;
+    FirstFailure m_failure;
 };
 
 }  // namespace plotweave

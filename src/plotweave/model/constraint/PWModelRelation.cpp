@@ -101,6 +101,17 @@ std::string PWModelRelation::sourceTableName() const {
     return m_sourceTable ? m_sourceTable->nameText() : std::string();
 }
 
+std::string plotweave::relationLabel(const std::string& name, const PWModelTable* source,
+                                     const std::string& targetName) {
+    if (!name.empty()) return name;
+    return (source ? source->nameText() : std::string()) + " -> " + targetName;
+}
+
+std::string plotweave::relationLabel(const PWModelRelation& relation) {
+    const PWModelTable* target = relation.getTargetTable();
+    return relationLabel(relation.nameText(), relation.getSourceTable(), target ? target->nameText() : std::string());
+}
+
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
     if (source == m_sourceTable && target == m_targetTable) return;
     m_sourceTable = source;
@@ -139,7 +150,7 @@ void PWModelRelation::setValidTableCardinality() {
 
 PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
-    if (!source) return fail(PWStatusModelRelationError);
+    if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
 
     const PWModelTable* oldSourceTable = m_sourceTable;

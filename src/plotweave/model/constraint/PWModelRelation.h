@@ -119,8 +119,9 @@ public:
     /// Whether `model` holds both tables that the record names. A relation without them could not be saved again.
     static bool hasTablesIn(const PWModel& model, const GModelRelation& record);
 
-    // SQL; defined in sql/constraint/. Those that need a target table write nothing without one, and return
-    // `PWStatusModelRelationTarTableNotExist`. No statement that has to name the key is written for a nameless one.
+    // SQL; defined in sql/constraint/. A relation that cannot be a foreign key (see `plotweave::writeDefect`) writes
+    // nothing and records why, in a text that names it. No statement that has to name the key is written for a
+    // nameless one.
 
     /// Appends the definition, without the word CONSTRAINT.
     PWStatus getSQL(PWSQL& sql, std::string& out);
@@ -131,6 +132,8 @@ public:
     /// Whether one of `properties` differs so that the key has to be dropped and added again. `param` is not read.
     bool getDiff(const PWSQL& sql, const PWModelRelation* other, PWModelObjectConditionParam param,
                  const std::vector<PWModelObjectProperty>& properties) const;
+    /// Fails for a `wanted` relation that cannot be written, and then drops this one only where `wanted`'s tables
+    /// lack a column that it uses. This one needs only its table, since it is dropped for any difference.
     PWStatus getAlterSQL(PWSQL& sql, PWModelRelation* wanted);
 
     // The relation's connectors; defined in diagram/.
@@ -157,3 +160,18 @@ private:
 
 /// Whether the lists name the same columns in the same order; defined in sql/constraint/.
 bool sameSetOfRelationFields(const std::vector<PWModelField*>* a, const std::vector<PWModelField*>* b);
+
+namespace plotweave {
+
+/// How a status text names a relation: by its name, or by its tables as "source -> target" when it has none. A missing
+/// table is an empty name.
+std::string relationLabel(const std::string& name, const PWModelTable* source, const std::string& targetName);
+std::string relationLabel(const PWModelRelation& relation);
+
+/// What keeps the relation from being written as a foreign key: `PWStatusModelRelationSrcTableNotExist` without its
+/// source table, `PWStatusModelRelationTarTableNotExist` without its target table, and, above the conceptual level,
+/// `PWStatusModelRelationError` when it has no key columns, not as many on both ends, or one that its table lacks.
+/// `PWStatusSuccess` when nothing does. Defined in sql/constraint/.
+PWStatus writeDefect(const PWModelRelation& relation);
+
+}  // namespace plotweave

@@ -59,8 +59,13 @@ PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWMo
     return entry;
 }
 
+std::string plotweave::indexLabel(const PWModelIndex& index) {
+    const PWModelTable* table = index.getModelTable();
+    return !index.nameText().empty() || !table ? index.nameText() : table->nameText();
+}
+
 PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
-    if (!source) return fail(PWStatusModelIndexError);
+    if (!source) return fail(PWStatusModelIndexError, indexLabel(*this).c_str());
     if (source != this) {
         setComment(source->getComment());
         m_attributes = source->m_attributes;

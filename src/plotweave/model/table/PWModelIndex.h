@@ -125,8 +125,8 @@ public:
     /// Sets what the record holds. A name that is taken gets a number, and entries that do not load are passed over.
     PWStatus load(const GModelIndex* record);
 
-    // SQL; defined in sql/. None of these fails, and a statement that must name the index is left out when it has no
-    // name.
+    // SQL; defined in sql/. An index that cannot be written (see `plotweave::writeDefect`) writes nothing and records
+    // why, in a text that names it. A statement that must name the index is left out when it has no name.
 
     /// Appends the definition: all that follows the word CREATE.
     PWStatus getSQL(PWSQL& sql, std::string& out);
@@ -135,7 +135,8 @@ public:
     /// Whether the entries, or one of `properties` that cannot be changed in place, differ. `param` is not read.
     bool getDiff(const PWSQL& sql, const PWModelIndex* target, PWModelObjectConditionParam param,
                  const std::vector<PWModelObjectProperty>& properties) const;
-    /// Turns this index into `target`: in place where the database can, else by dropping and creating it.
+    /// Turns this index into `target`: in place where the database can, else by dropping and creating it. Fails, and
+    /// writes nothing, only for a `target` that cannot be written.
     PWStatus getAlterSQL(PWSQL& sql, PWModelIndex* target);
 
 private:
@@ -147,6 +148,17 @@ private:
     plotweave::IndexAttributes m_attributes;
     plotweave::OwningList<PWModelIndexField> m_entries;
 };
+
+namespace plotweave {
+
+/// How a status text names an index: by its name, or by its table's when it has none.
+std::string indexLabel(const PWModelIndex& index);
+
+/// What keeps the index from being written: `PWStatusModelIndexError` when it has no entries, or one with neither an
+/// expression nor a column that its table has; `PWStatusSuccess` when nothing does. Defined in sql/.
+PWStatus writeDefect(const PWModelIndex& index);
+
+}  // namespace plotweave
 
 // Comparing indexes; defined in sql/.
 

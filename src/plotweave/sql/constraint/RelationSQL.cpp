@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "plotweave/base/Ranges.h"
+#include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -83,13 +85,25 @@ std::string definitionSQL(const SQLContext& out, const PWModelRelation& relation
            optionsSQL(out, key);
 }
 
-/// What keeps the relation from being written: a missing table, or a column entry without a column.
-PWStatus defect(const PWModelRelation& relation) {
-    if (!relation.getSourceTable()) return PWStatusModelRelationSrcTableNotExist;
-    if (!relation.getTargetTable()) return PWStatusModelRelationTarTableNotExist;
-    const RelationAttributes& key = relation.attributes();
-    return contains(key.sourceFields, nullptr) || contains(key.targetFields, nullptr) ? PWStatusModelRelationError
-                                                                                      : PWStatusSuccess;
+/// Whether each entry is a column that `table` has. The server finds a column by its name, so a column deleted from
+/// the design that another of the same name has replaced still counts.
+bool areColumnsOf(const PWModelTable& table, const std::vector<PWModelField*>& columns) {
+    return std::ranges::all_of(
+        columns, [&](const PWModelField* column) { return column && table.modelFieldWithName(column->getName()); });
+}
+
+/// Whether the tables of `wanted` lack a column that `existing` uses.
+bool losesColumn(const PWModelRelation& wanted, const PWModelRelation& existing) {
+    const RelationAttributes& key = existing.attributes();
+    const PWModelTable* source = wanted.getSourceTable();
+    const PWModelTable* target = wanted.getTargetTable();
+    return (source && !areColumnsOf(*source, key.sourceFields)) || (target && !areColumnsOf(*target, key.targetFields));
+}
+
+/// Records that the relation cannot be written, in a text that names it.
+PWStatus refuse(const PWModelRelation& relation, PWStatus status) {
+    PWModel* model = relation.getModel();
+    return model ? model->fail(status, relationLabel(relation).c_str()) : status;
 }
 
 bool sameSchema(const PWSQL& sql, const PWModelTable* current, const PWModelTable* wanted) {
@@ -127,15 +141,29 @@ bool sameSetOfRelationFields(const std::vector<PWModelField*>* a, const std::vec
     return sameFields(a, b);
 }
 
+PWStatus plotweave::writeDefect(const PWModelRelation& relation) {
+    const PWModelTable* source = relation.getSourceTable();
+    const PWModelTable* target = relation.getTargetTable();
+    if (!source) return PWStatusModelRelationSrcTableNotExist;
+    if (!target) return PWStatusModelRelationTarTableNotExist;
+    // A conceptual relation joins tables without key columns.
+    const PWModel* model = relation.getModel();
+    if (model && model->getModelLevel() == PWModelLevelConceptual) return PWStatusSuccess;
+    const RelationAttributes& key = relation.attributes();
+    const bool pairs = !key.sourceFields.empty() && key.sourceFields.size() == key.targetFields.size() &&
+                       areColumnsOf(*source, key.sourceFields) && areColumnsOf(*target, key.targetFields);
+    return pairs ? PWStatusSuccess : PWStatusModelRelationError;
+}
+
 PWStatus PWModelRelation::getSQL(PWSQL& sql, std::string& text) {
-    if (const PWStatus status = defect(*this); failed(status)) return status;
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuse(*this, status);
     const SQLContext out(sql, *this, m_sourceTable);
     if (out.writes(PropertyRelation)) text += definitionSQL(out, *this);
     return PWStatusSuccess;
 }
 
 PWStatus PWModelRelation::getCreateSQL(PWSQL& sql) {
-    if (const PWStatus status = defect(*this); failed(status)) return status;
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuse(*this, status);
     const SQLContext out(sql, *this, m_sourceTable);
     if (!out.writes(PropertyRelation)) return PWStatusSuccess;
 
@@ -151,7 +179,7 @@ PWStatus PWModelRelation::getCreateSQL(PWSQL& sql) {
 
 PWStatus PWModelRelation::getDropSQL(PWSQL& sql) {
     // The drop names only the table and the key.
-    if (!m_sourceTable) return PWStatusModelRelationSrcTableNotExist;
+    if (!m_sourceTable) return refuse(*this, PWStatusModelRelationSrcTableNotExist);
     const SQLContext out(sql, *this, m_sourceTable);
     if (!out.writes(PropertyRelation) || out.isSQLite() || !out.isNamed()) return PWStatusSuccess;
     if (out.isMySQLFamily())
@@ -170,8 +198,13 @@ bool PWModelRelation::getDiff(const PWSQL& sql, const PWModelRelation* other, PW
 
 PWStatus PWModelRelation::getAlterSQL(PWSQL& sql, PWModelRelation* wanted) {
     if (!wanted) return PWStatusSuccess;
-    if (const PWStatus status = defect(*this); failed(status)) return status;
-    if (const PWStatus status = defect(*wanted); failed(status)) return status;
+    // A key that exists needs no more than its table to be dropped, for any difference of the rest.
+    if (!m_sourceTable) return refuse(*this, PWStatusModelRelationSrcTableNotExist);
+    if (const PWStatus status = writeDefect(*wanted); failed(status)) {
+        // No server keeps the key through the drop of a column that it uses, and some refuse that drop before it.
+        if (losesColumn(*wanted, *this)) getDropSQL(sql);
+        return refuse(*wanted, status);
+    }
     const SQLContext out(sql, *this, m_sourceTable, wanted);
     if (!out.writes(PropertyRelation)) return PWStatusSuccess;
 

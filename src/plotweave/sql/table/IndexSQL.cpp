@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "plotweave/base/Ranges.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/IndexMaps.h"
 #include "plotweave/sql/SQLContext.h"
@@ -97,17 +100,40 @@ void alterPostgreSQL(const SQLContext& out, const PWModelIndex& current, const P
     }
 }
 
+/// Records that the index cannot be written, in a text that names it.
+PWStatus refuse(const PWModelIndex& index) {
+    PWModel* model = index.getModel();
+    return model ? model->fail(PWStatusModelIndexError, indexLabel(index).c_str()) : PWStatusModelIndexError;
+}
+
 }  // namespace
+
+PWStatus plotweave::writeDefect(const PWModelIndex& index) {
+    // The server finds a column by its name, so a column deleted from the design that another of the same name has
+    // replaced still counts.
+    const PWModelTable* table = index.getModelTable();
+    const auto isWritable = [&](const PWModelIndexField* entry) {
+        const PWModelField* column = entry->getField();
+        if (!column) return !entry->getFieldExpr().empty();
+        return !table || table->modelFieldWithName(column->getName()) != nullptr;
+    };
+    const std::vector<PWModelIndexField*>& entries = *index.getModelIndexFields();
+    const bool writable = !entries.empty() && std::ranges::all_of(entries, isWritable);
+    return writable ? PWStatusSuccess : PWStatusModelIndexError;
+}
 
 PWStatus PWModelIndex::getSQL(PWSQL& sql, std::string& text) {
     const SQLContext out(sql, *this, m_table);
-    if (out.writes(PropertyIndex)) text += indexDefinition(out, *this);
+    if (!out.writes(PropertyIndex)) return PWStatusSuccess;
+    if (failed(writeDefect(*this))) return refuse(*this);
+    text += indexDefinition(out, *this);
     return PWStatusSuccess;
 }
 
 PWStatus PWModelIndex::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, m_table);
     if (!out.writes(PropertyIndex)) return PWStatusSuccess;
+    if (failed(writeDefect(*this))) return refuse(*this);
     if (out.isMySQLFamily()) {
         createMySQL(out, *this);
         return PWStatusSuccess;
@@ -138,6 +164,7 @@ PWStatus PWModelIndex::getDropSQL(PWSQL& sql) {
 PWStatus PWModelIndex::getAlterSQL(PWSQL& sql, PWModelIndex* target) {
     const SQLContext out(sql, *this, m_table, target);
     if (!target || !out.writes(PropertyIndex)) return PWStatusSuccess;
+    if (failed(writeDefect(*target))) return refuse(*target);
     const Properties properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsIndex(out.type()), sql, target, this);
     if (getDiff(sql, target, {}, properties)) return recreate(sql, *this, *target);

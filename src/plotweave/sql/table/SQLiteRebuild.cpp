@@ -108,11 +108,12 @@ void enableForeignKeysBeforeAttachments(const SQLContext& out, std::ptrdiff_t fi
 }
 
 /// `wanted` with all that it holds, filled from `from` before its triggers exist, which must not fire for those rows.
-void createAndFill(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const std::string& from) {
+PWStatus createAndFill(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const std::string& from) {
     const auto earlierStatements = std::ssize(sql.suffixSQLs);
-    wanted.getCreateSQL(sql);
+    const PWStatus status = wanted.getCreateSQL(sql);
     copyRows(SQLContext(sql, current, &wanted, &wanted), current, wanted, from);
     std::stable_partition(sql.suffixSQLs.begin() + earlierStatements, sql.suffixSQLs.end(), isNotOfTrigger);
+    return status;
 }
 
 /// What can fail on the rows (a NOT NULL, a check, a unique index) is tried first on a copy in the connection's temp
@@ -155,7 +156,7 @@ LocalMoment uniqueLocalMoment() {
     return moment;
 }
 
-void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const LocalMoment& now) {
+PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const LocalMoment& now) {
     const SQLContext out(sql, current, &wanted, &wanted);
     const std::string stamp = freeStamp(current, wanted, now);
     const std::string backup = out.quote("_" + wanted.nameText() + "_old_" + stamp);
@@ -170,9 +171,10 @@ void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted,
         copyToBackup(out, backup);
     }
     const auto newTableStatements = std::ssize(sql.suffixSQLs);
-    createAndFill(sql, current, wanted, backup);
+    const PWStatus status = createAndFill(sql, current, wanted, backup);
     if (canRename) enableForeignKeysBeforeAttachments(out, newTableStatements);
     sql.existingKeyName = callersKeyName;
+    return status;
 }
 
 }  // namespace plotweave

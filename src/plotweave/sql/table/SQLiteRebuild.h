@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "plotweave/base/PWStatus.h"
+
 class PWModelTable;
 class PWSQL;
 
@@ -21,7 +23,8 @@ LocalMoment uniqueLocalMoment();
 /// `now`, and a number where either model knows that name already. Where the server can rename a table, the backup's
 /// name and the rows are first tried, the rows on a temporary copy, so that a script that fails there leaves
 /// `current` and the foreign-key setting as they were. The foreign keys are back on before the new table's indexes and
-/// triggers are made, which a name that another table's holds could refuse.
-void rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const LocalMoment& now);
+/// triggers are made, which a name that another table's holds could refuse. Returns the status of the CREATE TABLE of
+/// `wanted`.
+PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wanted, const LocalMoment& now);
 
 }  // namespace plotweave

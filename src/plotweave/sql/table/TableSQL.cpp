@@ -40,13 +40,20 @@ std::string headAndColumns(const SQLContext& out, const PWModelTable& table) {
     return text;
 }
 
-void createChildren(const SQLContext& out, const PWModelTable& table) {
+/// Returns the last failure of a child, whose text the model then holds: a child that cannot be written is left out.
+PWStatus createChildren(const SQLContext& out, const PWModelTable& table) {
     PWSQL& sql = out.sql();
+    PWStatus result = PWStatusSuccess;
+    const auto keep = [&](PWStatus status) {
+        if (failed(status)) result = status;
+    };
     const auto create = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
         if (!wanted || !out.supports(kind)) return;
-        for (auto* child : children) child->getCreateSQL(sql);
+        for (auto* child : children) keep(child->getCreateSQL(sql));
     };
-    if (sql.withPrimaryKey && out.supports(PropertyTableFieldPrimaryKey)) table.getModelPrimaryKey()->getCreateSQL(sql);
+    if (sql.withPrimaryKey && out.supports(PropertyTableFieldPrimaryKey)) {
+        keep(table.getModelPrimaryKey()->getCreateSQL(sql));
+    }
     create(sql.withForeignKeys, PropertyRelation, table.getModel()->relationsFrom(&table));
     create(sql.withUniques && !out.isMySQLFamily(), PropertyUnique, *table.getUniques());
     create(sql.withChecks && !out.isMySQLFamily(), PropertyCheck, *table.getChecks());
@@ -54,6 +61,7 @@ void createChildren(const SQLContext& out, const PWModelTable& table) {
     create(sql.withExcludes && out.isPostgreSQL(), PropertyExclude, *table.getExcludes());
     create(sql.withTriggers, PropertyTrigger, *table.getTriggers());
     create(sql.withIndexes, PropertyIndex, *table.getIndexes());
+    return result;
 }
 
 void closeItemList(const SQLContext& out) {
@@ -73,11 +81,11 @@ PWStatus PWModelTable::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, this);
     if (!out.writes(PropertyTable)) return PWStatusSuccess;
     out.addMain(headAndColumns(out, *this));
-    createChildren(out, *this);
+    const PWStatus status = createChildren(out, *this);
     closeItemList(out);
     getCreateSQL_Options(sql);
     tableWriter(out.type())->afterCreate(out, *this);
-    return PWStatusSuccess;
+    return status;
 }
 
 PWStatus PWModelTable::getCreateSQL_Options(PWSQL& sql) {
@@ -102,10 +110,7 @@ PWStatus PWModelTable::getAlterSQL(PWSQL& sql, PWModelTable* wanted) {
     if (!wanted) return PWStatusSuccess;
     const SQLContext out = alterContext(sql, *this, *wanted);
     if (!out.writes(PropertyTable)) return PWStatusSuccess;
-    if (out.isSQLite() && sql.rebuildTable) {
-        rebuildSQLiteTable(sql, *this, *wanted, uniqueLocalMoment());
-        return PWStatusSuccess;
-    }
+    if (out.isSQLite() && sql.rebuildTable) return rebuildSQLiteTable(sql, *this, *wanted, uniqueLocalMoment());
     const auto properties =
         relatedProperties(pwGetModelObjectPropertiesRelatedMapsTable(out.type()), sql, wanted, this);
     getAlterSQL_Options(sql, wanted, {properties.begin(), properties.end()});
