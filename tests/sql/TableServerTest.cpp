@@ -235,6 +235,7 @@ TEST(TableOnServer, MariaDBCharsetsAndCollationsConvergeAsTheServerNamesThem) {
         {options(nullptr, "uca1400_ai_ci"), {"utf8mb4", "utf8mb4_uca1400_ai_ci"}},
         {options("utf8", "uca1400_as_cs"), {"utf8mb3", "utf8mb3_uca1400_as_cs"}},
         {options("ucs2", "uca1400_ai_ci"), {"ucs2", "ucs2_uca1400_ai_ci"}},
+        {options(nullptr, "latin1_bin"), {"latin1", "latin1_bin"}},
     };
     Database database(type);
     const Row server = database.query("SELECT @@character_set_database, @@collation_database").at(0);

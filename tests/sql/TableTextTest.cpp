@@ -206,6 +206,11 @@ TEST(TableText, AlterOfOptions) {
          myISAM + option(PropertyTableCharset, "utf8mb3") + option(PropertyTableCollation, "utf8mb3_uca1400_ai_ci"),
          myISAM + option(PropertyTableCharset, "utf8mb4") + option(PropertyTableCollation, "uca1400_ai_ci"),
          "ALTER TABLE `t` DEFAULT CHARACTER SET = utf8mb4,\nCOLLATE = uca1400_ai_ci"},
+        // A table that names its collation alone has that collation's character set.
+        {kMySQL, 0, myISAM + option(PropertyTableCharset, "utf8mb4") + option(PropertyTableCollation, "utf8mb4_bin"),
+         myISAM + option(PropertyTableCollation, "utf8_bin"), "ALTER TABLE `t` COLLATE = utf8_bin"},
+        {kMySQL, 0, myISAM + option(PropertyTableCharset, "utf8mb3") + option(PropertyTableCollation, "utf8mb3_bin"),
+         myISAM + option(PropertyTableCollation, "utf8_bin"), ""},
         {kPostgreSQL, 80200, parents({"a", "b"}), parents({"B", "c", "d"}),
          "ALTER TABLE \"t\" NO INHERIT a; ALTER TABLE \"t\" INHERIT c,\nINHERIT d"},
         {kPostgreSQL, 80100, hostileName, parents({"a"}),

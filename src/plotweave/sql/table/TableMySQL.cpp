@@ -137,7 +137,9 @@ public:
             const std::string value = valueOf(change.wanted, clause.property);
             if (!value.empty() || clause.form == Form::Flag || clause.property == PropertyTableComment) {
                 if (const std::string text = clauseText(out, clause, value); !text.empty()) clauses.add(text);
-            } else if (clause.property == PropertyTableCharset) {
+            } else if (clause.property == PropertyTableCharset &&
+                       charsetOfCollation(TextView(change.wanted.getCollation())).empty()) {
+                // A collation that names its character set brings that one, and needs no reset.
                 clauses.add("DEFAULT CHARACTER SET DEFAULT");
             }
         }
