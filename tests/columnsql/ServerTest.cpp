@@ -343,6 +343,13 @@ TEST(ColumnOnMariaDB, WhatTheServerFillsInConverges) {
         {text, text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
         {text.charset("latin1").collate("latin1_bin"), text.charset("latin1"), "varchar(9) latin1_swedish_ci"},
         {text, text.collate("latin1_bin"), "varchar(9) latin1_bin"},
+        // utf8 is utf8mb3, and a collation that names no character set is of the column's, or else of the table's.
+        {text, text.charset("utf8"), "varchar(9) utf8mb3_general_ci"},
+        {text, text.charset("utf8").collate("utf8_bin"), "varchar(9) utf8mb3_bin"},
+        {text, text.collate("utf8_unicode_ci"), "varchar(9) utf8mb3_unicode_ci"},
+        {text, text.collate("uca1400_ai_ci"), "varchar(9) utf8mb4_uca1400_ai_ci"},
+        {text, text.charset("utf8").collate("uca1400_as_cs"), "varchar(9) utf8mb3_uca1400_as_cs"},
+        {text, text.charset("ucs2").collate("uca1400_ai_ci"), "varchar(9) ucs2_uca1400_ai_ci"},
     };
     Database database(type);
     PWTableNameMap charsets;

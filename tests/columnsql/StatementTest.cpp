@@ -345,6 +345,53 @@ TEST(ColumnStatement, AnUnnamedEncodingIsTheOneThatTheServerGives) {
         withDefaults);
 }
 
+TEST(ColumnStatement, Utf8IsUtf8mb3AndAUcaCollationIsOfTheColumnsCharacterSet) {
+    const PWTableNameMap charsets = {{{"", "t"}, "utf8mb4"}};
+    const PWTableNameMap collations = {{{"", "t"}, "utf8mb4_general_ci"}};
+    const auto withDefaults = [&](PWSQL& sql) {
+        sql.columnCharsetDefaults = &charsets;
+        sql.columnCollationDefaults = &collations;
+    };
+    const Column plain("varchar", 9);
+    const Column utf8mb3 = plain.charset("utf8mb3");
+    const Column utf8 = plain.charset("utf8");
+    for (const DatabaseType type : {DatabaseTypeMySQL, DatabaseTypeMariaDB}) {
+        SCOPED_TRACE(type);
+        expectAlterations(
+            type,
+            {
+                // As newer servers report utf8, and older ones.
+                {utf8mb3.collate("utf8mb3_general_ci"), utf8, {}},
+                {utf8.collate("utf8_general_ci"), plain.charset("UTF8MB3"), {}},
+                {utf8mb3.collate("utf8mb3_bin"), utf8.collate("utf8_bin"), {}},
+                {utf8mb3.collate("utf8mb3_unicode_ci"), plain.collate("UTF8_unicode_ci"), {}},
+                // The design's names are written as they are.
+                {utf8mb3.collate("utf8mb3_bin"), utf8, {"~MODIFY COLUMN `c` varchar(9) CHARACTER SET utf8 NULL FIRST"}},
+                {plain.charset("utf8mb4").collate("utf8mb4_general_ci"),
+                 utf8,
+                 {"~MODIFY COLUMN `c` varchar(9) CHARACTER SET utf8 NULL FIRST"}},
+                {utf8mb3.collate("utf8mb3_general_ci"),
+                 plain.collate("utf8_bin"),
+                 {"~MODIFY COLUMN `c` varchar(9) COLLATE utf8_bin NULL FIRST"}},
+            },
+            withDefaults);
+    }
+
+    // A collation that names no character set is of the column's own, or else of its table's.
+    const Column uca = plain.collate("uca1400_ai_ci");
+    const Texts reset = {"~MODIFY COLUMN `c` varchar(9) COLLATE uca1400_ai_ci NULL FIRST"};
+    expectAlterations(DatabaseTypeMariaDB,
+                      {
+                          {plain.charset("utf8mb4").collate("utf8mb4_uca1400_ai_ci"), uca, {}},
+                          {utf8mb3.collate("utf8mb3_uca1400_ai_ci"), utf8.collate("UCA1400_AI_CI"), {}},
+                          {plain.charset("ucs2").collate("ucs2_uca1400_ai_ci"), uca.charset("ucs2"), {}},
+                          {utf8mb3.collate("utf8mb3_uca1400_ai_ci"), uca, reset},
+                          {plain.charset("utf8mb4").collate("utf8mb4_uca1400_as_cs"), uca, reset},
+                          {plain.charset("utf8mb4").collate("utf8mb4_general_ci"), uca, reset},
+                      },
+                      withDefaults);
+}
+
 TEST(ColumnDiff, OldSQLServersHaveLargeTypesForThoseOfLengthMax) {
     Table table(DatabaseTypeSQLServer);
     const Field* text = table.add("a", Column("text"));

@@ -217,6 +217,62 @@ TEST(TableOnServer, MariaDBAltersOptionsKeysAndIndexes) {
     expectAlteredLikeCreated(DatabaseTypeMariaDB, {untouched, keyed, aria, tuned, searched});
 }
 
+TEST(TableOnServer, MariaDBCharsetsAndCollationsConvergeAsTheServerNamesThem) {
+    const DatabaseType type = DatabaseTypeMariaDB;
+    const auto options = [](const char* charset, const char* collation) {
+        return [=](Draft& d) {
+            d.table->setCharset(charset);
+            d.table->setCollation(collation);
+        };
+    };
+    const struct {
+        Draft::Edit wanted;
+        Row reached;  ///< As the server reports the table's character set and collation.
+    } cases[] = {
+        {options("utf8", nullptr), {"utf8mb3", "utf8mb3_general_ci"}},
+        {options("utf8", "utf8_bin"), {"utf8mb3", "utf8mb3_bin"}},
+        // Of the schema's character set, and of the table's.
+        {options(nullptr, "uca1400_ai_ci"), {"utf8mb4", "utf8mb4_uca1400_ai_ci"}},
+        {options("utf8", "uca1400_as_cs"), {"utf8mb3", "utf8mb3_uca1400_as_cs"}},
+        {options("ucs2", "uca1400_ai_ci"), {"ucs2", "ucs2_uca1400_ai_ci"}},
+        {options(nullptr, "latin1_bin"), {"latin1", "latin1_bin"}},
+    };
+    Database database(type);
+    const Row server = database.query("SELECT @@character_set_database, @@collation_database").at(0);
+    const PWNameMap charsets = {{"", server.at(0)}};
+    const PWNameMap collations = {{"", server.at(1)}};
+    // The table as a host reads it, and the statements that would make it the wanted one.
+    const auto reported = [&] {
+        return database
+            .query(
+                "SELECT a.character_set_name, t.table_collation FROM information_schema.tables t"
+                " JOIN information_schema.collation_character_set_applicability a"
+                " ON a.full_collation_name = t.table_collation"
+                " WHERE t.table_schema = DATABASE() AND t.table_name = 't'")
+            .at(0);
+    };
+    const auto alteration = [&](const Draft& wanted) {
+        const Row row = reported();
+        const Draft current(type, options(row.at(0).c_str(), row.at(1).c_str()));
+        PWSQL sql = current.buffer();
+        sql.tableCharsetDefaults = &charsets;
+        sql.tableCollationDefaults = &collations;
+        current.table->getAlterSQL(sql, wanted.table);
+        return queriesIn(sql);
+    };
+    for (const auto& c : cases) {
+        const Draft wanted(type, c.wanted);
+        SCOPED_TRACE(testing::PrintToString(c.reached));
+        ASSERT_TRUE(database.run("DROP TABLE IF EXISTS t"));
+        ASSERT_TRUE(database.run(queriesIn(Draft(type).creation())));
+        const auto first = alteration(wanted);
+        ASSERT_FALSE(first.empty());
+        ASSERT_TRUE(database.run(first));
+        EXPECT_EQ(reported(), c.reached) << testing::PrintToString(textsOf(first));
+        EXPECT_THAT(textsOf(alteration(wanted)), testing::IsEmpty());
+    }
+}
+
 TEST(TableOnServer, SQLiteAltersIndexes) {
     const auto unique = [](Draft& d) { d.index().setUnique(true); };
     const auto collated = [](Draft& d) {

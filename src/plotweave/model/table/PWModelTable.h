@@ -421,7 +421,8 @@ private:
 
 // What a table gets from the server when it names nothing itself; "" when the buffer does not say. Defined in sql/.
 
-/// These two answer with the table's own value when it has one.
+/// These two answer with the table's own value when it has one; in MySQL and MariaDB a table's own collation brings
+/// its character set.
 std::string getTableCharsetDefault(const PWSQL& sql, const PWModelTable* table);
 std::string getTableCollationDefault(const PWSQL& sql, const PWModelTable* table);
 std::string getTableOwnerDefault(const PWSQL& sql);

@@ -61,7 +61,7 @@ bool differs(const SQLContext& out, PWModelObjectProperty property, const PWMode
         case PropertyTableFieldCharset:
             // A column that names none has its table's, on either side.
             return sql.withCharsetCollation &&
-                   !pwEqualStringsCI(getFieldCharsetDefault(sql, &column), getFieldCharsetDefault(sql, &wanted));
+                   !sameCharset(out.type(), getFieldCharsetDefault(sql, &column), getFieldCharsetDefault(sql, &wanted));
         case PropertyTableFieldCollation:
             return sql.withCharsetCollation && fieldCollationDiff(out.type(), sql, &column, &wanted);
         case PropertyTableFieldEnumValue: return !pwEqualStringsCS(column.getEnumValue(), wanted.getEnumValue());
@@ -120,18 +120,21 @@ std::string removeBracketsMSSQL(const std::string& text) {
 }
 
 bool fieldCollationDiff(DatabaseType type, const PWSQL& sql, const PWModelField* column, const PWModelField* compared) {
-    if (pwEqualStringsCI(column->getCollation(), compared->getCollation())) return false;
+    const TextView collation = column->getCollation();
+    // A collation that names no character set takes the one that the column has.
+    const std::string wantedCharset = isMySQLFamily(type) ? getFieldCharsetDefault(sql, compared) : "";
+    if (sameCollation(type, collation, compared->getCollation(), wantedCharset)) return false;
     if (!pwEmptyString(compared->getCollation())) return true;
     if (isMySQLFamily(type) && !pwEmptyString(compared->getCharset())) {
         // A character set of the column's own comes with its default collation, not with the table's.
         const TextView charset = compared->getCharset();
-        if (const auto collation = defaultCollation(type, sql.databaseVersion, charset))
-            return !pwEqualStringsCI(column->getCollation(), *collation);
+        if (const auto fallback = defaultCollation(type, sql.databaseVersion, charset))
+            return !sameCollation(type, collation, *fallback);
         // Of a character set whose default is not known here, any collation will do.
-        return !pwEqualStringsCI(charsetOfCollation(column->getCollation()), charset);
+        return !sameCharset(type, charsetOfCollation(collation), charset);
     }
     const std::string* inherited = inheritedCollation(type, sql, *compared);
-    return !inherited || !pwEqualStringsCI(column->getCollation(), *inherited);
+    return !inherited || !sameCollation(type, collation, *inherited);
 }
 
 bool sameDataType_Length(int serverVersion, const PWModelField* column, const PWModelField* compared) {
@@ -148,9 +151,11 @@ bool sameDataType_Length(int serverVersion, const PWModelField* column, const PW
 std::string getFieldCharsetDefault(const PWSQL& sql, const PWModelField* column) {
     if (!column) return "";
     if (!pwEmptyString(column->getCharset())) return column->getCharset();
-    // A collation of the column's own brings its character set.
-    if (isMySQLFamily(column->getDatabaseType()) && !pwEmptyString(column->getCollation()))
-        return std::string(charsetOfCollation(column->getCollation()));
+    // A collation of the column's own brings its character set, if it names one.
+    if (isMySQLFamily(column->getDatabaseType())) {
+        const std::string_view charset = charsetOfCollation(TextView(column->getCollation()));
+        if (!charset.empty()) return std::string(charset);
+    }
     const std::string* inherited = tableDefault(sql.columnCharsetDefaults, sql, *column);
     return inherited ? *inherited : "";
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "plotweave/dialect/Collations.h"
 #include "plotweave/sql/table/TableWriter.h"
 
 namespace plotweave {
@@ -100,15 +101,17 @@ std::string clauseText(const SQLContext& out, const Clause& clause, const std::s
     return head + value;
 }
 
-bool differs(const PWSQL& sql, const TableChange& change, PWModelObjectProperty property) {
+bool differs(const SQLContext& out, const TableChange& change, PWModelObjectProperty property) {
+    const PWSQL& sql = out.sql();
     switch (property) {
         // A table that names no character set or collation has that of its schema, on either side.
         case PropertyTableCharset:
-            return !pwEqualStringsCI(getTableCharsetDefault(sql, &change.current),
-                                     getTableCharsetDefault(sql, &change.wanted));
+            return !sameCharset(out.type(), getTableCharsetDefault(sql, &change.current),
+                                getTableCharsetDefault(sql, &change.wanted));
         case PropertyTableCollation:
-            return !pwEqualStringsCI(getTableCollationDefault(sql, &change.current),
-                                     getTableCollationDefault(sql, &change.wanted));
+            return !sameCollation(out.type(), getTableCollationDefault(sql, &change.current),
+                                  getTableCollationDefault(sql, &change.wanted),
+                                  getTableCharsetDefault(sql, &change.wanted));
         case PropertyTableComment:
         case PropertyTableConnection: return valueOf(change.current, property) != valueOf(change.wanted, property);
         default: return change.changes(property);
@@ -129,12 +132,14 @@ public:
         ClauseList clauses(",\n");
         for (const Clause& clause : kClauses) {
             if (!change.properties.contains(clause.property) || !isAskedFor(out, clause)) continue;
-            if (!differs(out.sql(), change, clause.property)) continue;
+            if (!differs(out, change, clause.property)) continue;
             // Of the options that are cleared, only the flags, the comment and the character set are reset.
             const std::string value = valueOf(change.wanted, clause.property);
             if (!value.empty() || clause.form == Form::Flag || clause.property == PropertyTableComment) {
                 if (const std::string text = clauseText(out, clause, value); !text.empty()) clauses.add(text);
-            } else if (clause.property == PropertyTableCharset) {
+            } else if (clause.property == PropertyTableCharset &&
+                       charsetOfCollation(TextView(change.wanted.getCollation())).empty()) {
+                // A collation that names its character set brings that one, and needs no reset.
                 clauses.add("DEFAULT CHARACTER SET DEFAULT");
             }
         }

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "plotweave/dialect/Collations.h"
 #include "plotweave/model/column/PWModelField.h"
 
 namespace plotweave {
@@ -57,7 +58,13 @@ std::string ownOrSchemaDefault(const PWSQL& sql, const PWModelTable& table, cons
 }  // namespace
 
 std::string getTableCharsetDefault(const PWSQL& sql, const PWModelTable* table) {
-    return table ? ownOrSchemaDefault(sql, *table, table->getCharset(), sql.tableCharsetDefaults) : "";
+    if (!table) return "";
+    // A collation of the table's own brings its character set, if it names one.
+    if (pwEmptyString(table->getCharset()) && plotweave::isMySQLFamily(table->getDatabaseType())) {
+        const std::string_view charset = plotweave::charsetOfCollation(plotweave::TextView(table->getCollation()));
+        if (!charset.empty()) return std::string(charset);
+    }
+    return ownOrSchemaDefault(sql, *table, table->getCharset(), sql.tableCharsetDefaults);
 }
 
 std::string getTableCollationDefault(const PWSQL& sql, const PWModelTable* table) {
