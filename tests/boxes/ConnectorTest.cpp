@@ -5,6 +5,7 @@
 #include "BoxFixture.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/graphics/PWPaper.h"
 
 namespace plotweave::test {
 namespace {
@@ -251,6 +252,36 @@ TEST_F(Connector, ItsBendsAndEndsStayOnTheSheetHoweverTheyAreGiven) {
     connector->setVertices({{sheet.width + 15, 200}, {sheet.width + 40, 500}, {sheet.width + 15, sheet.height - 100}});
     ASSERT_EQ(diagram->setSheetDimension({2, 2}), PWStatusSuccess);
     EXPECT_EQ(diagram->setSheetDimension({1, 1}), PWStatusSuccess);
+}
+
+TEST_F(Connector, ItsEndsAtTheEdgeFollowASheetThatChangesSize) {
+    // The source end lies on the right side of a box at the sheet's right edge, and so on that edge.
+    const int edge = diagram->getRealSheetSize().width;
+    source->setInnerRect(PWMakeRect(edge - 205, 100, 200, 200));
+    connector->setVertices({{edge, 150}, {edge, 60}, {700, 60}, {700, 80}});
+    ASSERT_EQ(sides(), std::pair(PWDirectionRight, PWDirectionUp));
+    const _PWRect name = connector->getLinkedName()->getRect();
+
+    ASSERT_EQ(diagram->cmdSetDiagramDimension({2, 1}), PWStatusSuccess);
+    EXPECT_EQ(vertices().front(), (_PWPoint{edge + 15, 150}));
+    EXPECT_EQ(connector->getLinkedName()->getRect(), name);
+    connector->cmdOffset(10, 0);
+    EXPECT_EQ(sides(), std::pair(PWDirectionRight, PWDirectionUp));
+    model->undo();
+    model->undo();
+    EXPECT_EQ(vertices(), (Points{{edge, 150}, {edge, 60}, {700, 60}, {700, 80}}));
+    EXPECT_EQ(sides(), std::pair(PWDirectionRight, PWDirectionUp));
+
+    // A wider page widens the sheet too.
+    PWPaper paper = *model->getPaper();
+    paper.setPaperOrientation(paper.getPaperOrientation() == PWPaperOrientationPortrait ? PWPaperOrientationLandscape
+                                                                                        : PWPaperOrientationPortrait);
+    ASSERT_EQ(model->cmdSetPage(&paper), PWStatusSuccess);
+    const int wider = diagram->getRealSheetSize().width;
+    ASSERT_GT(wider, edge);
+    EXPECT_EQ(vertices().front(), (_PWPoint{edge + 15, 150}));
+    connector->cmdOffset(10, 0);
+    EXPECT_EQ(sides().first, PWDirectionRight);
 }
 
 TEST_F(Connector, TheVertexModifierInsertsAndDeletesBendsInOneStepEach) {

@@ -166,6 +166,27 @@ TEST_F(DiagramRecordTest, ALoadedDesignSavesToTheBytesItCameFromInItsStacking) {
                             "name of fk_orders_customer", "name of fk_again"));
 }
 
+TEST_F(DiagramRecordTest, AFigureMovedAwayFromItsNameStillSavesToTheBytesItCameFrom) {
+    addRelation("fk_again", design.orders, design.customer);
+    PWDiagramShape* figure = addFigure({700, 500});
+    // Only the figure moves: to the front its name stays below it, to the back above.
+    for (const bool toFront : {true, false}) {
+        diagram->unselectAll();
+        diagram->selectObject(figure);
+        toFront ? diagram->cmdBringSelectedObjectsToFront() : diagram->cmdSendSelectedObjectsToBack();
+        const std::vector<std::string> stacking = stackingOf(*diagram);
+        ASSERT_NE(stacking.back() == "Rectangle 1", stacking.front() == "Rectangle 1");
+
+        const TempFolder folder;
+        ASSERT_EQ(model->save(folder.file("first").c_str()), PWStatusSuccess);
+        PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+        ASSERT_EQ(reopened.load(folder.file("first").c_str()), PWStatusSuccess);
+        EXPECT_EQ(stackingOf(*reopened.getActiveDiagram()), stacking) << toFront;
+        ASSERT_EQ(reopened.save(folder.file("second").c_str()), PWStatusSuccess);
+        EXPECT_TRUE(readFile(folder.file("first")) == readFile(folder.file("second"))) << toFront;
+    }
+}
+
 TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {
     GDiagram record = recordOf(*diagram);
     record.mutable_shape(0)->mutable_table()->set_modeltablename("gone");

@@ -198,6 +198,7 @@ void PWModel::recalPreviewDimension() {
 }
 
 void PWModel::paperDidChange() {
+    for (PWDiagram* diagram : m_diagrams) diagram->sheetDidResize();
     if (!m_activeDiagram) return;
 
     forEachControl([this](PWControl& control) {

@@ -101,6 +101,8 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
             m_shapeEntries.push_back(m_made.back().object);
         } else if (isPlaceOfName(entry)) {
             m_shapeEntries.push_back(nullptr);
+        } else {
+            m_passedOver = true;
         }
     }
     for (const GDiagramLayer& entry : record.group()) {
@@ -110,7 +112,9 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
     std::map<std::pair<std::string_view, std::string_view>, int> uses;
     for (const GDiagramRelation& entry : record.relation()) ++uses[qualifiedName(entry)];
     for (const GDiagramRelation& entry : record.relation()) {
+        const std::size_t made = m_made.size();
         if (auto status = readRelation(entry, uses[qualifiedName(entry)] > 1); failed(status)) return status;
+        if (m_made.size() == made) m_passedOver = true;
     }
     return PWStatusSuccess;
 }
@@ -245,7 +249,8 @@ PWStatus DiagramReader::readRelation(const GDiagramRelation& entry, bool isDupli
 /// The linked names come into the places that the record keeps for them, so that the stacking is the one that was
 /// saved. A figure's name takes the place right above its figure where there is one, as it is made there; the other
 /// places go to the connectors' names in the order of the connectors, and then each figure's name that is left takes
-/// the next one above its figure. A name without a place stays where it was made.
+/// the next one above its figure or, where none is left above it and no entry was passed over, the nearest one below
+/// it. A name without a place stays where it was made.
 void DiagramReader::placeLinkedNames() {
     const PWDiagram::Objects& entries = m_shapeEntries;
     if (std::find(entries.begin(), entries.end(), nullptr) == entries.end()) return;
@@ -277,12 +282,24 @@ void DiagramReader::placeLinkedNames() {
         }
     }
     place = 0;
+    std::vector<std::size_t> figuresAbove;
     for (const std::size_t figure : figuresLeft) {
         for (place = std::max(place, figure + 1); place < entries.size() && !isFree(place);) ++place;
         if (place < entries.size()) {
             places[place] = entries[figure]->getLinkedName();
         } else {
-            unplaced.insert(entries[figure]->getLinkedName());
+            figuresAbove.push_back(figure);
+        }
+    }
+    // A figure brought to the front leaves its name below it. Only where each entry made its object is each place
+    // known to be that of a name that was made.
+    std::size_t below = m_passedOver ? 0 : entries.size();
+    for (auto figure = figuresAbove.rbegin(); figure != figuresAbove.rend(); ++figure) {
+        for (below = std::min(below, *figure); below > 0 && !isFree(below - 1);) --below;
+        if (below > 0) {
+            places[--below] = entries[*figure]->getLinkedName();
+        } else {
+            unplaced.insert(entries[*figure]->getLinkedName());
         }
     }
 

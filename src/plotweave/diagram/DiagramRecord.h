@@ -58,6 +58,8 @@ private:
     int m_firstShape = 0;
     /// What each shape entry brought, in record order: the object made, or null for the place of a linked name.
     PWDiagram::Objects m_shapeEntries;
+    /// Whether an entry other than the place of a name made nothing, as one whose model object is missing.
+    bool m_passedOver = false;
 };
 
 /// Adds the entry of one object to `record`. That of a linked name stays empty: its owner's entry holds it, and the

@@ -25,23 +25,26 @@ _PWSize times(_PWSize count, _PWSize cell) {
     return {count.width * cell.width, count.height * cell.height};
 }
 
-/// The right and bottom edges of what an object takes of the sheet. For a connector that is its line and its plugs,
-/// without the room that its repainting adds around them, which may pass the edge of the sheet.
+/// The right and bottom edges of what an object takes of the sheet. For a connector those of its vertices, without
+/// the room that its repainting adds around them, which may pass the edge of the sheet. An end on a side of its box
+/// does not count: the line of that side, and the end with it, is held on whatever sheet there is.
 _PWPoint farEdges(PWDiagramObject* object) {
-    _PWPoint edges;
-    const auto reach = [&edges](_PWRect rect) {
-        if (!PWIsEmptyRect(rect)) edges = {std::max(edges.x, PWMaxX(rect)), std::max(edges.y, PWMaxY(rect))};
-    };
     const PWDiagramRelationBase* connector = asConnector(object);
     if (!connector) {
-        reach(object->getRect());
-        return edges;
+        const _PWRect rect = object->getRect();
+        return PWIsEmptyRect(rect) ? _PWPoint{} : _PWPoint{PWMaxX(rect), PWMaxY(rect)};
     }
-    for (const _PWPoint vertex : connector->getVertices()) {
-        edges = {std::max(edges.x, vertex.x), std::max(edges.y, vertex.y)};
+    const std::vector<_PWPoint>& vertices = connector->getVertices();
+    const auto followsTheSheet = [&](std::size_t i) {
+        const PWDiagramCardinalPlug* plug = i == 0                     ? connector->getSourceCardinalPlug()
+                                            : i + 1 == vertices.size() ? connector->getTargetCardinalPlug()
+                                                                       : nullptr;
+        return plug && plug->getPointingDirection() != PWDirectionNone;
+    };
+    _PWPoint edges;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (!followsTheSheet(i)) edges = {std::max(edges.x, vertices[i].x), std::max(edges.y, vertices[i].y)};
     }
-    reach(connector->getSourceCardinalPlug()->getRect());
-    reach(connector->getTargetCardinalPlug()->getRect());
     return edges;
 }
 
@@ -164,10 +167,18 @@ PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
 void PWDiagram::restoreSheetDimension(_PWSize pages) {
     if (pages == m_sheetDimension) return;
     m_sheetDimension = pages;
+    sheetDidResize();
     if (m_model->getPreviewMode()) m_model->recalPreviewDimension();
     // Setting its own origin makes a control clamp it to the new sheet and reset its scrollers.
     m_model->forEachControl([](PWControl& control) { control.setSheetOrigin(control.getSheetOrigin()); });
     m_model->notifyPropertiesChanged(nullptr);
+}
+
+void PWDiagram::sheetDidResize() {
+    for (PWDiagramObject* object : *getRelations()) {
+        if (PWDiagramRelationBase* connector = asConnector(object)) connector->followSheet();
+    }
+    flushDirtyRect();
 }
 
 bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {

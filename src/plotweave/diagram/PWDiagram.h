@@ -206,11 +206,13 @@ public:
     /// Pages across and down.
     _PWSize getSheetDimension() const { return m_sheetDimension; }
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
-    /// by its line and plugs, which stay on the sheet, and not by the room around them that it repaints.
+    /// by its bends, and not by the room around its line that it repaints: its ends follow the sheet's edges.
     PWStatus setSheetDimension(_PWSize pages);
     /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     void restoreSheetDimension(_PWSize pages);
+    /// After a change of the sheet's size, by its pages or its paper: the connectors' ends at its edges follow it.
+    void sheetDidResize();
     /// Whether all objects would lie on a sheet of so many pages with that drawable size.
     bool objectsFit(_PWSize pages, _PWSize pageSize) const;
     _PWSize getPreviewDimension() const { return m_previewDimension; }

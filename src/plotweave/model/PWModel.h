@@ -516,7 +516,8 @@ private:
     PWStatus loadDiagrams(GModel& record);
     /// Whether every diagram's objects lie within its pages, were each page's drawable area `pageSize`.
     bool diagramsFit(_PWSize pageSize) const;
-    /// Brings the controls' origin, scrollers and preview in line with a new paper, if a diagram is active.
+    /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
+    /// with a new paper.
     void paperDidChange();
     /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
     /// each to `connectors` and its creation command to `commands`, where given.

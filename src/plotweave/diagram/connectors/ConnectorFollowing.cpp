@@ -124,6 +124,14 @@ void PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase* box) 
     invalidateSurface();
 }
 
+void PWDiagramRelationBase::followSheet() {
+    if (numberOfLines() == 0) return;
+    invalidateSurface();
+    m_sourcePlug->followSheet();
+    m_targetPlug->followSheet();
+    invalidateSurface();
+}
+
 void PWDiagramRelationBase::followDraggedBoxes() {
     if (!m_sourceBox || !m_targetBox || (!isMoving(*m_sourceBox) && !isMoving(*m_targetBox))) return;
     saveOriginalVertices();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -104,6 +105,20 @@ void PWDiagramCardinalPlug::updatePosition() {
 void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
     endVertex() = end;
     updatePosition();
+}
+
+void PWDiagramCardinalPlug::followSheet() {
+    if (m_direction == PWDirectionNone) return;
+    _PWPoint end = endVertex();
+    const int line = ring::lineOf(boxRect(), m_direction, getDiagram()->getRealSheetSize());
+    // An end that is still taken for a point on its side stays where it is.
+    if (std::abs(ring::across(end, m_direction) - line) <= kRingTolerance) return;
+    ring::across(end, m_direction) = line;
+    // The connector's name stays where it is: the end did not move on its box.
+    PWDiagramLinkedName* name = m_isSource ? m_connector->getLinkedName() : nullptr;
+    const std::optional<_PWRect> nameFrame = name ? std::optional(name->getRect()) : std::nullopt;
+    placeEnd(end);
+    if (nameFrame) name->restoreRect(*nameFrame);
 }
 
 PWStatus PWDiagramCardinalPlug::resetActions() {

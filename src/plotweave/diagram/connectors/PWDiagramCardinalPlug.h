@@ -21,6 +21,8 @@ public:
     void updatePosition();
     /// Moves the end vertex, and the frame with it.
     void placeEnd(_PWPoint end);
+    /// Puts the end back on the line of its side, which the sheet holds, after the sheet changed size.
+    void followSheet();
     /// The inner rectangle of the box at this end.
     _PWRect boxRect() const;
     void saveOriginalPointingDirection() { m_originalDirection = m_direction; }

@@ -87,6 +87,8 @@ public:
     /// the bends move too. An end keeps its side. These two do nothing without saved vertices.
     void updateVerticeOnTableMove(PWDiagramTableBase* box, int dx, int dy, bool both);
     void updateVerticeOnTableResize(PWDiagramTableBase* box);
+    /// Keeps the ends on the lines of their sides, which the sheet holds, when the sheet changes size.
+    void followSheet();
     /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
     /// the connector, its boxes and its name are reset does not matter.
     PWStatus resetActions() override;
