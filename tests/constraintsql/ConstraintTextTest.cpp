@@ -223,10 +223,10 @@ TEST(ConstraintSQL, AUniqueOrExclusionThatCannotBeWrittenFailsNamingItselfAndWri
             EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
             EXPECT_TRUE(text.empty()) << text;
 
-            // Its table is written without them, and fails with the status of the last.
+            // Its table is written without them, and fails with the first, in the text that names it.
             PWSQL table(target.version, target.edition, "s");
-            const bool hasExclusion = target.type == DatabaseTypePostgreSQL;
-            EXPECT_EQ(broken.t->getCreateSQL(table), hasExclusion ? PWStatusModelExcludeError : kUnique);
+            table.withForeignKeys = false;
+            EXPECT_TRUE(failsNamingIt(broken, broken.t->getCreateSQL(table), kUnique, "uq"));
             const std::string written = table.getAllSQLs(target.type);
             EXPECT_EQ(written.find("UNIQUE"), std::string::npos) << written;
             EXPECT_EQ(written.find("EXCLUDE"), std::string::npos) << written;
