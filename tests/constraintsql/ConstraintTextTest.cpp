@@ -179,6 +179,61 @@ TEST(ForeignKeySQL, ANamelessKeyIsNamedByItsTables) {
     EXPECT_STREQ(s.model.getLastStatusMessage(), "t -> p");
 }
 
+/// Statuses of uniques and exclusion constraints read as their argument, which names the constraint.
+const char* constraintTexts(const char* key) {
+    const std::string_view k(key);
+    return k == "PWModelUniqueError" || k == "PWModelExcludeError" ? "%s" : nullptr;
+}
+
+TEST(ConstraintSQL, AUniqueOrExclusionThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
+    const struct {
+        const char* what;
+        Sample::Change damage;
+    } cases[] = {
+        {"its column deleted", [](Sample& s) { s.t->cmdDeleteModelField(s.a, false); }},
+        {"no columns",
+         [](Sample& s) {
+             s.unique->clearModelUniqueFields();
+             s.exclude->clearModelExcludeElements();
+         }},
+    };
+    const auto failsNamingIt = [](Sample& s, PWStatus result, PWStatus status, const char* name) {
+        const bool recorded = s.model.getLastStatus() == status && s.model.getLastStatusMessage() == std::string(name);
+        s.model.succeed();
+        return result == status && recorded;
+    };
+    for (const auto& c : cases) {
+        for (const Target& target : {kPostgreSQL, kSQLite, kOracle, kSQLServer}) {
+            SCOPED_TRACE(std::string(c.what) + ", database type " + std::to_string(target.type));
+            Sample whole(target.type);
+            Sample broken(target.type, c.damage);
+            broken.model.registerLocalizedFormatFunction(constraintTexts);
+            PWSQL sql = bufferFor(target);
+            std::string text;
+            constexpr PWStatus kUnique = PWStatusModelUniqueError;
+            EXPECT_TRUE(failsNamingIt(broken, broken.unique->getSQL(sql, text), kUnique, "uq"));
+            EXPECT_TRUE(failsNamingIt(broken, broken.unique->getCreateSQL(sql), kUnique, "uq"));
+            EXPECT_TRUE(failsNamingIt(broken, whole.unique->getAlterSQL(sql, broken.unique), kUnique, "uq"));
+            if (target.type == DatabaseTypePostgreSQL) {
+                constexpr PWStatus kExclude = PWStatusModelExcludeError;
+                EXPECT_TRUE(failsNamingIt(broken, broken.exclude->getSQL(sql, text), kExclude, "ex"));
+                EXPECT_TRUE(failsNamingIt(broken, broken.exclude->getCreateSQL(sql), kExclude, "ex"));
+                EXPECT_TRUE(failsNamingIt(broken, whole.exclude->getAlterSQL(sql, broken.exclude), kExclude, "ex"));
+            }
+            EXPECT_TRUE(sql.empty()) << textsOf(sql).front();
+            EXPECT_TRUE(text.empty()) << text;
+
+            // Its table is written without them, and fails with the first, in the text that names it.
+            PWSQL table(target.version, target.edition, "s");
+            table.withForeignKeys = false;
+            EXPECT_TRUE(failsNamingIt(broken, broken.t->getCreateSQL(table), kUnique, "uq"));
+            const std::string written = table.getAllSQLs(target.type);
+            EXPECT_EQ(written.find("UNIQUE"), std::string::npos) << written;
+            EXPECT_EQ(written.find("EXCLUDE"), std::string::npos) << written;
+        }
+    }
+}
+
 void everyUniqueOption(Sample& s) {
     s.unique->addModelUniqueField(s.b, PWModelFieldOrderDescending, "no case");
     s.unique->setAttributes({.fillFactor = 70,

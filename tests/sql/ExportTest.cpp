@@ -262,6 +262,21 @@ TEST(ScriptExport, WhatCannotBeWrittenIsLeftOutAsIfItWereNot) {
     }
 }
 
+TEST(ScriptExport, AUniqueOrExclusionThatCannotBeWrittenIsNeitherDroppedNorMade) {
+    const auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model);
+    const std::string whole = Export{.drop = true}.of(*model);
+    EXPECT_THAT(whole, AllOf(HasSubstr("uq_email"), HasSubstr("ex_id")));
+
+    design.customer->getUniques()->front()->clearModelUniqueFields();
+    design.orders->getExcludes()->front()->clearModelExcludeElements();
+    const TempFolder folder;
+    const std::string path = folder.file("script.sql");
+    const PWStatus status = Export{.drop = true}.to(*model, path.c_str());
+    EXPECT_TRUE(status == PWStatusModelUniqueError || status == PWStatusModelExcludeError) << status;
+    EXPECT_THAT(readFile(path), AllOf(HasSubstr("orders"), Not(HasSubstr("uq_email")), Not(HasSubstr("ex_id"))));
+}
+
 TEST_P(ExportOnServer, TablesGoBeforeThoseThatTheirKeysWithoutANameReferTo) {
     const auto family = familyWithNamelessKeys(GetParam(), database.version());
     ASSERT_TRUE(database.run(Export{}.of(*family)));

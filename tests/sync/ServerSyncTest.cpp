@@ -436,12 +436,15 @@ TEST_P(ServerSync, WhatCannotBeWrittenFailsTheComparisonAndTheRestRuns) {
             EXPECT_EQ(comparison.sync.compare(), damage.status);
             EXPECT_EQ(source.getLastStatus(), damage.status);
             EXPECT_STREQ(source.getLastStatusMessage(), damage.named);
-            // The script may drop what exists, but makes nothing of what cannot be written.
+            // The script makes nothing of what cannot be written, and drops what exists only with a column that it
+            // uses, or with the table that SQLite rebuilds.
             const std::vector<PWSQLQuery>& script = comparison.sync.getSyncSQLs();
             const std::string quoted = source.getModelTables().front()->formatIdent(damage.named);
+            const bool mayDrop = GetParam() == DatabaseTypeSQLite ||
+                                 std::string_view(damage.what).find("deleted") != std::string_view::npos;
             for (const PWSQLQuery& statement : script) {
                 const bool names = statement.sql.find(quoted) != std::string::npos;
-                EXPECT_TRUE(!names || statement.sql.find("DROP") != std::string::npos) << statement.sql;
+                EXPECT_TRUE(!names || (mayDrop && statement.sql.find("DROP") != std::string::npos)) << statement.sql;
             }
             EXPECT_TRUE(live.run(script));
         }

@@ -147,15 +147,19 @@ private:
             if (!wanted || !supports(kind)) return;
             for (auto* child : children) child->getDropSQL(sql);
         };
+        // What the script cannot create again, it does not drop either.
+        const auto writable = [](const auto& children) {
+            auto kept = children;
+            std::erase_if(kept, [](const auto* child) { return failed(writeDefect(*child)); });
+            return kept;
+        };
         sql.standaloneConstraints = true;
-        drop(withKeys && sql.withUniques, PropertyUnique, *table.getUniques());
+        drop(withKeys && sql.withUniques, PropertyUnique, writable(*table.getUniques()));
         std::vector<PWModelIndex*> indexes = *table.getIndexes();
-        std::erase_if(indexes, [this](const PWModelIndex* index) {
-            return !isDroppedApart(*index) || failed(writeDefect(*index));
-        });
-        drop(withKeys && sql.withIndexes, PropertyIndex, indexes);
+        std::erase_if(indexes, [this](const PWModelIndex* index) { return !isDroppedApart(*index); });
+        drop(withKeys && sql.withIndexes, PropertyIndex, writable(indexes));
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
-        drop(sql.withExcludes, PropertyExclude, *table.getExcludes());
+        drop(sql.withExcludes, PropertyExclude, writable(*table.getExcludes()));
         sql.standaloneConstraints = false;
         drop(sql.withRules, PropertyRule, *table.getRules());
         drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());

@@ -110,7 +110,8 @@ public:
     /// status of the last element.
     PWStatus load(const GModelExclude* record);
 
-    // SQL; defined in sql/constraint/. None of these fails; only PostgreSQL from 9.0 gets anything.
+    // SQL; defined in sql/constraint/. Only PostgreSQL from 9.0 gets anything. A constraint that cannot be written (see
+    // `plotweave::writeDefect`) writes nothing and records why, in a text that names it.
 
     /// Appends the definition, without the word CONSTRAINT.
     PWStatus getSQL(PWSQL& sql, std::string& out);
@@ -132,3 +133,12 @@ bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const st
                           bool caseSensitive);
 /// The server's; "" when the buffer does not say.
 std::string getExcludeTablespaceDefault(const PWSQL& sql);
+
+namespace plotweave {
+
+/// What keeps the constraint from being written: `PWStatusModelExcludeError` when it has no elements, or one with
+/// neither an expression nor a column that its table has; `PWStatusSuccess` when nothing does. Defined in
+/// sql/constraint/.
+PWStatus writeDefect(const PWModelExclude& constraint);
+
+}  // namespace plotweave

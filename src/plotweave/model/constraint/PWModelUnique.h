@@ -95,7 +95,8 @@ public:
     /// Applies what the record holds, passing over a name that is taken and columns that the table lacks.
     PWStatus load(const GModelUnique* record);
 
-    // SQL; defined in sql/constraint/. None of these fails; MySQL and MariaDB, which use indexes, get nothing.
+    // SQL; defined in sql/constraint/. MySQL and MariaDB, which use indexes, get nothing. A constraint that cannot be
+    // written (see `plotweave::writeDefect`) writes nothing and records why, in a text that names it.
 
     /// Appends the definition, without the word CONSTRAINT.
     PWStatus getSQL(PWSQL& sql, std::string& out);
@@ -118,3 +119,11 @@ bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& 
                      const std::vector<PWModelUniqueField*>& b);
 /// The server's; "" when the buffer does not say.
 std::string getUniqueTablespaceDefault(const PWSQL& sql);
+
+namespace plotweave {
+
+/// What keeps the constraint from being written: `PWStatusModelUniqueError` when it has no columns, or one that its
+/// table lacks; `PWStatusSuccess` when nothing does. Defined in sql/constraint/.
+PWStatus writeDefect(const PWModelUnique& unique);
+
+}  // namespace plotweave

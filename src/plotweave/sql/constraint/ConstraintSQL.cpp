@@ -1,7 +1,10 @@
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 
+#include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/Constraint.h"
 #include "plotweave/model/constraint/ConstraintEntry.h"
+#include "plotweave/model/table/PWModelTable.h"
 
 namespace plotweave {
 
@@ -34,6 +37,20 @@ void addDropStatement(const SQLContext& out, const std::string& statement) {
         out.addSuffix(statement);
     else
         out.addPrefix(statement);
+}
+
+bool isColumnOfTable(const Constraint& constraint, const ConstraintEntry& entry) {
+    const PWModelField* column = entry.getField();
+    const PWModelTable* table = constraint.getModelTable();
+    return column && (!table || table->modelFieldWithName(column->getName()));
+}
+
+PWStatus refuseToWrite(const Constraint& constraint, PWStatus status) {
+    PWModel* model = constraint.getModel();
+    if (!model) return status;
+    const PWModelTable* table = constraint.getModelTable();
+    const std::string label = constraint.nameText().empty() && table ? table->nameText() : constraint.nameText();
+    return model->fail(status, label.c_str());
 }
 
 bool sameName(const PWModelObject* a, const PWModelObject* b) {

@@ -11,6 +11,7 @@ class PWModelExclude;
 
 namespace plotweave {
 
+class Constraint;
 class ConstraintEntry;
 
 /// Places a constraint, given from its name on, where the database and the buffer's options want it.
@@ -28,6 +29,14 @@ bool hasCondition(const PWModelCheck& check, DatabaseType type);
 /// Whether a PostgreSQL server of that version can make the exclusion constraint with its index method. One that it
 /// cannot is written nowhere, and the comparison takes it for none.
 bool hasFitMethod(const PWModelExclude& constraint, int serverVersion);
+
+/// Whether the entry is a column that the constraint's table has. The server finds a column by its name, so a column
+/// deleted from the design that another of the same name has replaced still counts; one deleted without what uses it
+/// does not.
+bool isColumnOfTable(const Constraint& constraint, const ConstraintEntry& entry);
+/// Records `status` for a constraint that cannot be written, in a text that names it: by its name, or by its table's
+/// when it has none.
+PWStatus refuseToWrite(const Constraint& constraint, PWStatus status);
 
 /// Whether the objects, either of which may be null, have the same name under the case rule of `a`.
 bool sameName(const PWModelObject* a, const PWModelObject* b);

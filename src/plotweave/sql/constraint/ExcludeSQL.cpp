@@ -134,9 +134,19 @@ bool hasFitMethod(const PWModelExclude& constraint, int serverVersion) {
 
 }  // namespace plotweave
 
+PWStatus plotweave::writeDefect(const PWModelExclude& constraint) {
+    const std::vector<PWModelExcludeElement*>& elements = *constraint.getModelExcludeElements();
+    const auto fits = [&constraint](const PWModelExcludeElement* element) {
+        return element->getField() ? isColumnOfTable(constraint, *element) : !element->getExpression().empty();
+    };
+    return !elements.empty() && std::ranges::all_of(elements, fits) ? PWStatusSuccess : PWStatusModelExcludeError;
+}
+
 PWStatus PWModelExclude::getSQL(PWSQL& sql, std::string& text) {
     const SQLContext out(sql, *this, owner());
-    if (out.writes(PropertyExclude)) text += definitionSQL(out, *this);
+    if (!out.writes(PropertyExclude)) return PWStatusSuccess;
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuseToWrite(*this, status);
+    text += definitionSQL(out, *this);
     return PWStatusSuccess;
 }
 
@@ -149,6 +159,7 @@ PWStatus PWModelExclude::getCreateSQL(PWSQL& sql) {
         out.addRemark("Exclude " + out.leadingName() + "left out, index method " + m_attributes.indexMethod + reason);
         return PWStatusSuccess;
     }
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuseToWrite(*this, status);
     addDefinition(out, definitionSQL(out, *this));
     out.addFirstComment();
     return PWStatusSuccess;
@@ -171,6 +182,7 @@ bool PWModelExclude::getDiff(const PWSQL& sql, const PWModelExclude* other) cons
 PWStatus PWModelExclude::getAlterSQL(PWSQL& sql, PWModelExclude* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyExclude)) return PWStatusSuccess;
+    if (const PWStatus status = writeDefect(*wanted); failed(status)) return refuseToWrite(*wanted, status);
     if (getDiff(sql, wanted)) return recreate(sql, *this, *wanted);
     out.addChangedComment();
     return PWStatusSuccess;

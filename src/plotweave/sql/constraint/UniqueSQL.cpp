@@ -69,19 +69,28 @@ bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& 
     }
 }
 
+PWStatus plotweave::writeDefect(const PWModelUnique& unique) {
+    const std::vector<PWModelUniqueField*>& entries = *unique.getModelUniqueFields();
+    const auto fits = [&unique](const PWModelUniqueField* entry) { return isColumnOfTable(unique, *entry); };
+    return !entries.empty() && std::ranges::all_of(entries, fits) ? PWStatusSuccess : PWStatusModelUniqueError;
+}
+
 std::string getUniqueTablespaceDefault(const PWSQL& sql) {
     return serverDefault(sql.indexTablespaceDefaults);
 }
 
 PWStatus PWModelUnique::getSQL(PWSQL& sql, std::string& text) {
     const SQLContext out(sql, *this, owner());
-    if (out.writes(PropertyUnique)) text += definitionSQL(out, *this);
+    if (!out.writes(PropertyUnique)) return PWStatusSuccess;
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuseToWrite(*this, status);
+    text += definitionSQL(out, *this);
     return PWStatusSuccess;
 }
 
 PWStatus PWModelUnique::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, owner());
     if (!out.writes(PropertyUnique)) return PWStatusSuccess;
+    if (const PWStatus status = writeDefect(*this); failed(status)) return refuseToWrite(*this, status);
     addDefinition(out, definitionSQL(out, *this));
     out.addFirstComment();
     return PWStatusSuccess;
@@ -109,6 +118,7 @@ bool PWModelUnique::getDiff(const PWSQL& sql, const PWModelUnique* other) const 
 PWStatus PWModelUnique::getAlterSQL(PWSQL& sql, PWModelUnique* wanted) {
     const SQLContext out(sql, *this, owner(), wanted);
     if (!wanted || !out.writes(PropertyUnique)) return PWStatusSuccess;
+    if (const PWStatus status = writeDefect(*wanted); failed(status)) return refuseToWrite(*wanted, status);
     if (getDiff(sql, wanted)) return recreate(sql, *this, *wanted);
     out.addChangedComment();
     if (out.isOracle() && getEnabled() != wanted->getEnabled()) addStateChange(out, wanted->getEnabled());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plotweave/base/Ranges.h"
+#include "plotweave/model/FirstFailure.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -40,13 +41,11 @@ std::string headAndColumns(const SQLContext& out, const PWModelTable& table) {
     return text;
 }
 
-/// Returns the last failure of a child, whose text the model then holds: a child that cannot be written is left out.
-PWStatus createChildren(const SQLContext& out, const PWModelTable& table) {
+/// A child that cannot be written is left out; this returns the first such, with the text that the model recorded.
+FirstFailure createChildren(const SQLContext& out, const PWModelTable& table) {
     PWSQL& sql = out.sql();
-    PWStatus result = PWStatusSuccess;
-    const auto keep = [&](PWStatus status) {
-        if (failed(status)) result = status;
-    };
+    FirstFailure first;
+    const auto keep = [&](PWStatus status) { first.note(status, *table.getModel()); };
     const auto create = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
         if (!wanted || !out.supports(kind)) return;
         for (auto* child : children) keep(child->getCreateSQL(sql));
@@ -61,7 +60,7 @@ PWStatus createChildren(const SQLContext& out, const PWModelTable& table) {
     create(sql.withExcludes && out.isPostgreSQL(), PropertyExclude, *table.getExcludes());
     create(sql.withTriggers, PropertyTrigger, *table.getTriggers());
     create(sql.withIndexes, PropertyIndex, *table.getIndexes());
-    return result;
+    return first;
 }
 
 void closeItemList(const SQLContext& out) {
@@ -81,11 +80,12 @@ PWStatus PWModelTable::getCreateSQL(PWSQL& sql) {
     const SQLContext out(sql, *this, this);
     if (!out.writes(PropertyTable)) return PWStatusSuccess;
     out.addMain(headAndColumns(out, *this));
-    const PWStatus status = createChildren(out, *this);
+    const FirstFailure children = createChildren(out, *this);
     closeItemList(out);
     getCreateSQL_Options(sql);
     tableWriter(out.type())->afterCreate(out, *this);
-    return status;
+    // A later child's failure has replaced the first's in the model.
+    return failed(children.status()) ? children.report(*getModel()) : PWStatusSuccess;
 }
 
 PWStatus PWModelTable::getCreateSQL_Options(PWSQL& sql) {
