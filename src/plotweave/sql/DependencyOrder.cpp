@@ -225,8 +225,9 @@ std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optiona
     }
     // A text names its objects and repeats its keywords many times over.
     const auto key = [](const TextWord& word) { return std::tie(word.text, word.quoted); };
-    std::ranges::sort(words, {}, key);
-    words.erase(std::ranges::unique(words, {}, key).begin(), words.end());
+    std::sort(words.begin(), words.end(), [&](const TextWord& a, const TextWord& b) { return key(a) < key(b); });
+    const auto same = [&](const TextWord& a, const TextWord& b) { return key(a) == key(b); };
+    words.erase(std::unique(words.begin(), words.end(), same), words.end());
     std::vector<PWModelObject*> objects;
     for (const TextWord& word : words) {
         for (const PWModelObjectType each : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
