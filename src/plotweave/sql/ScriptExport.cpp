@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -31,9 +32,11 @@ using namespace plotweave;
 namespace {
 
 template <class Object>
-std::vector<Object*> markedForExport(std::vector<Object*> objects) {
-    std::erase_if(objects, [](const Object* object) { return !object->getExportSQL(); });
-    return objects;
+std::vector<Object*> markedForExport(const PWList<Object>& objects) {
+    std::vector<Object*> marked;
+    std::ranges::copy_if(objects, std::back_inserter(marked),
+                         [](const Object* object) { return object->getExportSQL(); });
+    return marked;
 }
 
 bool joinsMarked(const PWModelRelation& relation) {
@@ -149,7 +152,7 @@ private:
         };
         sql.standaloneConstraints = true;
         drop(withKeys && sql.withUniques, PropertyUnique, *table.getUniques());
-        std::vector<PWModelIndex*> indexes = *table.getIndexes();
+        std::vector<PWModelIndex*> indexes = table.getIndexes()->toVector();
         std::erase_if(indexes, [this](const PWModelIndex* index) {
             return !isDroppedApart(*index) || failed(writeDefect(*index));
         });

@@ -116,7 +116,7 @@ bool optionsDiffer(const PWSQL& sql, const ExcludeAttributes& a, const ExcludeAt
 
 }  // namespace
 
-bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const std::vector<PWModelExcludeElement*>* b,
+bool excludeElementsEqual(const PWList<PWModelExcludeElement>* a, const PWList<PWModelExcludeElement>* b,
                           bool caseSensitive) {
     return std::equal(a->begin(), a->end(), b->begin(), b->end(),
                       [caseSensitive](const auto* x, const auto* y) { return sameElement(*x, *y, caseSensitive); });

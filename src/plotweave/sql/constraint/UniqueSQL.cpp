@@ -49,8 +49,8 @@ bool postgreSQLOptionsDiffer(const PWSQL& sql, const UniqueAttributes& a, const 
 
 }  // namespace
 
-bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& a,
-                     const std::vector<PWModelUniqueField*>& b) {
+bool sameSetOfFields(DatabaseType type, std::span<PWModelUniqueField* const> a,
+                     std::span<PWModelUniqueField* const> b) {
     using Entry = const PWModelUniqueField*;
     if (a.size() != b.size()) return false;
     switch (type) {
