@@ -5,6 +5,7 @@
 
 #include "plotweave/base/PWEvent.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWList.h"
 #include "plotweave/base/PWMessage.h"
 #include "plotweave/base/PWMode.h"
 #include "plotweave/base/PWStatus.h"

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <ranges>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "plotweave/base/KeyedList.h"
@@ -28,12 +31,21 @@ void expectSame(const List& list, const std::vector<Item*>& expected) {
     }
 }
 
+// A host reads the list in place and copies it only when it asks to.
+static_assert(std::ranges::contiguous_range<const PWList<Item>>);
+static_assert(std::is_convertible_v<const PWList<Item>&, std::span<Item* const>>);
+static_assert(!std::is_convertible_v<const PWList<Item>&, std::vector<Item*>>);
+static_assert(!std::is_convertible_v<const PWList<Item>&, const std::vector<Item*>&>);
+static_assert(!std::is_copy_constructible_v<PWList<Item>>);
+
 TEST(KeyedList, KeepsTheOrderOfAVectorThroughRandomSteps) {
     std::deque<Item> pool(400);
     std::vector<Item*> outside;
     for (Item& item : pool) outside.push_back(&item);
     std::vector<Item*> expected;
     List list;
+    // A host holds the list from the start and reads it after every step.
+    const PWList<Item>& held = list.list();
     std::mt19937 random(7);
     const auto below = [&](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound)(random); };
 
@@ -63,9 +75,7 @@ TEST(KeyedList, KeepsTheOrderOfAVectorThroughRandomSteps) {
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
         }
-        if (step % 97 == 0) {
-            EXPECT_EQ(list.vector(), expected);
-        }
+        ASSERT_EQ(held.toVector(), expected);
         ASSERT_NO_FATAL_FAILURE(expectSame(list, expected));
     }
 }
@@ -77,15 +87,26 @@ TEST(KeyedList, EmptiedFromTheFrontAndFilledThereAgainKeepsItsPlaces) {
     std::vector<std::int64_t> keys;
     for (const Item& item : items) keys.push_back(item.key);
 
-    for (std::size_t i = 0; i < items.size(); ++i) list.erase(0);
-    for (std::size_t i = items.size(); i-- > 0;) list.insert(0, &items[i]);
+    const PWList<Item>& held = list.list();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list.erase(0);
+        ASSERT_EQ(held.size(), items.size() - i - 1);
+        if (!held.empty()) {
+            ASSERT_EQ(held.front(), &items[i + 1]);
+        }
+    }
+    for (std::size_t i = items.size(); i-- > 0;) {
+        list.insert(0, &items[i]);
+        ASSERT_EQ(held.size(), items.size() - i);
+        ASSERT_EQ(held.front(), &items[i]);
+    }
 
     std::vector<Item*> expected;
     for (Item& item : items) expected.push_back(&item);
     expectSame(list, expected);
     // Back in their old places, the items keep their keys, so the gaps between them are not used up.
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].key, keys[i]);
-    EXPECT_EQ(list.vector(), expected);
+    EXPECT_EQ(list.toVector(), expected);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(ForeignKey, ANewTableAtEitherEndMovesTheConnectorInTheSameStep) {
 
 TEST_F(ForeignKey, EveryFieldSurvivesSavingAndLoading) {
     relation->setAttributes({{column("u2"), column("u1")},
-                             *target->getFields(),
+                             target->getFields()->toVector(),
                              PWCardinalityMany,
                              PWCardinalityExactlyOne,
                              false,

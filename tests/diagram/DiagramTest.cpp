@@ -20,7 +20,7 @@ using DiagramTest = DrawnDesign;
 
 TEST_F(DiagramTest, PositionsAndSelectionFollowAnyReordering) {
     for (int i = 0; i < 40; ++i) addNote(kFrame)->setSelected(i % 3 == 0);
-    PWDiagram::Objects expected = *diagram->getShapes();
+    PWDiagram::Objects expected = diagram->getShapes()->toVector();
 
     std::mt19937 random(7);
     for (int round = 0; round < 400; ++round) {
@@ -32,7 +32,7 @@ TEST_F(DiagramTest, PositionsAndSelectionFollowAnyReordering) {
         expected.insert(expected.begin() + static_cast<int>(to), object);
         diagram->setIndexOfDiagramObject(object, static_cast<int>(to));
 
-        ASSERT_EQ(*diagram->getShapes(), expected);
+        ASSERT_EQ(diagram->getShapes()->toVector(), expected);
         for (int i = 0; i < std::ssize(expected); ++i) ASSERT_EQ(diagram->indexOfDiagramObject(expected[i]), i);
     }
     std::erase_if(expected, [](const PWDiagramObject* object) { return !object->getSelected(); });
@@ -195,8 +195,8 @@ TEST_F(DiagramTest, ColoursOfTheSelectionAreSetAndResetInOneStep) {
 TEST_F(DiagramTest, ABoxIsDeletedWithItsConnectorsAndTheirNames) {
     PWDiagramLinkedName* name = connector->getLinkedName();
     name->setVisible(true);
-    const PWDiagram::Objects shapes = *diagram->getShapes();
-    const PWDiagram::Objects relations = *diagram->getRelations();
+    const PWDiagram::Objects shapes = diagram->getShapes()->toVector();
+    const PWDiagram::Objects relations = diagram->getRelations()->toVector();
 
     const PWDiagram::Objects chosen = {name, customer, customer};
     EXPECT_EQ(expectOneStep([&] { diagram->cmdDeleteDiagramObjects(&chosen); }), "PWCMDDeleteDiagramTable");
@@ -208,8 +208,8 @@ TEST_F(DiagramTest, ABoxIsDeletedWithItsConnectorsAndTheirNames) {
     EXPECT_TRUE(diagram->containsObject(orders));
 
     model->undo();
-    EXPECT_EQ(*diagram->getShapes(), shapes);
-    EXPECT_EQ(*diagram->getRelations(), relations);
+    EXPECT_EQ(diagram->getShapes()->toVector(), shapes);
+    EXPECT_EQ(diagram->getRelations()->toVector(), relations);
     EXPECT_EQ(expectOneStep([&] { diagram->cmdDeleteDiagramObjects(diagram->getShapes()); }),
               "PWCMDDeleteDiagramObjects");
     EXPECT_EQ(diagram->numberOfDiagramObjects(), 0);

@@ -170,7 +170,7 @@ TEST_F(ManyBoxes, DraggingAllIsOneStepAndEscapeInMidDragLeavesNothing) {
 }
 
 TEST_F(ManyBoxes, ConnectorsOfABoxFollowTheOrderOfTheDiagram) {
-    const PWDiagram::Objects before = *diagram->getRelations();
+    const PWDiagram::Objects before = diagram->getRelations()->toVector();
     std::vector<std::unique_ptr<CMDReorderDiagramObject>> reorders;
     for (const bool toFront : {true, false}) {
         for (std::size_t i = toFront ? 0 : 1; i < before.size(); i += 3) {
@@ -179,11 +179,11 @@ TEST_F(ManyBoxes, ConnectorsOfABoxFollowTheOrderOfTheDiagram) {
                 before[i], diagram->indexOfDiagramObject(before[i]), toFront ? last : 0, toFront));
             reorders.back()->Execute();
         }
-        ASSERT_NE(*diagram->getRelations(), before);
+        ASSERT_NE(diagram->getRelations()->toVector(), before);
         EXPECT_TRUE(indexesAgreeWithWalks({}));
     }
     for (auto reorder = reorders.rbegin(); reorder != reorders.rend(); ++reorder) (*reorder)->UnExecute();
-    EXPECT_EQ(*diagram->getRelations(), before);
+    EXPECT_EQ(diagram->getRelations()->toVector(), before);
     EXPECT_TRUE(indexesAgreeWithWalks({}));
 }
 

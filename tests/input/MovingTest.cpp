@@ -294,13 +294,13 @@ TEST_F(Arranging, DistributingSpacesByGapsOrCenters) {
 
 TEST_F(Arranging, ReorderingKeepsTheOrderOfTheSelectionAndPrefersLayers) {
     PWDiagramObject* name = connector->getLinkedName();
-    const PWDiagram::Objects before = *diagram->getShapes();
+    const PWDiagram::Objects before = diagram->getShapes()->toVector();
     select({customer, orders, connector});
     diagram->cmdBringSelectedObjectsToFront();
     EXPECT_THAT(*diagram->getShapes(), ElementsAre(name, viewBox, customer, orders));
     EXPECT_EQ(host.historyChanges.back().text, "PWCMDMacroReorderObjectsFront");
     model->undo();
-    EXPECT_EQ(*diagram->getShapes(), before);
+    EXPECT_EQ(diagram->getShapes()->toVector(), before);
 
     select({orders, viewBox});
     diagram->cmdSendSelectedObjectsToBack();

@@ -81,7 +81,7 @@ protected:
     }
 
     void expectNoOverlaps() const {
-        PWDiagram::Objects shapes = *diagram->getShapes();
+        PWDiagram::Objects shapes = diagram->getShapes()->toVector();
         std::erase_if(shapes, [](const PWDiagramObject* shape) { return ownerOfName(*shape) != nullptr; });
         for (const PWDiagramObject* a : shapes) {
             for (const PWDiagramObject* b : shapes) {

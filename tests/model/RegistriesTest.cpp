@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
@@ -162,7 +168,9 @@ TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
     PWDiagram* first = drawAll(*model);
     PWDiagram* second = drawAll(*model);
     PWModelView* reader = addView("reader", "", "SELECT id FROM shop.customer");
+    host.listenTo(*model);
     expectOneStep([&] { return model->cmdDeleteModelTable(design.customer); });
+    EXPECT_EQ(host.historyChanges.front().text, "PWCMDDeleteModelTable");
     EXPECT_EQ(model->numberOfModelRelations(), 0);
     EXPECT_EQ(reader->getSelectSQL(), "SELECT id FROM shop.customer");
     for (PWDiagram* diagram : {first, second}) EXPECT_FALSE(diagram->findDiagramTableByModelTable(design.customer));
@@ -208,8 +216,8 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
                                       model->modelTableAtIndex(i % 3), false);
     }
     const PWDiagram& diagram = *drawAll(*model);
-    const auto shapes = *diagram.getShapes();
-    const auto connectors = *diagram.getRelations();
+    const auto shapes = diagram.getShapes()->toVector();
+    const auto connectors = diagram.getRelations()->toVector();
     const auto tables = namesOf(model->getModelTables());
     const auto relations = namesOf(model->getModelRelations());
     const int steps = model->getUndoCount();
@@ -219,8 +227,8 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
     while (model->getUndoCount() > steps) model->undo();
 
     // Each undone deletion puts its table, its relations and its boxes back where they were.
-    EXPECT_EQ(*diagram.getShapes(), shapes);
-    EXPECT_EQ(*diagram.getRelations(), connectors);
+    EXPECT_EQ(diagram.getShapes()->toVector(), shapes);
+    EXPECT_EQ(diagram.getRelations()->toVector(), connectors);
     EXPECT_EQ(namesOf(model->getModelTables()), tables);
     EXPECT_EQ(namesOf(model->getModelRelations()), relations);
     for (int i = 0; i < model->numberOfModelTables(); ++i)
@@ -239,6 +247,98 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
     model->gotoCommand(nullptr);
     EXPECT_EQ(namesOf(model->getModelTables()), designTables);
     EXPECT_EQ(namesOf(model->getModelRelations()), designRelations);
+}
+
+/// Reads a list that a host holds as a host would, and expects it to be `expected`.
+template <class Object>
+void expectHeld(const PWList<Object>& held, const std::vector<Object*>& expected) {
+    ASSERT_EQ(held.size(), expected.size());
+    ASSERT_EQ(held.toVector(), expected);
+    const std::span<Object* const> span = held;
+    EXPECT_TRUE(std::ranges::equal(span, expected));
+    EXPECT_EQ(held.front(), expected.front());
+    EXPECT_EQ(held.back(), expected.back());
+    std::vector<std::string> names;
+    for (const Object* object : held) names.emplace_back(object->getName());
+    EXPECT_EQ(names, namesOf(expected));
+}
+
+/// Deletes the object at the front, in the middle and at the end of a list held from before, and undoes and redoes
+/// each deletion.
+template <class Object, class Delete>
+void expectHeldAcrossDeletions(const char* what, PWModel& model, const PWList<Object>& held, Delete deleteObject) {
+    ASSERT_GE(held.size(), 3u) << what;
+    const std::vector<Object*> whole = held.toVector();
+    for (const std::size_t position : {std::size_t{0}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(std::string(what) + " at " + std::to_string(position) + " of " + std::to_string(whole.size()));
+        std::vector<Object*> without = whole;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(position));
+        ASSERT_EQ(deleteObject(whole[position]), PWStatusSuccess);
+        expectHeld(held, without);
+        model.undo();
+        expectHeld(held, whole);
+        model.redo();
+        expectHeld(held, without);
+        model.undo();
+        expectHeld(held, whole);
+    }
+}
+
+TEST_F(Registries, AHeldListIsTheListAcrossDeletionsUndoAndRedo) {
+    PWModelTable* table = design.customer;
+    PWModelView* view = design.view;
+    for (const std::string suffix : {"1", "2", "3"}) {
+        PWModelTable* added = nullptr;
+        model->cmdCreateModelTable(&added, ("t" + suffix).c_str(), "shop");
+        addView(("v" + suffix).c_str(), "shop", "SELECT 1");
+        model->cmdCreateModelDBSchema(nullptr, ("s" + suffix).c_str());
+        model->cmdCreateModelRelation(nullptr, ("fk" + suffix).c_str(), nullptr, added, design.orders, false);
+        table->createModelField(nullptr, ("c" + suffix).c_str());
+        table->createModelIndex(nullptr, ("ix" + suffix).c_str());
+        table->createModelCheck(nullptr, ("ck" + suffix).c_str());
+        table->createModelUnique(nullptr, ("uq" + suffix).c_str());
+        table->createModelTrigger(nullptr, ("tr" + suffix).c_str());
+        table->createModelRule(nullptr, ("ru" + suffix).c_str());
+        table->createModelExclude(nullptr, ("ex" + suffix).c_str());
+        view->createModelRule(nullptr, ("vr" + suffix).c_str());
+    }
+    PWDiagram* diagram = drawAll(*model);
+    // A box takes its connectors' names out of the same list, so the shapes are notes, on a sheet of their own.
+    PWDiagram* sheet = nullptr;
+    model->createDiagram(&sheet, "notes");
+    for (int i = 0; i < 3; ++i) {
+        sheet->createDiagramNote(nullptr, PWMakePoint(20 + 300 * i, 20), "note " + std::to_string(i));
+        sheet->createDiagramLayer(nullptr, PWMakeRect(20 + 300 * i, 900, 200, 100), "layer " + std::to_string(i));
+    }
+    model->resetHistory();
+
+    PWModel& m = *model;
+    const auto inDiagram = [](PWDiagramObject* object) { return object->getDiagram()->cmdDeleteDiagramObject(object); };
+    expectHeldAcrossDeletions("tables", m, m.getModelTables(), [&](auto* each) { return m.cmdDeleteModelTable(each); });
+    expectHeldAcrossDeletions("views", m, m.getModelViews(), [&](auto* each) { return m.cmdDeleteModelView(each); });
+    expectHeldAcrossDeletions("relations", m, m.getModelRelations(),
+                              [&](auto* each) { return m.cmdDeleteModelRelation(each); });
+    expectHeldAcrossDeletions("schemas", m, m.getModelDBSchemas(),
+                              [&](auto* each) { return m.cmdDeleteModelDBSchema(each); });
+    expectHeldAcrossDeletions("columns", m, *table->getFields(),
+                              [&](auto* each) { return table->cmdDeleteModelField(each, true); });
+    expectHeldAcrossDeletions("indexes", m, *table->getIndexes(),
+                              [&](auto* each) { return table->cmdDeleteModelIndex(each); });
+    expectHeldAcrossDeletions("checks", m, *table->getChecks(),
+                              [&](auto* each) { return table->cmdDeleteModelCheck(each); });
+    expectHeldAcrossDeletions("uniques", m, *table->getUniques(),
+                              [&](auto* each) { return table->cmdDeleteModelUnique(each); });
+    expectHeldAcrossDeletions("triggers", m, *table->getTriggers(),
+                              [&](auto* each) { return table->cmdDeleteModelTrigger(each); });
+    expectHeldAcrossDeletions("table rules", m, *table->getRules(),
+                              [&](auto* each) { return table->cmdDeleteModelRule(each); });
+    expectHeldAcrossDeletions("excludes", m, *table->getExcludes(),
+                              [&](auto* each) { return table->cmdDeleteModelExclude(each); });
+    expectHeldAcrossDeletions("view rules", m, *view->getRules(),
+                              [&](auto* each) { return view->cmdDeleteModelRule(each); });
+    expectHeldAcrossDeletions("shapes", m, *sheet->getShapes(), inDiagram);
+    expectHeldAcrossDeletions("connectors", m, *diagram->getRelations(), inDiagram);
+    expectHeldAcrossDeletions("layers", m, *sheet->getGroups(), inDiagram);
 }
 
 TEST_F(Registries, AChildTakenOutBehindTheHistoryDoesNotStopTheUndoOfItsStep) {

@@ -12,7 +12,8 @@ class Layer : public SheetFixture {
 protected:
     std::vector<_PWRect> allFrames() const {
         std::vector<_PWRect> frames;
-        for (const Objects* list : {diagram->getGroups(), diagram->getShapes(), diagram->getRelations()}) {
+        for (const PWList<PWDiagramObject>* list :
+             {diagram->getGroups(), diagram->getShapes(), diagram->getRelations()}) {
             for (const PWDiagramObject* object : *list) frames.push_back(object->getRect());
         }
         return frames;

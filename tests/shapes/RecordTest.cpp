@@ -82,7 +82,7 @@ protected:
 
     /// Paints, hit-tests and moves all that a diagram has loaded.
     static void exercise(PWDiagram& loaded) {
-        for (const PWDiagram::Objects* list : {loaded.getGroups(), loaded.getShapes()}) {
+        for (const PWList<PWDiagramObject>* list : {loaded.getGroups(), loaded.getShapes()}) {
             for (PWDiagramObject* object : *list) {
                 object->setHighlight(true);
                 render(object, PWPaintTypeScreen);

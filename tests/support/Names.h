@@ -6,10 +6,10 @@
 namespace plotweave::test {
 
 /// The names of model objects, in list order.
-template <class Object>
-std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
+template <class List>
+std::vector<std::string> namesOf(const List& objects) {
     std::vector<std::string> names;
-    for (const Object* object : objects) names.push_back(object->nameText());
+    for (const auto* object : objects) names.push_back(object->nameText());
     return names;
 }
 

@@ -53,6 +53,10 @@ private:
     Value pick(const std::vector<Value>& values) {
         return values.empty() ? Value{} : values[below(static_cast<int>(values.size()))];
     }
+    template <class Object>
+    Object* pick(const PWList<Object>& objects) {
+        return objects.empty() ? nullptr : objects[below(static_cast<int>(objects.size()))];
+    }
     bool flag() { return below(2) == 0; }
     /// Few names, so that clashes are frequent.
     const char* name() { return pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "customer"}); }
@@ -161,7 +165,7 @@ private:
     }
 
     template <class Child, class Change>
-    void editChild(PWModelTable* table, const std::vector<Child*>* children,
+    void editChild(PWModelTable* table, const PWList<Child>* children,
                    PWStatus (PWModelTable::*create)(Child**, const char*, CMDList*),
                    PWStatus (PWModelTable::*remove)(Child*, CMDList*), PWStatus (Child::*set)(const Child*, CMDList*),
                    Change change) {

@@ -326,13 +326,13 @@ TEST(NameMatching, FindsTheFirstOfTheSameNameAndSchema) {
     sketch(*database, "table x.t; table T; table s.t");
     const auto design = makeModel(DatabaseTypePostgreSQL);
     sketch(*design, "table t");
-    const std::vector<PWModelTable*>& tables = database->getModelTables();
+    const PWList<PWModelTable>& tables = database->getModelTables();
     const PWModelTable* table = design->modelTableAtIndex(0);
     EXPECT_EQ(pwFindModelObjectByName(&tables, table, true, "s"), tables[2]);
     EXPECT_EQ(pwFindModelObjectByName(&tables, table, false, "S"), tables[1]);
     EXPECT_EQ(pwFindModelObjectByName(&tables, table, true, ""), nullptr);
-    EXPECT_EQ(CounterpartIndex(tables, true, "s").find(table), tables[2]);
-    EXPECT_EQ(CounterpartIndex(tables, false, "S").find(table), tables[1]);
+    EXPECT_EQ(CounterpartIndex<PWModelTable>(tables, true, "s").find(table), tables[2]);
+    EXPECT_EQ(CounterpartIndex<PWModelTable>(tables, false, "S").find(table), tables[1]);
 }
 
 TEST(TempOrder, ANewColumnFollowsItsPredecessorOrGoesLast) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "plotweave/base/PWList.h"
+
 namespace plotweave {
 
 /// The storage of an ordered list of borrowed pointers, whose objects each carry a key (`item->*Key`, an
@@ -13,29 +15,19 @@ namespace plotweave {
 ///
 /// Inserting or erasing at either end takes constant time, and elsewhere moves the shorter side: a list emptied from
 /// the front and filled again there, as deleting one object after the other and undoing it all does, stays linear.
-/// The room at the front is a run of null slots before the items, which `vector()` closes up; hand that out only to
-/// callers that need the list as a `std::vector`, since a vector can only lose its front by moving all the rest.
+/// The room at the front is a run of null slots before the items, which the `PWList` that it hands out skips.
 template <class Item, auto Key>
-class KeyedList {
+class KeyedList : public PWList<Item> {
 public:
-    using Slots = std::vector<Item*>;
-    using const_iterator = typename Slots::const_iterator;
+    KeyedList() = default;
 
-    std::size_t size() const { return m_slots.size() - m_front; }
-    bool empty() const { return m_slots.size() == m_front; }
-    Item* operator[](std::size_t position) const { return m_slots[m_front + position]; }
-    const_iterator begin() const { return m_slots.begin() + static_cast<std::ptrdiff_t>(m_front); }
-    const_iterator end() const { return m_slots.end(); }
+    using PWList<Item>::size;
+    using PWList<Item>::begin;
+    using PWList<Item>::end;
+    using PWList<Item>::operator[];
 
-    /// The items alone, as a vector that stays valid until the list changes.
-    const Slots& vector() const {
-        closeFront();
-        return m_slots;
-    }
-    Slots& vector() {
-        closeFront();
-        return m_slots;
-    }
+    /// The list as the library's getters hand it out, which follows every change.
+    const PWList<Item>& list() const { return *this; }
 
     /// The position of `item`, or -1. The item must be alive, in this list or not.
     ///
@@ -92,7 +84,7 @@ public:
             std::move(first, first + position, first - 1);
             --m_front;
         } else {
-            m_slots.insert(begin() + static_cast<std::ptrdiff_t>(position), nullptr);
+            m_slots.insert(slot(position), nullptr);
         }
         m_slots[m_front + position] = item;
         assignKey(position);
@@ -107,15 +99,14 @@ public:
             // without end; closing only a room that outweighs the items twice costs a constant for each erasure.
             if (m_front > 2 * size() + kLeastRoom) closeFront();
         } else {
-            m_slots.erase(begin() + static_cast<std::ptrdiff_t>(position));
+            m_slots.erase(slot(position));
         }
     }
 
     /// Moves the item at `from` so that it ends at `to`; both must be inside the list.
     void move(std::size_t from, std::size_t to) {
-        const auto first = m_slots.begin() + static_cast<std::ptrdiff_t>(m_front);
-        const auto source = first + static_cast<std::ptrdiff_t>(from);
-        const auto target = first + static_cast<std::ptrdiff_t>(to);
+        const auto source = slot(from);
+        const auto target = slot(to);
         if (from < to) {
             std::rotate(source, source + 1, target + 1);
         } else {
@@ -130,6 +121,13 @@ public:
     }
 
 private:
+    using PWList<Item>::m_slots;
+    using PWList<Item>::m_front;
+
+    typename std::vector<Item*>::iterator slot(std::size_t position) {
+        return m_slots.begin() + static_cast<std::ptrdiff_t>(m_front + position);
+    }
+
     static constexpr std::int64_t kKeyStep = std::int64_t{1} << 24;
     static constexpr std::size_t kLeastRoom = 8;
 
@@ -141,7 +139,7 @@ private:
         m_front = room;
     }
 
-    void closeFront() const {
+    void closeFront() {
         if (m_front == 0) return;
         m_slots.erase(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_front));
         m_front = 0;
@@ -168,9 +166,6 @@ private:
             for (Item* item : *this) item->*Key = next += kKeyStep;
         }
     }
-
-    mutable Slots m_slots;
-    mutable std::size_t m_front = 0;  ///< The null slots before the first item.
 };
 
 }  // namespace plotweave

@@ -30,7 +30,7 @@ struct ChildConversion {
     }
 
     template <class Child>
-    void cmdConvert(const std::vector<Child*>& children, PWModelObjectProperty property,
+    void cmdConvert(const PWList<Child>& children, PWModelObjectProperty property,
                     PWStatus (Child::*cmdSetAll)(const Child*, CMDList*), CMDList* steps) const {
         for (Child* child : children) {
             const PWModel& model = *child->getModel();

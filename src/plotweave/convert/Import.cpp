@@ -12,7 +12,7 @@
 using namespace plotweave;
 
 CMDList* PWModel::startImport() {
-    m_tablesBeforeImport = getModelTables();
+    m_tablesBeforeImport = getModelTables().toVector();
     return new CMDList;
 }
 
@@ -20,7 +20,7 @@ void PWModel::endImport(DatabaseType sourceType, CMDList* commands, const char* 
     const std::unique_ptr<CMDList> steps(commands ? commands : new CMDList);
     const std::unordered_set<PWModelTable*> before(m_tablesBeforeImport.begin(), m_tablesBeforeImport.end());
     m_tablesBeforeImport.clear();
-    std::vector<PWModelTable*> imported = getModelTables();
+    std::vector<PWModelTable*> imported = getModelTables().toVector();
     std::erase_if(imported, [&](PWModelTable* table) { return before.contains(table); });
 
     constexpr int kUnknownVersion = 0;

@@ -64,7 +64,7 @@ PWStatus PWModel::cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands) {
     // A view that cannot go stays, and the rest is converted all the same; the first failure is what is told.
     std::optional<std::pair<PWStatus, std::string>> failure;
     if (!supportProperty(PropertyView)) {
-        for (PWModelView* view : std::vector(getModelViews())) {
+        for (PWModelView* view : getModelViews().toVector()) {
             const PWStatus status = m_modelLevel == PWModelLevelPhysical ? cmdDeleteModelView(view, steps.list())
                                                                          : cmdConvertViewToTable(view, steps.list());
             if (failed(status) && !failure) failure.emplace(status, getLastStatusMessage());

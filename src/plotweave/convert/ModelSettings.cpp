@@ -35,7 +35,7 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
     const DatabaseType oldType = m_databaseType;
     const DatabaseType newType = hasDatabase(m_modelLevel) ? type : DatabaseTypeGeneric;
     CommandCollector steps(this);
-    cmdConvertTableFieldsToDatabaseType(getModelTables(), oldType, newType, steps.list());
+    cmdConvertTableFieldsToDatabaseType(getModelTables().toVector(), oldType, newType, steps.list());
     const ChildConversion conversion{m_modelLevel, oldType, m_databaseVersion, m_serverEdition};
     setDatabaseType(newType);
     steps.add<CMDStoreDatabaseType>(this, oldType, newType);
@@ -100,10 +100,11 @@ PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseT
     target->setDatabaseVersion(physical ? version : kGenericVersion);
 
     target->cmdConvertObjectNamingToCurrentCaseSensitivity();
-    target->cmdConvertTableFieldsToDatabaseType(target->getModelTables(), m_databaseType, target->m_databaseType);
+    const std::vector<PWModelTable*> tables = target->getModelTables().toVector();
+    target->cmdConvertTableFieldsToDatabaseType(tables, m_databaseType, target->m_databaseType);
     target->cmdConvertObjectsToCurrentPWModelLevel();
-    target->cmdConvertObjectsPropertiesToCurrentPWModelLevel(&target->getModelTables(), m_modelLevel, m_databaseType,
-                                                             m_databaseVersion, m_serverEdition);
+    target->cmdConvertObjectsPropertiesToCurrentPWModelLevel(&tables, m_modelLevel, m_databaseType, m_databaseVersion,
+                                                             m_serverEdition);
     for (PWModelView* view : target->getModelViews()) {
         view->parseSelectSQL(view->getSelectSQL());
         target->cmdUpdateDiagramViewRelations(view);

@@ -111,11 +111,11 @@ private:
 
 /// Deletes the children of one kind when the model lacks `kind`, and resets them otherwise.
 template <class Owner, class Child, std::size_t count>
-void cmdAdaptChildren(Owner& owner, PWModelObjectProperty kind, const std::vector<Child*>* children,
+void cmdAdaptChildren(Owner& owner, PWModelObjectProperty kind, const PWList<Child>* children,
                       const Reset<Child> (&resets)[count], PWStatus (Child::*cmdSetAll)(const Child*, CMDList*),
                       PWStatus (Owner::*cmdDelete)(Child*, CMDList*), CMDList* steps) {
     const Resetter resetter(*owner.getModel());
-    for (Child* child : std::vector(*children)) {
+    for (Child* child : children->toVector()) {
         if (resetter.lacks(kind)) {
             (owner.*cmdDelete)(child, steps);
         } else {
@@ -132,7 +132,7 @@ void cmdAdaptRules(Owner& owner, CMDList* steps) {
 
 void cmdAdaptColumns(PWModelTable& table, CMDList* steps) {
     const Resetter resetter(*table.getModel());
-    for (Field* field : std::vector(*table.getFields())) {
+    for (Field* field : table.getFields()->toVector()) {
         if (resetter.lacks(PropertyTableField)) {
             table.cmdDeleteModelField(field, /*cascade=*/true, steps);
         } else {
@@ -172,7 +172,7 @@ void plotweave::cmdCarryUniquesAsIndexes(PWModelTable& table, CMDList* steps) {
     const Resetter resetter(*table.getModel());
     if (!resetter.lacks(PropertyUnique) || resetter.lacks(PropertyIndex)) return;
     const PWModel& model = *table.getModel();
-    for (Unique* unique : std::vector(*table.getUniques())) {
+    for (Unique* unique : table.getUniques()->toVector()) {
         if (failed(table.cmdDeleteModelUnique(unique, steps))) continue;
         const std::string name =
             model.getAvailableIndexName(unique->nameText(), "_", table.nameText(), table.getModelDBSchemaName());

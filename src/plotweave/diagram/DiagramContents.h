@@ -34,8 +34,7 @@ public:
     ObjectList& operator=(const ObjectList&) = delete;
     ~ObjectList();
 
-    Objects& items() { return m_items.vector(); }
-    const Objects& items() const { return m_items.vector(); }
+    const PWList<PWDiagramObject>& items() const { return m_items.list(); }
     int size() const { return static_cast<int>(m_items.size()); }
     int indexOf(const PWDiagramObject* object) const;
 

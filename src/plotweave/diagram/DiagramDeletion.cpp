@@ -54,6 +54,11 @@ PWDiagram::Objects inRemovalOrder(const ObjectSet& leaving) {
 
 }  // namespace
 
+PWStatus PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands) {
+    const Objects chosen = objects->toVector();
+    return cmdDeleteDiagramObjects(&chosen, commands);
+}
+
 PWStatus PWDiagram::cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands) {
     // The caller may have passed one of the diagram's own lists.
     const Objects chosen = *objects;

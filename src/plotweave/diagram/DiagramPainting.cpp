@@ -27,7 +27,7 @@ public:
     ObjectPainter(PWPaintConfig config, _PWRect rect) : m_config(config), m_rect(rect) {}
 
     /// The selected objects come last, so that no neighbour covers their handles.
-    void paintList(const PWDiagram::Objects& objects) {
+    void paintList(std::span<PWDiagramObject* const> objects) {
         PWDiagram::Objects selected;
         for (PWDiagramObject* object : objects) {
             if (object->isEditing()) m_edited = object;

@@ -97,7 +97,7 @@ PWStatus PWDiagram::setShowDBSchemaName(bool show) {
 
 PWStatus PWDiagram::setShowViewRelations(bool show) {
     m_showViewRelations = show;
-    for (PWDiagramObject* connector : Objects(*getRelations())) {
+    for (PWDiagramObject* connector : getRelations()->toVector()) {
         if (connector->getObjectType() == PWDiagramObjectTypeViewRelation) connector->setVisible(show);
         connector->invalidateSurface();
     }

@@ -69,20 +69,20 @@ PWDiagram::~PWDiagram() {
     m_contents.reset();
 }
 
-PWDiagram::Objects* PWDiagram::getShapes() const {
+const PWList<PWDiagramObject>* PWDiagram::getShapes() const {
     return &m_contents->shapes.items();
 }
 
-PWDiagram::Objects* PWDiagram::getGroups() const {
+const PWList<PWDiagramObject>* PWDiagram::getGroups() const {
     return &m_contents->groups.items();
 }
 
-PWDiagram::Objects* PWDiagram::getRelations() const {
+const PWList<PWDiagramObject>* PWDiagram::getRelations() const {
     return &m_contents->relations.items();
 }
 
-PWDiagram::Objects* PWDiagram::getDiagramObjectList(PWDiagramObjectType type) const {
-    ObjectList* list = m_contents->listFor(type);
+const PWList<PWDiagramObject>* PWDiagram::getDiagramObjectList(PWDiagramObjectType type) const {
+    const ObjectList* list = m_contents->listFor(type);
     return list ? &list->items() : nullptr;
 }
 

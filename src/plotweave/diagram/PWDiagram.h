@@ -10,6 +10,7 @@
 
 #include "plotweave/base/PWEvent.h"
 #include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/PWList.h"
 #include "plotweave/base/PWMode.h"
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
@@ -162,14 +163,14 @@ public:
     /// `rename` for undo and redo, which also puts back an empty name.
     void restoreName(const std::string& name);
 
-    // The lists. They are the diagram's own: change them only through the operations below, and ask for them again
-    // after a change, since a list kept from before may hold empty places at its front.
+    // The lists, which are the diagram's own and follow every change (see `PWList`); they change only through the
+    // operations below.
 
-    Objects* getShapes() const;
-    Objects* getGroups() const;
-    Objects* getRelations() const;
+    const PWList<PWDiagramObject>* getShapes() const;
+    const PWList<PWDiagramObject>* getGroups() const;
+    const PWList<PWDiagramObject>* getRelations() const;
     /// Null for a type that is never listed.
-    Objects* getDiagramObjectList(PWDiagramObjectType type) const;
+    const PWList<PWDiagramObject>* getDiagramObjectList(PWDiagramObjectType type) const;
     int numberOfDiagramObjects() const;
     /// The position in the object's own list, 0 at the bottom, or -1.
     int indexOfDiagramObject(const PWDiagramObject* object) const;
@@ -358,6 +359,7 @@ public:
     /// Takes objects off the diagram, with their connectors and linked names; the model keeps what they show. A linked
     /// name whose owner stays is only hidden. Changes nothing when an object is not on the diagram.
     PWStatus cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands = nullptr);
+    PWStatus cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands = nullptr);
     PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, CMDList* commands = nullptr);
 
     /// Each of these four records one step, even when nothing changes.

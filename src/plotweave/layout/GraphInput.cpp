@@ -97,7 +97,7 @@ void PWAutoLayoutOGDF::getChildLayers(const PWDiagramLayer* layer, std::vector<P
     if (layer) {
         layer->getRelatedLayers(inside);
     } else {
-        inside = *m_diagram->getGroups();
+        inside = m_diagram->getGroups()->toVector();
     }
     out.clear();
     for (PWDiagramObject* candidate : inside) {
@@ -121,7 +121,7 @@ PWOGDFCluster* PWAutoLayoutOGDF::constructCluster(PWDiagramLayer* layer, std::ve
         cluster->children.emplace_back(constructCluster(static_cast<PWDiagramLayer*>(child), used, counter));
     }
 
-    const PWDiagram::Objects& shapes = *m_diagram->getShapes();
+    const PWList<PWDiagramObject>& shapes = *m_diagram->getShapes();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         PWDiagramTableBase* box = asBox(shapes[i]);
         if (!box || used[i] || (layer && !PWContainsRect(layer->getRect(), box->getRect()))) continue;

@@ -74,7 +74,7 @@ std::optional<Grid> planGrid(Length boxes, _PWSize page, int gap) {
 }
 
 PWDiagram::Objects includedObjects(const PWAutoLayout& layout, const PWDiagram& diagram) {
-    PWDiagram::Objects objects = *diagram.getShapes();
+    PWDiagram::Objects objects = diagram.getShapes()->toVector();
     std::erase_if(objects, [&](PWDiagramObject* object) { return layout.isExcludedObject(object); });
     return objects;
 }

@@ -61,11 +61,11 @@ PWStatus PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* comman
         renameIfClashing(object, ownerName, commands);
         notifyObjectListChanged({added, subject});
     };
-    visitBackwards(getModelTables(),
+    visitBackwards(getModelTables().toVector(),
                    [&](PWModelTable& table) { convert(table, "", PWUpdateTableRemoved, PWUpdateTableAdded); });
-    visitBackwards(getModelViews(),
+    visitBackwards(getModelViews().toVector(),
                    [&](PWModelView& view) { convert(view, "", PWUpdateViewRemoved, PWUpdateViewAdded); });
-    visitBackwards(getModelRelations(), [&](PWModelRelation& relation) {
+    visitBackwards(getModelRelations().toVector(), [&](PWModelRelation& relation) {
         convert(relation, relation.sourceTableName(), PWUpdateRelationRemoved, PWUpdateRelationAdded);
     });
     for (PWModelTable* table : m_tables) convertChildren(*table, commands);

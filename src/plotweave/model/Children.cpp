@@ -15,8 +15,8 @@
 namespace plotweave {
 namespace {
 
-template <class Child>
-std::vector<PWModelObject*> asObjects(const std::vector<Child*>* children) {
+template <class List>
+std::vector<PWModelObject*> asObjects(const List* children) {
     return {children->begin(), children->end()};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
@@ -174,10 +175,17 @@ PWModelRelation* PWModel::modelRelationWithAllAttributes(const char* name, PWMod
 
 void PWModel::getModelRelationsWithField(const PWModelField* field, std::vector<PWModelRelation*>& out) const {
     const PWModelTable* table = field ? field->getModelTable() : nullptr;
-    for (PWModelRelation* relation : table ? relationsOf(table) : getModelRelations()) {
-        if (contains(*relation->getSourceFields(), field) || contains(*relation->getTargetFields(), field)) {
-            out.push_back(relation);
+    const auto collect = [&](std::span<PWModelRelation* const> relations) {
+        for (PWModelRelation* relation : relations) {
+            if (contains(*relation->getSourceFields(), field) || contains(*relation->getTargetFields(), field)) {
+                out.push_back(relation);
+            }
         }
+    };
+    if (table) {
+        collect(relationsOf(table));
+    } else {
+        collect(getModelRelations());
     }
 }
 

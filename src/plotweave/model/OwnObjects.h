@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <type_traits>
 #include <vector>
 
@@ -25,8 +26,9 @@ PWStatus requireOwn(const PWModelTable& table, const PWModelField* field);
 
 /// The same for every column of a key's list, or named by an index's or constraint's entries, that `table` is to hold.
 /// An entry of an expression names none. A definition of no table holds any.
-template <class Entry>
-PWStatus requireOwnColumns(const PWModelTable* table, const std::vector<Entry*>& entries) {
+template <class Entries>
+PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
+    using Entry = std::remove_pointer_t<std::ranges::range_value_t<Entries>>;
     if (!table) return PWStatusSuccess;
     for (const Entry* entry : entries) {
         if constexpr (std::is_same_v<Entry, PWModelField>) {

@@ -25,7 +25,7 @@ public:
         for (T* item : m_items) delete item;
     }
 
-    const std::vector<T*>& items() const { return m_items.vector(); }
+    const PWList<T>& items() const { return m_items.list(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
     int size() const { return static_cast<int>(m_items.size()); }

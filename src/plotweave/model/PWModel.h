@@ -210,24 +210,24 @@ public:
                                                std::string schemaName);
 
     // Registries, in the order of insertion. An index outside a list gives null, an absent object the index -1.
-    // A list returned here holds until the registry changes; ask for it again after an edit.
+    // A list returned here is the registry itself, as it is at each moment (see `PWList`).
 
-    const std::vector<PWModelTable*>& getModelTables() const { return m_tables.items(); }
+    const PWList<PWModelTable>& getModelTables() const { return m_tables.items(); }
     int numberOfModelTables() const { return m_tables.size(); }
     PWModelTable* modelTableAtIndex(int index) const { return m_tables.at(index); }
     int indexOfModelTable(const PWModelTable* table) const;
 
-    const std::vector<PWModelView*>& getModelViews() const { return m_views.items(); }
+    const PWList<PWModelView>& getModelViews() const { return m_views.items(); }
     int numberOfModelViews() const { return m_views.size(); }
     PWModelView* ModelViewAtIndex(int index) const { return m_views.at(index); }
     int indexOfModelView(const PWModelView* view) const;
 
-    const std::vector<PWModelRelation*>& getModelRelations() const { return m_relations.items(); }
+    const PWList<PWModelRelation>& getModelRelations() const { return m_relations.items(); }
     int numberOfModelRelations() const { return m_relations.size(); }
     PWModelRelation* modelRelationAtIndex(int index) const { return m_relations.at(index); }
     int indexOfModelRelation(const PWModelRelation* relation) const;
 
-    const std::vector<PWModelDBSchema*>& getModelDBSchemas() const { return m_schemas.items(); }
+    const PWList<PWModelDBSchema>& getModelDBSchemas() const { return m_schemas.items(); }
     int numberOfModelDBSchema() const { return m_schemas.size(); }
     PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
     int indexOfModelDBSchema(const PWModelDBSchema* schema) const;

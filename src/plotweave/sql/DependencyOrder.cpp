@@ -96,7 +96,7 @@ private:
 };
 
 template <class Object>
-std::vector<Object*> sorted(const std::vector<Object*>& objects, Bases& bases) {
+std::vector<Object*> sorted(std::span<Object* const> objects, Bases& bases) {
     for (Predecessors* edges : {&bases.all, &bases.firm}) {
         for (auto& positions : *edges) {
             std::sort(positions.begin(), positions.end());
@@ -116,7 +116,7 @@ struct BuiltOn {
 };
 
 template <class Object, class BasesOf>
-DependencyOrder<Object> order(const std::vector<Object*>& objects, BasesOf basesOf) {
+DependencyOrder<Object> order(std::span<Object* const> objects, BasesOf basesOf) {
     std::unordered_map<const PWModelObject*, std::size_t> positions;
     for (const Object* object : objects) positions.emplace(object, positions.size());
     Bases bases{Predecessors(objects.size()), Predecessors(objects.size())};
@@ -176,7 +176,7 @@ bool names(const std::vector<NamePart>& parts, const PWModelObject& table) {
 
 }  // namespace
 
-DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance,
+DependencyOrder<PWModelTable> orderTables(std::span<PWModelTable* const> tables, bool withInheritance,
                                           std::span<PWModelRelation* const> heldKeys) {
     std::unordered_map<const PWModelTable*, std::vector<PWModelObject*>> referenced;
     for (const PWModelRelation* key : heldKeys) {
@@ -198,7 +198,7 @@ DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tabl
     });
 }
 
-DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views) {
+DependencyOrder<PWModelView> orderViews(std::span<PWModelView* const> views) {
     return order(views, [](const PWModelView& view) {
         BuiltOn builtOn;
         std::ranges::copy(viewsReadBy(view), std::back_inserter(builtOn.firm));

@@ -23,12 +23,12 @@ struct DependencyOrder {
 
 /// A table is built on the tables that it inherits from, if the target has inheritance, and on those that the foreign
 /// keys among `heldKeys` refer to: keys that a script leaves in place until their own table goes.
-DependencyOrder<PWModelTable> orderTables(const std::vector<PWModelTable*>& tables, bool withInheritance,
+DependencyOrder<PWModelTable> orderTables(std::span<PWModelTable* const> tables, bool withInheritance,
                                           std::span<PWModelRelation* const> heldKeys = {});
 /// A view is built on the views that it reads, and may be on those that a word of its text or rules names, wherever it
 /// stands: in a subquery, say, which the analysis of the SELECT does not look into. Where these disagree in a cycle,
 /// what the view reads holds.
-DependencyOrder<PWModelView> orderViews(const std::vector<PWModelView*>& views);
+DependencyOrder<PWModelView> orderViews(std::span<PWModelView* const> views);
 /// The tables and views that are FROM items of `view`.
 std::vector<PWModelObject*> objectsReadBy(const PWModelView& view);
 /// The tables and views of the view's model, or those of one kind, whose name a word of its text or of its rules

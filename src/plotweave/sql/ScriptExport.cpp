@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -31,9 +32,11 @@ using namespace plotweave;
 namespace {
 
 template <class Object>
-std::vector<Object*> markedForExport(std::vector<Object*> objects) {
-    std::erase_if(objects, [](const Object* object) { return !object->getExportSQL(); });
-    return objects;
+std::vector<Object*> markedForExport(const PWList<Object>& objects) {
+    std::vector<Object*> marked;
+    std::ranges::copy_if(objects, std::back_inserter(marked),
+                         [](const Object* object) { return object->getExportSQL(); });
+    return marked;
 }
 
 bool joinsMarked(const PWModelRelation& relation) {
@@ -149,15 +152,15 @@ private:
         };
         // What the script cannot create again, it does not drop either.
         const auto writable = [](const auto& children) {
-            auto kept = children;
+            std::vector kept(children.begin(), children.end());
             std::erase_if(kept, [](const auto* child) { return failed(writeDefect(*child)); });
             return kept;
         };
         sql.standaloneConstraints = true;
         drop(withKeys && sql.withUniques, PropertyUnique, writable(*table.getUniques()));
-        std::vector<PWModelIndex*> indexes = *table.getIndexes();
+        std::vector<PWModelIndex*> indexes = writable(*table.getIndexes());
         std::erase_if(indexes, [this](const PWModelIndex* index) { return !isDroppedApart(*index); });
-        drop(withKeys && sql.withIndexes, PropertyIndex, writable(indexes));
+        drop(withKeys && sql.withIndexes, PropertyIndex, indexes);
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, writable(*table.getExcludes()));
         sql.standaloneConstraints = false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <ranges>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,8 +57,8 @@ public:
     /// Whether anything compared so far differs.
     PWModelSyncStatus result() const { return m_differs ? PWModelSyncStatusDifferent : PWModelSyncStatusIdentical; }
 
-    template <class T>
-    T* counterpartOf(const PWModelObject* child, const std::vector<T*>& others) const {
+    template <class List>
+    auto counterpartOf(const PWModelObject* child, const List& others) const {
         return pwFindModelObjectByName(&others, child, m_caseSensitive, {});
     }
 
@@ -101,16 +104,16 @@ public:
         return !sql.empty();
     }
 
-    template <class T>
-    PWModelSyncStatus byName(const std::vector<T*>& wanted, const std::vector<T*>& existing) {
-        for (T* child : wanted) {
-            if (T* counterpart = counterpartOf(child, existing)) {
+    template <class Wanted, class Existing>
+    PWModelSyncStatus byName(const Wanted& wanted, const Existing& existing) {
+        for (auto* child : wanted) {
+            if (auto* counterpart = counterpartOf(child, existing)) {
                 alter(counterpart, child);
             } else {
                 create(child);
             }
         }
-        for (T* child : existing) {
+        for (auto* child : existing) {
             if (!isPaired(*child)) drop(child);
         }
         return result();
@@ -119,8 +122,9 @@ public:
     /// `byName` for the children that the writers write, as `isWritten` tells. Any other, on either side, is no
     /// difference: no server has it, and the design's only leaves the writers' remarks, in `phase`.
     template <class T, class IsWritten>
-    PWModelSyncStatus byNameOfWritten(const std::vector<T*>& wanted, std::vector<T*> existing, IsWritten isWritten,
+    PWModelSyncStatus byNameOfWritten(const PWList<T>& wanted, const PWList<T>& existingList, IsWritten isWritten,
                                       Phase phase) {
+        std::vector<T*> existing = existingList.toVector();
         std::vector<T*> written;
         for (T* child : wanted) {
             if (isWritten(*child)) {
@@ -138,11 +142,11 @@ public:
 
     /// For SQLite, which alters no child: all children of one name are compared as a whole, by the text that creates
     /// them under `textParams`, and replaced when that differs.
-    template <class T>
-    PWModelSyncStatus byText(const std::vector<T*>& wanted, const std::vector<T*>& existing,
-                             const PWSQLParams& textParams = {}) {
-        const std::vector<NameGroup<T>> existingGroups = group(existing, textParams, false);
-        for (const NameGroup<T>& own : group(wanted, textParams, true)) {
+    template <class Wanted, class Existing>
+    PWModelSyncStatus byText(const Wanted& wanted, const Existing& existing, const PWSQLParams& textParams = {}) {
+        using T = std::remove_pointer_t<std::ranges::range_value_t<Wanted>>;
+        const std::vector<NameGroup<T>> existingGroups = group<T>(existing, textParams, false);
+        for (const NameGroup<T>& own : group<T>(wanted, textParams, true)) {
             const int position = findGroupByName(&existingGroups, own.members.front()->getName(), m_caseSensitive);
             if (position >= 0) {
                 compareGroups(own, existingGroups[position]);
@@ -160,7 +164,7 @@ public:
 private:
     /// Those that cannot be written count as failures where they are `wanted`.
     template <class T>
-    std::vector<NameGroup<T>> group(const std::vector<T*>& children, const PWSQLParams& textParams, bool wanted) {
+    std::vector<NameGroup<T>> group(std::span<T* const> children, const PWSQLParams& textParams, bool wanted) {
         std::vector<NameGroup<T>> groups;
         for (T* child : children) {
             PWSQL sql = buffer();

@@ -167,7 +167,7 @@ PWModelSyncStatus PWSyncModel::DoCompareFieldsForMySQL(PWModelTable* source, PWM
 void addFieldIntoTempOrderedFields(PWModelTable* table, PWModelField* field) {
     if (!table || !field) return;
     std::vector<std::string>& order = *table->getTempOrderedFields();
-    const std::vector<PWModelField*>* siblings = field->getModelTable() ? field->getModelTable()->getFields() : nullptr;
+    const PWList<PWModelField>* siblings = field->getModelTable() ? field->getModelTable()->getFields() : nullptr;
     auto place = order.begin();
     if (const long position = pwVectorFindObject(siblings, field); position > 0) {
         place = std::ranges::find(order, (*siblings)[position - 1]->nameText());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,19 +44,19 @@ int findGroupByName(const std::vector<NameGroup<T>>* groups, const char* name, b
 
 /// The first object of `list` that has the name of `object` and, for tables and views, its schema; null when there is
 /// none, or no list. `defaultSchema` stands in for a missing schema on both sides.
-template <class T>
-T* pwFindModelObjectByName(const std::vector<T*>* list, const PWModelObject* object, bool caseSensitive,
-                           const std::string& defaultSchema) {
+template <class List>
+std::ranges::range_value_t<List> pwFindModelObjectByName(const List* list, const PWModelObject* object,
+                                                         bool caseSensitive, const std::string& defaultSchema) {
     if (!list || !object) return nullptr;
-    const auto found = std::ranges::find_if(*list, [&](const T* candidate) {
+    const auto found = std::ranges::find_if(*list, [&](const auto* candidate) {
         return plotweave::isCounterpart(*candidate, *object, caseSensitive, defaultSchema);
     });
     return found == list->end() ? nullptr : *found;
 }
 
 /// The position of that very object; -1 when the list lacks it or is null.
-template <class T>
-long pwVectorFindObject(const std::vector<T*>* list, const T* object) {
+template <class List, class T>
+long pwVectorFindObject(const List* list, const T* object) {
     if (!list) return -1;
     const auto found = std::ranges::find(*list, object);
     return found == list->end() ? -1 : static_cast<long>(found - list->begin());
@@ -74,7 +76,7 @@ namespace plotweave {
 template <class T>
 class CounterpartIndex {
 public:
-    CounterpartIndex(const std::vector<T*>& objects, bool caseSensitive, const std::string& defaultSchema)
+    CounterpartIndex(std::span<T* const> objects, bool caseSensitive, const std::string& defaultSchema)
         : m_caseSensitive(caseSensitive), m_defaultSchema(defaultSchema) {
         m_candidates.reserve(objects.size());
         for (T* object : objects) m_candidates[keyOf(*object)].push_back(object);

@@ -17,7 +17,7 @@ template <class Owner>
 class OwnerComparison {
 public:
     /// `existing` must outlive the comparison; `progress` may be null.
-    OwnerComparison(const PWSyncModel& sync, const std::vector<Owner*>& existing, int* progress)
+    OwnerComparison(const PWSyncModel& sync, const PWList<Owner>& existing, int* progress)
         : m_sync(sync),
           m_existing(existing),
           m_defaultSchema(sync.getSchemaName(nullptr)),
@@ -85,7 +85,7 @@ private:
     }
 
     const PWSyncModel& m_sync;
-    const std::vector<Owner*>& m_existing;
+    const PWList<Owner>& m_existing;
     std::string m_defaultSchema;
     CounterpartIndex<Owner> m_index;
     int* m_progress;

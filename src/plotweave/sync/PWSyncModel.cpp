@@ -149,7 +149,7 @@ void PWSyncModel::clearAllDefaultMaps() {
 
 bool PWSyncModel::hasRequiredDefaults() const {
     const ServerDefaults& known = m_defaults;
-    const std::vector<PWModelTable*>& tables = m_target->getModelTables();
+    const PWList<PWModelTable>& tables = m_target->getModelTables();
     switch (m_type) {
         case DatabaseTypeMySQL:
         case DatabaseTypeMariaDB: {

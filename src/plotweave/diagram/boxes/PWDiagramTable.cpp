@@ -71,7 +71,7 @@ bool PWDiagramTable::isKeyColumn(const PWModelField* column) {
 }
 
 std::vector<PWModelField*> PWDiagramTable::displayedColumns() const {
-    std::vector<PWModelField*> columns = *m_table->getFields();
+    std::vector<PWModelField*> columns = m_table->getFields()->toVector();
     if (notation() == PWDiagramNotationIDEF1X) std::stable_partition(columns.begin(), columns.end(), isKeyColumn);
     return columns;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "plotweave/diagram/DiagramContents.h"
@@ -18,7 +19,7 @@ using namespace plotweave;
 
 namespace {
 
-PWDiagramObject* hitIn(const PWDiagram::Objects& objects, _PWPoint point) {
+PWDiagramObject* hitIn(std::span<PWDiagramObject* const> objects, _PWPoint point) {
     PWDiagramObject* topmost = nullptr;
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         if (!(*object)->ptInRect(point) || isDimmedByFilter(**object)) continue;
@@ -102,7 +103,7 @@ void trackHover(PWDiagram& diagram, const _PWEvent& event, bool pressedHasEvent)
 }  // namespace
 
 PWDiagramObject* PWDiagram::getUpperMostObjectAtPoint(_PWPoint point) const {
-    for (const Objects* list : {getShapes(), getRelations(), getGroups()}) {
+    for (const PWList<PWDiagramObject>* list : {getShapes(), getRelations(), getGroups()}) {
         if (PWDiagramObject* hit = hitIn(*list, point)) return hit;
     }
     return nullptr;

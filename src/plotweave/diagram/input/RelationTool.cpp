@@ -1,6 +1,7 @@
 // Drawing a relation by dragging a column from one table box onto another.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "plotweave/diagram/DiagramFilter.h"
@@ -19,7 +20,7 @@
 namespace plotweave {
 namespace {
 
-PWDiagramTable* topmostTableAt(const PWDiagram::Objects& shapes, _PWPoint point) {
+PWDiagramTable* topmostTableAt(std::span<PWDiagramObject* const> shapes, _PWPoint point) {
     for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
         PWDiagramTable* box = asTableBox(*shape);
         if (box && PWPointInRect(point, box->getRect()) && !isDimmedByFilter(*box)) return box;

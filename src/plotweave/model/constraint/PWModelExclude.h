@@ -91,7 +91,7 @@ public:
 
     PWModelExcludeElement* addModelExcludeElement(PWModelField* field, std::string op);
     PWModelExcludeElement* addModelExcludeElement(std::string expression, std::string op);
-    const std::vector<PWModelExcludeElement*>* getModelExcludeElements() const { return &m_elements.items(); }
+    const PWList<PWModelExcludeElement>* getModelExcludeElements() const { return &m_elements.items(); }
     int numberOfModelExcludeElements() const { return m_elements.size(); }
     PWModelExcludeElement* modelExcludeElementAtIndex(int index) const { return m_elements.at(index); }
     int indexOfModelExcludeElement(const PWModelExcludeElement* entry) const { return m_elements.indexOf(entry); }
@@ -129,7 +129,7 @@ private:
 // Comparing exclusion constraints; defined in sql/constraint/.
 
 /// Position by position. An operator class that either side leaves out, or whose schema it leaves out, goes with any.
-bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const std::vector<PWModelExcludeElement*>* b,
+bool excludeElementsEqual(const PWList<PWModelExcludeElement>* a, const PWList<PWModelExcludeElement>* b,
                           bool caseSensitive);
 /// The server's; "" when the buffer does not say.
 std::string getExcludeTablespaceDefault(const PWSQL& sql);

@@ -155,7 +155,7 @@ public:
     // An index outside the list gives null, an absent entry the index -1.
 
     PWModelTriggerField* addModelTriggerField(PWModelField* field) { return m_fields.add(this, field); }
-    const std::vector<PWModelTriggerField*>* getModelTriggerFields() const { return &m_fields.items(); }
+    const PWList<PWModelTriggerField>* getModelTriggerFields() const { return &m_fields.items(); }
     int numberOfModelTriggerFields() const { return m_fields.size(); }
     PWModelTriggerField* modelTriggerFieldAtIndex(int index) const { return m_fields.at(index); }
     int indexOfModelTriggerField(const PWModelTriggerField* entry) const { return m_fields.indexOf(entry); }
@@ -191,4 +191,4 @@ private:
 };
 
 /// Whether the lists name the same columns in the same order; defined in sql/constraint/.
-bool triggerFieldsEqual(const std::vector<PWModelTriggerField*>* a, const std::vector<PWModelTriggerField*>* b);
+bool triggerFieldsEqual(const PWList<PWModelTriggerField>* a, const PWList<PWModelTriggerField>* b);

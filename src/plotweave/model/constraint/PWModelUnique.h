@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +79,7 @@ public:
     // An index outside the list gives null, an absent entry the index -1.
 
     PWModelUniqueField* addModelUniqueField(PWModelField* field, PWModelFieldOrder order, std::string collation);
-    const std::vector<PWModelUniqueField*>* getModelUniqueFields() const { return &m_fields.items(); }
+    const PWList<PWModelUniqueField>* getModelUniqueFields() const { return &m_fields.items(); }
     int numberOfModelUniqueFields() const { return m_fields.size(); }
     PWModelUniqueField* modelUniqueFieldAtIndex(int index) const { return m_fields.at(index); }
     int indexOfModelUniqueField(const PWModelUniqueField* entry) const { return m_fields.indexOf(entry); }
@@ -115,8 +116,7 @@ private:
 // Comparing unique constraints; defined in sql/constraint/.
 
 /// Whether the lists describe the same key. For PostgreSQL and Oracle the order of the columns does not matter.
-bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& a,
-                     const std::vector<PWModelUniqueField*>& b);
+bool sameSetOfFields(DatabaseType type, std::span<PWModelUniqueField* const> a, std::span<PWModelUniqueField* const> b);
 /// The server's; "" when the buffer does not say.
 std::string getUniqueTablespaceDefault(const PWSQL& sql);
 

@@ -24,15 +24,15 @@ public:
     PWStatus run() {
         PWStatus status = deleteRelations();
         if (succeeded(status)) {
-            status = deleteUsers(*m_table.getIndexes(), &PWModelIndex::getModelIndexFields,
+            status = deleteUsers(m_table.getIndexes()->toVector(), &PWModelIndex::getModelIndexFields,
                                  &PWModelTable::cmdDeleteModelIndex);
         }
         if (succeeded(status)) {
-            status = deleteUsers(*m_table.getUniques(), &PWModelUnique::getModelUniqueFields,
+            status = deleteUsers(m_table.getUniques()->toVector(), &PWModelUnique::getModelUniqueFields,
                                  &PWModelTable::cmdDeleteModelUnique);
         }
         if (succeeded(status)) {
-            status = deleteUsers(*m_table.getExcludes(), &PWModelExclude::getModelExcludeElements,
+            status = deleteUsers(m_table.getExcludes()->toVector(), &PWModelExclude::getModelExcludeElements,
                                  &PWModelTable::cmdDeleteModelExclude);
         }
         return succeeded(status) ? trimTriggers() : status;
@@ -46,7 +46,7 @@ private:
     }
 
     template <class Entry>
-    bool listsColumn(const std::vector<Entry*>& entries) const {
+    bool listsColumn(const PWList<Entry>& entries) const {
         return std::ranges::any_of(entries, [this](const Entry* entry) { return isColumn(entry->getField()); });
     }
 
@@ -63,7 +63,7 @@ private:
 
     /// `children` is a copy, since the table's list shrinks.
     template <class Child, class Entries>
-    PWStatus deleteUsers(const std::vector<Child*> children, Entries entries,
+    PWStatus deleteUsers(std::vector<Child*> children, Entries entries,
                          PWStatus (PWModelTable::*cmdDelete)(Child*, CMDList*)) {
         for (Child* child : children) {
             if (!listsColumn(*(child->*entries)())) continue;

@@ -96,7 +96,7 @@ public:
 
     // Entries. A position outside the list gives null or changes nothing; an absent entry has the position -1.
 
-    const std::vector<PWModelIndexField*>* getModelIndexFields() const { return &m_entries.items(); }
+    const PWList<PWModelIndexField>* getModelIndexFields() const { return &m_entries.items(); }
     int numberOfModelIndexFields() const { return m_entries.size(); }
     PWModelIndexField* modelIndexFieldAtIndex(int position) const { return m_entries.at(position); }
     int indexOfModelIndexField(const PWModelIndexField* entry) const { return m_entries.indexOf(entry); }
@@ -163,8 +163,7 @@ PWStatus writeDefect(const PWModelIndex& index);
 // Comparing indexes; defined in sql/.
 
 /// Whether the database would take the two lists for the same. Names compare under the case rule of `index`.
-bool indexFieldsEqual(const std::vector<PWModelIndexField*>* targetEntries,
-                      const std::vector<PWModelIndexField*>* currentEntries, DatabaseType type, int version,
-                      ServerEdition edition, const PWModelIndex* index);
+bool indexFieldsEqual(const PWList<PWModelIndexField>* targetEntries, const PWList<PWModelIndexField>* currentEntries,
+                      DatabaseType type, int version, ServerEdition edition, const PWModelIndex* index);
 /// The server's; "" when the buffer does not say.
 std::string getIndexTablespaceDefault(const PWSQL& sql);

@@ -73,7 +73,7 @@ public:
     // - `add` and `insert` take ownership. `remove` and `del` hand it to the caller; only `remove` records a status.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
-    const std::vector<PWModelField*>* getFields() const { return &m_fields.items(); }
+    const PWList<PWModelField>* getFields() const { return &m_fields.items(); }
     int numberOfModelFields() const { return m_fields.size(); }
     PWModelField* modelFieldAtIndex(int position) const { return m_fields.at(position); }
     PWModelField* modelFieldWithName(const char* name) const;
@@ -86,7 +86,7 @@ public:
     void delModelField(PWModelField* field) { delModelField(indexOfModelField(field)); }
     PWStatus cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands = nullptr);
 
-    const std::vector<PWModelIndex*>* getIndexes() const { return &m_indexes.items(); }
+    const PWList<PWModelIndex>* getIndexes() const { return &m_indexes.items(); }
     int numberOfModelIndexes() const { return m_indexes.size(); }
     PWModelIndex* modelIndexAtIndex(int position) const { return m_indexes.at(position); }
     PWModelIndex* modelIndexWithName(const char* name) const;
@@ -100,7 +100,7 @@ public:
     PWStatus cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelIndex(PWModelIndex* index, CMDList* commands = nullptr);
 
-    const std::vector<PWModelUnique*>* getUniques() const { return &m_uniques.items(); }
+    const PWList<PWModelUnique>* getUniques() const { return &m_uniques.items(); }
     int numberOfModelUniques() const { return m_uniques.size(); }
     PWModelUnique* modelUniqueAtIndex(int position) const { return m_uniques.at(position); }
     PWModelUnique* modelUniqueWithName(const char* name) const;
@@ -114,7 +114,7 @@ public:
     PWStatus cmdCreateModelUnique(PWModelUnique** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelUnique(PWModelUnique* unique, CMDList* commands = nullptr);
 
-    const std::vector<PWModelCheck*>* getChecks() const { return &m_checks.items(); }
+    const PWList<PWModelCheck>* getChecks() const { return &m_checks.items(); }
     int numberOfModelChecks() const { return m_checks.size(); }
     PWModelCheck* modelCheckAtIndex(int position) const { return m_checks.at(position); }
     PWModelCheck* modelCheckWithName(const char* name) const;
@@ -128,7 +128,7 @@ public:
     PWStatus cmdCreateModelCheck(PWModelCheck** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelCheck(PWModelCheck* check, CMDList* commands = nullptr);
 
-    const std::vector<PWModelExclude*>* getExcludes() const { return &m_excludes.items(); }
+    const PWList<PWModelExclude>* getExcludes() const { return &m_excludes.items(); }
     int numberOfModelExcludes() const { return m_excludes.size(); }
     PWModelExclude* modelExcludeAtIndex(int position) const { return m_excludes.at(position); }
     PWModelExclude* modelExcludeWithName(const char* name) const;
@@ -142,7 +142,7 @@ public:
     PWStatus cmdCreateModelExclude(PWModelExclude** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelExclude(PWModelExclude* exclude, CMDList* commands = nullptr);
 
-    const std::vector<PWModelRule*>* getRules() const { return &m_rules.items(); }
+    const PWList<PWModelRule>* getRules() const { return &m_rules.items(); }
     int numberOfModelRules() const { return m_rules.size(); }
     PWModelRule* modelRuleAtIndex(int position) const { return m_rules.at(position); }
     PWModelRule* modelRuleWithName(const char* name) const;
@@ -156,7 +156,7 @@ public:
     PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRule(PWModelRule* rule, CMDList* commands = nullptr);
 
-    const std::vector<PWModelTrigger*>* getTriggers() const { return &m_triggers.items(); }
+    const PWList<PWModelTrigger>* getTriggers() const { return &m_triggers.items(); }
     int numberOfModelTriggers() const { return m_triggers.size(); }
     PWModelTrigger* modelTriggerAtIndex(int position) const { return m_triggers.at(position); }
     PWModelTrigger* modelTriggerWithName(const char* name) const;

@@ -152,7 +152,7 @@ public:
 
     // Rules. An index outside the list gives null, an absent rule the index -1.
 
-    const std::vector<PWModelRule*>* getRules() const { return &m_rules.items(); }
+    const PWList<PWModelRule>* getRules() const { return &m_rules.items(); }
     int numberOfModelRules() const { return m_rules.size(); }
     PWModelRule* modelRuleAtIndex(int index) const { return m_rules.at(index); }
     int indexOfModelRule(const PWModelRule* rule) const;

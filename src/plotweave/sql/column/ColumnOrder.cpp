@@ -26,7 +26,7 @@ bool haveTables(const PWModelField* column, const PWModelField* compared) {
 
 /// By name, since the column may be a copy that its table does not list. -1 when the table lacks the name.
 int positionOfName(const PWModelField& column, bool caseSensitive) {
-    const std::vector<PWModelField*>& columns = *column.getModelTable()->getFields();
+    const PWList<PWModelField>& columns = *column.getModelTable()->getFields();
     const auto matches = equalTo(column.nameText(), caseSensitive);
     const auto found = std::find_if(columns.rbegin(), columns.rend(),
                                     [&](const PWModelField* other) { return matches(other->nameText()); });

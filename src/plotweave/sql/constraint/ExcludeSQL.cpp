@@ -116,7 +116,7 @@ bool optionsDiffer(const PWSQL& sql, const ExcludeAttributes& a, const ExcludeAt
 
 }  // namespace
 
-bool excludeElementsEqual(const std::vector<PWModelExcludeElement*>* a, const std::vector<PWModelExcludeElement*>* b,
+bool excludeElementsEqual(const PWList<PWModelExcludeElement>* a, const PWList<PWModelExcludeElement>* b,
                           bool caseSensitive) {
     return std::equal(a->begin(), a->end(), b->begin(), b->end(),
                       [caseSensitive](const auto* x, const auto* y) { return sameElement(*x, *y, caseSensitive); });
@@ -135,7 +135,7 @@ bool hasFitMethod(const PWModelExclude& constraint, int serverVersion) {
 }  // namespace plotweave
 
 PWStatus plotweave::writeDefect(const PWModelExclude& constraint) {
-    const std::vector<PWModelExcludeElement*>& elements = *constraint.getModelExcludeElements();
+    const auto& elements = *constraint.getModelExcludeElements();
     const auto fits = [&constraint](const PWModelExcludeElement* element) {
         return element->getField() ? isColumnOfTable(constraint, *element) : !element->getExpression().empty();
     };

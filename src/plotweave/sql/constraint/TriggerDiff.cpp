@@ -71,7 +71,7 @@ private:
 
 }  // namespace
 
-bool triggerFieldsEqual(const std::vector<PWModelTriggerField*>* a, const std::vector<PWModelTriggerField*>* b) {
+bool triggerFieldsEqual(const PWList<PWModelTriggerField>* a, const PWList<PWModelTriggerField>* b) {
     return std::equal(a->begin(), a->end(), b->begin(), b->end(), sameColumn);
 }
 

@@ -49,8 +49,8 @@ bool postgreSQLOptionsDiffer(const PWSQL& sql, const UniqueAttributes& a, const 
 
 }  // namespace
 
-bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& a,
-                     const std::vector<PWModelUniqueField*>& b) {
+bool sameSetOfFields(DatabaseType type, std::span<PWModelUniqueField* const> a,
+                     std::span<PWModelUniqueField* const> b) {
     using Entry = const PWModelUniqueField*;
     if (a.size() != b.size()) return false;
     switch (type) {
@@ -70,7 +70,7 @@ bool sameSetOfFields(DatabaseType type, const std::vector<PWModelUniqueField*>& 
 }
 
 PWStatus plotweave::writeDefect(const PWModelUnique& unique) {
-    const std::vector<PWModelUniqueField*>& entries = *unique.getModelUniqueFields();
+    const auto& entries = *unique.getModelUniqueFields();
     const auto fits = [&unique](const PWModelUniqueField* entry) { return isColumnOfTable(unique, *entry); };
     return !entries.empty() && std::ranges::all_of(entries, fits) ? PWStatusSuccess : PWStatusModelUniqueError;
 }

@@ -82,9 +82,8 @@ bool PWModelIndex::getDiff(const PWSQL& sql, const PWModelIndex* target, PWModel
                              sql.databaseVersion, sql.serverEdition, this);
 }
 
-bool indexFieldsEqual(const std::vector<PWModelIndexField*>* targetEntries,
-                      const std::vector<PWModelIndexField*>* currentEntries, DatabaseType type, int version,
-                      ServerEdition edition, const PWModelIndex* index) {
+bool indexFieldsEqual(const PWList<PWModelIndexField>* targetEntries, const PWList<PWModelIndexField>* currentEntries,
+                      DatabaseType type, int version, ServerEdition edition, const PWModelIndex* index) {
     const auto* maps = pwGetModelObjectPropertiesRelatedMapsIndexField(type);
     const bool caseSensitive = index->getIsCaseSensitive();
     return std::ranges::equal(

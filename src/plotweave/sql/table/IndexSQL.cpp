@@ -117,7 +117,7 @@ PWStatus plotweave::writeDefect(const PWModelIndex& index) {
         if (!column) return !entry->getFieldExpr().empty();
         return !table || table->modelFieldWithName(column->getName()) != nullptr;
     };
-    const std::vector<PWModelIndexField*>& entries = *index.getModelIndexFields();
+    const PWList<PWModelIndexField>& entries = *index.getModelIndexFields();
     const bool writable = !entries.empty() && std::ranges::all_of(entries, isWritable);
     return writable ? PWStatusSuccess : PWStatusModelIndexError;
 }
