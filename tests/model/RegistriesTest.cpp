@@ -162,7 +162,9 @@ TEST_F(Registries, ATableGoesWithAllThatHangsOnItAsOneStep) {
     PWDiagram* first = drawAll(*model);
     PWDiagram* second = drawAll(*model);
     PWModelView* reader = addView("reader", "", "SELECT id FROM shop.customer");
+    host.listenTo(*model);
     expectOneStep([&] { return model->cmdDeleteModelTable(design.customer); });
+    EXPECT_EQ(host.historyChanges.front().text, "PWCMDDeleteModelTable");
     EXPECT_EQ(model->numberOfModelRelations(), 0);
     EXPECT_EQ(reader->getSelectSQL(), "SELECT id FROM shop.customer");
     for (PWDiagram* diagram : {first, second}) EXPECT_FALSE(diagram->findDiagramTableByModelTable(design.customer));

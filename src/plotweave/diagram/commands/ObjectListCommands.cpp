@@ -89,8 +89,10 @@ bool CMDCreateDiagramViewRelation::detach() {
 }
 
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
-    : CMDBase(describeRemovals(*removals), removals->empty() ? nullptr : removals->back().first->getDiagram()),
-      m_removals(*removals) {}
+    : CMDDeleteDiagramObjects(Removals(*removals)) {}
+
+CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(Removals&& removals)
+    : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()), m_removals(std::move(removals)) {}
 
 CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
     if (!m_holding) return;
@@ -103,6 +105,11 @@ bool CMDDeleteDiagramObjects::Execute() {
     return true;
 }
 
+std::string CMDDeleteDiagramObjects::getDescription() {
+    if (!std::exchange(m_described, true)) m_description = describeRemovals(m_removals);
+    return m_description;
+}
+
 bool CMDDeleteDiagramObjects::UnExecute() {
     if (!std::exchange(m_holding, false)) return true;
     for (auto removal = m_removals.rbegin(); removal != m_removals.rend(); ++removal) {
@@ -113,11 +120,12 @@ bool CMDDeleteDiagramObjects::UnExecute() {
 
 std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::vector<PWDiagramObject*>& objects) {
     CMDDeleteDiagramObjects::Removals removals;
+    removals.reserve(objects.size());
     for (PWDiagramObject* object : objects) {
         const int index = object->getDiagram()->indexOfDiagramObject(object);
         if (index < 0) continue;
         object->getDiagram()->removeDiagramObject(object);
         removals.emplace_back(object, index);
     }
-    return std::make_unique<CMDDeleteDiagramObjects>(&removals);
+    return std::make_unique<CMDDeleteDiagramObjects>(std::move(removals));
 }

@@ -57,14 +57,19 @@ public:
     using Removals = std::vector<std::pair<PWDiagramObject*, int>>;
 
     explicit CMDDeleteDiagramObjects(const Removals* removals);
+    explicit CMDDeleteDiagramObjects(Removals&& removals);
     ~CMDDeleteDiagramObjects() override;
 
     bool Execute() override;
     bool UnExecute() override;
+    /// Made when it is first asked for: inside a larger step it never is, and the objects stay as they were while
+    /// the command holds them.
+    std::string getDescription() override;
 
 private:
     Removals m_removals;
     bool m_holding = true;
+    bool m_described = false;
 };
 
 namespace plotweave {

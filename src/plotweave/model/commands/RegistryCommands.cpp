@@ -51,7 +51,7 @@ void redrawSourceTable(PWModelObject* relation) {
 }
 
 RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int position, const CMDList* commands)
-    : CMDMacro(commands, nullptr, describe(change, *object)),
+    : CMDMacro(commands, nullptr, change == Presence::Added ? describe(change, *object) : std::string()),
       m_change(change),
       m_object(object),
       m_position(position),
@@ -59,6 +59,12 @@ RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int pos
 
 RegistryCommand::~RegistryCommand() {
     if (m_owned && isSchemaInUse(*m_owned)) m_object->getModel()->retireModelDBSchema(std::move(m_owned));
+}
+
+std::string RegistryCommand::getDescription() {
+    if (m_change == Presence::Removed && !std::exchange(m_described, true))
+        m_description = describe(m_change, *m_object);
+    return m_description;
 }
 
 bool RegistryCommand::Execute() {
