@@ -164,8 +164,12 @@ void PWModel::removeConnectors(PWModelRelation* relation, CMDList& commands) {
 }
 
 void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
+    const PWDiagram::Objects boxes = shownEverywhere(*this, table);
+    std::size_t count = boxes.size();
+    for (PWDiagramObject* box : boxes) count += 2 * box->getDiagram()->connectorsOfBox(asBox(box)).size();
     PWDiagram::Objects leaving;
-    for (PWDiagramObject* box : shownEverywhere(*this, table)) {
+    leaving.reserve(count);
+    for (PWDiagramObject* box : boxes) {
         leaving.push_back(box);
         for (PWDiagramObject* connector : box->getDiagram()->getConnectorsOfBox(asBox(box))) {
             leaving.push_back(connector);

@@ -17,6 +17,7 @@ namespace {
 /// Appends the commands of a cascade to the caller's list. Without a list they are deleted, and with them what
 /// they own.
 PWStatus handOver(const CMDList& cascade, CMDList* commands) {
+    if (commands) commands->reserve(commands->size() + cascade.size());
     for (CMDBase* command : cascade) {
         if (commands) {
             commands->push_back(command);
@@ -31,8 +32,11 @@ PWStatus handOver(const CMDList& cascade, CMDList* commands) {
 
 PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
     if (auto status = removeModelObject(table); failed(status)) return status;
+    const std::vector<PWModelRelation*> relations = relationsOf(table);
     CMDList cascade;
-    for (PWModelRelation* relation : relationsOf(table)) {
+    // Each relation, and then the boxes.
+    cascade.reserve(relations.size() + 1);
+    for (PWModelRelation* relation : relations) {
         const int position = indexOfModelRelation(relation);
         removeModelObject(relation);
         redrawSourceTable(relation);
