@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Pool.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/undo/CMDBase.h"
 #include "plotweave/undo/CommandShapes.h"
@@ -58,6 +59,10 @@ public:
 
     explicit CMDDeleteDiagramObjects(const Removals* removals);
     explicit CMDDeleteDiagramObjects(Removals&& removals);
+
+    // Made beside the model's deletion commands, for the same reason.
+    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
     ~CMDDeleteDiagramObjects() override;
 
     bool Execute() override;

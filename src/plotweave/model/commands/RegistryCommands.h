@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "plotweave/base/Pool.h"
 #include "plotweave/model/PWModelObject.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/CommandShapes.h"
@@ -55,4 +56,9 @@ class CMDDeleteModelObject : public plotweave::RegistryCommand {
 public:
     CMDDeleteModelObject(PWModelObject* object, int position, const CMDList* commands)
         : RegistryCommand(plotweave::Presence::Removed, object, position, commands) {}
+
+    // Deleting one object after another makes one of these for each, and undo reads them back in turn: from the pool
+    // they lie one after the other rather than wherever the heap has room.
+    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 };

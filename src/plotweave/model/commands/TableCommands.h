@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "plotweave/base/Pool.h"
 #include "plotweave/model/commands/SetAllCommand.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
@@ -82,6 +83,10 @@ class CMDSetModelTableDBSchema
     : public plotweave::SetterCommand<PWModelTable, PWModelDBSchema*, &PWModelTable::setModelDBSchema> {
 public:
     CMDSetModelTableDBSchema(PWModelTable* table, PWModelDBSchema* oldSchema, PWModelDBSchema* newSchema);
+
+    // Every deletion of a table makes one, as it leaves its schema, beside the deletion's own command.
+    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 };
 
 class CMDSetModelPrimaryKey
