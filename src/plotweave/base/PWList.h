@@ -23,6 +23,8 @@ public:
     using const_reference = T* const&;
     using const_iterator = T* const*;
     using iterator = const_iterator;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+    using reverse_iterator = const_reverse_iterator;
 
     PWList(const PWList&) = delete;
     PWList& operator=(const PWList&) = delete;
@@ -32,8 +34,12 @@ public:
     T* const* data() const { return m_slots.data() + m_front; }
     const_iterator begin() const { return data(); }
     const_iterator end() const { return m_slots.data() + m_slots.size(); }
-    std::reverse_iterator<const_iterator> rbegin() const { return std::reverse_iterator(end()); }
-    std::reverse_iterator<const_iterator> rend() const { return std::reverse_iterator(begin()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    const_reverse_iterator crbegin() const { return rbegin(); }
+    const_reverse_iterator crend() const { return rend(); }
 
     T* const& operator[](std::size_t position) const { return data()[position]; }
     /// Throws `std::out_of_range` for a position outside the list.
