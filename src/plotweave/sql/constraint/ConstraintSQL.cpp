@@ -39,10 +39,12 @@ void addDropStatement(const SQLContext& out, const std::string& statement) {
         out.addPrefix(statement);
 }
 
-bool isColumnOfTable(const Constraint& constraint, const ConstraintEntry& entry) {
-    const PWModelField* column = entry.getField();
-    const PWModelTable* table = constraint.getModelTable();
+bool isColumnOfTable(const PWModelTable* table, const PWModelField* column) {
     return column && (!table || table->modelFieldWithName(column->getName()));
+}
+
+bool isColumnOfTable(const Constraint& constraint, const ConstraintEntry& entry) {
+    return isColumnOfTable(constraint.getModelTable(), entry.getField());
 }
 
 PWStatus refuseToWrite(const Constraint& constraint, PWStatus status) {

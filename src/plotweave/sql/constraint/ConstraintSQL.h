@@ -6,6 +6,8 @@
 
 class PWModelCheck;
 class PWModelExclude;
+class PWModelField;
+class PWModelTable;
 
 // What the SQL of foreign keys, constraints, rules and triggers shares.
 
@@ -30,9 +32,11 @@ bool hasCondition(const PWModelCheck& check, DatabaseType type);
 /// cannot is written nowhere, and the comparison takes it for none.
 bool hasFitMethod(const PWModelExclude& constraint, int serverVersion);
 
-/// Whether the entry is a column that the constraint's table has. The server finds a column by its name, so a column
-/// deleted from the design that another of the same name has replaced still counts; one deleted without what uses it
-/// does not.
+/// Whether `column` is not null and `table` has a column of its name; any column counts for no table. The server finds
+/// a column by its name, so a column deleted from the design that another of the same name has replaced still counts;
+/// one deleted without what uses it does not.
+bool isColumnOfTable(const PWModelTable* table, const PWModelField* column);
+/// The same for the entry's column and the constraint's table.
 bool isColumnOfTable(const Constraint& constraint, const ConstraintEntry& entry);
 /// Records `status` for a constraint that cannot be written, in a text that names it: by its name, or by its table's
 /// when it has none.

@@ -85,11 +85,9 @@ std::string definitionSQL(const SQLContext& out, const PWModelRelation& relation
            optionsSQL(out, key);
 }
 
-/// Whether each entry is a column that `table` has. The server finds a column by its name, so a column deleted from
-/// the design that another of the same name has replaced still counts.
+/// Whether each entry is a column that `table` has (see `isColumnOfTable`).
 bool areColumnsOf(const PWModelTable& table, const std::vector<PWModelField*>& columns) {
-    return std::ranges::all_of(
-        columns, [&](const PWModelField* column) { return column && table.modelFieldWithName(column->getName()); });
+    return std::ranges::all_of(columns, [&](const PWModelField* column) { return isColumnOfTable(&table, column); });
 }
 
 /// Whether the tables of `wanted` lack a column that `existing` uses.
