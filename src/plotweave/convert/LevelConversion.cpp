@@ -1,7 +1,6 @@
 // Bringing the objects of a model in line with its level and database.
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/model/Children.h"
+#include "plotweave/model/FirstFailure.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelIndex.h"
@@ -62,12 +62,12 @@ PWStatus PWModel::cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands) {
     if (m_tables.empty() && m_views.empty() && m_relations.empty()) return PWStatusSuccess;
     CommandCollector steps(this);
     // A view that cannot go stays, and the rest is converted all the same; the first failure is what is told.
-    std::optional<std::pair<PWStatus, std::string>> failure;
+    FirstFailure failure;
     if (!supportProperty(PropertyView)) {
         for (PWModelView* view : getModelViews().toVector()) {
             const PWStatus status = m_modelLevel == PWModelLevelPhysical ? cmdDeleteModelView(view, steps.list())
                                                                          : cmdConvertViewToTable(view, steps.list());
-            if (failed(status) && !failure) failure.emplace(status, getLastStatusMessage());
+            failure.note(status, *this);
         }
     }
     // Relations first: one that still used a column would be deleted with it.
@@ -75,7 +75,7 @@ PWStatus PWModel::cmdConvertObjectsToCurrentPWModelLevel(CMDList* commands) {
     for (PWModelView* view : m_views) cmdRemovePhysicalViewAttributes(view, steps.list());
     for (PWModelTable* table : m_tables) cmdRemovePhysicalTableAttributes(table, steps.list());
     commitInternalStep(*this, steps, commands);
-    return failure ? setLastStatus(failure->first, failure->second.c_str()) : PWStatusSuccess;
+    return failed(failure.status()) ? failure.report(*this) : PWStatusSuccess;
 }
 
 PWStatus PWModel::cmdConvertViewToTable(PWModelView* view, CMDList* commands) {
