@@ -257,6 +257,11 @@ void DiagramReader::placeLinkedNames() {
 
     PWDiagram::Objects places(entries.size(), nullptr);
     const auto isFree = [&](std::size_t i) { return !entries[i] && !places[i]; };
+    // The first free place from `i` on, or the end.
+    const auto freeFrom = [&](std::size_t i) {
+        while (i < entries.size() && !isFree(i)) ++i;
+        return i;
+    };
     std::vector<std::size_t> figuresLeft;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i] || !entries[i]->getLinkedName()) continue;
@@ -274,7 +279,7 @@ void DiagramReader::placeLinkedNames() {
     std::unordered_set<const PWDiagramObject*> unplaced;
     std::size_t place = 0;
     for (PWDiagramObject* name : connectorNames) {
-        while (place < entries.size() && !isFree(place)) ++place;
+        place = freeFrom(place);
         if (place < entries.size()) {
             places[place] = name;
         } else {
@@ -284,7 +289,7 @@ void DiagramReader::placeLinkedNames() {
     place = 0;
     std::vector<std::size_t> figuresAbove;
     for (const std::size_t figure : figuresLeft) {
-        for (place = std::max(place, figure + 1); place < entries.size() && !isFree(place);) ++place;
+        place = freeFrom(std::max(place, figure + 1));
         if (place < entries.size()) {
             places[place] = entries[figure]->getLinkedName();
         } else {

@@ -1,6 +1,5 @@
 // Deleting the selection: from the diagram, from the model, or from a live database.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,11 +43,8 @@ Objects selectedPlainObjects(const PWDiagram& diagram) {
 
 /// Whether deleting the selection from the model would touch anything. View relations are left to their boxes.
 bool selectsWhatTheModelDeletes(const PWDiagram& diagram) {
-    if (!diagram.getSelectedShapes().empty() || !diagram.getSelectedGroups().empty()) return true;
-    const Objects connectors = diagram.getSelectedRelations();
-    return std::any_of(connectors.begin(), connectors.end(), [](const PWDiagramObject* connector) {
-        return connector->getObjectType() == PWDiagramObjectTypeRelation;
-    });
+    return !diagram.getSelectedShapes().empty() || !diagram.getSelectedGroups().empty() ||
+           !selectedOfType<PWModelRelation>(diagram, PWDiagramObjectTypeRelation).empty();
 }
 
 bool hostConfirms(const PWModel& model, const char* subject) {
