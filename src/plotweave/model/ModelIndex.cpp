@@ -1,6 +1,7 @@
 #include "plotweave/model/ModelIndex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -94,9 +95,9 @@ bool ModelIndex::NameEqual::operator()(const NameProbe& probe, const std::string
                       [](char c, char folded) { return toAsciiLower(c) == folded; });
 }
 
-template <class Key, class Object, class Hash, class Equal>
+template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe>
-auto ModelIndex::Buckets<Key, Object, Hash, Equal>::find(const Probe& probe, std::size_t hash) const -> Entry* {
+auto ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::find(const Probe& probe, std::size_t hash) const -> Entry* {
     if (m_slots.empty()) return nullptr;
     for (std::size_t slot = m_home.homeOf(hash); m_slots[slot].entry; slot = (slot + 1) & (m_slots.size() - 1)) {
         if (m_slots[slot].hash == hash && Equal()(probe, m_slots[slot].entry->key)) return m_slots[slot].entry.get();
@@ -104,17 +105,18 @@ auto ModelIndex::Buckets<Key, Object, Hash, Equal>::find(const Probe& probe, std
     return nullptr;
 }
 
-template <class Key, class Object, class Hash, class Equal>
-void ModelIndex::Buckets<Key, Object, Hash, Equal>::place(Slot slot) {
+template <class Key, class Object, class Hash, class Equal, class Entry>
+void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::place(Slot slot) {
     std::size_t at = m_home.homeOf(slot.hash);
     while (m_slots[at].entry) at = (at + 1) & (m_slots.size() - 1);
     m_slots[at] = std::move(slot);
 }
 
-template <class Key, class Object, class Hash, class Equal>
-void ModelIndex::Buckets<Key, Object, Hash, Equal>::rebuild(std::size_t count, bool keepEmpty) {
+template <class Key, class Object, class Hash, class Equal, class Entry>
+void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::rebuild(std::size_t count, bool keepEmpty) {
     constexpr std::size_t kLeastSlots = 16;
     std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max(kLeastSlots, std::bit_ceil(2 * count))));
+    if (!keepEmpty) m_stamp = newStamp();
     m_home = OpenSlots(m_slots.size());
     m_entries = 0;
     for (Slot& slot : old) {
@@ -124,28 +126,35 @@ void ModelIndex::Buckets<Key, Object, Hash, Equal>::rebuild(std::size_t count, b
     }
 }
 
-template <class Key, class Object, class Hash, class Equal>
+template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe, class MakeKey>
-void ModelIndex::Buckets<Key, Object, Hash, Equal>::file(const Probe& probe, MakeKey makeKey, Object& object) {
-    const std::size_t hash = Hash()(probe);
-    Entry* entry = find(probe, hash);
+Entry& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::file(const Probe& probe, MakeKey makeKey, Object& object,
+                                                                  Entry* former) {
+    Entry* entry = former && Equal()(probe, former->key) ? former : nullptr;
+    bool isNew = false;
     if (!entry) {
-        if (2 * (m_entries + 1) > m_slots.size()) rebuild(m_entries + 1, true);
-        Slot slot{hash, std::make_unique<Entry>(Entry{makeKey(), {}})};
-        entry = slot.entry.get();
-        place(std::move(slot));
-        ++m_entries;
-    } else if (entry->list.empty()) {
-        --m_empty;
+        const std::size_t hash = Hash()(probe);
+        entry = find(probe, hash);
+        if (!entry) {
+            if (2 * (m_entries + 1) > m_slots.size()) rebuild(m_entries + 1, true);
+            Slot slot{hash, std::make_unique<Entry>()};
+            slot.entry->key = makeKey();
+            entry = slot.entry.get();
+            place(std::move(slot));
+            ++m_entries;
+            isNew = true;
+        }
     }
+    if (!isNew && entry->list.empty()) --m_empty;
     entry->list.insert(placeOf(entry->list, object), &object);
     m_mostInUse = std::max(m_mostInUse, m_entries - m_empty);
+    return *entry;
 }
 
-template <class Key, class Object, class Hash, class Equal>
+template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe>
-void ModelIndex::Buckets<Key, Object, Hash, Equal>::unfile(const Probe& probe, Object& object) {
-    Entry* entry = find(probe, Hash()(probe));
+void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::unfile(const Probe& probe, Object& object, Entry* at) {
+    Entry* entry = at ? at : find(probe, Hash()(probe));
     entry->list.erase(placeOf(entry->list, object));
     if (!entry->list.empty()) return;
     // Sweeping only once the empty entries outnumber those ever in use costs a constant for each emptying.
@@ -155,13 +164,18 @@ void ModelIndex::Buckets<Key, Object, Hash, Equal>::unfile(const Probe& probe, O
     }
 }
 
-template <class Key, class Object, class Hash, class Equal>
+template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe>
-const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal>::lookUp(const Probe& probe) const {
+const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::lookUp(const Probe& probe) const {
     static const std::vector<Object*> none;
     // An emptied list may be swept away later; what was asked for stays valid as long as it did before.
     const Entry* entry = find(probe, Hash()(probe));
     return entry && !entry->list.empty() ? entry->list : none;
+}
+
+std::uint64_t ModelIndex::newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 ModelIndex& ModelIndex::of(const PWModel& model) {
@@ -216,18 +230,21 @@ void ModelIndex::remove(PWModelObject& object) {
 
 void ModelIndex::addName(PWModelObject& object) {
     const NameProbe probe{object.getObjectType(), object.nameText()};
-    m_byName.file(
-        probe, [&probe] { return nameKey(probe.kind, probe.name); }, object);
+    NameEntry* const former = object.m_nameStamp == m_byName.stamp() ? object.m_nameEntry : nullptr;
+    object.m_nameEntry = &m_byName.file(
+        probe, [&probe] { return nameKey(probe.kind, probe.name); }, object, former);
 }
 
 void ModelIndex::removeName(PWModelObject& object) {
-    m_byName.unfile(NameProbe{object.getObjectType(), object.nameText()}, object);
+    // Taken before: leaving may sweep the entry away, and the stamp with it.
+    object.m_nameStamp = m_byName.stamp();
+    m_byName.unfile(NameProbe{object.getObjectType(), object.nameText()}, object, object.m_nameEntry);
     if (!object.nameText().empty()) forgetNumbering();
 }
 
 void ModelIndex::updateEnds(PWModelRelation& relation) {
     if (!holds(relation)) return;
-    if (m_ends.find(&relation)->source != relation.getSourceTable()) forgetNumbering();
+    if (relation.m_filedSource != relation.getSourceTable()) forgetNumbering();
     removeEnds(relation);
     addEnds(relation);
 }
@@ -245,17 +262,17 @@ void ModelIndex::removeReadings(PWModelView& view) {
 }
 
 void ModelIndex::addEnds(PWModelRelation& relation) {
-    const Ends ends{filedEnd(relation, relation.getSourceTable()), filedEnd(relation, relation.getTargetTable())};
-    m_ends[&relation] = ends;
-    if (ends.source) ends.source->m_relationsFrom.insert(placeOf(ends.source->m_relationsFrom, relation), &relation);
-    if (ends.target) ends.target->m_relationsTo.insert(placeOf(ends.target->m_relationsTo, relation), &relation);
+    PWModelTable* const source = relation.m_filedSource = filedEnd(relation, relation.getSourceTable());
+    PWModelTable* const target = relation.m_filedTarget = filedEnd(relation, relation.getTargetTable());
+    if (source) source->m_relationsFrom.insert(placeOf(source->m_relationsFrom, relation), &relation);
+    if (target) target->m_relationsTo.insert(placeOf(target->m_relationsTo, relation), &relation);
 }
 
 void ModelIndex::removeEnds(PWModelRelation& relation) {
-    const Ends ends = *m_ends.find(&relation);
-    m_ends.erase(&relation);
-    if (ends.source) ends.source->m_relationsFrom.erase(placeOf(ends.source->m_relationsFrom, relation));
-    if (ends.target) ends.target->m_relationsTo.erase(placeOf(ends.target->m_relationsTo, relation));
+    PWModelTable* const source = std::exchange(relation.m_filedSource, nullptr);
+    PWModelTable* const target = std::exchange(relation.m_filedTarget, nullptr);
+    if (source) source->m_relationsFrom.erase(placeOf(source->m_relationsFrom, relation));
+    if (target) target->m_relationsTo.erase(placeOf(target->m_relationsTo, relation));
 }
 
 const std::vector<PWModelObject*>& ModelIndex::named(PWModelObjectType kind, std::string_view name) const {

@@ -22,6 +22,19 @@ class PWModelView;
 
 namespace plotweave {
 
+/// The objects that an index files under one key, in rank order.
+template <class Key, class Object>
+struct IndexEntry {
+    static void* operator new(std::size_t size) { return pool::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
+
+    Key key;
+    std::vector<Object*> list;
+};
+
+/// Those of a name, which each object filed there remembers.
+struct NameEntry : IndexEntry<std::string, PWModelObject> {};
+
 /// What spares a model from walking its lists: its objects by name, its relations by table, and its views by what they
 /// read. It holds exactly what is in the registries, with those children of the tables whose names can clash across a
 /// schema. The lists of a table's relations are the table's own, and the index only fills them.
@@ -68,11 +81,6 @@ public:
     void forgetNumbering() { m_numbering.clear(); }
 
 private:
-    struct Ends {
-        PWModelTable* source;
-        PWModelTable* target;
-    };
-
     /// A kind and a name as the name index files them, folded, so that a lookup builds no key.
     struct NameProbe {
         PWModelObjectType kind;
@@ -90,25 +98,25 @@ private:
     ///
     /// The entries stay where they were made, so a list that was asked for holds while others come and go. The table
     /// that finds them is open: a lookup reads the slot, with the key's hash, and then the entry itself, where a node
-    /// container reads a bucket, the node before and the node after as well.
-    template <class Key, class Object, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
+    /// container reads a bucket, the node before and the node after as well. A caller that remembers an object's
+    /// entry reads neither: in a large model the slots lie all over a table that no cache holds.
+    template <class Key, class Object, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>,
+              class Entry = IndexEntry<Key, Object>>
     class Buckets {
     public:
+        /// `former` is an entry that still stands, taken without a search when it has the probe's key.
         template <class Probe, class MakeKey>
-        void file(const Probe& probe, MakeKey makeKey, Object& object);
+        Entry& file(const Probe& probe, MakeKey makeKey, Object& object, Entry* former = nullptr);
+        /// `at` is the entry that holds the object, when the caller knows it.
         template <class Probe>
-        void unfile(const Probe& probe, Object& object);
+        void unfile(const Probe& probe, Object& object, Entry* at = nullptr);
         template <class Probe>
         const std::vector<Object*>& lookUp(const Probe& probe) const;
+        /// Changes whenever entries may have been freed, and differs between any two tables: an entry remembered with
+        /// the stamp of its time stands as long as the stamp is the same.
+        std::uint64_t stamp() const { return m_stamp; }
 
     private:
-        struct Entry {
-            static void* operator new(std::size_t size) { return pool::allocate(size); }
-            static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
-
-            Key key;
-            std::vector<Object*> list;
-        };
         struct Slot {
             std::size_t hash = 0;
             std::unique_ptr<Entry> entry;
@@ -125,18 +133,20 @@ private:
         std::size_t m_empty = 0;
         std::size_t m_mostInUse = 0;
         OpenSlots m_home;
+        std::uint64_t m_stamp = newStamp();
     };
+
+    static std::uint64_t newStamp();
 
     /// With a new rank unless `rank` is one.
     void add(PWModelObject& object, std::uint32_t rank);
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
 
-    Buckets<std::string, PWModelObject, NameHash, NameEqual> m_byName;
-    /// Where each relation is filed: its ends that are tables of its own model, null for the others. The lists of a
-    /// table's relations are kept in the table itself, which the lookups and the changes of a table read anyway, rather
-    /// than in a table of their own beside the model.
-    PointerTable<const PWModelRelation*, Ends> m_ends;
+    /// The lists of a table's relations are kept in the table itself, and the ends that a relation is filed under in
+    /// the relation, which the lookups and the changes of a table read anyway, rather than in tables of their own
+    /// beside the model.
+    Buckets<std::string, PWModelObject, NameHash, NameEqual, NameEntry> m_byName;
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;

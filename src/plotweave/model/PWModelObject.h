@@ -15,6 +15,7 @@ class PWSQL;
 
 namespace plotweave {
 class ModelIndex;
+struct NameEntry;
 template <class T>
 class OwningList;
 }  // namespace plotweave
@@ -125,6 +126,10 @@ private:
     PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
     std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.
     std::uint32_t m_indexRank = 0;         ///< Its order in the model's index, kept after it leaves for its return.
+    /// Where the index filed the object's name, kept after it leaves as well: while `m_nameStamp` is the index's, the
+    /// entry still stands and the object can come back to it without a search.
+    plotweave::NameEntry* m_nameEntry = nullptr;
+    std::uint64_t m_nameStamp = 0;
     PWModelObjectType m_objectType;
     PWModelSyncStatus m_syncStatus{};
     bool m_syncSelected = true;

@@ -153,8 +153,14 @@ private:
     /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.
     void notifySelectedConnector(bool alsoLinkedName);
 
+    friend class plotweave::ModelIndex;
+
     PWModelTable* m_sourceTable;
     PWModelTable* m_targetTable;
+    /// The ends whose lists the model's index filed the relation in, which its own fields no longer tell once they
+    /// change: those of its tables that are in its model, null for the others.
+    PWModelTable* m_filedSource = nullptr;
+    PWModelTable* m_filedTarget = nullptr;
     plotweave::RelationAttributes m_attributes;
 };
 
