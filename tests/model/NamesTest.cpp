@@ -125,6 +125,32 @@ TEST(Names, ManyRenamesLeaveOnlyTheCurrentNameTaken) {
     EXPECT_TRUE(model->isAvailableTableName("orders_299", "shop"));
 }
 
+/// A deleted object comes back to the entry that held its name if that is still there, and to a new one if the
+/// emptied entries were let go of while it was out.
+TEST(Names, ObjectsComeBackUnderTheirNamesAfterEntriesWereLetGo) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model);
+    PWModelIndex* index = design.orders->modelIndexAtIndex(0);
+    ASSERT_EQ(model->cmdDeleteModelTable(design.orders), PWStatusSuccess);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(design.customer->cmdRename(("customer_" + std::to_string(i)).c_str(), nullptr), PWStatusSuccess);
+    }
+    model->gotoCommand(nullptr);
+    PWModelObject* found = nullptr;
+    EXPECT_FALSE(model->isAvailableIndexName("ix_customer", "", "shop", &found));
+    EXPECT_EQ(found, index);
+    EXPECT_FALSE(model->isAvailableTableName("orders", "shop"));
+    EXPECT_FALSE(model->isAvailableTableName("customer", "shop"));
+    EXPECT_TRUE(model->isAvailableTableName("customer_299", "shop"));
+    // And once more without a sweep in between, back to the entries they left.
+    model->redo();
+    EXPECT_TRUE(model->isAvailableTableName("orders", "shop"));
+    model->undo();
+    EXPECT_FALSE(model->isAvailableTableName("orders", "shop"));
+    EXPECT_FALSE(model->isAvailableIndexName("ix_customer", "", "shop", &found));
+    EXPECT_EQ(found, index);
+}
+
 TEST(Names, DefaultsTakeTheFirstFreeNumber) {
     auto model = makeModel(DatabaseTypeMySQL);
     PWModelTable* first = addTable(*model, nullptr, "s");
