@@ -67,9 +67,15 @@ std::set<std::string> readingKeys(const PWModelView& view) {
 }
 
 template <class Object>
+auto placeOf(const std::vector<Object*>& bucket, std::uint32_t rank) {
+    return std::lower_bound(bucket.begin(), bucket.end(), rank, [](const Object* entry, std::uint32_t wanted) {
+        return ModelIndex::rankOf(*entry) < wanted;
+    });
+}
+
+template <class Object>
 auto placeOf(const std::vector<Object*>& bucket, const Object& object) {
-    return std::lower_bound(bucket.begin(), bucket.end(), ModelIndex::rankOf(object),
-                            [](const Object* entry, std::uint32_t rank) { return ModelIndex::rankOf(*entry) < rank; });
+    return placeOf(bucket, ModelIndex::rankOf(object));
 }
 
 /// A table's lists hold the relations of its own model only: those of another model that reach it must neither show
@@ -146,7 +152,7 @@ Entry& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::file(const Probe& p
         }
     }
     if (!isNew && entry->list.empty()) --m_empty;
-    entry->list.insert(placeOf(entry->list, object), &object);
+    entry->list.insert(&object, rankOf(object));
     m_mostInUse = std::max(m_mostInUse, m_entries - m_empty);
     return *entry;
 }
@@ -155,7 +161,7 @@ template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe>
 void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::unfile(const Probe& probe, Object& object, Entry* at) {
     Entry* entry = at ? at : find(probe, Hash()(probe));
-    entry->list.erase(placeOf(entry->list, object));
+    entry->list.erase(&object, rankOf(object));
     if (!entry->list.empty()) return;
     // Sweeping only once the empty entries outnumber those ever in use costs a constant for each emptying.
     if (++m_empty > m_mostInUse + kLeastKeptEmpty) {
@@ -166,17 +172,44 @@ void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::unfile(const Probe& p
 
 template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe>
-const std::vector<Object*>& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::lookUp(const Probe& probe) const {
-    static const std::vector<Object*> none;
-    // An emptied list may be swept away later; what was asked for stays valid as long as it did before.
+std::span<Object* const> ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::lookUp(const Probe& probe) const {
     const Entry* entry = find(probe, Hash()(probe));
-    return entry && !entry->list.empty() ? entry->list : none;
+    return entry ? entry->list.items() : std::span<Object* const>();
 }
 
 std::uint64_t ModelIndex::newStamp() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
 }
+
+template <class Object>
+void RankList<Object>::insert(Object* object, std::uint32_t rank) {
+    if (empty()) {
+        m_single = object;
+        return;
+    }
+    if (m_single) m_all.push_back(std::exchange(m_single, nullptr));
+    m_all.insert(placeOf(m_all, rank), object);
+}
+
+template <class Object>
+void RankList<Object>::erase(const Object* object, std::uint32_t rank) {
+    if (m_all.empty()) {
+        if (m_single == object) m_single = nullptr;
+        return;
+    }
+    const auto place = placeOf(m_all, rank);
+    if (place == m_all.end() || *place != object) return;
+    m_all.erase(place);
+    if (m_all.size() == 1) {
+        m_single = m_all.front();
+        // Its room stays for the next time the key is shared.
+        m_all.clear();
+    }
+}
+
+template class RankList<PWModelObject>;
+template class RankList<PWModelView>;
 
 ModelIndex& ModelIndex::of(const PWModel& model) {
     return *model.m_index;
@@ -275,7 +308,7 @@ void ModelIndex::removeEnds(PWModelRelation& relation) {
     if (target) target->m_relationsTo.erase(placeOf(target->m_relationsTo, relation));
 }
 
-const std::vector<PWModelObject*>& ModelIndex::named(PWModelObjectType kind, std::string_view name) const {
+std::span<PWModelObject* const> ModelIndex::named(PWModelObjectType kind, std::string_view name) const {
     return m_byName.lookUp(NameProbe{kind, name});
 }
 
@@ -289,7 +322,7 @@ const std::vector<PWModelRelation*>& ModelIndex::relationsTo(const PWModelTable*
     return table ? table->m_relationsTo : none;
 }
 
-const std::vector<PWModelView*>& ModelIndex::viewsNaming(const std::string& name) const {
+std::span<PWModelView* const> ModelIndex::viewsNaming(const std::string& name) const {
     return m_byReading.lookUp(pwToLower(name));
 }
 

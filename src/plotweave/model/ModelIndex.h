@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,14 +23,34 @@ class PWModelView;
 
 namespace plotweave {
 
-/// The objects that an index files under one key, in rank order.
+/// Objects by a rank that each carries. Most keys of an index are held by one object, which the list keeps in itself,
+/// so that filing and finding it read no memory of the list's own.
+template <class Object>
+class RankList {
+public:
+    bool empty() const { return !m_single && m_all.empty(); }
+    std::span<Object* const> items() const {
+        if (!m_all.empty()) return m_all;
+        return {&m_single, m_single ? std::size_t{1} : std::size_t{0}};
+    }
+
+    void insert(Object* object, std::uint32_t rank);
+    /// Nothing happens unless the list holds `object` with that rank.
+    void erase(const Object* object, std::uint32_t rank);
+
+private:
+    Object* m_single = nullptr;  ///< The one object while there is no other, and null otherwise.
+    std::vector<Object*> m_all;  ///< Every object once there are two or more.
+};
+
+/// The objects that an index files under one key.
 template <class Key, class Object>
 struct IndexEntry {
     static void* operator new(std::size_t size) { return pool::allocate(size); }
     static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
 
     Key key;
-    std::vector<Object*> list;
+    RankList<Object> list;
 };
 
 /// Those of a name, which each object filed there remembers.
@@ -67,14 +88,14 @@ public:
     void addReadings(PWModelView& view);
     void removeReadings(PWModelView& view);
 
-    /// The objects of a kind whose name equals `name` ignoring case, by rank.
-    const std::vector<PWModelObject*>& named(PWModelObjectType kind, std::string_view name) const;
+    /// The objects of a kind whose name equals `name` ignoring case, by rank; it holds until the index changes.
+    std::span<PWModelObject* const> named(PWModelObjectType kind, std::string_view name) const;
     /// By rank; none for null. The lists are kept in the table and hold the relations of the table's own model only,
     /// so only the index of that model may ask for them.
     const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
     /// The views with a FROM item of that name in any schema and letter case, by rank.
-    const std::vector<PWModelView*>& viewsNaming(const std::string& name) const;
+    std::span<PWModelView* const> viewsNaming(const std::string& name) const;
 
     Numbering& numbering() { return m_numbering; }
     /// To be called whenever a name may have become free.
@@ -111,7 +132,7 @@ private:
         template <class Probe>
         void unfile(const Probe& probe, Object& object, Entry* at = nullptr);
         template <class Probe>
-        const std::vector<Object*>& lookUp(const Probe& probe) const;
+        std::span<Object* const> lookUp(const Probe& probe) const;
         /// Changes whenever entries may have been freed, and differs between any two tables: an entry remembered with
         /// the stamp of its time stands as long as the stamp is the same.
         std::uint64_t stamp() const { return m_stamp; }
