@@ -21,7 +21,7 @@ bool isStoredAsFile(PWModelObjectType kind) {
 }  // namespace
 
 PWModelObject::PWModelObject(PWModel* model, std::string name, PWModelObjectType type)
-    : m_name(std::move(name)), m_model(model), m_objectType(type) {}
+    : m_objectType(type), m_name(std::move(name)), m_model(model) {}
 
 PWModelObject::~PWModelObject() = default;
 

@@ -120,18 +120,20 @@ private:
     void didJoin(PWModelObject& container);
     void didLeave();
 
-    std::optional<std::string> m_name;
-    std::optional<std::string> m_comment;
-    PWModel* m_model;
-    PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
-    std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.
-    std::uint32_t m_indexRank = 0;         ///< Its order in the model's index, kept after it leaves for its return.
+    // What the model's index and the lists read of every object they pass come first, so that they touch as few cache
+    // lines of it as they can.
+    PWModelObjectType m_objectType;
+    std::uint32_t m_indexRank = 0;  ///< Its order in the model's index, kept after it leaves for its return.
+    bool m_indexed = false;         ///< Whether the model's index holds the object.
+    bool m_syncSelected = true;
+    PWModelSyncStatus m_syncStatus{};
     /// Where the index filed the object's name, kept after it leaves as well: while `m_nameStamp` is the index's, the
     /// entry still stands and the object can come back to it without a search.
     plotweave::NameEntry* m_nameEntry = nullptr;
+    std::optional<std::string> m_name;
     std::uint64_t m_nameStamp = 0;
-    PWModelObjectType m_objectType;
-    PWModelSyncStatus m_syncStatus{};
-    bool m_syncSelected = true;
-    bool m_indexed = false;  ///< Whether the model's index holds the object.
+    PWModel* m_model;
+    PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
+    std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.
+    std::optional<std::string> m_comment;
 };
