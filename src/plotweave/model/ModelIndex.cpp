@@ -134,27 +134,27 @@ void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::rebuild(std::size_t c
 
 template <class Key, class Object, class Hash, class Equal, class Entry>
 template <class Probe, class MakeKey>
-Entry& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::file(const Probe& probe, MakeKey makeKey, Object& object,
-                                                                  Entry* former) {
-    Entry* entry = former && Equal()(probe, former->key) ? former : nullptr;
-    bool isNew = false;
+Entry& ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::file(const Probe& probe, MakeKey makeKey, Object& object) {
+    const std::size_t hash = Hash()(probe);
+    Entry* entry = find(probe, hash);
     if (!entry) {
-        const std::size_t hash = Hash()(probe);
-        entry = find(probe, hash);
-        if (!entry) {
-            if (2 * (m_entries + 1) > m_slots.size()) rebuild(m_entries + 1, true);
-            Slot slot{hash, std::make_unique<Entry>()};
-            slot.entry->key = makeKey();
-            entry = slot.entry.get();
-            place(std::move(slot));
-            ++m_entries;
-            isNew = true;
-        }
+        if (2 * (m_entries + 1) > m_slots.size()) rebuild(m_entries + 1, true);
+        Slot slot{hash, std::make_unique<Entry>()};
+        slot.entry->key = makeKey();
+        entry = slot.entry.get();
+        place(std::move(slot));
+        ++m_entries;
+        ++m_empty;
     }
-    if (!isNew && entry->list.empty()) --m_empty;
-    entry->list.insert(&object, rankOf(object));
-    m_mostInUse = std::max(m_mostInUse, m_entries - m_empty);
+    refile(*entry, object);
     return *entry;
+}
+
+template <class Key, class Object, class Hash, class Equal, class Entry>
+void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::refile(Entry& entry, Object& object) {
+    if (entry.list.empty()) --m_empty;
+    entry.list.insert(&object, rankOf(object));
+    m_mostInUse = std::max(m_mostInUse, m_entries - m_empty);
 }
 
 template <class Key, class Object, class Hash, class Equal, class Entry>
@@ -262,10 +262,11 @@ void ModelIndex::remove(PWModelObject& object) {
 }
 
 void ModelIndex::addName(PWModelObject& object) {
+    if (object.m_nameEntry && object.m_nameStamp == m_byName.stamp())
+        return m_byName.refile(*object.m_nameEntry, object);
     const NameProbe probe{object.getObjectType(), object.nameText()};
-    NameEntry* const former = object.m_nameStamp == m_byName.stamp() ? object.m_nameEntry : nullptr;
     object.m_nameEntry = &m_byName.file(
-        probe, [&probe] { return nameKey(probe.kind, probe.name); }, object, former);
+        probe, [&probe] { return nameKey(probe.kind, probe.name); }, object);
 }
 
 void ModelIndex::removeName(PWModelObject& object) {

@@ -49,8 +49,9 @@ struct IndexEntry {
     static void* operator new(std::size_t size) { return pool::allocate(size); }
     static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
 
-    Key key;
+    // The list first: an object that comes back to its entry reads nothing else of it.
     RankList<Object> list;
+    Key key;
 };
 
 /// Those of a name, which each object filed there remembers.
@@ -125,9 +126,10 @@ private:
               class Entry = IndexEntry<Key, Object>>
     class Buckets {
     public:
-        /// `former` is an entry that still stands, taken without a search when it has the probe's key.
         template <class Probe, class MakeKey>
-        Entry& file(const Probe& probe, MakeKey makeKey, Object& object, Entry* former = nullptr);
+        Entry& file(const Probe& probe, MakeKey makeKey, Object& object);
+        /// Files `object` again in an entry that still stands, which holds its key.
+        void refile(Entry& entry, Object& object);
         /// `at` is the entry that holds the object, when the caller knows it.
         template <class Probe>
         void unfile(const Probe& probe, Object& object, Entry* at = nullptr);

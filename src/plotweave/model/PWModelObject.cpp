@@ -71,6 +71,8 @@ void PWModelObject::storeName(const char* name) {
     OptionalText copy = optionalText(name);
     ModelIndex* index = ModelIndex::holds(*this) ? &ModelIndex::of(*m_model) : nullptr;
     if (index) index->removeName(*this);
+    // The entry that the index remembers is that of the old name.
+    m_nameEntry = nullptr;
     m_name = std::move(copy);
     if (index) index->addName(*this);
 }

@@ -128,7 +128,7 @@ private:
     bool m_syncSelected = true;
     PWModelSyncStatus m_syncStatus{};
     /// Where the index filed the object's name, kept after it leaves as well: while `m_nameStamp` is the index's, the
-    /// entry still stands and the object can come back to it without a search.
+    /// entry still stands and the object can come back to it without a search. Null once the name changes.
     plotweave::NameEntry* m_nameEntry = nullptr;
     std::optional<std::string> m_name;
     std::uint64_t m_nameStamp = 0;
