@@ -225,8 +225,8 @@ private:
 
     PWDiagramTableBase* m_sourceBox;
     PWDiagramTableBase* m_targetBox;
-    /// Where the contents of a diagram file the connector, which the two boxes above no longer tell once they change.
-    /// Null while no contents has it.
+    /// The contents that files the connector, null while none does, and the boxes that it files it under, which the
+    /// two above no longer tell once they change.
     const plotweave::DiagramContents* m_filedBy = nullptr;
     const PWDiagramTableBase* m_filedSource = nullptr;
     const PWDiagramTableBase* m_filedTarget = nullptr;
