@@ -61,6 +61,24 @@ TEST_F(DiagramTest, ARemovedObjectIsForgottenEverywhere) {
     EXPECT_EQ(diagram->removeDiagramObject(orders), PWStatusDiagramObjectNotExist);
 }
 
+TEST_F(DiagramTest, ABoxOffTheDiagramKeepsTheConnectorsThatStillPointToIt) {
+    const std::vector<PWDiagramRelationBase*> both = diagram->getConnectorsOfBox(orders);
+    ASSERT_EQ(both.size(), 2U);
+    const int index = diagram->indexOfDiagramObject(orders);
+    diagram->removeDiagramObject(orders);
+    EXPECT_EQ(diagram->getConnectorsOfBox(orders), both);
+
+    diagram->cmdDeleteDiagramObject(connector);
+    EXPECT_THAT(diagram->getConnectorsOfBox(orders), ElementsAre(both[1]));
+    diagram->insertDiagramObject(orders, index);
+    model->undo();
+    EXPECT_EQ(diagram->getConnectorsOfBox(orders), both);
+
+    PWDiagram* other = nullptr;
+    model->createDiagram(&other, "other");
+    EXPECT_THAT(other->getConnectorsOfBox(orders), IsEmpty());
+}
+
 TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {
     TestViewer viewer(model.get());
     const _PWSize sheet = diagram->getSheetSize();

@@ -1,6 +1,7 @@
 #include "plotweave/diagram/DiagramContents.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagramObject.h"
@@ -84,6 +85,7 @@ void DiagramContents::insert(PWDiagramObject* object, int index) {
     listFor(object->getObjectType())->insert(object, index);
     m_members.insert(object, {});
     if (const PWModelObject* shown = shownModelObject(*object)) m_byModelObject.insertAnother(shown, object);
+    if (PWDiagramTableBase* box = asBox(object)) keepConnectorsOf(box);
     if (PWDiagramRelationBase* connector = asConnector(object)) indexConnector(connector);
 }
 
@@ -94,6 +96,7 @@ void DiagramContents::release(PWDiagramObject* object) {
 
     m_byModelObject.eraseIf(shownModelObject(*object),
                             [object](const PWDiagramObject* each) { return each == object; });
+    if (PWDiagramTableBase* box = asBox(object)) letGoConnectorsOf(box);
     if (PWDiagramRelationBase* connector = asConnector(object)) unindexConnector(connector);
 }
 
@@ -112,43 +115,85 @@ DiagramContents::Objects DiagramContents::allShowing(const PWModelObject* modelO
     return found;
 }
 
-std::vector<PWDiagramRelationBase*> DiagramContents::connectorsOf(const PWDiagramObject* box) const {
+std::vector<PWDiagramRelationBase*> DiagramContents::connectorsOf(const PWDiagramTableBase* box) const {
     const std::span<PWDiagramRelationBase* const> connectors = connectorsInOrder(box);
     return {connectors.begin(), connectors.end()};
 }
 
-std::span<PWDiagramRelationBase* const> DiagramContents::connectorsInOrder(const PWDiagramObject* box) const {
-    const auto found = m_connectorsByBox.find(box);
-    if (found == m_connectorsByBox.end()) return {};
-    std::vector<PWDiagramRelationBase*>& connectors = found->second;
-    if (!std::is_sorted(connectors.begin(), connectors.end(), ObjectList::isBelow)) {
-        std::sort(connectors.begin(), connectors.end(), ObjectList::isBelow);
+std::span<PWDiagramRelationBase* const> DiagramContents::connectorsInOrder(const PWDiagramTableBase* box) const {
+    Connectors* connectors = nullptr;
+    if (box && box->m_connectorsKeptBy == this) {
+        connectors = &box->m_connectors;
+    } else if (const auto found = m_strays.find(box); found != m_strays.end()) {
+        connectors = &found->second;
+    } else {
+        return {};
     }
-    return connectors;
+    if (!std::is_sorted(connectors->begin(), connectors->end(), ObjectList::isBelow)) {
+        std::sort(connectors->begin(), connectors->end(), ObjectList::isBelow);
+    }
+    return *connectors;
 }
 
 void DiagramContents::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
-    if (!m_filedUnder.contains(connector)) return;
+    if (connector->m_filedBy != this) return;
     unindexConnector(connector);
     indexConnector(connector);
 }
 
 void DiagramContents::indexConnector(PWDiagramRelationBase* connector) {
-    PWDiagramObject* source = connector->getSourceDTable();
-    PWDiagramObject* target = connector->getTargetDTable();
-    m_filedUnder[connector] = {source, target};
-    m_connectorsByBox[source].push_back(connector);
-    if (target != source) m_connectorsByBox[target].push_back(connector);
+    // An object in the lists of two diagrams stays filed by the first.
+    if (connector->m_filedBy) return;
+    const PWDiagramTableBase* source = connector->getSourceDTable();
+    const PWDiagramTableBase* target = connector->getTargetDTable();
+    connector->m_filedBy = this;
+    connector->m_filedSource = source;
+    connector->m_filedTarget = target;
+    connectorsUnder(source).push_back(connector);
+    if (target != source) connectorsUnder(target).push_back(connector);
 }
 
 void DiagramContents::unindexConnector(PWDiagramRelationBase* connector) {
-    const auto [source, target] = m_filedUnder.extract(connector).mapped();
-    for (const PWDiagramObject* box : {source, target}) {
-        const auto found = m_connectorsByBox.find(box);
-        if (found == m_connectorsByBox.end()) continue;
-        std::erase(found->second, connector);
-        if (found->second.empty()) m_connectorsByBox.erase(found);
+    if (connector->m_filedBy != this) return;
+    connector->m_filedBy = nullptr;
+    const PWDiagramTableBase* source = std::exchange(connector->m_filedSource, nullptr);
+    const PWDiagramTableBase* target = std::exchange(connector->m_filedTarget, nullptr);
+    unfile(connector, source);
+    if (target != source) unfile(connector, target);
+}
+
+DiagramContents::Connectors& DiagramContents::connectorsUnder(const PWDiagramTableBase* box) {
+    return box && box->m_connectorsKeptBy == this ? box->m_connectors : m_strays[box];
+}
+
+void DiagramContents::unfile(PWDiagramRelationBase* connector, const PWDiagramTableBase* box) {
+    // A box that is not kept here may be gone, so only its address is used.
+    if (!m_strays.empty()) {
+        if (const auto found = m_strays.find(box); found != m_strays.end()) {
+            std::erase(found->second, connector);
+            if (found->second.empty()) m_strays.erase(found);
+            return;
+        }
     }
+    std::erase(box->m_connectors, connector);
+}
+
+void DiagramContents::keepConnectorsOf(PWDiagramTableBase* box) {
+    if (box->m_connectorsKeptBy) return;
+    box->m_connectorsKeptBy = this;
+    if (m_strays.empty()) return;
+    if (auto waiting = m_strays.extract(box)) {
+        box->m_connectors.insert(box->m_connectors.end(), waiting.mapped().begin(), waiting.mapped().end());
+    }
+}
+
+void DiagramContents::letGoConnectorsOf(PWDiagramTableBase* box) {
+    if (box->m_connectorsKeptBy != this) return;
+    box->m_connectorsKeptBy = nullptr;
+    if (box->m_connectors.empty()) return;
+    Connectors& waiting = m_strays[box];
+    waiting.insert(waiting.end(), box->m_connectors.begin(), box->m_connectors.end());
+    box->m_connectors.clear();
 }
 
 }  // namespace plotweave

@@ -18,6 +18,7 @@
 #include "plotweave/diagram/PWDiagramTypes.h"
 
 class PWDiagramRelationBase;
+class PWDiagramTableBase;
 class PWModelObject;
 
 namespace plotweave {
@@ -106,21 +107,27 @@ public:
     /// The lowest box or connector that shows a table, view or relation; null when none does.
     PWDiagramObject* showing(const PWModelObject* modelObject) const;
     Objects allShowing(const PWModelObject* modelObject) const;
-    std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramObject* box) const;
+    std::vector<PWDiagramRelationBase*> connectorsOf(const PWDiagramTableBase* box) const;
     /// The same without a copy; it holds until a connector is added, removed or given other boxes.
-    std::span<PWDiagramRelationBase* const> connectorsInOrder(const PWDiagramObject* box) const;
+    std::span<PWDiagramRelationBase* const> connectorsInOrder(const PWDiagramTableBase* box) const;
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 
 private:
+    using Connectors = std::vector<PWDiagramRelationBase*>;
+
     void indexConnector(PWDiagramRelationBase* connector);
     void unindexConnector(PWDiagramRelationBase* connector);
+    void keepConnectorsOf(PWDiagramTableBase* box);
+    void letGoConnectorsOf(PWDiagramTableBase* box);
+    Connectors& connectorsUnder(const PWDiagramTableBase* box);
+    void unfile(PWDiagramRelationBase* connector, const PWDiagramTableBase* box);
 
     PointerSet<const PWDiagramObject*> m_members;
     PointerTable<const PWModelObject*, PWDiagramObject*> m_byModelObject;
-    /// Each list is put in list order when it is asked for.
-    mutable PooledMap<const PWDiagramObject*, std::vector<PWDiagramRelationBase*>> m_connectorsByBox;
-    /// The boxes that each connector is filed under, which its own fields no longer tell once they change.
-    PooledMap<const PWDiagramRelationBase*, std::pair<PWDiagramObject*, PWDiagramObject*>> m_filedUnder;
+    /// A box in the lists keeps its own connectors, and a connector the boxes that it is filed under, so that filing
+    /// reads only the objects involved. The connectors of any other box, or of none, wait here by its address: the
+    /// box may be destroyed while they still point to it. Each list is put in list order when it is asked for.
+    mutable PooledMap<const PWDiagramObject*, Connectors> m_strays;
 };
 
 }  // namespace plotweave

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plotweave/diagram/PWDiagramObject.h"
 
+class PWDiagramRelationBase;
 class PWModelField;
 class PWModelObject;
+
+namespace plotweave {
+class DiagramContents;
+}
 
 /// The parts of a box that are no column row. They share a range with the row indexes, which count from 0.
 enum PWBoxRow : int {
@@ -180,4 +186,9 @@ private:
 
     PWColor m_titleBarColor;
     PWColor m_highlightColor;
+
+    // The connectors that end at the box, which the contents of its diagram keeps here while the box is in its lists.
+    friend class plotweave::DiagramContents;
+    mutable std::vector<PWDiagramRelationBase*> m_connectors;
+    const plotweave::DiagramContents* m_connectorsKeptBy = nullptr;
 };

@@ -10,6 +10,10 @@
 class PWDiagramCardinalPlug;
 class PWDiagramTableBase;
 
+namespace plotweave {
+class DiagramContents;
+}
+
 /// A connector: a polyline from a source box to a target box, which may be the same. It owns a plug at each end, and
 /// neither box.
 ///
@@ -188,6 +192,7 @@ protected:
 private:
     // The plugs are parts of the connector: they take part in its drags and draw in its colours.
     friend class PWDiagramCardinalPlug;
+    friend class plotweave::DiagramContents;
 
     enum class Hover { Nothing, Segment, DeletableBend, Bend, EndOnTopOrBottom, EndOnLeftOrRight };
 
@@ -220,6 +225,11 @@ private:
 
     PWDiagramTableBase* m_sourceBox;
     PWDiagramTableBase* m_targetBox;
+    /// The contents that files the connector, null while none does, and the boxes that it files it under, which the
+    /// two above no longer tell once they change.
+    const plotweave::DiagramContents* m_filedBy = nullptr;
+    const PWDiagramTableBase* m_filedSource = nullptr;
+    const PWDiagramTableBase* m_filedTarget = nullptr;
     const std::unique_ptr<PWDiagramCardinalPlug> m_sourcePlug;
     const std::unique_ptr<PWDiagramCardinalPlug> m_targetPlug;
     std::vector<_PWPoint> m_vertices;
