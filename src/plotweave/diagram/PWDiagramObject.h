@@ -253,14 +253,16 @@ protected:
     PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
 
 private:
+    // Then what a deletion and its undo read of every object they pass: its list, its kind and its place in the list.
     PWDiagram* const m_diagram;
-    PWDiagramLinkedName* m_linkedName = nullptr;
-    PWDiagramLayer* m_movingLayer = nullptr;
-    plotweave::CairoSurface m_cache;
     const PWDiagramObjectType m_objectType;
     bool m_selected = false;
     bool m_filtered = false;
     bool m_keepAspect = false;
+    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
+    PWDiagramLinkedName* m_linkedName = nullptr;
+    PWDiagramLayer* m_movingLayer = nullptr;
+    plotweave::CairoSurface m_cache;
 
 protected:
     bool m_visible = true;
@@ -283,6 +285,5 @@ private:
     void setKeepAspect(_PWEvent event, bool keep);
     void renderCache(PWPaintConfig config, _PWRect rect);
 
-    std::int64_t m_zKey = 0;    ///< Orders the object within its list; see ObjectList.
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
 };
