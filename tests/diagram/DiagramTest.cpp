@@ -79,6 +79,14 @@ TEST_F(DiagramTest, ABoxOffTheDiagramKeepsTheConnectorsThatStillPointToIt) {
     EXPECT_THAT(other->getConnectorsOfBox(orders), IsEmpty());
 }
 
+/// A host may still hold a box that is gone for good; asking about it reads nothing of it.
+TEST_F(DiagramTest, AskingForTheConnectorsOfADestroyedBoxFindsNone) {
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(orders), PWStatusSuccess);
+    model->resetHistory();
+    EXPECT_THAT(diagram->getConnectorsOfBox(orders), IsEmpty());
+    EXPECT_THAT(diagram->connectorsOfBox(orders), IsEmpty());
+}
+
 TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {
     TestViewer viewer(model.get());
     const _PWSize sheet = diagram->getSheetSize();

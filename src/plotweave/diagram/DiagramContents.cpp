@@ -122,7 +122,8 @@ std::vector<PWDiagramRelationBase*> DiagramContents::connectorsOf(const PWDiagra
 
 std::span<PWDiagramRelationBase* const> DiagramContents::connectorsInOrder(const PWDiagramTableBase* box) const {
     Connectors* connectors = nullptr;
-    if (box && box->m_connectorsKeptBy == this) {
+    // A host may ask about a box that is gone: only one in the lists is read.
+    if (box && contains(box) && box->m_connectorsKeptBy == this) {
         connectors = &box->m_connectors;
     } else if (const auto found = m_strays.find(box); found != m_strays.end()) {
         connectors = &found->second;
