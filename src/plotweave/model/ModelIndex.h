@@ -59,7 +59,8 @@ struct NameEntry : IndexEntry<std::string, PWModelObject> {};
 
 /// What spares a model from walking its lists: its objects by name, its relations by table, and its views by what they
 /// read. It holds exactly what is in the registries, with those children of the tables whose names can clash across a
-/// schema. The lists of a table's relations are the table's own, and the index only fills them.
+/// schema. The lists of a table's relations are the table's own, and the ends that a relation is filed under are the
+/// relation's, which the lookups and the changes of a table read anyway; the index only fills them.
 ///
 /// Names are always folded, because the case rule can change at any time; callers filter by the rule.
 class ModelIndex {
@@ -166,9 +167,6 @@ private:
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
 
-    /// The lists of a table's relations are kept in the table itself, and the ends that a relation is filed under in
-    /// the relation, which the lookups and the changes of a table read anyway, rather than in tables of their own
-    /// beside the model.
     Buckets<std::string, PWModelObject, NameHash, NameEqual, NameEntry> m_byName;
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
