@@ -35,8 +35,17 @@ TEST_F(DiagramTest, PositionsAndSelectionFollowAnyReordering) {
         ASSERT_EQ(diagram->getShapes()->toVector(), expected);
         for (int i = 0; i < std::ssize(expected); ++i) ASSERT_EQ(diagram->indexOfDiagramObject(expected[i]), i);
     }
+    const PWDiagram::Objects listed = expected;
     std::erase_if(expected, [](const PWDiagramObject* object) { return !object->getSelected(); });
     EXPECT_EQ(diagram->getSelectedShapes(), expected);
+
+    // A small selection and a large one are gathered in different ways, and both come in list order.
+    for (const int every : {1, 2, 10}) {
+        for (int i = 0; i < std::ssize(listed); ++i) listed[i]->setSelected(i % every == every / 2);
+        expected = listed;
+        std::erase_if(expected, [](const PWDiagramObject* object) { return !object->getSelected(); });
+        EXPECT_EQ(diagram->getSelectedShapes(), expected) << "every " << every;
+    }
 }
 
 TEST_F(DiagramTest, ARemovedObjectIsForgottenEverywhere) {

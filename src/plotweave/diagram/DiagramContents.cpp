@@ -1,6 +1,7 @@
 #include "plotweave/diagram/DiagramContents.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "plotweave/diagram/ObjectKind.h"
@@ -56,7 +57,16 @@ void ObjectList::release(int index) {
 }
 
 ObjectList::Objects ObjectList::selected() const {
-    return inListOrder(m_selected);
+    // Sorting reads the selected objects at random, a few times each; once a fair share of the list is selected, one
+    // walk through the list in order reads less, and in order.
+    constexpr std::size_t kWalkShare = 4;
+    if (m_selected.size() * kWalkShare < m_items.size()) return inListOrder(m_selected);
+    Objects objects;
+    objects.reserve(m_selected.size());
+    for (PWDiagramObject* object : m_items) {
+        if (object->getSelected()) objects.push_back(object);
+    }
+    return objects;
 }
 
 void ObjectList::selectionDidChange(PWDiagramObject* object) {
