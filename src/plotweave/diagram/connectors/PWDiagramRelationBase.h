@@ -76,6 +76,10 @@ public:
 
     /// Keeps a copy that exists: the first saving of a change wins.
     void saveOriginalVertices();
+    /// The same, and the vertices move into new memory too; the old memory is handed back. A move saves all of its
+    /// connectors this way before it frees any of that, so that the lists its steps read lie together in the order
+    /// saved, rather than wherever each connector happened to be routed.
+    std::vector<_PWPoint> saveOriginalVerticesAfresh();
     void clearOriginalVertices();
     bool checkIfHaveOriginalVertices() const { return !m_originalVertices.empty(); }
     const std::vector<_PWPoint>& getOriginalVertices() const { return m_originalVertices; }

@@ -53,13 +53,14 @@ void MoveTransaction::add(PWDiagramObject* object) {
         m_connectors.push_back(connector);
         // The first saving wins, so a copy left from an earlier change has to go.
         connector->clearOriginalVertices();
-        connector->saveOriginalVertices();
+        m_formerVertexMemory.push_back(connector->saveOriginalVerticesAfresh());
     }
 }
 
 void MoveTransaction::reserve(std::size_t count) {
     m_objects.reserve(count);
     m_connectors.reserve(count);
+    m_formerVertexMemory.reserve(count);
 }
 
 bool MoveTransaction::isMovedByConnector(const PWDiagramObject& object) const {

@@ -63,6 +63,9 @@ private:
     std::vector<PWDiagramRelationBase*> m_connectors;
     PointerSet<const PWDiagramObject*> m_added;
     PointerSet<const PWDiagramObject*> m_involved;
+    /// What the connectors' vertices filled before they were saved afresh, freed when the transaction ends, so that
+    /// no connector's new copies fill the old memory of the one before.
+    std::vector<std::vector<_PWPoint>> m_formerVertexMemory;
 };
 
 /// The command for one object's kind, or that for several.
