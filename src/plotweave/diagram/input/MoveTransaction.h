@@ -35,6 +35,9 @@ public:
 
     /// Makes room for adding `count` objects, connectors included, without growing a step at a time.
     void reserve(std::size_t count);
+    /// Frees the memory that the added connectors' vertices filled before they were saved, while it is still in the
+    /// caches. Until then no new copy takes the place of an old one; the transaction's end frees what is left.
+    void freeFormerVertexMemory() { m_formerVertexMemory.clear(); }
 
     /// Whether the object was added, or follows one that was.
     bool involves(const PWDiagramObject* object) const { return m_involved.contains(object); }
@@ -63,8 +66,7 @@ private:
     std::vector<PWDiagramRelationBase*> m_connectors;
     PointerSet<const PWDiagramObject*> m_added;
     PointerSet<const PWDiagramObject*> m_involved;
-    /// What the connectors' vertices filled before they were saved afresh, freed when the transaction ends, so that
-    /// no connector's new copies fill the old memory of the one before.
+    /// What the connectors' vertices filled before they were saved afresh.
     std::vector<std::vector<_PWPoint>> m_formerVertexMemory;
 };
 
