@@ -6,6 +6,7 @@
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "plotweave/base/Pool.h"
 
@@ -13,7 +14,8 @@ namespace plotweave {
 
 /// Takes the memory of a container from `pool`, so that the nodes of a hash container sit together in the order they
 /// were made, and a node freed is soon reused by the next one of its size, without the general heap's searches.
-/// Meant for containers of small nodes that come and go in great numbers, such as indexes over a model or a diagram.
+/// Meant for containers of small nodes that come and go in great numbers, such as indexes over a model or a diagram,
+/// and for the short lists that an object keeps and that a pass over many objects reads beside them.
 template <class T>
 class PoolAllocator {
 public:
@@ -35,6 +37,9 @@ public:
         return true;
     }
 };
+
+template <class T>
+using PooledVector = std::vector<T, PoolAllocator<T>>;
 
 template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
 using PooledMap = std::unordered_map<Key, Value, Hash, Equal, PoolAllocator<std::pair<const Key, Value>>>;

@@ -113,7 +113,7 @@ public:
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 
 private:
-    using Connectors = std::vector<PWDiagramRelationBase*>;
+    using Connectors = PooledVector<PWDiagramRelationBase*>;
 
     void indexConnector(PWDiagramRelationBase* connector);
     void unindexConnector(PWDiagramRelationBase* connector);

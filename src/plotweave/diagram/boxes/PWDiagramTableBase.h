@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 
 class PWDiagramRelationBase;
@@ -189,6 +190,6 @@ private:
 
     // The connectors that end at the box, which the contents of its diagram keeps here while the box is in its lists.
     friend class plotweave::DiagramContents;
-    mutable std::vector<PWDiagramRelationBase*> m_connectors;
+    mutable plotweave::PooledVector<PWDiagramRelationBase*> m_connectors;
     const plotweave::DiagramContents* m_connectorsKeptBy = nullptr;
 };
