@@ -79,17 +79,18 @@ PWStatus PWAutoLayout::finishRun(CommandCollector& run) const {
 }
 
 void PWAutoLayout::appendFrame(CMDList& commands, PWDiagramObject* object, _PWRect frame) {
-    commands.push_back(new CMDResizeDiagramObject(object, object->getRect(), frame));
+    commands.push_back(new CMDResizeDiagramObject(object, object->getRect(), frame, Described::No));
 }
 
 void PWAutoLayout::appendRoute(CMDList& commands, PWDiagramRelationBase* connector, const std::vector<_PWPoint>& route,
                                int count, int index, bool forward) {
     if (connector->getObjectType() == PWDiagramObjectTypeRelation) {
         commands.push_back(new CMDChangeRelationVertices(static_cast<PWDiagramRelation*>(connector), &route, count,
-                                                         index, forward, /*givenIsNew=*/true));
+                                                         index, forward, /*givenIsNew=*/true, /*described=*/false));
     } else {
         commands.push_back(new CMDChangeViewRelationVertices(static_cast<PWDiagramViewRelation*>(connector), &route,
-                                                             count, index, forward, /*givenIsNew=*/true));
+                                                             count, index, forward, /*givenIsNew=*/true,
+                                                             /*described=*/false));
     }
 }
 

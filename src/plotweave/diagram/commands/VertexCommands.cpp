@@ -77,8 +77,10 @@ const char* descriptionKeyOf(const PWDiagramLine& line) {
 }  // namespace
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points,
-                                                     int lineCount, int lineIndex, bool keepOrder, bool givenIsNew)
-    : ChangeConnectorVertices(relation, plotweave::describe(descriptionKeyOf(*relation), *relation),
+                                                     int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
+                                                     bool described)
+    : ChangeConnectorVertices(relation,
+                              described ? plotweave::describe(descriptionKeyOf(*relation), *relation) : std::string(),
                               std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
@@ -89,9 +91,11 @@ CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              const std::vector<_PWPoint>* points, int lineCount,
-                                                             int lineIndex, bool keepOrder, bool givenIsNew)
-    : ChangeConnectorVertices(viewRelation, plotweave::describe(kViewRelationKey, *viewRelation), std::vector(*points),
-                              lineCount, lineIndex, keepOrder, givenIsNew) {}
+                                                             int lineIndex, bool keepOrder, bool givenIsNew,
+                                                             bool described)
+    : ChangeConnectorVertices(viewRelation,
+                              described ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
+                              std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              std::vector<_PWPoint>&& saved, bool described)
