@@ -45,7 +45,8 @@ public:
     const std::vector<_PWPoint>& getVertices() const { return m_vertices; }
     /// The number of segments.
     int numberOfLines() const { return static_cast<int>(m_vertices.size()) - 1; }
-    /// Null for an index out of range. Valid until a vertex is added or removed.
+    /// Null for an index out of range. Valid until the vertices next change: a move of a box, an undo or a redo may put
+    /// them in new memory, as adding or removing a vertex may.
     _PWPoint* getVerticeAtIndex(int index);
     /// The index that a bend inserted at `point` would get, or -1 when the point is on no segment.
     int getVertexIndex(_PWPoint point) const;
