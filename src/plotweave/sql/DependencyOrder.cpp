@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "plotweave/base/PointerTable.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -117,21 +118,21 @@ struct BuiltOn {
 
 template <class Object, class BasesOf>
 DependencyOrder<Object> order(std::span<Object* const> objects, BasesOf basesOf) {
-    std::unordered_map<const PWModelObject*, std::size_t> positions;
-    for (const Object* object : objects) positions.emplace(object, positions.size());
+    PointerTable<const PWModelObject*, std::size_t> positions;
+    for (std::size_t position = 0; position < objects.size(); ++position) positions.insert(objects[position], position);
     Bases bases{Predecessors(objects.size()), Predecessors(objects.size())};
     Bases dependents = bases;
     for (std::size_t position = 0; position < objects.size(); ++position) {
         const BuiltOn builtOn = basesOf(*objects[position]);
         const auto link = [&](const std::vector<PWModelObject*>& others, bool firm) {
             for (const PWModelObject* base : others) {
-                const auto found = positions.find(base);
-                if (found == positions.end()) continue;
-                bases.all[position].push_back(found->second);
-                dependents.all[found->second].push_back(position);
+                const std::size_t* found = positions.find(base);
+                if (!found) continue;
+                bases.all[position].push_back(*found);
+                dependents.all[*found].push_back(position);
                 if (!firm) continue;
-                bases.firm[position].push_back(found->second);
-                dependents.firm[found->second].push_back(position);
+                bases.firm[position].push_back(*found);
+                dependents.firm[*found].push_back(position);
             }
         };
         link(builtOn.firm, true);
