@@ -51,8 +51,8 @@ protected:
     static PWStatus endPass(CMDAutoLayout& pass, PWStatus status);
     PWStatus finishRun(plotweave::CommandCollector& run) const;
 
-    /// These append a change that is still to be run. Such a step has no description of its own: the history list
-    /// shows the layout as one command.
+    /// These append a change that is still to be run. A frame or a route, of which a pass has one for each object, has
+    /// no description of its own: the history list shows the layout as one command.
     static void appendFrame(CMDList& commands, PWDiagramObject* object, _PWRect frame);
     /// The connector is number `index` of `count` that share the route, and runs along it if `forward`.
     static void appendRoute(CMDList& commands, PWDiagramRelationBase* connector, const std::vector<_PWPoint>& route,
