@@ -3,30 +3,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "plotweave/model/PWModel.h"
-#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/sql/DependencyOrder.h"
-#include "support/Design.h"
+#include "support/SmallDesign.h"
 
 namespace plotweave {
 namespace {
-
-PWModelView* addView(PWModel& model, const char* name, const char* select) {
-    PWModelView* view = nullptr;
-    model.createModelView(&view, name);
-    view->setSelectSQL(select);
-    return view;
-}
 
 std::ptrdiff_t placeOf(const std::vector<PWModelView*>& order, const PWModelView* view) {
     return std::find(order.begin(), order.end(), view) - order.begin();
 }
 
 TEST(DependencyOrder, AViewListedTwiceStillComesAfterWhatItReads) {
-    const auto model = test::makeModel(DatabaseTypePostgreSQL);
-    PWModelView* base = addView(*model, "base", "SELECT 1 AS a");
-    PWModelView* middle = addView(*model, "middle", "SELECT a FROM base");
-    PWModelView* top = addView(*model, "top", "SELECT a FROM middle");
+    test::SmallDesign design;
+    PWModelView* base = design.addView("base", nullptr, "SELECT 1 AS a");
+    PWModelView* middle = design.addView("middle", nullptr, "SELECT a FROM base");
+    PWModelView* top = design.addView("top", nullptr, "SELECT a FROM middle");
 
     const std::vector<PWModelView*> views{top, base, top, middle};
     const DependencyOrder<PWModelView> order = orderViews(views);
