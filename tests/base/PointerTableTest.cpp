@@ -19,13 +19,15 @@ std::vector<int> valuesOf(const Table& table, const int* key) {
 }
 
 /// Random steps against a multimap that took the same ones: growth, duplicate keys and erasure from long runs of
-/// neighbouring keys, whose entries erasing must move back.
+/// neighbouring keys, whose entries erasing must move back, and room made ahead both when empty and when full.
 TEST(PointerTable, HoldsWhatAMultimapHolds) {
     std::vector<int> objects(3000);
     Table table;
+    table.reserve(100);
     std::multimap<const int*, int> expected;
     std::mt19937 random(7);
     for (int step = 0; step < 60000; ++step) {
+        if (step == 20000) table.reserve(4 * table.size());
         const int* key = &objects[random() % (step < 30000 ? objects.size() : 200)];
         const int value = static_cast<int>(random() % 4);
         switch (random() % 4) {

@@ -101,6 +101,11 @@ public:
         m_size = 0;
     }
 
+    /// Makes room for `count` entries in all, so that filing them rehashes nothing.
+    void reserve(std::size_t count) {
+        if (2 * count > m_slots.size()) rehash(std::max(kLeastSlots, std::bit_ceil(2 * count)));
+    }
+
 private:
     struct Slot {
         Key key{};
@@ -112,8 +117,9 @@ private:
     std::size_t homeOf(Key key) const { return m_home.homeOf(reinterpret_cast<std::uintptr_t>(key)); }
     std::size_t nextOf(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
 
-    void grow() {
-        const std::size_t slots = std::max(kLeastSlots, 2 * m_slots.size());
+    void grow() { rehash(std::max(kLeastSlots, 2 * m_slots.size())); }
+
+    void rehash(std::size_t slots) {
         std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(slots));
         m_home = OpenSlots(m_slots.size());
         m_size = 0;

@@ -60,6 +60,8 @@ void MoveTransaction::add(PWDiagramObject* object) {
 void MoveTransaction::reserve(std::size_t count) {
     m_objects.reserve(count);
     m_connectors.reserve(count);
+    m_added.reserve(count);
+    m_involved.reserve(count);
     m_formerVertexMemory.reserve(count);
 }
 

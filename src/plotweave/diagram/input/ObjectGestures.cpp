@@ -42,6 +42,7 @@ Objects stepOrder(const Objects& leaders, const std::vector<PWDiagramRelationBas
     // Without ranks every connector comes after all leaders, in its own order.
     PointerTable<const PWDiagramObject*, std::size_t> rank;
     if (interleave) {
+        rank.reserve(leaders.size());
         for (std::size_t i = 0; i < leaders.size(); ++i) rank.insert(leaders[i], i);
     }
     // The leader after which each connector comes, or past the last for those with an end that leads not.
@@ -101,6 +102,7 @@ protected:
     /// Makes room for holding and moving `count` objects at once, rather than growing a step at a time.
     void expect(std::size_t count) {
         m_held.reserve(count);
+        m_isHeld.reserve(count);
         m_transaction.reserve(count);
     }
 
