@@ -245,30 +245,39 @@ protected:
     cairo_surface_t* getCacheSurface() const { return m_cache.get(); }
 
     // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
-    // What a drag reads and writes at each step comes first, here and below, so that it takes few cache lines.
+    // The first cache line holds what a drag step reads of every object that follows it, plugs and names included, and
+    // what a deletion and its undo read of every object they pass: its list, its kind and its place in the list.
     _PWRect m_rect{};
-    _PWRect m_originalRect{};
-    _PWPoint m_pressPoint{};
-    PWObjectAction m_action = PWObjectActionNone;
-    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
 
 private:
-    // Then what a deletion and its undo read of every object they pass: its list, its kind and its place in the list.
+    plotweave::CairoSurface m_cache;
     PWDiagram* const m_diagram;
     const PWDiagramObjectType m_objectType;
+
+protected:
+    PWObjectAction m_action = PWObjectActionNone;
+
+private:
     bool m_selected = false;
     bool m_filtered = false;
     bool m_keepAspect = false;
-    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
-    PWDiagramLinkedName* m_linkedName = nullptr;
-    PWDiagramLayer* m_movingLayer = nullptr;
-    plotweave::CairoSurface m_cache;
 
 protected:
     bool m_visible = true;
     bool m_highlight = false;
     bool m_editing = false;
     bool m_bold = false;
+
+private:
+    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
+    // Then what a step reads of the boxes and other objects that lead a drag.
+    PWDiagramLinkedName* m_linkedName = nullptr;
+    PWDiagramLayer* m_movingLayer = nullptr;
+
+protected:
+    _PWRect m_originalRect{};
+    _PWPoint m_pressPoint{};
+    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
     PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
     std::string m_name;
     double m_opacity = 1.0;

@@ -137,8 +137,9 @@ bool PWDiagramTable::isWaitingForColumnDrag() const {
 }
 
 bool PWDiagramTable::isColumnDragStep() const {
-    return m_columnDrag != ColumnDrag::None && m_action == PWObjectActionPressed && m_pressedWithDragModifier &&
-           m_pressTarget == PressTarget::Rows && m_pressedRow >= 0 && notation() != PWDiagramNotationIDEF1X;
+    // What every step of a drag reads of a box comes first, so that a drag of many boxes reads no more of each.
+    return m_action == PWObjectActionPressed && m_pressTarget == PressTarget::Rows && m_pressedRow >= 0 &&
+           m_columnDrag != ColumnDrag::None && m_pressedWithDragModifier && notation() != PWDiagramNotationIDEF1X;
 }
 
 int PWDiagramTable::dropRowAt(_PWPoint point) const {

@@ -192,8 +192,6 @@ protected:
     template <class Record>
     void loadLine(const Record& record);
 
-    PWColor m_lineColor;
-
 private:
     // The plugs are parts of the connector: they take part in its drags and draw in its colours.
     friend class PWDiagramCardinalPlug;
@@ -228,25 +226,29 @@ private:
     Hover hoverAt(const _PWEvent& event);
     Hover dragActiveVertex(const _PWEvent& event);
 
+    // What a step of a drag reads comes first, so that it takes few cache lines.
     PWDiagramTableBase* m_sourceBox;
     PWDiagramTableBase* m_targetBox;
-    /// The contents that files the connector, null while none does, and the boxes that it files it under, which the
-    /// two above no longer tell once they change.
-    const plotweave::DiagramContents* m_filedBy = nullptr;
-    const PWDiagramTableBase* m_filedSource = nullptr;
-    const PWDiagramTableBase* m_filedTarget = nullptr;
     const std::unique_ptr<PWDiagramCardinalPlug> m_sourcePlug;
     const std::unique_ptr<PWDiagramCardinalPlug> m_targetPlug;
     std::vector<_PWPoint> m_vertices;
     std::vector<_PWPoint> m_originalVertices;
-    _PWRect m_originalNameFrame{};
-    PWColor m_highlightColor;
-    int m_lineWidth = kPlainWidth;
-    int m_activeVertex = 0;
-    Hover m_hover = Hover::Nothing;
     bool m_dragArmed = false;     ///< The press under way landed on the active vertex.
     bool m_bendInserted = false;  ///< The press under way inserted a bend, which its release records.
     bool m_cancelled = false;
+    Hover m_hover = Hover::Nothing;
+    int m_activeVertex = 0;
+    int m_lineWidth = kPlainWidth;
+    _PWRect m_originalNameFrame{};
+    /// The contents that files the connector, null while none does, and the boxes that it files it under, which its
+    /// source and target box no longer tell once they change.
+    const plotweave::DiagramContents* m_filedBy = nullptr;
+    const PWDiagramTableBase* m_filedSource = nullptr;
+    const PWDiagramTableBase* m_filedTarget = nullptr;
+    PWColor m_highlightColor;
+
+protected:
+    PWColor m_lineColor;
 };
 
 /// Moves `point` onto the line through `a` and `b`, along the axis that needs the smaller move.
