@@ -19,7 +19,8 @@ std::vector<int> valuesOf(const Table& table, const int* key) {
 }
 
 /// Random steps against a multimap that took the same ones: growth, duplicate keys and erasure from long runs of
-/// neighbouring keys, whose entries erasing must move back, and room made ahead both when empty and when full.
+/// neighbouring keys, whose entries erasing must move back, and room made ahead both when empty and when it holds
+/// entries, duplicate keys among them.
 TEST(PointerTable, HoldsWhatAMultimapHolds) {
     std::vector<int> objects(3000);
     Table table;

@@ -244,9 +244,10 @@ protected:
     /// The bitmap that `paintCache` keeps, or null. Borrowed: take a reference to keep it.
     cairo_surface_t* getCacheSurface() const { return m_cache.get(); }
 
-    // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
-    // The first cache line holds what a drag step reads of every object that follows it, plugs and names included, and
-    // what a deletion and its undo read of every object they pass: its list, its kind and its place in the list.
+    // A kind writes the protected members below directly only where no repaint, limit or notification is wanted, as in
+    // `load`. The first 64 bytes hold what a drag step reads of the objects that follow the boxes, such as plugs and
+    // names, and what a deletion and its undo read of every object they pass: its list, its kind and its place in the
+    // list. A connector's linked name, which its plugs read at each step, comes right after.
     _PWRect m_rect{};
 
 private:
@@ -270,7 +271,7 @@ protected:
 
 private:
     std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
-    // Then what a step reads of the boxes and other objects that lead a drag.
+    // Then, with what follows, what a step reads of the boxes and other objects that lead a drag.
     PWDiagramLinkedName* m_linkedName = nullptr;
     PWDiagramLayer* m_movingLayer = nullptr;
 

@@ -82,7 +82,7 @@ protected:
 
     void openEditor(PWControl* control, bool delayed, EditorFieldType kind, int textHeight);
 
-    /// First, beside the row height: a step of a drag reads both of every connector's name.
+    // Beside the row height: a drag step reads both for every connector's name.
     PWNoteStyle m_style = PWNoteStyleNote;
     std::string m_text;
     PWTextAlign m_textAlign = PWTextAlignLeft;

@@ -57,7 +57,6 @@ protected:
     /// Sets bold and italic, quietly, as `load` wants.
     void setFontStyle(bool bold, bool italic);
 
-protected:
     /// Change the name, size, bold and italic only through the setters, which forget the row height.
     Font m_font;
 
@@ -65,8 +64,8 @@ protected:
     bool m_editOnRelease = false;
 
 private:
-    /// 0 until measured. A label asks for it at each step of a drag, which then reads no font name. It comes last, so
-    /// that it shares a cache line with the first fields of a kind.
+    /// 0 until measured. A label asks for it at each step of a drag, which then reads no font name. It comes last,
+    /// beside the first fields of a kind.
     mutable int m_rowHeight = 0;
 };
 
