@@ -56,12 +56,9 @@ private:
 
 class CMDChangeRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
-    CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
-                              int lineIndex, bool keepOrder, bool givenIsNew)
-        : CMDChangeRelationVertices(relation, points, lineCount, lineIndex, keepOrder, givenIsNew, true) {}
     /// Without its description, if `described` is false, for a step of a larger change that a history list shows.
     CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
-                              int lineIndex, bool keepOrder, bool givenIsNew, bool described);
+                              int lineIndex, bool keepOrder, bool givenIsNew, bool described = true);
     /// The change after a follow of the boxes from `saved`, which it takes; without its description, if `described`
     /// is false.
     CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved, bool described);
@@ -70,10 +67,7 @@ public:
 class CMDChangeViewRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
-                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew)
-        : CMDChangeViewRelationVertices(viewRelation, points, lineCount, lineIndex, keepOrder, givenIsNew, true) {}
-    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
-                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew, bool described);
+                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew, bool described = true);
     /// As for relations.
     CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, std::vector<_PWPoint>&& saved, bool described);
 };
