@@ -143,6 +143,33 @@ TEST_F(GraphLayout, UntanglesRandomDiagrams) {
     }
 }
 
+/// Tables in a chain of keys, and every so many a key across the chain, which closes cycles; 0 for none.
+struct Chain {
+    int tables;
+    int cycleEvery;
+};
+
+class ChainLayout : public GraphLayout, public testing::WithParamInterface<Chain> {};
+
+// Under the sanitizers, the chain of ten once stopped the process inside OGDF's planar embedding, which ran this
+// library's copy of an array of flags.
+TEST_P(ChainLayout, LaysOutTheChainInOneStep) {
+    const auto [tables, cycleEvery] = GetParam();
+    const auto boxes = addBoxes(tables);
+    for (int i = 1; i < tables; ++i) connect(boxes[i], boxes[i - 1]);
+    for (int i = 0; cycleEvery && i + 7 < tables; i += cycleEvery) connect(boxes[i], boxes[i + 7]);
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    ASSERT_EQ(diagram->cmdAutoLayout(true, true, 80, 10), PWStatusSuccess);
+
+    expectNoOverlaps();
+    expectEndsOnBoxes();
+    expectOneUndoableStep(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysOfOrdinarySchemas, ChainLayout, testing::Values(Chain{10, 0}, Chain{40, 5}));
+
 TEST_F(GraphLayout, SurvivesAnySpacingAndBoxesWithoutASize) {
     buildShop();
     staff->restoreRect(PWMakeRect(2500, 3500, 0, 0));
