@@ -1,6 +1,9 @@
 // The column map of MySQL.
 
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plotweave/properties/FieldBuilding.h"
 #include "plotweave/properties/FieldRulesMySQL.h"
@@ -64,160 +67,42 @@ bool outgrewVarying(ConditionParam param, StringTypes types, const char* large, 
 }  // namespace
 
 void pwSetupModelObjectPropertiesRelatedMapsField_MYSQL(PWModelObjectPropertiesRelatedMapsField* map) {
-    const Properties all = {kDefaultType, kLength,    kDecimal,         kNotNull,           kEnumValue,
-                            kDefault,     kComment,   kUnsigned,        kAutoInc,           kZeroFill,
-                            kCharset,     kCollation, kBinary,          kOnUpdateTimestamp, kColumnFormat,
-                            kStorage,     kVirtual,   kGeneratedAlways, kVirtualExpr,       kVirtualType};
-    const Properties sized = {kLength,  kNotNull, kDefault,         kComment,     kColumnFormat,
-                              kStorage, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties integer = {kLength,          kNotNull,     kDefault,      kComment, kUnsigned,
-                                kAutoInc,         kZeroFill,    kColumnFormat, kStorage, kVirtual,
-                                kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties floating = {kLength,   kDecimal,         kNotNull,     kDefault,      kComment,
-                                 kUnsigned, kAutoInc,         kZeroFill,    kColumnFormat, kStorage,
-                                 kVirtual,  kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties decimal = {kLength,          kDecimal,     kNotNull,      kDefault, kComment,
-                                kUnsigned,        kZeroFill,    kColumnFormat, kStorage, kVirtual,
-                                kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties date = {kNotNull, kDefault,         kComment,     kColumnFormat, kStorage,
-                             kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties stamp = {kLength,  kNotNull, kDefault,         kComment,     kOnUpdateTimestamp, kColumnFormat,
-                              kStorage, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties string = {kLength,       kNotNull, kDefault, kComment,         kCharset,     kCollation,  kBinary,
-                               kColumnFormat, kStorage, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties large = {kNotNull, kComment,         kColumnFormat, kStorage,
-                              kVirtual, kGeneratedAlways, kVirtualExpr,  kVirtualType};
-    const Properties text = {kNotNull, kComment, kCharset,         kCollation,   kBinary,     kColumnFormat,
-                             kStorage, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties valueList = {kNotNull,      kEnumValue, kDefault, kComment,         kCharset,     kCollation,
-                                  kColumnFormat, kStorage,   kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    const Properties stringAsText = {kNotNull, kComment, kCharset,         kCollation,   kColumnFormat,
-                                     kStorage, kVirtual, kGeneratedAlways, kVirtualExpr, kVirtualType};
-    install(map, all,
-            {
-                {{"bit"}, sized, mysql_conditional_related_bit},
-                {{"tinyint", "boolean", "bool"}, integer, mysql_conditional_related_tinyint},
-                {{"smallint"}, integer, mysql_conditional_related_smallint},
-                {{"mediumint"}, integer, mysql_conditional_related_mediumint},
-                {{"int", "integer"}, integer, mysql_conditional_related_int},
-                {{"bigint"}, integer, mysql_conditional_related_bigint},
-                {{"real", "double", "double precision"}, floating, mysql_conditional_related_double},
-                {{"float"}, floating, mysql_conditional_related_float},
-                {{"decimal", "numeric", "dec", "fixed"}, decimal, mysql_conditional_related_decimal},
-                {{"date"}, date, mysql_conditional_related_date},
-                {{"time"}, sized, mysql_conditional_related_time},
-                {{"timestamp"}, stamp, mysql_conditional_related_timestamp},
-                {{"datetime"}, stamp, mysql_conditional_related_datetime},
-                {{"year"}, sized, mysql_conditional_related_year},
-                {{"char"}, string, mysql_conditional_related_char},
-                {{"varchar"}, string, mysql_conditional_related_varchar},
-                {{"binary", "char byte"}, sized, mysql_conditional_related_binary},
-                {{"varbinary"}, sized, mysql_conditional_related_varbinary},
-                {{"tinyblob"}, large, mysql_conditional_related_tinyblob},
-                {{"blob"}, large, mysql_conditional_related_blob},
-                {{"mediumblob"}, large, mysql_conditional_related_mediumblob},
-                {{"longblob"}, large, mysql_conditional_related_longblob},
-                {{"tinytext"}, text, mysql_conditional_related_tinytext},
-                {{"text"}, text, mysql_conditional_related_text},
-                {{"mediumtext"}, text, mysql_conditional_related_mediumtext},
-                {{"longtext"}, text, mysql_conditional_related_longtext},
-                {{"enum"}, valueList, mysql_conditional_related_enum},
-                {{"set"}, valueList, mysql_conditional_related_set},
-                {{"point"}, large, mysql_conditional_related_point},
-                {{"linestring"}, large, mysql_conditional_related_linestring},
-                {{"polygon"}, large, mysql_conditional_related_polygon},
-                {{"geometry"}, large, mysql_conditional_related_geometry},
-                {{"multipoint"}, large, mysql_conditional_related_multipoint},
-                {{"multilinestring"}, large, mysql_conditional_related_multilinestring},
-                {{"multipolygon"}, large, mysql_conditional_related_multipolygon},
-                {{"geometrycollection"}, large, mysql_conditional_related_geometrycollection},
-                {{"char", "varchar"},
-                 string,
-                 mysql_conditional_related_char_varchar,
-                 mysql_conditional_equivalent_char_varchar},
-                {{"char", "varchar", "text"},
-                 stringAsText,
-                 mysql_conditional_related_char_varchar_text,
-                 mysql_conditional_equivalent_char_varchar_text},
-                {{"char", "varchar", "mediumtext"},
-                 stringAsText,
-                 mysql_conditional_related_char_varchar_mediumtext,
-                 mysql_conditional_equivalent_char_varchar_mediumtext},
-                {{"char", "varchar", "longtext"},
-                 stringAsText,
-                 mysql_conditional_related_char_varchar_longtext,
-                 mysql_conditional_equivalent_char_varchar_longtext},
-                {{"varchar", "mediumtext"},
-                 stringAsText,
-                 mysql_conditional_related_varchar_mediumtext,
-                 mysql_conditional_equivalent_varchar_mediumtext},
-                {{"varchar", "longtext"},
-                 stringAsText,
-                 mysql_conditional_related_varchar_longtext,
-                 mysql_conditional_equivalent_varchar_longtext},
-                {{"binary", "varbinary"},
-                 sized,
-                 mysql_conditional_related_binary_varbinary,
-                 mysql_conditional_equivalent_binary_varbinary},
-                {{"binary", "varbinary", "blob"},
-                 large,
-                 mysql_conditional_related_binary_varbinary_blob,
-                 mysql_conditional_equivalent_binary_varbinary_blob},
-                {{"binary", "varbinary", "mediumblob"},
-                 large,
-                 mysql_conditional_related_binary_varbinary_mediumblob,
-                 mysql_conditional_equivalent_binary_varbinary_mediumblob},
-                {{"binary", "varbinary", "longblob"},
-                 large,
-                 mysql_conditional_related_binary_varbinary_longblob,
-                 mysql_conditional_equivalent_binary_varbinary_longblob},
-                {{"varbinary", "mediumblob"},
-                 large,
-                 mysql_conditional_related_varbinary_mediumblob,
-                 mysql_conditional_equivalent_varbinary_mediumblob},
-                {{"varbinary", "longblob"},
-                 large,
-                 mysql_conditional_related_varbinary_longblob,
-                 mysql_conditional_equivalent_varbinary_longblob},
-            });
+    using enum mysql_columns::Group;
+    const auto row = [](std::vector<std::string> names, mysql_columns::Group group,
+                        PWConditionalRelatedFunction* related, PWConditionalEquivalentFunction* equivalent) {
+        return GroupRow{std::move(names), mysql_columns::propertiesOf(group, DatabaseTypeMySQL), related, equivalent};
+    };
+    // The types that old servers put in place of the one asked for.
+    mysql_columns::installSharedTypes(
+        map, DatabaseTypeMySQL,
+        {
+            row({"char", "varchar"}, String, mysql_conditional_related_char_varchar,
+                mysql_conditional_equivalent_char_varchar),
+            row({"char", "varchar", "text"}, StringAsText, mysql_conditional_related_char_varchar_text,
+                mysql_conditional_equivalent_char_varchar_text),
+            row({"char", "varchar", "mediumtext"}, StringAsText, mysql_conditional_related_char_varchar_mediumtext,
+                mysql_conditional_equivalent_char_varchar_mediumtext),
+            row({"char", "varchar", "longtext"}, StringAsText, mysql_conditional_related_char_varchar_longtext,
+                mysql_conditional_equivalent_char_varchar_longtext),
+            row({"varchar", "mediumtext"}, StringAsText, mysql_conditional_related_varchar_mediumtext,
+                mysql_conditional_equivalent_varchar_mediumtext),
+            row({"varchar", "longtext"}, StringAsText, mysql_conditional_related_varchar_longtext,
+                mysql_conditional_equivalent_varchar_longtext),
+            row({"binary", "varbinary"}, Sized, mysql_conditional_related_binary_varbinary,
+                mysql_conditional_equivalent_binary_varbinary),
+            row({"binary", "varbinary", "blob"}, Large, mysql_conditional_related_binary_varbinary_blob,
+                mysql_conditional_equivalent_binary_varbinary_blob),
+            row({"binary", "varbinary", "mediumblob"}, Large, mysql_conditional_related_binary_varbinary_mediumblob,
+                mysql_conditional_equivalent_binary_varbinary_mediumblob),
+            row({"binary", "varbinary", "longblob"}, Large, mysql_conditional_related_binary_varbinary_longblob,
+                mysql_conditional_equivalent_binary_varbinary_longblob),
+            row({"varbinary", "mediumblob"}, Large, mysql_conditional_related_varbinary_mediumblob,
+                mysql_conditional_equivalent_varbinary_mediumblob),
+            row({"varbinary", "longblob"}, Large, mysql_conditional_related_varbinary_longblob,
+                mysql_conditional_equivalent_varbinary_longblob),
+        });
 }
 
-bool mysql_conditional_related_bit(Property p, ConditionParam c) { return rule(p, c, {Bit, 1}); }
-bool mysql_conditional_related_tinyint(Property p, ConditionParam c) { return rule(p, c, {Tinyint, 4, 3}); }
-bool mysql_conditional_related_smallint(Property p, ConditionParam c) { return rule(p, c, {Number, 6, 5}); }
-bool mysql_conditional_related_mediumint(Property p, ConditionParam c) { return rule(p, c, {Number, 9, 8}); }
-bool mysql_conditional_related_int(Property p, ConditionParam c) { return rule(p, c, {Number, 11, 10}); }
-bool mysql_conditional_related_bigint(Property p, ConditionParam c) { return rule(p, c, {Number, 20}); }
-bool mysql_conditional_related_double(Property p, ConditionParam c) { return rule(p, c, {Number}); }
-bool mysql_conditional_related_float(Property p, ConditionParam c) { return rule(p, c, {Number}); }
-bool mysql_conditional_related_decimal(Property p, ConditionParam c) { return rule(p, c, {Plain, 10}); }
-bool mysql_conditional_related_date(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
-bool mysql_conditional_related_time(Property p, ConditionParam c) { return rule(p, c, {Time}); }
-bool mysql_conditional_related_timestamp(Property p, ConditionParam c) { return rule(p, c, {Timestamp}); }
-bool mysql_conditional_related_datetime(Property p, ConditionParam c) { return rule(p, c, {Datetime}); }
-bool mysql_conditional_related_year(Property p, ConditionParam c) { return rule(p, c, {Year}); }
-bool mysql_conditional_related_char(Property p, ConditionParam c) { return rule(p, c, {String, 1}); }
-bool mysql_conditional_related_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
-bool mysql_conditional_related_binary(Property p, ConditionParam c) { return rule(p, c, {Plain, 1}); }
-bool mysql_conditional_related_varbinary(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
-bool mysql_conditional_related_tinyblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_blob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_mediumblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_longblob(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_tinytext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_text(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_mediumtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_longtext(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_enum(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
-bool mysql_conditional_related_set(Property p, ConditionParam c) { return rule(p, c, {Plain}); }
-bool mysql_conditional_related_point(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_linestring(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_polygon(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_geometry(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_multipoint(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_multilinestring(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_multipolygon(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
-bool mysql_conditional_related_geometrycollection(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
 bool mysql_conditional_related_char_varchar(Property p, ConditionParam c) { return rule(p, c, {String}); }
 bool mysql_conditional_related_char_varchar_text(Property p, ConditionParam c) { return rule(p, c, {WithoutDefault}); }
 bool mysql_conditional_related_char_varchar_mediumtext(Property p, ConditionParam c) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+#include "plotweave/properties/FieldMaps.h"
 #include "plotweave/properties/MapBuilding.h"
 
 namespace plotweave::mysql_columns {
@@ -16,5 +19,28 @@ struct Traits {
 
 /// The one rule behind all related conditions of the two databases.
 bool related(DatabaseType type, Traits traits, Property property, ConditionParam param);
+
+/// The sets of properties that the groups of column types compare. MySQL's add its own properties to MariaDB's.
+enum class Group {
+    All,
+    Sized,
+    Integer,
+    Floating,
+    Decimal,
+    Date,
+    Stamp,
+    String,
+    Large,
+    Blob,
+    Text,
+    ValueList,
+    StringAsText
+};
+
+Properties propertiesOf(Group group, DatabaseType type);
+
+/// Fills the map of MySQL or MariaDB with the types that both have, then with `ownRows`.
+void installSharedTypes(PWModelObjectPropertiesRelatedMapsField* map, DatabaseType type,
+                        std::initializer_list<GroupRow> ownRows);
 
 }  // namespace plotweave::mysql_columns

@@ -31,8 +31,8 @@ int countOf(const List& list) {
 }
 
 /// Fills a map. Each kind supplies `openGroup(map, row)`, which appends a group with the row's key.
-template <class Map>
-void install(Map* map, const Properties& defaults, std::initializer_list<GroupRow> rows) {
+template <class Map, class Rows = std::initializer_list<GroupRow>>
+void install(Map* map, const Properties& defaults, const Rows& rows) {
     map->setDefaultProperties(defaults.data(), countOf(defaults));
     for (const GroupRow& row : rows) {
         openGroup(*map, row);
