@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "plotweave/base/PWTypes.h"
@@ -15,12 +16,20 @@ struct PostgreSQLIndexMethod {
     int since;               ///< The first version that has it.
     bool takesExclusion;     ///< Whether an exclusion constraint can use it.
     bool takesFillFactor;    ///< Whether it leaves free room in its pages.
+    /// The first versions whose indexes of this method take the storage parameters "buffering" and "fastupdate";
+    /// `kNever` for a method that takes none.
+    int bufferingSince;
+    int fastUpdateSince;
     /// The method that has replaced it, from version `replacedSince` on, and "" for none. The server takes the old word
     /// and makes an index of the new method.
     std::string_view replacedBy = {};
     int replacedSince = 0;
 
+    static constexpr int kNever = std::numeric_limits<int>::max();
+
     bool isOn(int serverVersion) const { return serverVersion >= since; }
+    bool takesBuffering(int serverVersion) const { return serverVersion >= bufferingSince; }
+    bool takesFastUpdate(int serverVersion) const { return serverVersion >= fastUpdateSince; }
 };
 
 /// The built-in method whose name or title the design's `method` is, letter case aside. Null for no method, and for one

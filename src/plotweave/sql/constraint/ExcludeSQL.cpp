@@ -13,7 +13,7 @@ namespace {
 
 bool hasBuffering(const PWSQL& sql, const ExcludeAttributes& exclude) {
     const PostgreSQLIndexMethod* method = postgreSQLIndexMethod(exclude.indexMethod, sql.databaseVersion);
-    return sql.databaseVersion >= version(9, 2) && method && method->name == "gist";
+    return method && method->takesBuffering(sql.databaseVersion);
 }
 
 /// The built-in method that the constraint names, where the server has none of that name or cannot hold the constraint

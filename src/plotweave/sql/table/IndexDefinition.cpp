@@ -170,15 +170,15 @@ std::optional<StorageParameter> storageParameter(const SQLContext& out, const st
                                                  const IndexAttributes& index, PWModelObjectProperty property) {
     // One that the server is too old for makes a B-tree; one that is not built in takes what the design gives it.
     const PostgreSQLIndexMethod* builtIn = builtInMethod(out, method);
-    const bool isOn = builtIn && builtIn->isOn(out.sql().databaseVersion);
-    const auto is = [&](std::string_view name) { return isOn && builtIn->name == name; };
+    const int serverVersion = out.sql().databaseVersion;
+    const bool isOn = builtIn && builtIn->isOn(serverVersion);
     if (property == PropertyIndexFillFactor && out.since(8, 2) && (!isOn || builtIn->takesFillFactor)) {
         return StorageParameter{"fillfactor", index.fillFactor < 0 ? "" : pwToString(index.fillFactor)};
     }
-    if (property == PropertyIndexBuffering && out.since(9, 2) && is("gist")) {
+    if (property == PropertyIndexBuffering && isOn && builtIn->takesBuffering(serverVersion)) {
         return StorageParameter{"buffering", parameterWord(out, index.buffering, kGistBufferings, "buffering")};
     }
-    if (property == PropertyIndexFastUpdate && out.since(8, 4) && is("gin")) {
+    if (property == PropertyIndexFastUpdate && isOn && builtIn->takesFastUpdate(serverVersion)) {
         return StorageParameter{"fastupdate", parameterWord(out, index.fastUpdate, kBooleans, "fastupdate")};
     }
     return std::nullopt;
