@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "diagram/DrawnDesign.h"
 #include "plotweave/plotweave.h"
@@ -162,6 +164,19 @@ public:
         return picture;
     }
 
+    /// Paints what the dirty rectangles name, and nothing else, over what the window showed, and forgets them.
+    void repaintDirty(Picture& shown) {
+        for (const _PWRect& rect : dirtyRects) {
+            cairo_save(shown.context());
+            cairo_rectangle(shown.context(), PWMinX(rect), PWMinY(rect), rect.size.width, rect.size.height);
+            cairo_clip(shown.context());
+            CGContext context(shown.context());
+            viewer.paintMacOSX(&context, rect);
+            cairo_restore(shown.context());
+        }
+        dirtyRects.clear();
+    }
+
     void clickAt(_PWPoint point) {
         buttonPress(gdk::kButtonPress, point, 0);
         buttonRelease(point, gdk::kButton1Mask);
@@ -182,6 +197,7 @@ public:
     std::optional<Editor> editor;
     int editorsOpened = 0;
     int scrollerResets = 0;
+    std::vector<_PWRect> dirtyRects;
 
 private:
     static std::uint32_t modifiers(unsigned state) {
@@ -238,6 +254,7 @@ private:
                 break;
             }
             case PWMessageEndEdit: host.editor.reset(); break;
+            case PWMessageDirtyRect: host.dirtyRects.push_back(*reinterpret_cast<const _PWRect*>(p1)); break;
             default: break;
         }
     }
@@ -432,6 +449,36 @@ TEST_F(GtkHost, ABoxMarksTheColumnsOfPlainlyBuiltIndexesOnceItsTableIsTold) {
     table->handleFieldInIndex();
     EXPECT_FALSE(window.screenshot() == unmarked);
     EXPECT_EQ(column->getDiaplayType(PWDiagramNotationIDEF1X), plainMarks + " (AK1)");
+}
+
+// A host that repaints only what it is told to shows the same as a whole repaint.
+TEST_F(GtkHost, AChangeFromTheModelRepaintsTheBoxesThatShowIt) {
+    PWModelTable* table = design.customer;
+    PWModelField* column = table->modelFieldWithName("name");
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(table->createModelIndex(&index, "by_name"), PWStatusSuccess);
+    index->addModelIndexField(column);
+    // The same index over another column moves the marks.
+    PWModelIndex moved(model.get(), "by_name", table);
+    moved.addModelIndexField(table->getFields()->front());
+    const struct {
+        const char* name;
+        std::function<PWStatus()> change;
+    } cases[] = {
+        {"index marks", [&] { return table->handleFieldInIndex(), PWStatusSuccess; }},
+        {"column rename", [&] { return column->cmdRenameModelField("a much longer name than before"); }},
+        {"index set", [&] { return index->cmdSetModelIndex(&moved); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Picture shown = window.screenshot();
+        window.dirtyRects.clear();
+        ASSERT_EQ(change(), PWStatusSuccess) << name;
+        EXPECT_THAT(window.dirtyRects, testing::Not(IsEmpty())) << name;
+        const Picture whole = window.screenshot();
+        EXPECT_FALSE(whole == shown) << name;
+        window.repaintDirty(shown);
+        EXPECT_TRUE(shown == whole) << name << ": " << shown.differenceFrom(whole, 0);
+    }
 }
 
 }  // namespace

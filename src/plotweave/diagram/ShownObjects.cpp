@@ -38,10 +38,14 @@ auto* shownInActiveDiagram(const Object* object) {
     return active ? shownIn(*active, object) : nullptr;
 }
 
+/// Every change made from the model reaches the box or connector here. The viewers show the active diagram, and hear of
+/// it at once, as they do of a change made on the diagram.
 void invalidate(PWDiagramObject* shown) {
     if (!shown) return;
     shown->invalidateSurface();
     if (PWDiagramObject* name = shown->getLinkedName()) name->invalidateSurface();
+    PWDiagram* diagram = shown->getDiagram();
+    if (diagram == shown->getModel()->getActiveDiagram()) diagram->flushDirtyRect();
 }
 
 /// Every box or connector of the object, diagram by diagram.
