@@ -26,6 +26,7 @@ namespace {
 namespace gdk {
 constexpr int kButtonPress = 4;
 constexpr int kDoubleButtonPress = 5;
+constexpr int kTripleButtonPress = 6;
 enum ScrollDirection { kScrollUp, kScrollDown, kScrollLeft, kScrollRight, kScrollSmooth };
 constexpr unsigned kShiftMask = 1U << 0;
 constexpr unsigned kControlMask = 1U << 2;
@@ -190,6 +191,14 @@ public:
         buttonRelease(point, gdk::kButton1Mask);
     }
 
+    /// A double click, then the third press, the triple press, which the host passes over, and the release.
+    void tripleClickAt(_PWPoint point) {
+        doubleClickAt(point);
+        buttonPress(gdk::kButtonPress, point, 0);
+        buttonPress(gdk::kTripleButtonPress, point, 0);
+        buttonRelease(point, gdk::kButton1Mask);
+    }
+
     PWViewer viewer;
     std::string cursor = "default";
     /// Cursors that the guide's table does not name.
@@ -330,6 +339,19 @@ TEST_F(GtkHost, AClickAfterADoubleClickIsOnlyAClick) {
     Host::runMainLoop(std::chrono::milliseconds(600));
     EXPECT_TRUE(note->getSelected());
     EXPECT_EQ(window.editorsOpened, 0) << "the note was not selected when it was pressed";
+}
+
+TEST_F(GtkHost, TheThirdPressOfATripleClickStartsNoEdit) {
+    const _PWPoint title = onScreen({PWMidX(customer->getRect()), PWMinY(customer->getRect()) + 10});
+    window.tripleClickAt(title);
+    Host::runMainLoop(std::chrono::milliseconds(600));
+    EXPECT_EQ(host.count(PWMessageOpenTable), 1);
+    EXPECT_EQ(window.editorsOpened, 0);
+
+    // Once the sequence is over, a click on the selected table's title edits it.
+    window.clickAt(title);
+    Host::runMainLoop(std::chrono::milliseconds(600));
+    EXPECT_EQ(window.editorsOpened, 1);
 }
 
 TEST_F(GtkHost, SmoothScrollingSendsWholeStepsAndKeepsTheRest) {
