@@ -490,6 +490,8 @@ TEST_F(GtkHost, AChangeFromTheModelRepaintsTheBoxesThatShowIt) {
         {"index marks", [&] { return table->handleFieldInIndex(), PWStatusSuccess; }},
         {"column rename", [&] { return column->cmdRenameModelField("a much longer name than before"); }},
         {"index set", [&] { return index->cmdSetModelIndex(&moved); }},
+        {"key deleted", [&] { return model->cmdDeleteModelRelation(design.relation); }},
+        {"table deleted", [&] { return model->cmdDeleteModelTable(design.orders); }},
     };
     for (const auto& [name, change] : cases) {
         Picture shown = window.screenshot();
