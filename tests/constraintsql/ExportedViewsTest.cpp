@@ -94,6 +94,30 @@ TEST(ExportedViewsOnPostgreSQL, ReadWhatTheyReadAfterMovesBesideNamesThatDifferI
     EXPECT_EQ(database.query("SELECT * FROM v"), (Rows{{"2", "1"}}));
 }
 
+/// Where the server keeps the letter case of table names, `t` and `T` are two tables, and a rename of one leaves the
+/// other's references alone.
+TEST(ExportedViewsOnMariaDB, ReadWhatTheyReadAfterRenamesOfTablesThatDifferInCaseAlone) {
+    SmallDesign design(DatabaseTypeMariaDB);
+    PWModelTable* lower = design.addTable("t", nullptr, {"a"});
+    PWModelTable* upper = design.addTable("T", nullptr, {"a"});
+    PWModelView* view = design.addView("v", nullptr, "SELECT t.a AS x, T.a AS y FROM t, T");
+    const auto expectToRun = [&] {
+        Database database(DatabaseTypeMariaDB);
+        ASSERT_EQ(database.column("SELECT @@lower_case_table_names"), Row{"0"});
+        ASSERT_TRUE(database.run(Export{.version = database.version()}.of(design.model)));
+        ASSERT_TRUE(database.run("INSERT INTO " + lower->formatIdent(lower->getName()) + " VALUES (1); INSERT INTO " +
+                                 upper->formatIdent(upper->getName()) + " VALUES (2)"));
+        EXPECT_EQ(database.query("SELECT x, y FROM v"), (Rows{{"1", "2"}}));
+    };
+
+    ASSERT_EQ(upper->cmdRename("N", nullptr), PWStatusSuccess);
+    EXPECT_EQ(view->getSelectSQL(), "SELECT t.a AS x, `N`.a AS y FROM t, `N`");
+    expectToRun();
+    ASSERT_EQ(lower->cmdRename("n", nullptr), PWStatusSuccess);
+    EXPECT_EQ(view->getSelectSQL(), "SELECT `n`.a AS x, `N`.a AS y FROM `n`, `N`");
+    expectToRun();
+}
+
 const auto kServerName = [](const auto& test) { return databaseName(test.param); };
 INSTANTIATE_TEST_SUITE_P(Servers, ExportedViews, testing::ValuesIn(kServerTypes), kServerName);
 

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "diagram/DrawnDesign.h"
 #include "plotweave/plotweave.h"
@@ -24,6 +26,7 @@ namespace {
 namespace gdk {
 constexpr int kButtonPress = 4;
 constexpr int kDoubleButtonPress = 5;
+constexpr int kTripleButtonPress = 6;
 enum ScrollDirection { kScrollUp, kScrollDown, kScrollLeft, kScrollRight, kScrollSmooth };
 constexpr unsigned kShiftMask = 1U << 0;
 constexpr unsigned kControlMask = 1U << 2;
@@ -162,6 +165,19 @@ public:
         return picture;
     }
 
+    /// Paints what the dirty rectangles name, and nothing else, over what the window showed, and forgets them.
+    void repaintDirty(Picture& shown) {
+        for (const _PWRect& rect : dirtyRects) {
+            cairo_save(shown.context());
+            cairo_rectangle(shown.context(), PWMinX(rect), PWMinY(rect), rect.size.width, rect.size.height);
+            cairo_clip(shown.context());
+            CGContext context(shown.context());
+            viewer.paintMacOSX(&context, rect);
+            cairo_restore(shown.context());
+        }
+        dirtyRects.clear();
+    }
+
     void clickAt(_PWPoint point) {
         buttonPress(gdk::kButtonPress, point, 0);
         buttonRelease(point, gdk::kButton1Mask);
@@ -175,6 +191,14 @@ public:
         buttonRelease(point, gdk::kButton1Mask);
     }
 
+    /// A double click, then the third press, the triple press, which the host passes over, and the release.
+    void tripleClickAt(_PWPoint point) {
+        doubleClickAt(point);
+        buttonPress(gdk::kButtonPress, point, 0);
+        buttonPress(gdk::kTripleButtonPress, point, 0);
+        buttonRelease(point, gdk::kButton1Mask);
+    }
+
     PWViewer viewer;
     std::string cursor = "default";
     /// Cursors that the guide's table does not name.
@@ -182,6 +206,7 @@ public:
     std::optional<Editor> editor;
     int editorsOpened = 0;
     int scrollerResets = 0;
+    std::vector<_PWRect> dirtyRects;
 
 private:
     static std::uint32_t modifiers(unsigned state) {
@@ -238,6 +263,7 @@ private:
                 break;
             }
             case PWMessageEndEdit: host.editor.reset(); break;
+            case PWMessageDirtyRect: host.dirtyRects.push_back(*reinterpret_cast<const _PWRect*>(p1)); break;
             default: break;
         }
     }
@@ -313,6 +339,19 @@ TEST_F(GtkHost, AClickAfterADoubleClickIsOnlyAClick) {
     Host::runMainLoop(std::chrono::milliseconds(600));
     EXPECT_TRUE(note->getSelected());
     EXPECT_EQ(window.editorsOpened, 0) << "the note was not selected when it was pressed";
+}
+
+TEST_F(GtkHost, TheThirdPressOfATripleClickStartsNoEdit) {
+    const _PWPoint title = onScreen({PWMidX(customer->getRect()), PWMinY(customer->getRect()) + 10});
+    window.tripleClickAt(title);
+    Host::runMainLoop(std::chrono::milliseconds(600));
+    EXPECT_EQ(host.count(PWMessageOpenTable), 1);
+    EXPECT_EQ(window.editorsOpened, 0);
+
+    // Once the sequence is over, a click on the selected table's title edits it.
+    window.clickAt(title);
+    Host::runMainLoop(std::chrono::milliseconds(600));
+    EXPECT_EQ(window.editorsOpened, 1);
 }
 
 TEST_F(GtkHost, SmoothScrollingSendsWholeStepsAndKeepsTheRest) {
@@ -432,6 +471,38 @@ TEST_F(GtkHost, ABoxMarksTheColumnsOfPlainlyBuiltIndexesOnceItsTableIsTold) {
     table->handleFieldInIndex();
     EXPECT_FALSE(window.screenshot() == unmarked);
     EXPECT_EQ(column->getDiaplayType(PWDiagramNotationIDEF1X), plainMarks + " (AK1)");
+}
+
+// A host that repaints only what it is told to shows the same as a whole repaint.
+TEST_F(GtkHost, AChangeFromTheModelRepaintsTheBoxesThatShowIt) {
+    PWModelTable* table = design.customer;
+    PWModelField* column = table->modelFieldWithName("name");
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(table->createModelIndex(&index, "by_name"), PWStatusSuccess);
+    index->addModelIndexField(column);
+    // The same index over another column moves the marks.
+    PWModelIndex moved(model.get(), "by_name", table);
+    moved.addModelIndexField(table->getFields()->front());
+    const struct {
+        const char* name;
+        std::function<PWStatus()> change;
+    } cases[] = {
+        {"index marks", [&] { return table->handleFieldInIndex(), PWStatusSuccess; }},
+        {"column rename", [&] { return column->cmdRenameModelField("a much longer name than before"); }},
+        {"index set", [&] { return index->cmdSetModelIndex(&moved); }},
+        {"key deleted", [&] { return model->cmdDeleteModelRelation(design.relation); }},
+        {"table deleted", [&] { return model->cmdDeleteModelTable(design.orders); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Picture shown = window.screenshot();
+        window.dirtyRects.clear();
+        ASSERT_EQ(change(), PWStatusSuccess) << name;
+        EXPECT_THAT(window.dirtyRects, testing::Not(IsEmpty())) << name;
+        const Picture whole = window.screenshot();
+        EXPECT_FALSE(whole == shown) << name;
+        window.repaintDirty(shown);
+        EXPECT_TRUE(shown == whole) << name << ": " << shown.differenceFrom(whole, 0);
+    }
 }
 
 }  // namespace

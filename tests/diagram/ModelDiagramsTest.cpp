@@ -20,10 +20,12 @@ protected:
 };
 
 TEST_F(ModelDiagramsTest, DiagramsAreCreatedMovedAndDeletedUndoably) {
+    // Held across the edits, as any list from a getter may be.
+    const PWList<PWDiagram>& diagrams = model->getDiagrams();
     PWDiagram* fourth = nullptr;
     EXPECT_EQ(expectOneStep([&] { model->cmdCreateDiagram(&fourth); }), "PWCMDCreateDiagram");
     EXPECT_EQ(expectOneStep([&] { model->cmdSetIndexOfDiagram(diagram, 2); }), "PWCMDSetDiagramIndex");
-    EXPECT_THAT(model->getDiagrams(), ElementsAre(second, third, diagram, fourth));
+    EXPECT_THAT(diagrams, ElementsAre(second, third, diagram, fourth));
     EXPECT_EQ(expectOneStep([&] { model->cmdDeleteDiagram(diagram); }), "PWCMDDeleteDiagram");
 
     EXPECT_EQ(model->cmdDeleteDiagram(diagram), PWStatusDiagramNotExist);

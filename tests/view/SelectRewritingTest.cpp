@@ -68,9 +68,10 @@ TEST(SelectRewriting, FollowsARenamedTable) {
             {"SELECT t.a FROM a.t t", R"(SELECT t.a FROM a."n" t)"},
             {"SELECT x.a, t.a FROM t x, a.t", R"(SELECT x.a, "n".a FROM t x, a."n")", DatabaseTypePostgreSQL, "b"},
             {"SELECT x.a, t.a FROM t x, b.t", R"(SELECT x.a, t.a FROM "n" x, b.t)"},
-            {"SELECT a FROM T", "SELECT a FROM `n`", DatabaseTypeMariaDB},
+            {"SELECT a FROM T", kUnchanged, DatabaseTypeMariaDB},
             {"SELECT a FROM T", kUnchanged, DatabaseTypeMySQL},
             {R"(SELECT a FROM "t")", "SELECT a FROM `n`", DatabaseTypeMySQL},
+            {"SELECT t.a, T.a FROM t, T", "SELECT `n`.a, T.a FROM `n`, T", DatabaseTypeMariaDB},
         },
         [](PWModelTable& table, PWModelView&) { table.cmdRename("n", nullptr); });
 }

@@ -91,7 +91,7 @@ void enterPreview(PWControl& control, Maps& maps, const PWDiagram* activeDiagram
 }  // namespace
 
 void PWModel::forEachControl(const std::function<void(PWControl&)>& visit) const {
-    for (PWControl* control : std::vector(m_controls)) {
+    for (PWControl* control : m_controls.toVector()) {
         if (contains(m_controls, control)) visit(*control);
     }
 }
@@ -111,7 +111,7 @@ PWCoordinateMap* PWModel::getPreviewCoordinateMap(const PWControl* control, cons
 }
 
 void PWModel::addControl(PWControl* control) {
-    if (!contains(m_controls, control)) m_controls.push_back(control);
+    if (!contains(m_controls, control)) m_controls.items().push_back(control);
     for (PWDiagram* diagram : m_diagrams) {
         if (!getCoordinateMap(control, diagram)) addCoordinateMaps(control, diagram);
     }
@@ -119,12 +119,12 @@ void PWModel::addControl(PWControl* control) {
 }
 
 void PWModel::removeControl(PWControl* control) {
-    std::erase(m_controls, control);
+    std::erase(m_controls.items(), control);
     if (PWCoordinateMap* map = getCoordinateMap(control, m_activeDiagram)) storeView(*control, *map);
 }
 
 void PWModel::releaseControls() {
-    for (PWControl* control : std::exchange(m_controls, {})) ControlAccess::forgetModel(*control);
+    for (PWControl* control : std::exchange(m_controls.items(), {})) ControlAccess::forgetModel(*control);
 }
 
 double PWModel::getScalingFactor() const {

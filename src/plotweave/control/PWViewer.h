@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -126,6 +127,10 @@ private:
     void applyZoom(double zoom);
     /// Input, and scrolling, end a pending edit and a hint.
     void interruptWaiting();
+    /// The press that follows a double click within the wait for one, as the third of a triple click does, ends the
+    /// double click's sequence and starts no edit.
+    void noteDoubleClick();
+    void notePress();
     void chooseTool(int key);
     void showPageNumbers(bool show);
     void pointAtPage(int page);
@@ -139,6 +144,8 @@ private:
     PWPreviewPageMode m_previewPageMode = PWPreviewPageModeFree;
     bool m_showPageNumbers = false;
     int m_pointedPage = kNoPage;
+    std::chrono::steady_clock::time_point m_doubleClickSequenceEnd{};
+    bool m_pressEndsDoubleClick = false;
 };
 
 /// Opens the editor of the pending in-place edit at once; the edit timer calls it. The arguments are not used.

@@ -1,6 +1,7 @@
 // In-place editing that waits to see whether the click was the first of a double click.
 
 #include <chrono>
+#include <utility>
 
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/diagram/PendingEdit.h"
@@ -28,8 +29,17 @@ void openEditor(PWDiagramObject& object, PWControl* control, int field) {
 
 }  // namespace
 
+void PWViewer::noteDoubleClick() {
+    m_doubleClickSequenceEnd = std::chrono::steady_clock::now() + kEditDelay;
+}
+
+void PWViewer::notePress() {
+    m_pressEndsDoubleClick = std::chrono::steady_clock::now() < std::exchange(m_doubleClickSequenceEnd, {});
+}
+
 void PWViewer::setEditTimer(PWDiagramObject* object, int field) {
     killEditTimer();
+    if (m_pressEndsDoubleClick) return;
     PendingEdit& edit = pendingEdit();
     edit.control = this;
     edit.object = object;

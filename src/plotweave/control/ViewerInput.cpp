@@ -52,6 +52,7 @@ void zoomByKey(PWViewer& viewer, int key) {
 
 void PWViewer::mouseDown(_PWEvent event) {
     interruptWaiting();
+    notePress();
     if (!getActiveDiagram()) return;
     handOn(*this, &PWDiagram::mouseDown, event);
     if (isHand(getPWMode())) notifyCursorChanged(PWCursorClosedHand);
@@ -104,6 +105,7 @@ void PWViewer::mouseLeave(_PWEvent event) {
 void PWViewer::mouseDoubleClick(_PWEvent event) {
     interruptWaiting();
     handOn(*this, &PWDiagram::mouseDoubleClick, event);
+    noteDoubleClick();
 }
 
 void PWViewer::mouseWheel(_PWEvent event) {

@@ -58,7 +58,7 @@ PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
-    m_diagrams.insert(m_diagrams.begin() + index, diagram);
+    m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
     for (PWControl* control : m_controls) addCoordinateMaps(control, diagram);
 
     notifyObjectListChanged({.kind = PWUpdateDiagramAdded, .diagram = diagram, .index = index});
@@ -73,7 +73,7 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
     const int index = indexOfDiagram(diagram);
     if (index < 0) return fail(PWStatusDiagramNotExist);
 
-    m_diagrams.erase(m_diagrams.begin() + index);
+    m_diagrams.items().erase(m_diagrams.items().begin() + index);
     for (auto* maps : {&m_coordinateMaps, &m_previewCoordinateMaps}) {
         std::erase_if(*maps, [diagram](const PWCoordinateMap& map) { return map.diagram == diagram; });
     }
@@ -86,9 +86,9 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
 
 PWStatus PWModel::setIndexOfDiagram(PWDiagram* diagram, int index) {
     if (!diagram || !diagramAtIndex(index)) return PWStatusSuccess;
-    if (std::erase(m_diagrams, diagram) == 0) return PWStatusDiagramNotExist;
+    if (std::erase(m_diagrams.items(), diagram) == 0) return PWStatusDiagramNotExist;
 
-    m_diagrams.insert(m_diagrams.begin() + index, diagram);
+    m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
     notifyObjectListChanged({.kind = PWUpdateDiagramMoved, .diagram = diagram, .index = index});
     return PWStatusSuccess;
 }
@@ -116,7 +116,7 @@ void PWModel::destroyDiagrams() {
     m_activeDiagram = nullptr;
     m_coordinateMaps.clear();
     m_previewCoordinateMaps.clear();
-    for (PWDiagram* diagram : std::exchange(m_diagrams, {})) delete diagram;
+    for (PWDiagram* diagram : std::exchange(m_diagrams.items(), {})) delete diagram;
 }
 
 PWStatus PWModel::saveDiagrams(GModel& record) {

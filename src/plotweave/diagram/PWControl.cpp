@@ -57,7 +57,7 @@ _PWPoint _PWEvent::getMousePoint() const {
 
 void PWModel::forgetControl(const PWControl* control) {
     const auto isOfControl = [control](const PWCoordinateMap& map) { return map.control == control; };
-    std::erase(m_controls, control);
+    std::erase(m_controls.items(), control);
     std::erase_if(m_coordinateMaps, isOfControl);
     std::erase_if(m_previewCoordinateMaps, isOfControl);
 }

@@ -11,6 +11,7 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/Records.h"
+#include "plotweave/base/VectorList.h"
 #include "plotweave/dialect/PWModelObjectProperty.h"
 #include "plotweave/model/OwningList.h"
 #include "plotweave/model/view/FormerName.h"
@@ -437,7 +438,7 @@ public:
 
     // Diagrams; defined in diagram/.
 
-    const std::vector<PWDiagram*>& getDiagrams() const { return m_diagrams; }
+    const PWList<PWDiagram>& getDiagrams() const { return m_diagrams.list(); }
     /// One of the diagrams, or null.
     PWDiagram* getActiveDiagram() const { return m_activeDiagram; }
     int numberOfDiagrams() const { return static_cast<int>(m_diagrams.size()); }
@@ -469,7 +470,7 @@ public:
     void setActiveDiagram(int index);
 
     /// The attached controls, in the order of attaching. Not owned.
-    const std::vector<PWControl*>& getControls() const { return m_controls; }
+    const PWList<PWControl>& getControls() const { return m_controls.list(); }
     /// Safe against a host that attaches or detaches controls from its callback.
     void forEachControl(const std::function<void(PWControl&)>& visit) const;
     /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views.
@@ -561,9 +562,9 @@ private:
     std::vector<std::unique_ptr<PWModelObject>> m_retiredSchemas;
     std::vector<PWModelTable*> m_tablesBeforeImport;  ///< Only compared: some may be gone.
 
-    std::vector<PWDiagram*> m_diagrams;  ///< Owned.
+    plotweave::VectorList<PWDiagram> m_diagrams;  ///< Owned.
     PWDiagram* m_activeDiagram = nullptr;
-    std::vector<PWControl*> m_controls;
+    plotweave::VectorList<PWControl> m_controls;
     std::vector<PWCoordinateMap> m_coordinateMaps;
     std::vector<PWCoordinateMap> m_previewCoordinateMaps;
     bool m_previewMode = false;

@@ -19,7 +19,6 @@ protected:
             viewer.clearMessages();
             const Picture screen = viewer.screenshot();
             change();
-            diagram->flushDirtyRect();
 
             const Picture wanted = viewer.screenshot();
             EXPECT_FALSE(screen == wanted);

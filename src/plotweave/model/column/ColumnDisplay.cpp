@@ -65,7 +65,9 @@ std::string PWModelField::getDisplayType() const {
     const TimeType* timeType = findTimeType(getDatabaseType(), type);
     // A length of 0 sets no size, except as the precision of a time, where only a negative length sets none.
     const bool showsLength = counts(PropertyTableFieldLength) && (timeType ? getLength() >= 0 : getLength() > 0);
-    const bool showsDecimal = counts(PropertyTableFieldDecimal);
+    // A type that the database's map does not know is written with a scale only from 1, and is shown so.
+    const bool knownType = !counts(PropertyTableFieldDefaultType);
+    const bool showsDecimal = counts(PropertyTableFieldDecimal) && (knownType || getDecimal() > 0);
     const std::string length = pwToString(getLength());
     const std::string decimal = pwToString(getDecimal());
 

@@ -187,7 +187,7 @@ public:
     /// Takes the column out of the table and its key. With `cascade` the relations, indexes, unique and exclusion
     /// constraints that use it are deleted whole, and triggers no longer list it.
     PWStatus cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands = nullptr);
-    /// Works out again which indexes each column is in; see `PWModelField::getContainInIndex`.
+    /// Works out again which indexes each column is in, see `PWModelField::getContainInIndex`, and repaints its boxes.
     void handleFieldInIndex();
 
     // Keys.

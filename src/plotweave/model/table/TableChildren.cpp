@@ -169,7 +169,6 @@ void PWModelTable::delModelIndex(int position) {
 
 void PWModelTable::indexesDidChange() {
     handleFieldInIndex();
-    invalidateSurfaceInAllDiagrams();
 }
 
 void PWModelTable::handleFieldInIndex() {
@@ -180,6 +179,7 @@ void PWModelTable::handleFieldInIndex() {
             if (PWModelField* field = entry->getField()) field->setContainInIndex(field->getContainInIndex() | mark);
         }
     }
+    invalidateSurfaceInAllDiagrams();
 }
 
 // Constraints, rules and triggers.

@@ -95,7 +95,7 @@ bool PWModelView::compareFieldName(const std::string& a, const std::string& b, b
 
 bool PWModelView::compareSchemaTableName(const std::string& a, const std::string& b, bool quoted) const {
     const bool exact =
-        getDatabaseType() == DatabaseTypeMySQL && getModel()->getModelCaseSensitivity() == PWModelCaseSensitive;
+        isMySQLFamily(getDatabaseType()) && getModel()->getModelCaseSensitivity() == PWModelCaseSensitive;
     return exact ? a == b : compareFieldName(a, b, quoted);
 }
 

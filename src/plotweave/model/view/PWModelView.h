@@ -124,7 +124,7 @@ public:
 
     /// Letter case counts only for quoted names of PostgreSQL and Oracle.
     bool compareFieldName(const std::string& a, const std::string& b, bool quoted) const;
-    /// Letter case also counts in a case-sensitive MySQL model.
+    /// Letter case also counts in a case-sensitive MySQL or MariaDB model.
     bool compareSchemaTableName(const std::string& a, const std::string& b, bool quoted) const;
     /// A reference without a schema lies in the view's own.
     bool isTableSchemaMatchParsedObject(const PWParsedObject* table, const std::string& schemaName) const;
