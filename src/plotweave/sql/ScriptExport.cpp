@@ -78,6 +78,7 @@ public:
         createTables();
         createForeignKeys();
         createViews();
+        createNamingChildren();
         return std::move(m_script);
     }
 
@@ -188,11 +189,16 @@ private:
         return !isMySQLFamily(m_model.getDatabaseType()) || std::ranges::none_of(columns, &PWModelField::getAutoInc);
     }
 
+    /// Rules, and PostgreSQL's triggers, may name any table or view, which the server looks up as it makes them.
+    bool triggersLater() const { return m_model.getDatabaseType() == DatabaseTypePostgreSQL; }
+
     void createTables() {
         PWSQL sql = m_request;
         sql.inCreateTable = true;
         // SQLite cannot add a foreign key later.
         sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
+        sql.withRules = false;
+        sql.withTriggers = sql.withTriggers && !triggersLater();
         for (PWModelTable* table : m_creationOrder) {
             m_failure.note(table->getCreateSQL(inSchemaOf(*table, sql)), m_model);
             flush(sql);
@@ -215,6 +221,21 @@ private:
         sql.standaloneIndexesAndViews = true;
         for (PWModelView* view : m_views.create) {
             m_failure.note(view->getCreateSQL(inSchemaOf(*view, sql)), m_model);
+            flush(sql);
+        }
+    }
+
+    void createNamingChildren() {
+        PWSQL sql = m_request;
+        const auto create = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
+            if (!wanted || !supports(kind)) return;
+            for (auto* child : children) m_failure.note(child->getCreateSQL(sql), m_model);
+        };
+        for (PWModelTable* table : m_creationOrder) {
+            inSchemaOf(*table, sql);
+            create(sql.withRules && m_model.getDatabaseType() == DatabaseTypePostgreSQL, PropertyRule,
+                   *table->getRules());
+            create(sql.withTriggers && triggersLater(), PropertyTrigger, *table->getTriggers());
             flush(sql);
         }
     }
