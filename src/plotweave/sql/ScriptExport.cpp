@@ -126,6 +126,11 @@ private:
     void dropViewsAndTables() {
         PWSQL sql = m_request;
         sql.standaloneIndexesAndViews = true;
+        // The server holds a rule to what its text names, so the rules go before any view or table.
+        for (PWModelTable* table : m_marked) {
+            if (!sql.withRules || !supports(PropertyRule)) break;
+            for (PWModelRule* rule : *table->getRules()) rule->getDropSQL(inSchemaOf(*table, sql));
+        }
         for (PWModelView* view : m_views.drop) view->getDropSQL(inSchemaOf(*view, sql));
 
         // A table goes before those that its held keys refer to, and the keys, indexes and uniques at either end of
@@ -165,7 +170,6 @@ private:
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, writable(*table.getExcludes()));
         sql.standaloneConstraints = false;
-        drop(sql.withRules, PropertyRule, *table.getRules());
         drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());
         sql.standaloneConstraints = true;
         if (withKeys && sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) &&
