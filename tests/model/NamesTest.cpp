@@ -1,18 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/Export.h"
+#include "support/Server.h"
 
 namespace plotweave::test {
 namespace {
@@ -149,6 +158,164 @@ TEST(Names, ObjectsComeBackUnderTheirNamesAfterEntriesWereLetGo) {
     EXPECT_FALSE(model->isAvailableTableName("orders", "shop"));
     EXPECT_FALSE(model->isAvailableIndexName("ix_customer", "", "shop", &found));
     EXPECT_EQ(found, index);
+}
+
+/// Gives `table` a child of `kind` named `name`, on its column n, such as every database takes.
+void addChild(PWModelTable& table, PWModelObjectType kind, const char* name) {
+    PWModelField* id = table.modelFieldWithName("id");
+    PWModelField* n = table.modelFieldWithName("n");
+    switch (kind) {
+        case PWModelObjectTypeIndex: {
+            PWModelIndex* index = nullptr;
+            ASSERT_EQ(table.createModelIndex(&index, name), PWStatusSuccess);
+            index->addModelIndexField(n);
+            break;
+        }
+        case PWModelObjectTypeUnique: {
+            PWModelUnique* unique = nullptr;
+            ASSERT_EQ(table.createModelUnique(&unique, name), PWStatusSuccess);
+            unique->addModelUniqueField(n, PWModelFieldOrderNone, "");
+            break;
+        }
+        case PWModelObjectTypeCheck: {
+            PWModelCheck* check = nullptr;
+            ASSERT_EQ(table.createModelCheck(&check, name), PWStatusSuccess);
+            check->setExpression("n > 0");
+            break;
+        }
+        case PWModelObjectTypeExclude: {
+            PWModelExclude* exclude = nullptr;
+            ASSERT_EQ(table.createModelExclude(&exclude, name), PWStatusSuccess);
+            exclude->addModelExcludeElement(n, "=");
+            break;
+        }
+        case PWModelObjectTypeRelation: {
+            PWModelRelation* relation = nullptr;
+            PWModel& model = *table.getModel();
+            ASSERT_EQ(model.cmdCreateModelRelation(&relation, name, nullptr, &table, &table, false), PWStatusSuccess);
+            relation->addSourceField(n);
+            relation->addTargetField(id);
+            break;
+        }
+        case PWModelObjectTypeTrigger: {
+            PWModelTrigger* trigger = nullptr;
+            ASSERT_EQ(table.createModelTrigger(&trigger, name), PWStatusSuccess);
+            trigger->setFiresTiming("BEFORE");
+            trigger->setIsUpdate(true);
+            trigger->setEnabled(true);
+            trigger->setFunction("suppress_redundant_updates_trigger");
+            trigger->addModelTriggerField(n);
+            trigger->setStatement("BEGIN SELECT NEW.n; END");
+            break;
+        }
+        case PWModelObjectTypeRule: {
+            PWModelRule* rule = nullptr;
+            ASSERT_EQ(table.createModelRule(&rule, name), PWStatusSuccess);
+            rule->setEventType("DELETE");
+            rule->setDoInstead(true);
+            break;
+        }
+        default: FAIL() << "no child of kind " << kind;
+    }
+}
+
+/// Tables a in s1 and b in s2, each of columns id (the key) and n: one child of a and one of b; b moves into s1.
+struct MoveCase {
+    const char* what;
+    PWModelObjectType ofA;
+    const char* nameInA;
+    PWModelObjectType ofB;
+    const char* nameInB;
+    std::vector<DatabaseType> refusedBy;
+    const char* named = nameInB;  ///< The name that the refusal gives.
+};
+
+constexpr auto kIndex = PWModelObjectTypeIndex;
+constexpr auto kUnique = PWModelObjectTypeUnique;
+constexpr auto kMySQL = DatabaseTypeMySQL;
+constexpr auto kMariaDB = DatabaseTypeMariaDB;
+constexpr auto kPostgreSQL = DatabaseTypePostgreSQL;
+constexpr auto kOracle = DatabaseTypeOracle;
+constexpr auto kSQLite = DatabaseTypeSQLite;
+constexpr auto kSQLServer = DatabaseTypeSQLServer;
+
+const MoveCase kMoveCases[] = {
+    {"indexes of one name", kIndex, "ix", kIndex, "ix", {kPostgreSQL, kOracle, kSQLite}},
+    {"indexes of two names", kIndex, "ix", kIndex, "ix2", {}},
+    {"a unique constraint of an index's name", kIndex, "ix", kUnique, "ix", {kPostgreSQL, kOracle}},
+    {"an index of a unique constraint's name", kUnique, "ix", kIndex, "ix", {kPostgreSQL}},
+    {"an exclusion constraint of an index's name", kIndex, "ix", PWModelObjectTypeExclude, "ix", {kPostgreSQL}},
+    {"checks of one name", PWModelObjectTypeCheck, "ck", PWModelObjectTypeCheck, "ck", {kOracle, kSQLServer}},
+    {"foreign keys of one name",
+     PWModelObjectTypeRelation,
+     "fk",
+     PWModelObjectTypeRelation,
+     "fk",
+     {kMySQL, kMariaDB, kOracle, kSQLServer}},
+    {"foreign keys without a name", PWModelObjectTypeRelation, "", PWModelObjectTypeRelation, "", {}},
+    {"triggers of one name",
+     PWModelObjectTypeTrigger,
+     "tr",
+     PWModelObjectTypeTrigger,
+     "tr",
+     {kMySQL, kMariaDB, kOracle, kSQLite, kSQLServer}},
+    {"rules of one name", PWModelObjectTypeRule, "r", PWModelObjectTypeRule, "r", {}},
+    {"an index of the name of the table in the schema", kUnique, "uq", kIndex, "a", {kPostgreSQL, kSQLite}},
+    {"the table of the name of an index in the schema", kIndex, "b", kUnique, "uq", {kPostgreSQL, kSQLite}, "b"},
+};
+
+/// The script that makes the design runs on PostgreSQL.
+testing::AssertionResult runsOnPostgreSQL(PWModel& model) {
+    Database database(DatabaseTypePostgreSQL);
+    if (auto made = database.run("CREATE SCHEMA s1; CREATE SCHEMA s2"); !made) return made;
+    return database.run(Export{.version = database.version()}.of(model));
+}
+
+TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
+    for (const DatabaseType type : {kMySQL, kMariaDB, kPostgreSQL, kOracle, kSQLite, kSQLServer}) {
+        for (const MoveCase& move : kMoveCases) {
+            SCOPED_TRACE(move.what + (", " + databaseName(type)));
+            auto model = makeModel(type);
+            model->registerLocalizedFormatFunction([](const char*) { return "%s"; });
+            PWModelTable* a = addTable(*model, "a", "s1");
+            PWModelTable* b = addTable(*model, "b", "s2");
+            for (PWModelTable* table : {a, b}) {
+                for (const char* name : {"id", "n"}) {
+                    PWModelField* column = nullptr;
+                    table->createModelField(&column, name);
+                    column->setType(type == kPostgreSQL ? "int4" : "int");
+                }
+                table->modelFieldWithName("id")->setNotNull(true);
+                table->modelFieldWithName("id")->setModelFieldPrimaryKey(true);
+                table->setModelPrimaryKeyName((table->nameText() + "_pkey").c_str());
+            }
+            addChild(*a, move.ofA, move.nameInA);
+            addChild(*b, move.ofB, move.nameInB);
+            model->resetHistory();
+            const std::string before = snapshot(*model);
+            PWModelDBSchema* s1 = a->getModelDBSchema();
+
+            const bool refused = std::ranges::count(move.refusedBy, type) > 0;
+            if (refused) {
+                EXPECT_EQ(b->cmdSetModelDBSchema(s1), PWStatusNameUsedByOtherObject);
+                EXPECT_STREQ(model->getLastStatusMessage(), move.named);
+                EXPECT_EQ(b->cmdSetModelDBSchema("s1"), PWStatusNameUsedByOtherObject);
+                EXPECT_EQ(snapshot(*model), before);
+                EXPECT_EQ(model->getUndoCount(), 0);
+            } else {
+                EXPECT_EQ(b->cmdSetModelDBSchema(s1), PWStatusSuccess);
+                EXPECT_EQ(b->getModelDBSchema(), s1);
+            }
+            if (type != kPostgreSQL) continue;
+            // The server holds both answers: it takes the move that is allowed, and refuses the one that is not.
+            if (refused) {
+                b->setModelDBSchema(s1);
+                EXPECT_FALSE(runsOnPostgreSQL(*model));
+            } else {
+                EXPECT_TRUE(runsOnPostgreSQL(*model));
+            }
+        }
+    }
 }
 
 TEST(Names, DefaultsTakeTheFirstFreeNumber) {

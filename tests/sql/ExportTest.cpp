@@ -2,6 +2,7 @@
 #include <google/protobuf/text_format.h>
 
 #include <regex>
+#include <tuple>
 
 #include "TableDraft.h"
 #include "plotweave/base/plotweave.pb.h"
@@ -310,6 +311,48 @@ TEST(ScriptExport, PostgreSQLFindsParentsAndTargetsInOtherSchemas) {
     ASSERT_TRUE(database.run("CREATE SCHEMA \"Shop\""));
     ASSERT_TRUE(database.run(Export{}.of(model)));
     EXPECT_TRUE(database.run(Export{.drop = true, .schema = "public"}.of(model)));
+}
+
+TEST(ScriptExport, PostgreSQLRulesAndTriggersComeOnceTheTablesAndViewsThatTheyNameAreThere) {
+    Database database(DatabaseTypePostgreSQL);
+    const auto model = makeModel(DatabaseTypePostgreSQL);
+    model->setDatabaseVersion(database.version());
+    const auto addTable = [&](const char* name) {
+        PWModelTable* table = nullptr;
+        model->createModelTable(&table, name);
+        PWModelField* id = nullptr;
+        table->createModelField(&id, "id");
+        id->setType("int4");
+        return table;
+    };
+    PWModelTable* a = addTable("a");
+    for (const auto& [name, event, commands] :
+         {std::tuple{"a_ins", "INSERT", "INSERT INTO b VALUES (new.id)"},
+          {"a_upd", "UPDATE", "INSERT INTO b SELECT id FROM v WHERE id = new.id"}}) {
+        PWModelRule* rule = nullptr;
+        a->createModelRule(&rule, name);
+        rule->setEventType(event);
+        rule->setDoInstead(true);
+        rule->setCommands(commands);
+    }
+    PWModelTrigger* trigger = nullptr;
+    a->createModelTrigger(&trigger, "a_tr");
+    trigger->setFiresTiming("AFTER");
+    trigger->setIsDelete(true);
+    trigger->setIsConstraint(true);
+    trigger->setRefTable("b");
+    trigger->setFunction("suppress_redundant_updates_trigger");
+    addTable("b");
+    addView(*model, "v", "SELECT id FROM b");
+
+    ASSERT_TRUE(database.run(Export{}.of(*model)));
+    const std::vector<std::string> catalogue = database.catalogue();
+    EXPECT_THAT(catalogue, Contains(StartsWith("rule a.a_upd")));
+    EXPECT_THAT(catalogue, Contains(StartsWith("trigger a.a_tr")));
+    ASSERT_TRUE(database.run(Export{.drop = true}.of(*model)));
+    EXPECT_EQ(database.catalogue(), catalogue);
+    ASSERT_TRUE(database.run("INSERT INTO a VALUES (7); UPDATE a SET id = 8"));
+    EXPECT_THAT(database.column("SELECT id FROM b"), ElementsAre("7"));
 }
 
 TEST(ScriptExport, MariaDBKeepsTheIndexOfACounterUntilItsTableGoes) {

@@ -150,6 +150,10 @@ private:
         trigger->setFunction("suppress_redundant_updates_trigger");
         trigger->setStatement(isMySQLFamily(m_type) ? "SET @seen = NEW." + words[1]
                                                     : "BEGIN SELECT NEW." + words[1] + "; END");
+        if (words.size() < 3) return;
+        trigger->setFiresTiming("AFTER");
+        trigger->setIsConstraint(true);
+        trigger->setRefTable(words[2]);
     }
 
     void foreignKey(const Words& words) {

@@ -17,11 +17,11 @@ namespace plotweave::test {
 /// The other clauses concern the table or view before them:
 ///
 ///     key COLUMN...        index NAME COLUMN...   unique NAME COLUMN...   check NAME EXPRESSION
-///     exclude NAME COLUMN  rule NAME EVENT [COMMANDS]                     trigger NAME COLUMN
+///     exclude NAME COLUMN  rule NAME EVENT [COMMANDS]                     trigger NAME COLUMN [TABLE]
 ///     fk NAME COLUMN TABLE COLUMN [ON DELETE action]                      comment TEXT
 ///     inherits TABLE       deselected
 ///
-/// A foreign key named - has no name.
+/// A foreign key named - has no name. A trigger with a table is a constraint trigger from that table.
 void sketch(PWModel& model, const std::string& design);
 
 /// Sets all the options of a comparison at once.

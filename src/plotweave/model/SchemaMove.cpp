@@ -1,9 +1,11 @@
 #include "plotweave/model/SchemaMove.h"
 
+#include <string>
 #include <vector>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
+#include "plotweave/model/Children.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -55,9 +57,31 @@ PWStatus cmdDeleteIfEmpty(PWModelDBSchema* schema, CMDList* commands) {
     return schema->getModel()->cmdDeleteModelDBSchema(schema, commands);
 }
 
-bool clashesInSchema(const PWModelObject& object, const char* schemaName) {
-    return findInSchema(*object.getModel(), PWModelObjectTypeTable, object.getName(), schemaName, &object) ||
-           findInSchema(*object.getModel(), PWModelObjectTypeView, object.getName(), schemaName, &object);
+/// The kinds of child whose names some databases hold across a schema.
+constexpr PWModelObjectType kChildrenNamedInSchema[] = {
+    PWModelObjectTypeIndex,    PWModelObjectTypeUnique,  PWModelObjectTypeCheck, PWModelObjectTypeExclude,
+    PWModelObjectTypeRelation, PWModelObjectTypeTrigger, PWModelObjectTypeRule,
+};
+
+/// The first of the object and its children whose name would be taken in that schema, by the rule that each one's
+/// creation follows, or null. The children still lie in the old schema, so none is in the way of another.
+const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName) {
+    const PWModel& model = *object.getModel();
+    const std::string schema = textOrEmpty(schemaName);
+    if (findClash(model, {object.getObjectType(), object.nameText(), "", schema, &object})) return &object;
+    for (const PWModelObjectType kind : kChildrenNamedInSchema) {
+        for (const PWModelObject* child : childrenOf(object, kind)) {
+            // A child without a name is no name in the way.
+            if (child->nameText().empty()) continue;
+            if (findClash(model, {kind, child->nameText(), object.nameText(), schema, child})) return child;
+        }
+    }
+    return nullptr;
+}
+
+PWStatus refuseTakenName(PWModelObject& object, const char* schemaName) {
+    const PWModelObject* taken = nameTakenInSchema(object, schemaName);
+    return taken ? object.getModel()->fail(PWStatusNameUsedByOtherObject, taken->getName()) : PWStatusSuccess;
 }
 
 }  // namespace
@@ -76,9 +100,7 @@ PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const s
             return status;
         }
     }
-    const char* schemaName = schema ? schema->getName() : nullptr;
-    if (clashesInSchema(object, schemaName))
-        return object.getModel()->fail(PWStatusNameUsedByOtherObject, object.getName());
+    if (auto status = refuseTakenName(object, schema ? schema->getName() : nullptr); failed(status)) return status;
     const FormerName former{formerName, object.getModelDBSchemaName()};
     CommandCollector steps(object.getModel());
     PWModelDBSchema* oldSchema = cmdRelink(object, schema, steps.list());
@@ -91,8 +113,8 @@ PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const s
 PWStatus cmdMoveToNamedSchema(PWModelObject& object, const char* schemaName, const std::string& formerName,
                               CMDList* commands) {
     PWModel& model = *object.getModel();
-    if (clashesInSchema(object, schemaName)) return model.fail(PWStatusNameUsedByOtherObject, object.getName());
     if (isSchemaNamed(schemaOf(object), schemaName)) return PWStatusSuccess;
+    if (auto status = refuseTakenName(object, schemaName); failed(status)) return status;
     if (pwEmptyString(schemaName)) return cmdMoveToSchema(object, nullptr, formerName, commands);
     PWModelDBSchema* target = model.modelDBSchemaWithName(schemaName);
     if (target) return cmdMoveToSchema(object, target, formerName, commands);

@@ -78,6 +78,7 @@ public:
         createTables();
         createForeignKeys();
         createViews();
+        createNamingChildren();
         return std::move(m_script);
     }
 
@@ -125,6 +126,11 @@ private:
     void dropViewsAndTables() {
         PWSQL sql = m_request;
         sql.standaloneIndexesAndViews = true;
+        // The server holds a rule to what its text names, so the rules go before any view or table.
+        for (PWModelTable* table : m_marked) {
+            if (!sql.withRules || !supports(PropertyRule)) break;
+            for (PWModelRule* rule : *table->getRules()) rule->getDropSQL(inSchemaOf(*table, sql));
+        }
         for (PWModelView* view : m_views.drop) view->getDropSQL(inSchemaOf(*view, sql));
 
         // A table goes before those that its held keys refer to, and the keys, indexes and uniques at either end of
@@ -164,7 +170,6 @@ private:
         drop(sql.withChecks, PropertyCheck, *table.getChecks());
         drop(sql.withExcludes, PropertyExclude, writable(*table.getExcludes()));
         sql.standaloneConstraints = false;
-        drop(sql.withRules, PropertyRule, *table.getRules());
         drop(sql.withTriggers, PropertyTrigger, *table.getTriggers());
         sql.standaloneConstraints = true;
         if (withKeys && sql.withPrimaryKey && supports(PropertyTableFieldPrimaryKey) &&
@@ -188,11 +193,16 @@ private:
         return !isMySQLFamily(m_model.getDatabaseType()) || std::ranges::none_of(columns, &PWModelField::getAutoInc);
     }
 
+    /// Rules, and PostgreSQL's triggers, may name any table or view, which the server looks up as it makes them.
+    bool triggersLater() const { return m_model.getDatabaseType() == DatabaseTypePostgreSQL; }
+
     void createTables() {
         PWSQL sql = m_request;
         sql.inCreateTable = true;
         // SQLite cannot add a foreign key later.
         sql.withForeignKeys = m_model.getDatabaseType() == DatabaseTypeSQLite;
+        sql.withRules = false;
+        sql.withTriggers = sql.withTriggers && !triggersLater();
         for (PWModelTable* table : m_creationOrder) {
             m_failure.note(table->getCreateSQL(inSchemaOf(*table, sql)), m_model);
             flush(sql);
@@ -215,6 +225,21 @@ private:
         sql.standaloneIndexesAndViews = true;
         for (PWModelView* view : m_views.create) {
             m_failure.note(view->getCreateSQL(inSchemaOf(*view, sql)), m_model);
+            flush(sql);
+        }
+    }
+
+    void createNamingChildren() {
+        PWSQL sql = m_request;
+        const auto create = [&](bool wanted, PWModelObjectProperty kind, const auto& children) {
+            if (!wanted || !supports(kind)) return;
+            for (auto* child : children) m_failure.note(child->getCreateSQL(sql), m_model);
+        };
+        for (PWModelTable* table : m_creationOrder) {
+            inSchemaOf(*table, sql);
+            create(sql.withRules && m_model.getDatabaseType() == DatabaseTypePostgreSQL, PropertyRule,
+                   *table->getRules());
+            create(sql.withTriggers && triggersLater(), PropertyTrigger, *table->getTriggers());
             flush(sql);
         }
     }

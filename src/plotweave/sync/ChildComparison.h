@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <ranges>
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@ struct Placement {
     Phase drop;         ///< The drop of a child that only the database has.
     Phase replacement;  ///< The drop of a changed child that is then created again.
     Phase rest;
+    /// For a child that its writer replaces in place: a changed one is dropped in `replacement` as well, since what
+    /// the old one names may go before `rest`, and what the new one names may come only then.
+    bool dropsBeforeReplacing = false;
 };
 
 constexpr Placement allIn(Phase phase) {
@@ -86,8 +90,15 @@ public:
         const PWStatus status = existing->getAlterSQL(sql, wanted);
         noteFailure(status, *wanted);
         mark(*wanted, *existing, !sql.empty() || failed(status));
-        for (PWSQLQuery& statement : m_script.statementsOf(sql)) {
-            // A creation belongs to the wanted object, and a change in place to both.
+        std::vector<PWSQLQuery> statements = m_script.statementsOf(sql);
+        // A creation belongs to the wanted object, and a change in place to both.
+        const auto isCreation = [&](const PWSQLQuery& statement) {
+            return statement.object == wanted && !statement.secondObject;
+        };
+        if (m_placement.dropsBeforeReplacing && std::ranges::any_of(statements, isCreation)) {
+            writeDrop(*existing, m_placement.replacement);
+        }
+        for (PWSQLQuery& statement : statements) {
             const bool isDrop = statement.object == existing && !statement.secondObject;
             m_script.add(isDrop ? m_placement.replacement : m_placement.rest, std::move(statement));
         }
@@ -97,11 +108,7 @@ public:
     template <class T>
     bool drop(T* existing) {
         markOneSided(*existing);
-        PWSQL sql = buffer();
-        sql.defaultSchemaName = m_existingSchema;
-        existing->getDropSQL(sql);
-        m_script.add(m_placement.drop, sql);
-        return !sql.empty();
+        return writeDrop(*existing, m_placement.drop);
     }
 
     template <class Wanted, class Existing>
@@ -162,6 +169,15 @@ public:
     }
 
 private:
+    template <class T>
+    bool writeDrop(T& existing, Phase phase) {
+        PWSQL sql = buffer();
+        sql.defaultSchemaName = m_existingSchema;
+        existing.getDropSQL(sql);
+        m_script.add(phase, sql);
+        return !sql.empty();
+    }
+
     /// Those that cannot be written count as failures where they are `wanted`.
     template <class T>
     std::vector<NameGroup<T>> group(std::span<T* const> children, const PWSQLParams& textParams, bool wanted) {

@@ -24,6 +24,9 @@ constexpr Placement kConstraints{Phase::ConstraintDrops, Phase::ConstraintDrops,
 constexpr Placement kTriggers{Phase::IndexAndTriggerDrops, Phase::ConstraintDrops, Phase::Table};
 /// Where a trigger never keeps a column from changing.
 constexpr Placement kLooseTriggers{Phase::IndexAndTriggerDrops, Phase::Table, Phase::Table};
+/// A PostgreSQL trigger may name another table, which must be there.
+constexpr Placement kPostgreSQLTriggers{Phase::IndexAndTriggerDrops, Phase::ConstraintDrops, Phase::Rules};
+constexpr Placement kRules{Phase::RuleDrops, Phase::RuleDrops, Phase::Rules, true};
 
 /// For what SQLite changes only by rebuilding the table.
 Placement unlessRebuilt(DatabaseType type, const Placement& placement) {
@@ -135,13 +138,15 @@ PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTa
 PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTable* target) {
     if (!m_options.trigger || !targetSupports(PropertyTrigger)) return PWModelSyncStatusIdentical;
     const bool loose = isMySQLFamily(m_type) || m_type == DatabaseTypeSQLite;
-    return childrenOf(source, target, loose ? kLooseTriggers : kTriggers)
-        .byName(*source->getTriggers(), *target->getTriggers());
+    const Placement& placement = loose                              ? kLooseTriggers
+                                 : m_type == DatabaseTypePostgreSQL ? kPostgreSQLTriggers
+                                                                    : kTriggers;
+    return childrenOf(source, target, placement).byName(*source->getTriggers(), *target->getTriggers());
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable* target) {
     if (!m_options.rule) return PWModelSyncStatusIdentical;
-    return childrenOf(source, target, kConstraints).byName(*source->getRules(), *target->getRules());
+    return childrenOf(source, target, kRules).byName(*source->getRules(), *target->getRules());
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelView* source, PWModelView* target) {

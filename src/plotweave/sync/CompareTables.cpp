@@ -4,8 +4,11 @@
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/sql/DependencyOrder.h"
+#include "plotweave/sync/ChildComparison.h"
 #include "plotweave/sync/OwnerComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
 #include "plotweave/sync/SyncScript.h"
@@ -82,8 +85,20 @@ PWSQL PWSyncModel::creationBufferFor(const PWModelTable* table) const {
 
 void PWSyncModel::createTable(PWModelTable* table) {
     PWSQL sql = creationBufferFor(table);
+    const bool triggersLater = m_type == DatabaseTypePostgreSQL;
+    sql.withRules = false;
+    sql.withTriggers = sql.withTriggers && !triggersLater;
     m_script->failure().note(table->getCreateSQL(sql), *m_source);
     m_script->add(Phase::Table, sql);
+
+    // What may name any table or view comes once all are made.
+    ChildComparison late = childrenOf(table, table, allIn(Phase::Rules));
+    for (PWModelRule* rule : *table->getRules()) {
+        if (m_options.rule) late.create(rule);
+    }
+    for (PWModelTrigger* trigger : *table->getTriggers()) {
+        if (m_options.trigger && triggersLater) late.create(trigger);
+    }
 
     if (!m_options.foreignKey || sql.withForeignKeys) return;
     ChildComparison keys = childrenOf(table, table, allIn(Phase::ForeignKeys));

@@ -14,6 +14,7 @@ namespace plotweave {
 /// before it, and what is built on a change comes after it.
 enum class Phase {
     ForeignKeyDrops,
+    RuleDrops,  ///< The server holds a rule to what its text names, so those go before any view or table.
     ViewDrops,
     IndexAndTriggerDrops,  ///< Those of the last table first.
 
@@ -28,6 +29,9 @@ enum class Phase {
 
     TableDrops,
     Views,
+    /// Rules, and PostgreSQL's triggers, whose texts may name any table or view: the server looks those up as it
+    /// makes each one.
+    Rules,
     PrimaryKeys,
     ForeignKeys,
 

@@ -70,11 +70,22 @@ TEST_F(TableRecord, LoadingPassesOverWhatItCannotResolve) {
     EXPECT_EQ(loaded->modelFieldAtIndex(0)->getContainInIndex(), 1);
 }
 
-TEST_F(TableRecord, AnIndexWhoseNameIsTakenGetsANumber) {
+TEST_F(TableRecord, AChildWhoseNameIsTakenGetsANumber) {
     addIndex("ix", a);
     const PWModelTable* loaded = load(R"(name: "u" index { name: "ix" indexType: 0 }
-                                                   index { name: "ix" indexType: 0 schema: "own" })");
+                                                   index { name: "ix" indexType: 0 schema: "own" }
+        unique { name: "ix" } unique { name: "uq" } unique { name: "uq" } unique { name: "" } unique { name: "" }
+        checkConstraint { name: "ck" expression: "a > 0" } checkConstraint { name: "ck" expression: "a > 1" }
+        exclude { name: "ix" }
+        rule { name: "r" eventType: "DELETE" doInstead: true } rule { name: "r" eventType: "UPDATE" doInstead: true }
+        trigger { name: "tr" statement: "" } trigger { name: "tr" statement: "" })");
     EXPECT_THAT(namesOf(*loaded->getIndexes()), ElementsAre("ix_copy_1", "ix"));
+    // PostgreSQL holds the names of indexes, uniques and exclusion constraints across the schema.
+    EXPECT_THAT(namesOf(*loaded->getUniques()), ElementsAre("ix_copy_2", "uq", "uq_copy_1", "", ""));
+    EXPECT_THAT(namesOf(*loaded->getChecks()), ElementsAre("ck", "ck_copy_1"));
+    EXPECT_THAT(namesOf(*loaded->getExcludes()), ElementsAre("ix_copy_3"));
+    EXPECT_THAT(namesOf(*loaded->getRules()), ElementsAre("r", "r_copy_1"));
+    EXPECT_THAT(namesOf(*loaded->getTriggers()), ElementsAre("tr", "tr_copy_1"));
 }
 
 TEST_F(TableRecord, AnIndexEntryThatWasGivenAColumnReloadsWithIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -64,6 +65,14 @@ const PWModelObject* Constraint::rivalFor(const char* name) const {
 void Constraint::loadName(const std::string& name) {
     // Any number of constraints may be nameless, and each is created so before it loads.
     if (name.empty() && getName() && nameText().empty()) return;
+    // A name that another object holds, as a file written under other rules may have it, gets a number, as an index's
+    // does, rather than being lost.
+    if (!name.empty() && rivalFor(name.c_str())) {
+        const PWModel& model = *getModel();
+        const NameRequest request{getObjectType(), name, m_owner->nameText(), namingSchema(), this};
+        setName(availableName(model, request, model.copySeparator()).c_str());
+        return;
+    }
     setName(name.c_str());
 }
 

@@ -2,7 +2,6 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
-#include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -219,14 +218,7 @@ PWStatus PWModelTrigger::load(const GModelTrigger* record) {
     if (record->has_definitiontype()) setDefinitionType(static_cast<PWModelMSTriggerType>(record->definitiontype()));
     m_fields.load(record->triggerfield(), this);
 
-    // The name comes last, since it is tested in the trigger's own schema. A trigger is of no use without one.
-    if (record->has_name()) {
-        std::string name = record->name();
-        if (!name.empty() && rivalFor(name.c_str())) {
-            const PWModel& model = *getModel();
-            name = model.getAvailableTriggerName(name, model.copySeparator(), owner()->nameText(), namingSchema());
-        }
-        loadName(name);
-    }
+    // The name comes last, since it is tested in the trigger's own schema.
+    if (record->has_name()) loadName(record->name());
     return PWStatusSuccess;
 }

@@ -60,10 +60,11 @@ public:
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
     std::string formatDBSchemaIdent(bool qualify) const;
     /// Moves the table, rewrites the views that read it and deletes a schema that is left empty, as one step. Refuses a
-    /// schema of another model with `PWStatusModelDBSchemaNotExist`.
+    /// schema of another model with `PWStatusModelDBSchemaNotExist`, and one where the name of the table or of one of
+    /// its indexes, constraints, rules or triggers is taken, by the rule that creating it there would follow, with
+    /// `PWStatusNameUsedByOtherObject` and that name.
     PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
-    /// The same by name (null or empty: no schema), creating a schema that does not exist. Refuses a schema that has
-    /// a table or view of this table's name.
+    /// The same by name (null or empty: no schema), creating a schema that does not exist.
     PWStatus cmdSetModelDBSchema(const char* schemaName, CMDList* commands = nullptr);
 
     // Children. The seven lists work alike:

@@ -75,7 +75,7 @@ public:
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
     /// another model with `PWStatusModelDBSchemaNotExist`.
     PWStatus cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
-    /// Also creates the schema if need be. Refused when a table or view there has this view's name.
+    /// Also creates the schema if need be. Refused when this view's name is taken there, as a new view's would be.
     PWStatus cmdSetModelDBSchema(const char* schemaName, CMDList* commands = nullptr);
 
     // The SELECT text.
