@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/platform/CGContext.h"
 #include "support/PagedSheet.h"
 #include "support/TestViewer.h"
@@ -210,6 +212,28 @@ TEST_F(Viewer, PaintsTheSheetInItsSurroundWhichAFilterDarkens) {
     EXPECT_TRUE(isNear(viewer.screenshot().at({5, 5}), 0x6A6A6A));
     viewer.clearFilter();
     EXPECT_TRUE(viewer.screenshot() == plain);
+}
+
+// A box that the rectangle cuts leaves out the rows that cannot show in it, so a host that does not clip must not
+// see the rest of the box drawn without them.
+TEST_F(Viewer, PaintsNothingOutsideTheDirtyRectangle) {
+    PWModelTable* table = nullptr;
+    model.cmdCreateModelTable(&table, "t", "");
+    for (const char* name : {"a", "b", "c", "d"}) {
+        PWModelField* field = nullptr;
+        table->createModelField(&field, name);
+    }
+    PWDiagramTable* box = nullptr;
+    diagram->createDiagramTableFromModelTable(&box, nullptr, table, {100, 100}, true, true);
+    const _PWRect frame = viewer.sheetToControl(box->getRect());
+    const _PWRect dirty = PWMakeRect(PWMinX(frame) - 5, PWMinY(frame) - 5, PWWidth(frame) + 10, PWHeight(frame) / 3);
+
+    const Picture window({1000, 800});
+    CGContext context(window.context());
+    viewer.paintMacOSX(&context, dirty);
+
+    EXPECT_TRUE(PWContainsRect(dirty, window.inkBounds())) << "ink beyond the rectangle";
+    EXPECT_FALSE(PWIsEmptyRect(window.inkBounds()));
 }
 
 TEST_F(Viewer, PaintsUnderTheHostsTransformationAndLeavesItsContextAlone) {

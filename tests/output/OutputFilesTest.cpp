@@ -143,6 +143,10 @@ TEST_F(OutputFiles, AReplacedFileKeepsItsPermissionsAndADeviceIsWrittenDirectly)
 }
 
 TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
+    // Short boxes end in a count of the rows left out.
+    for (PWDiagramObject* box : {diagram->getShapes()->at(0), diagram->getShapes()->back()}) {
+        ASSERT_EQ(box->setRect(PWMakeRect(PWMinX(box->getRect()), PWMinY(box->getRect()), 180, 90)), PWStatusSuccess);
+    }
     const _PWRect used = usedArea();
     ASSERT_GT(PWHeight(used), 200);
     const auto narrow = [&](PWPaintType type) {
@@ -158,11 +162,19 @@ TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
         return to;
     };
 
+    const auto paintedInBands = [&] {
+        ImageBands bands = narrow(PWPaintTypePNG);
+        return Picture::loadPNG(
+            encode([&](std::FILE* file) { return plotweave::writePNG(file, used.size, bands.rows()); }));
+    };
+    // A box that an edge cuts draws only its rows near that edge, and each notation lays the rows out its own way.
+    for (const PWDiagramNotation notation : {PWDiagramNotationSimple, PWDiagramNotationIDEF1X, PWDiagramNotationUML,
+                                             PWDiagramNotationClassic, PWDiagramNotationDefault}) {
+        ASSERT_EQ(diagram->setDiagramNotation(notation), PWStatusSuccess);
+        EXPECT_EQ(paintedInBands(), renderDiagram(*diagram, used)) << notation;
+    }
+
     const Picture whole = renderDiagram(*diagram, used);
-    ImageBands pngBands = narrow(PWPaintTypePNG);
-    EXPECT_EQ(Picture::loadPNG(
-                  encode([&](std::FILE* file) { return plotweave::writePNG(file, used.size, pngBands.rows()); })),
-              whole);
     ASSERT_EQ(writePNG(path), PWStatusSuccess);
     EXPECT_EQ(Picture::loadPNG(path), whole);
 

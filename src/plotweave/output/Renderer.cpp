@@ -20,7 +20,12 @@ void render(PWDiagram& diagram, const PWPaintConfig& config, _PWRect sheetRect) 
 }
 
 void renderDeviceRect(PWDiagram& diagram, const PWPaintConfig& config, _PWRect deviceRect) {
-    if (!PWIsEmptyRect(deviceRect)) render(diagram, config, Viewport{config.origin, config.zoom}.toSheet(deviceRect));
+    if (PWIsEmptyRect(deviceRect)) return;
+    // An object that the rectangle cuts draws only what can show in it, so nothing may show beyond it.
+    const SavedState saved(config.context);
+    addRect(config.context, deviceRect);
+    cairo_clip(config.context);
+    render(diagram, config, Viewport{config.origin, config.zoom}.toSheet(deviceRect));
 }
 
 void renderToPrinter(PWDiagram& diagram, const CGContext& context, _PWRect printable, int dotsPerInch) {

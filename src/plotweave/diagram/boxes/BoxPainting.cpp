@@ -40,6 +40,11 @@ PWColor PWDiagramTableBase::borderColor() const {
     return notation() == PWDiagramNotationClassic ? kClassicBorderColor : m_titleBarColor;
 }
 
+bool PWDiagramTableBase::mayShow(_PWRect part, _PWRect shown) const {
+    const int reach = getColumnHeight();
+    return PWIntersectsRect(PWInsetRect(part, -reach, -reach), shown);
+}
+
 void PWDiagramTableBase::strokeHighlight(PWPaintConfig config, double width) const {
     if (showsHalo(*this, config)) strokeHalo(config.context, width, CAIRO_LINE_JOIN_MITER, m_highlightColor);
 }

@@ -142,6 +142,10 @@ protected:
     // Painting.
 
     PWColor borderColor() const;
+    /// Whether what is drawn for `part` of the box can show in `shown`, the part of the sheet being painted. Text
+    /// reaches a little beyond the row or bar that it is centred in, so a part counts from a row's height away. A box
+    /// that a band's or a repaint's edge cuts thus draws again only what lies near the edge.
+    bool mayShow(_PWRect part, _PWRect shown) const;
     /// The outline that a highlighted box shows on screen, drawn along the current path, which is kept.
     void strokeHighlight(PWPaintConfig config, double width) const;
     /// Draws the title centred in `rect`, unless an editor covers it.

@@ -33,7 +33,8 @@ public:
     /// The border, and the line under the title.
     void paintLayoutClip(PWPaintConfig config, int x, int y, int width, int height) const;
     void paintTitleBar(PWPaintConfig config, int x, int y, int width, int height) const;
-    void paintColumns(PWPaintConfig config, int x, int y, int width, int height) const;
+    /// Draws the rows that can show in `shown`.
+    void paintColumns(PWPaintConfig config, int x, int y, int width, int height, _PWRect shown) const;
     void paintColumn(PWPaintConfig config, int x, int y, int width, int height, const PWParsedObject* column) const;
     void paintColumnMore(PWPaintConfig config, int x, int y, int width, int height, int count) const;
 

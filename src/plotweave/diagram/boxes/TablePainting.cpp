@@ -50,7 +50,7 @@ void paintIcon(cairo_t* cr, cairo_surface_t* icon, _PWRect row) {
 
 }  // namespace
 
-void PWDiagramTable::paintDefault(PWPaintConfig config, _PWRect /*rect*/) {
+void PWDiagramTable::paintDefault(PWPaintConfig config, _PWRect rect) {
     cairo_t* cr = config.context;
     const SavedState saved(cr);
     const _PWRect title = titleRect();
@@ -64,12 +64,12 @@ void PWDiagramTable::paintDefault(PWPaintConfig config, _PWRect /*rect*/) {
     paintLayoutClip(config, x, PWMinY(outline), width, PWHeight(outline));
     if (!titleInside) {
         cairo_new_path(cr);
-        paintTitleBar(config, x, y, width, titleHeight);
+        if (mayShow(title, rect)) paintTitleBar(config, x, y, width, titleHeight);
         addOutline(cr, outline);
     }
     cairo_clip(cr);
-    if (titleInside) paintTitleBar(config, x, y, width, titleHeight);
-    if (notation() != PWDiagramNotationSimple) paintColumns(config, x, PWMinY(rows), width, PWHeight(rows));
+    if (titleInside && mayShow(title, rect)) paintTitleBar(config, x, y, width, titleHeight);
+    if (notation() != PWDiagramNotationSimple) paintColumns(config, x, PWMinY(rows), width, PWHeight(rows), rect);
     cairo_new_path(cr);
 }
 
@@ -121,7 +121,7 @@ void PWDiagramTable::paintTitleBar(PWPaintConfig config, int x, int y, int width
     paintTitleText(cr, bar, simple);
 }
 
-void PWDiagramTable::paintColumns(PWPaintConfig config, int x, int y, int width, int height) const {
+void PWDiagramTable::paintColumns(PWPaintConfig config, int x, int y, int width, int height, _PWRect shown) const {
     cairo_t* cr = config.context;
     FillRect(cr, PWMakeRect(x, y, width, height), kRowsBackgroundColor);
 
@@ -129,18 +129,19 @@ void PWDiagramTable::paintColumns(PWPaintConfig config, int x, int y, int width,
     const auto keyCount = static_cast<int>(std::count_if(columns.begin(), columns.end(), isKeyColumn));
     if (m_dragField) std::erase(columns, m_dragField->getSourceField());
     const auto count = static_cast<int>(columns.size());
-    const int shown = rowsThatFit(count, height);
+    const int fitting = rowsThatFit(count, height);
     const int rowHeight = getColumnHeight();
     const auto topOf = [&, top = y + getNotationOffset()](int row) { return top + row * rowHeight; };
 
-    for (int row = 0; row < shown; ++row) {
+    for (int row = 0; row < fitting; ++row) {
+        if (!mayShow(PWMakeRect(x, topOf(row), width, rowHeight), shown)) continue;
         if (isRowHighlighted(row) && getModel()->getHighlight()) {
             FillRect(cr, PWMakeRect(x, topOf(row), width, rowHeight), kHighlightedRowColor);
         }
         paintColumn(config, x, topOf(row), width, rowHeight, columns[row]);
     }
-    if (shown < count)
-        paintColumnMore(config, x + rowIndent(), topOf(shown), width - rowIndent(), rowHeight, count - shown);
+    if (fitting < count && mayShow(PWMakeRect(x, topOf(fitting), width, rowHeight), shown))
+        paintColumnMore(config, x + rowIndent(), topOf(fitting), width - rowIndent(), rowHeight, count - fitting);
     if (notation() == PWDiagramNotationIDEF1X) paintKeySeparator(cr, x, topOf(keyCount), width);
     if (m_dragField && m_dropRow >= 0) paintDropMarker(cr, x, topOf(m_dropRow), width);
 }

@@ -52,7 +52,7 @@ void addRowsArea(cairo_t* cr, _PWRect rect, PWDiagramNotation notation) {
 
 }  // namespace
 
-void PWDiagramView::paintDefault(PWPaintConfig config, _PWRect /*rect*/) {
+void PWDiagramView::paintDefault(PWPaintConfig config, _PWRect rect) {
     const _PWRect inner = getInnerRect();
     const auto [x, y] = inner.origin;
     const int rowsTop = PWMaxY(titleRect());
@@ -60,9 +60,10 @@ void PWDiagramView::paintDefault(PWPaintConfig config, _PWRect /*rect*/) {
     const int outlineTop = notation() == PWDiagramNotationIDEF1X ? rowsTop : y;
 
     cairo_new_path(config.context);
-    paintTitleBar(config, x, y, PWWidth(inner), rowsTop - y);
+    if (mayShow(rectFromEdges(x, y, PWMaxX(inner), rowsTop), rect))
+        paintTitleBar(config, x, y, PWWidth(inner), rowsTop - y);
     if (notation() != PWDiagramNotationSimple)
-        paintColumns(config, x, rowsTop, PWWidth(inner), PWMaxY(inner) - rowsTop);
+        paintColumns(config, x, rowsTop, PWWidth(inner), PWMaxY(inner) - rowsTop, rect);
     paintLayoutClip(config, x, outlineTop, PWWidth(inner), PWMaxY(inner) - outlineTop);
 }
 
@@ -108,7 +109,7 @@ void PWDiagramView::paintLayoutClip(PWPaintConfig config, int x, int y, int widt
     cairo_stroke(cr);
 }
 
-void PWDiagramView::paintColumns(PWPaintConfig config, int x, int y, int width, int height) const {
+void PWDiagramView::paintColumns(PWPaintConfig config, int x, int y, int width, int height, _PWRect shown) const {
     constexpr int kMoreIndent = 2 * kRowPadding;
     cairo_t* cr = config.context;
     const SavedState saved(cr);
@@ -117,13 +118,17 @@ void PWDiagramView::paintColumns(PWPaintConfig config, int x, int y, int width, 
     FillRect(cr, PWMakeRect(x, y, width, height), kRowsBackgroundColor);
 
     const std::vector<PWParsedObject*>& columns = *m_view->getParsedFields();
-    const int shown = rowsThatFit(rowCount(), height);
+    const int fitting = rowsThatFit(rowCount(), height);
     const int rowHeight = getColumnHeight();
     const int top = y + getNotationOffset();
-    for (int row = 0; row < shown; ++row) paintColumn(config, x, top + row * rowHeight, width, rowHeight, columns[row]);
-    if (shown < rowCount()) {
-        paintColumnMore(config, x + kMoreIndent, top + shown * rowHeight, width - kMoreIndent, rowHeight,
-                        rowCount() - shown);
+    for (int row = 0; row < fitting; ++row) {
+        const _PWRect rowRect = PWMakeRect(x, top + row * rowHeight, width, rowHeight);
+        if (mayShow(rowRect, shown)) paintColumn(config, x, PWMinY(rowRect), width, rowHeight, columns[row]);
+    }
+    // The count of the rest may wrap, down to the bottom.
+    const int moreTop = top + fitting * rowHeight;
+    if (fitting < rowCount() && mayShow(rectFromEdges(x, moreTop, x + width, y + height), shown)) {
+        paintColumnMore(config, x + kMoreIndent, moreTop, width - kMoreIndent, rowHeight, rowCount() - fitting);
     }
     cairo_new_path(cr);
     if (notation() == PWDiagramNotationIDEF1X) paintKeySeparator(cr, x, top, width);
