@@ -475,6 +475,62 @@ TEST(ServerSyncMariaDB, LargeObjectDefaultsReachTheServerAndConverge) {
     EXPECT_THAT(again.script(), testing::IsEmpty());
 }
 
+/// Names the indexes and foreign keys of the target's table as the server reports them.
+void readNamesBack(Database& live, PWModelTable& table) {
+    const std::string ofTable = " = DATABASE() AND table_name = '" + table.nameText() + "'";
+    while (table.numberOfModelIndexes() > 0) table.cmdDeleteModelIndex(table.modelIndexAtIndex(0));
+    PWModelIndex* index = nullptr;
+    for (const Row& row : live.query("SELECT index_name, column_name FROM information_schema.statistics"
+                                     " WHERE index_name <> 'PRIMARY' AND table_schema" +
+                                     ofTable + " ORDER BY index_name, seq_in_index")) {
+        if (!index || !index->hasName(row[0].c_str())) table.createModelIndex(&index, row[0].c_str());
+        index->addModelIndexField(table.modelFieldWithName(row[1].c_str()));
+    }
+    const Row keys = live.column(
+        "SELECT constraint_name FROM information_schema.referential_constraints"
+        " WHERE constraint_schema" +
+        ofTable);
+    const std::vector<PWModelRelation*>& relations = table.getModel()->relationsFrom(&table);
+    ASSERT_EQ(keys.size(), relations.size());
+    if (!keys.empty()) relations.front()->setName(keys.front().c_str());
+}
+
+TEST(ServerSyncMariaDB, AForeignKeyThatTheServerNamedKeepsTheNameOfItsIndex) {
+    const DatabaseType type = DatabaseTypeMariaDB;
+    const std::string parents = "table p1 id; key id; table p2 id; key id; table c id p; key id; index p p; ";
+    // As the server reports the key and the index that it made for it.
+    const std::string existing = parents + "fk c_ibfk_1 p p1 id";
+    const std::pair<const char*, std::string> changes[] = {
+        {"another table", parents + "fk c_ibfk_1 p p2 id"},
+        {"an action", parents + "fk c_ibfk_1 p p1 id CASCADE"},
+        {"another name", parents + "fk c_fk p p1 id"},
+    };
+    for (const auto& [what, wanted] : changes) {
+        SCOPED_TRACE(what);
+        Database live(type);
+        ASSERT_TRUE(
+            live.run("CREATE TABLE p1 (id int PRIMARY KEY); CREATE TABLE p2 (id int PRIMARY KEY);"
+                     "CREATE TABLE c (id int PRIMARY KEY, p int, FOREIGN KEY (p) REFERENCES p1 (id))"));
+        Comparison comparison(type, existing, wanted, factsOf(live, type));
+        readNamesBack(live, tableOf(comparison.target(), "c"));
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, wanted));
+        EXPECT_EQ(live.catalogue(), fresh.catalogue());
+        Comparison again(type, wanted, wanted, factsOf(live, type));
+        readNamesBack(live, tableOf(again.target(), "c"));
+        EXPECT_THAT(again.script(), testing::IsEmpty());
+    }
+    // Older servers cannot rename an index, and MySQL cannot do so only if it exists.
+    for (const auto& [server, release] : {std::pair{DatabaseTypeMariaDB, version(10, 5, 1)}, {DatabaseTypeMySQL, 0}}) {
+        Comparison older(server, existing, changes[0].second);
+        if (release > 0) older.sync.setServerVersion(release);
+        EXPECT_THAT(older.script(), testing::Each(testing::Not(testing::HasSubstr("RENAME INDEX"))));
+    }
+}
+
 TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
     const char* design = "table t a b:text; table u c:lob";
     Database live(DatabaseTypeMariaDB);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -110,6 +111,13 @@ private:
         for (std::size_t i = 1; i < words.size(); ++i) index->addModelIndexField(column(words[i]));
     }
 
+    bool hasIndexOn(const std::string& name) const {
+        return std::ranges::any_of(*m_table->getIndexes(), [&](const PWModelIndex* index) {
+            return index->numberOfModelIndexFields() > 0 &&
+                   index->modelIndexFieldAtIndex(0)->getField() == column(name);
+        });
+    }
+
     void unique(const Words& words) {
         PWModelUnique* unique = nullptr;
         m_table->createModelUnique(&unique, words[0].c_str());
@@ -155,7 +163,7 @@ private:
     void foreignKey(const Words& words) {
         const std::string key = words[0] == "-" ? "" : words[0];
         // Else MySQL adds an index of its own, which outlives the key.
-        if (isMySQLFamily(m_type))
+        if (isMySQLFamily(m_type) && !hasIndexOn(words[1]))
             index({(key.empty() ? m_table->nameText() + "_" + words[1] : key) + "_ix", words[1]});
         m_links.emplace_back([this, words, key, table = m_table] {
             const auto [name, schema] = nameAndSchema(words[2]);
