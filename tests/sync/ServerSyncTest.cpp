@@ -376,6 +376,49 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
                 testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
 }
 
+TEST(ServerSyncSQLite, KeysUniquesAndChecksWithoutANameMatchTheirLikes) {
+    const DatabaseType type = DatabaseTypeSQLite;
+    const std::string table = "table p id; key id; table c id p n m; ";
+    const std::string keys = "fk - p p id CASCADE; fk - m p id; ";
+    const std::string uniques = "unique - n; unique - n m; ";
+    const std::string checks = "check - n > 0; check - m > 0";
+    const std::string existing = table + keys + uniques + checks;
+    const struct {
+        const char* what;
+        std::string wanted;
+        bool rebuilds;
+    } cases[] = {
+        {"the same", existing, false},
+        {"in another order",
+         table + "check - m > 0; check - n > 0; unique - n m; unique - n; fk - m p id; fk - p p id CASCADE", false},
+        {"a check changes", table + keys + uniques + "check - n > 1; check - m > 0", true},
+        {"a check goes", table + keys + uniques + "check - n > 0", true},
+        {"a key's action changes", table + "fk - p p id; fk - m p id; " + uniques + checks, true},
+        {"a key goes", table + "fk - m p id; " + uniques + checks, true},
+        {"a unique changes", table + keys + "unique - n; unique - m; " + checks, true},
+        {"a key takes a name", table + "fk c_fk p p id CASCADE; fk - m p id; " + uniques + checks, true},
+    };
+    const char* text = "SELECT sql FROM sqlite_schema WHERE name = 'c'";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database live(type);
+        ASSERT_TRUE(create(live, type, existing));
+        const Row before = live.column(text);
+        Comparison comparison(type, existing, c.wanted, {"main"});
+        const std::vector<std::string> script = comparison.script();
+        SCOPED_TRACE(testing::PrintToString(script));
+        EXPECT_EQ(script.empty(), !c.rebuilds);
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, c.wanted));
+        EXPECT_THAT(catalogueWithoutBackups(live), testing::ContainerEq(fresh.catalogue()));
+        EXPECT_EQ(live.column(text), c.rebuilds ? fresh.column(text) : before);
+        // The database, read back, is the design.
+        EXPECT_THAT(Comparison(type, c.wanted, c.wanted, {"main"}).script(), testing::IsEmpty());
+    }
+}
+
 PWModelTable& tableOf(PWModel& model, const char* name) {
     return *model.modelTableWithNameAndSchema(name, nullptr);
 }

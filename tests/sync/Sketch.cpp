@@ -52,6 +52,8 @@ private:
         return {word.substr(dot + 1), word.substr(0, dot)};
     }
 
+    static std::string nameOf(const std::string& word) { return word == "-" ? "" : word; }
+
     PWModelField* column(const std::string& name) const { return m_table->modelFieldWithName(name.c_str()); }
 
     void setType(PWModelField& field, const std::string& word) const {
@@ -120,7 +122,7 @@ private:
 
     void unique(const Words& words) {
         PWModelUnique* unique = nullptr;
-        m_table->createModelUnique(&unique, words[0].c_str());
+        m_table->createModelUnique(&unique, nameOf(words[0]).c_str());
         unique->setEnabled(true);
         for (std::size_t i = 1; i < words.size(); ++i) {
             unique->addModelUniqueField(column(words[i]), PWModelFieldOrderNone, "");
@@ -129,7 +131,7 @@ private:
 
     void check(const Words& words) {
         PWModelCheck* check = nullptr;
-        m_table->createModelCheck(&check, words[0].c_str());
+        m_table->createModelCheck(&check, nameOf(words[0]).c_str());
         check->setExpression(joined(words, 1));
     }
 
@@ -161,7 +163,7 @@ private:
     }
 
     void foreignKey(const Words& words) {
-        const std::string key = words[0] == "-" ? "" : words[0];
+        const std::string key = nameOf(words[0]);
         // Else MySQL adds an index of its own, which outlives the key.
         if (isMySQLFamily(m_type) && !hasIndexOn(words[1]))
             index({(key.empty() ? m_table->nameText() + "_" + words[1] : key) + "_ix", words[1]});
