@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string_view>
 #include <utility>
 
@@ -691,6 +692,70 @@ TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {
         ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
         EXPECT_THAT(live.column("SELECT sql FROM sqlite_schema WHERE name = 't'"),
                     testing::ElementsAre(testing::HasSubstr(c.definition)));
+    }
+}
+
+TEST(ServerSyncSQLite, AKeyHasTheNameOfTheDesignWhereverItsTableIsWritten) {
+    const DatabaseType type = DatabaseTypeSQLite;
+    const char* text = "SELECT sql FROM sqlite_schema WHERE name = 't'";
+    const auto named = [](const char* name) { return testing::ElementsAre(testing::HasSubstr(name)); };
+    const auto nameless = testing::ElementsAre(testing::Not(testing::HasSubstr("CONSTRAINT")));
+    const struct {
+        const char* what;
+        std::string existing;
+        std::string wanted;
+        const char* existingName;
+        const char* wantedName;
+        testing::Matcher<Row> reached;
+    } cases[] = {
+        {"exported", "", "table t id b; key id", "", "PK_t", named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"exported, counting", "", "table t id+ b; key id", "", "PK_t",
+         named(R"("id" INTEGER CONSTRAINT "PK_t" PRIMARY KEY AUTOINCREMENT)")},
+        {"exported without a name", "", "table t id b; key id", "", "", nameless},
+        {"created", "table u a", "table u a; table t id b; key id", "", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"given a name", "table t id b; key id", "table t id b; key id", "", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"renamed", "table t id b; key id", "table t id b; key id", "t_key", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        // The design that names no key leaves the name to the database, as every server names a key itself.
+        {"left to the database", "table t id b; key id", "table t id b; key id", "t_key", "",
+         named(R"(CONSTRAINT "t_key" PRIMARY KEY ("id"))")},
+    };
+    const auto nameKeys = [](PWModel& model, const char* name) {
+        if (PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr)) table->setModelPrimaryKeyName(name);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database live(type);
+        if (!c.existing.empty()) {
+            const auto before = makeModel(type);
+            sketch(*before, c.existing);
+            nameKeys(*before, c.existingName);
+            ASSERT_TRUE(live.run(exported(live, *before)));
+        }
+        if (c.existing.empty()) {
+            const auto design = makeModel(type);
+            sketch(*design, c.wanted);
+            nameKeys(*design, c.wantedName);
+            ASSERT_TRUE(live.run(exported(live, *design)));
+        } else {
+            Comparison comparison(type, c.existing, c.wanted, {"main"});
+            nameKeys(comparison.target(), c.existingName);
+            nameKeys(*comparison.source, c.wantedName);
+            SCOPED_TRACE(testing::PrintToString(comparison.script()));
+            ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        }
+        EXPECT_THAT(live.column(text), c.reached);
+
+        // The database, read back with the name that its table's text gives the key, is the design.
+        std::smatch found;
+        const std::string reached = live.column(text).at(0);
+        std::regex_search(reached, found, std::regex(R"re(CONSTRAINT "([^"]*)" PRIMARY KEY)re"));
+        Comparison again(type, c.wanted, c.wanted, {"main"});
+        nameKeys(again.target(), found.empty() ? "" : found[1].str().c_str());
+        nameKeys(*again.source, c.wantedName);
+        EXPECT_THAT(again.script(), testing::IsEmpty());
     }
 }
 
