@@ -152,7 +152,7 @@ public:
         using T = std::remove_pointer_t<std::ranges::range_value_t<Wanted>>;
         const std::vector<NameGroup<T>> existingGroups = group<T>(existing, textParams, false);
         for (const NameGroup<T>& own : group<T>(wanted, textParams, true)) {
-            if (const NameGroup<T>* counterpart = counterpartOf(own, existingGroups)) {
+            if (const NameGroup<T>* counterpart = groupPairedWith(own, existingGroups)) {
                 compareGroups(own, *counterpart);
             } else {
                 for (T* child : own.members) create(child);
@@ -184,7 +184,7 @@ private:
 
     /// The group of `existing` that `own` pairs with, or null.
     template <class T>
-    const NameGroup<T>* counterpartOf(const NameGroup<T>& own, const std::vector<NameGroup<T>>& existing) const {
+    const NameGroup<T>* groupPairedWith(const NameGroup<T>& own, const std::vector<NameGroup<T>>& existing) const {
         const T& first = *own.members.front();
         if (!first.nameText().empty()) {
             const int position = findGroupByName(&existing, first.getName(), m_caseSensitive);

@@ -94,6 +94,7 @@ PWModelSyncStatus PWSyncModel::DoCompareForeignKeys(PWModelTable* source, PWMode
     });
     if (m_type == DatabaseTypeSQLite) return keys.byText(wanted, existing);
     keys.byName(wanted, existing);
+    // After the keys that it adds.
     for (PWModelRelation* relation : wanted) {
         if (relation->getSyncStatus() == PWModelSyncStatusIdentical) continue;
         PWSQL sql = keys.buffer();

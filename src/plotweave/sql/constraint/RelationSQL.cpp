@@ -163,10 +163,10 @@ PWStatus plotweave::writeDefect(const PWModelRelation& relation) {
 
 void plotweave::addIndexNameKept(PWSQL& sql, PWModelRelation& key, const PWModelTable& existing) {
     const PWModelTable* table = key.getSourceTable();
-    if (failed(writeDefect(key)) || table->modelIndexWithName(key.getName())) return;
     const SQLContext out(sql, key, table);
     // Only MariaDB can rename an index if it exists.
     if (out.type() != DatabaseTypeMariaDB || !out.since(10, 5, 2) || !out.isNamed()) return;
+    if (failed(writeDefect(key)) || table->modelIndexWithName(key.getName())) return;
     for (const PWModelIndex* index : *table->getIndexes()) {
         if (isOnColumnsOf(*index, key) && existing.modelIndexWithName(index->getName())) {
             out.addClause("RENAME INDEX IF EXISTS " + out.name() + " TO " + out.quote(index->nameText()));
