@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string_view>
 #include <utility>
 
@@ -393,6 +394,49 @@ TEST(ServerSyncSQLite, TheLetterCaseOfNamesCanBeNoDifference) {
                 testing::ElementsAre(testing::HasSubstr("DROP INDEX"), testing::HasSubstr("coalesce(n, 'A')")));
 }
 
+TEST(ServerSyncSQLite, KeysUniquesAndChecksWithoutANameMatchTheirLikes) {
+    const DatabaseType type = DatabaseTypeSQLite;
+    const std::string table = "table p id; key id; table c id p n m; ";
+    const std::string keys = "fk - p p id CASCADE; fk - m p id; ";
+    const std::string uniques = "unique - n; unique - n m; ";
+    const std::string checks = "check - n > 0; check - m > 0";
+    const std::string existing = table + keys + uniques + checks;
+    const struct {
+        const char* what;
+        std::string wanted;
+        bool rebuilds;
+    } cases[] = {
+        {"the same", existing, false},
+        {"in another order",
+         table + "check - m > 0; check - n > 0; unique - n m; unique - n; fk - m p id; fk - p p id CASCADE", false},
+        {"a check changes", table + keys + uniques + "check - n > 1; check - m > 0", true},
+        {"a check goes", table + keys + uniques + "check - n > 0", true},
+        {"a key's action changes", table + "fk - p p id; fk - m p id; " + uniques + checks, true},
+        {"a key goes", table + "fk - m p id; " + uniques + checks, true},
+        {"a unique changes", table + keys + "unique - n; unique - m; " + checks, true},
+        {"a key takes a name", table + "fk c_fk p p id CASCADE; fk - m p id; " + uniques + checks, true},
+    };
+    const char* text = "SELECT sql FROM sqlite_schema WHERE name = 'c'";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database live(type);
+        ASSERT_TRUE(create(live, type, existing));
+        const Row before = live.column(text);
+        Comparison comparison(type, existing, c.wanted, {"main"});
+        const std::vector<std::string> script = comparison.script();
+        SCOPED_TRACE(testing::PrintToString(script));
+        EXPECT_EQ(script.empty(), !c.rebuilds);
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, c.wanted));
+        EXPECT_THAT(catalogueWithoutBackups(live), testing::ContainerEq(fresh.catalogue()));
+        EXPECT_EQ(live.column(text), c.rebuilds ? fresh.column(text) : before);
+        // The database, read back, is the design.
+        EXPECT_THAT(Comparison(type, c.wanted, c.wanted, {"main"}).script(), testing::IsEmpty());
+    }
+}
+
 PWModelTable& tableOf(PWModel& model, const char* name) {
     return *model.modelTableWithNameAndSchema(name, nullptr);
 }
@@ -490,6 +534,62 @@ TEST(ServerSyncMariaDB, LargeObjectDefaultsReachTheServerAndConverge) {
         if (row[1] != "NULL") column->setDefault(row[1].c_str());
     }
     EXPECT_THAT(again.script(), testing::IsEmpty());
+}
+
+/// Names the indexes and foreign keys of the target's table as the server reports them.
+void readNamesBack(Database& live, PWModelTable& table) {
+    const std::string ofTable = " = DATABASE() AND table_name = '" + table.nameText() + "'";
+    while (table.numberOfModelIndexes() > 0) table.cmdDeleteModelIndex(table.modelIndexAtIndex(0));
+    PWModelIndex* index = nullptr;
+    for (const Row& row : live.query("SELECT index_name, column_name FROM information_schema.statistics"
+                                     " WHERE index_name <> 'PRIMARY' AND table_schema" +
+                                     ofTable + " ORDER BY index_name, seq_in_index")) {
+        if (!index || !index->hasName(row[0].c_str())) table.createModelIndex(&index, row[0].c_str());
+        index->addModelIndexField(table.modelFieldWithName(row[1].c_str()));
+    }
+    const Row keys = live.column(
+        "SELECT constraint_name FROM information_schema.referential_constraints"
+        " WHERE constraint_schema" +
+        ofTable);
+    const std::vector<PWModelRelation*>& relations = table.getModel()->relationsFrom(&table);
+    ASSERT_EQ(keys.size(), relations.size());
+    if (!keys.empty()) relations.front()->setName(keys.front().c_str());
+}
+
+TEST(ServerSyncMariaDB, AForeignKeyThatTheServerNamedKeepsTheNameOfItsIndex) {
+    const DatabaseType type = DatabaseTypeMariaDB;
+    const std::string parents = "table p1 id; key id; table p2 id; key id; table c id p; key id; index p p; ";
+    // As the server reports the key and the index that it made for it.
+    const std::string existing = parents + "fk c_ibfk_1 p p1 id";
+    const std::pair<const char*, std::string> changes[] = {
+        {"another table", parents + "fk c_ibfk_1 p p2 id"},
+        {"an action", parents + "fk c_ibfk_1 p p1 id CASCADE"},
+        {"another name", parents + "fk c_fk p p1 id"},
+    };
+    for (const auto& [what, wanted] : changes) {
+        SCOPED_TRACE(what);
+        Database live(type);
+        ASSERT_TRUE(
+            live.run("CREATE TABLE p1 (id int PRIMARY KEY); CREATE TABLE p2 (id int PRIMARY KEY);"
+                     "CREATE TABLE c (id int PRIMARY KEY, p int, FOREIGN KEY (p) REFERENCES p1 (id))"));
+        Comparison comparison(type, existing, wanted, factsOf(live, type));
+        readNamesBack(live, tableOf(comparison.target(), "c"));
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+        Database fresh(type);
+        ASSERT_TRUE(create(fresh, type, wanted));
+        EXPECT_EQ(live.catalogue(), fresh.catalogue());
+        Comparison again(type, wanted, wanted, factsOf(live, type));
+        readNamesBack(live, tableOf(again.target(), "c"));
+        EXPECT_THAT(again.script(), testing::IsEmpty());
+    }
+    // Older servers cannot rename an index, and MySQL cannot do so only if it exists.
+    for (const auto& [server, release] : {std::pair{DatabaseTypeMariaDB, version(10, 5, 1)}, {DatabaseTypeMySQL, 0}}) {
+        Comparison older(server, existing, changes[0].second);
+        if (release > 0) older.sync.setServerVersion(release);
+        EXPECT_THAT(older.script(), testing::Each(testing::Not(testing::HasSubstr("RENAME INDEX"))));
+    }
 }
 
 TEST(ServerSyncMariaDB, TablesAndColumnsThatNameNoCharsetOfTheirOwnAreNoDifference) {
@@ -609,6 +709,70 @@ TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {
         ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
         EXPECT_THAT(live.column("SELECT sql FROM sqlite_schema WHERE name = 't'"),
                     testing::ElementsAre(testing::HasSubstr(c.definition)));
+    }
+}
+
+TEST(ServerSyncSQLite, AKeyHasTheNameOfTheDesignWhereverItsTableIsWritten) {
+    const DatabaseType type = DatabaseTypeSQLite;
+    const char* text = "SELECT sql FROM sqlite_schema WHERE name = 't'";
+    const auto named = [](const char* name) { return testing::ElementsAre(testing::HasSubstr(name)); };
+    const auto nameless = testing::ElementsAre(testing::Not(testing::HasSubstr("CONSTRAINT")));
+    const struct {
+        const char* what;
+        std::string existing;
+        std::string wanted;
+        const char* existingName;
+        const char* wantedName;
+        testing::Matcher<Row> reached;
+    } cases[] = {
+        {"exported", "", "table t id b; key id", "", "PK_t", named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"exported, counting", "", "table t id+ b; key id", "", "PK_t",
+         named(R"("id" INTEGER CONSTRAINT "PK_t" PRIMARY KEY AUTOINCREMENT)")},
+        {"exported without a name", "", "table t id b; key id", "", "", nameless},
+        {"created", "table u a", "table u a; table t id b; key id", "", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"given a name", "table t id b; key id", "table t id b; key id", "", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        {"renamed", "table t id b; key id", "table t id b; key id", "t_key", "PK_t",
+         named(R"(CONSTRAINT "PK_t" PRIMARY KEY ("id"))")},
+        // The design that names no key leaves the name to the database, as every server names a key itself.
+        {"left to the database", "table t id b; key id", "table t id b; key id", "t_key", "",
+         named(R"(CONSTRAINT "t_key" PRIMARY KEY ("id"))")},
+    };
+    const auto nameKeys = [](PWModel& model, const char* name) {
+        if (PWModelTable* table = model.modelTableWithNameAndSchema("t", nullptr)) table->setModelPrimaryKeyName(name);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database live(type);
+        if (!c.existing.empty()) {
+            const auto before = makeModel(type);
+            sketch(*before, c.existing);
+            nameKeys(*before, c.existingName);
+            ASSERT_TRUE(live.run(exported(live, *before)));
+        }
+        if (c.existing.empty()) {
+            const auto design = makeModel(type);
+            sketch(*design, c.wanted);
+            nameKeys(*design, c.wantedName);
+            ASSERT_TRUE(live.run(exported(live, *design)));
+        } else {
+            Comparison comparison(type, c.existing, c.wanted, {"main"});
+            nameKeys(comparison.target(), c.existingName);
+            nameKeys(*comparison.source, c.wantedName);
+            SCOPED_TRACE(testing::PrintToString(comparison.script()));
+            ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        }
+        EXPECT_THAT(live.column(text), c.reached);
+
+        // The database, read back with the name that its table's text gives the key, is the design.
+        std::smatch found;
+        const std::string reached = live.column(text).at(0);
+        std::regex_search(reached, found, std::regex(R"re(CONSTRAINT "([^"]*)" PRIMARY KEY)re"));
+        Comparison again(type, c.wanted, c.wanted, {"main"});
+        nameKeys(again.target(), found.empty() ? "" : found[1].str().c_str());
+        nameKeys(*again.source, c.wantedName);
+        EXPECT_THAT(again.script(), testing::IsEmpty());
     }
 }
 

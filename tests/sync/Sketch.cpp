@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -50,6 +51,8 @@ private:
         if (dot == std::string::npos) return {word, ""};
         return {word.substr(dot + 1), word.substr(0, dot)};
     }
+
+    static std::string nameOf(const std::string& word) { return word == "-" ? "" : word; }
 
     PWModelField* column(const std::string& name) const { return m_table->modelFieldWithName(name.c_str()); }
 
@@ -110,9 +113,16 @@ private:
         for (std::size_t i = 1; i < words.size(); ++i) index->addModelIndexField(column(words[i]));
     }
 
+    bool hasIndexOn(const std::string& name) const {
+        return std::ranges::any_of(*m_table->getIndexes(), [&](const PWModelIndex* index) {
+            return index->numberOfModelIndexFields() > 0 &&
+                   index->modelIndexFieldAtIndex(0)->getField() == column(name);
+        });
+    }
+
     void unique(const Words& words) {
         PWModelUnique* unique = nullptr;
-        m_table->createModelUnique(&unique, words[0].c_str());
+        m_table->createModelUnique(&unique, nameOf(words[0]).c_str());
         unique->setEnabled(true);
         for (std::size_t i = 1; i < words.size(); ++i) {
             unique->addModelUniqueField(column(words[i]), PWModelFieldOrderNone, "");
@@ -121,7 +131,7 @@ private:
 
     void check(const Words& words) {
         PWModelCheck* check = nullptr;
-        m_table->createModelCheck(&check, words[0].c_str());
+        m_table->createModelCheck(&check, nameOf(words[0]).c_str());
         check->setExpression(joined(words, 1));
     }
 
@@ -157,9 +167,9 @@ private:
     }
 
     void foreignKey(const Words& words) {
-        const std::string key = words[0] == "-" ? "" : words[0];
+        const std::string key = nameOf(words[0]);
         // Else MySQL adds an index of its own, which outlives the key.
-        if (isMySQLFamily(m_type))
+        if (isMySQLFamily(m_type) && !hasIndexOn(words[1]))
             index({(key.empty() ? m_table->nameText() + "_" + words[1] : key) + "_ix", words[1]});
         m_links.emplace_back([this, words, key, table = m_table] {
             const auto [name, schema] = nameAndSchema(words[2]);

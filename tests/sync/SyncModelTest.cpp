@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -231,16 +232,28 @@ TEST(SyncModel, SelectsAndCountsEveryTableAndViewOnce) {
     EXPECT_FALSE(comparison.source->modelTableAtIndex(1)->getSyncSelected());
 }
 
-TEST(SyncModel, NamelessChildrenNeverMatch) {
+TEST(SyncModel, NamelessChildrenMatchOnlyNamelessOnesOfTheirDefinition) {
     for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
-        Comparison comparison(type, "table t a; unique u a", "table t a; unique u a");
-        PWModelUnique* wanted = comparison.source->modelTableAtIndex(0)->modelUniqueAtIndex(0);
-        PWModelUnique* existing = comparison.target().modelTableAtIndex(0)->modelUniqueAtIndex(0);
-        wanted->setName("");
-        existing->setName("");
-        EXPECT_THAT(comparison.script(), testing::Contains(HasSubstr("UNIQUE")));
-        EXPECT_EQ(wanted->getSyncStatus(), PWModelSyncStatusOneSideOnly);
-        EXPECT_EQ(existing->getSyncStatus(), PWModelSyncStatusOneSideOnly);
+        SCOPED_TRACE(type);
+        Comparison comparison(type, "table t a b; unique - a b; unique - a; unique u b; check - a > 0; check c b > 0",
+                              "table t a b; unique - a; unique - b; check - b > 0; check - a > 0");
+        const PWModelTable& wanted = *comparison.source->modelTableAtIndex(0);
+        const PWModelTable& existing = *comparison.target().modelTableAtIndex(0);
+        EXPECT_THAT(comparison.script(), testing::Not(IsEmpty()));
+        const auto statuses = [](const auto* list) {
+            std::vector<PWModelSyncStatus> each;
+            for (const PWModelObject* object : *list) each.push_back(object->getSyncStatus());
+            return each;
+        };
+        EXPECT_THAT(statuses(existing.getUniques()),
+                    testing::ElementsAre(PWModelSyncStatusOneSideOnly, PWModelSyncStatusIdentical,
+                                         PWModelSyncStatusOneSideOnly));
+        EXPECT_THAT(statuses(wanted.getUniques()),
+                    testing::ElementsAre(PWModelSyncStatusIdentical, PWModelSyncStatusOneSideOnly));
+        EXPECT_THAT(statuses(existing.getChecks()),
+                    testing::ElementsAre(PWModelSyncStatusIdentical, PWModelSyncStatusOneSideOnly));
+        EXPECT_THAT(statuses(wanted.getChecks()),
+                    testing::ElementsAre(PWModelSyncStatusOneSideOnly, PWModelSyncStatusIdentical));
     }
 }
 

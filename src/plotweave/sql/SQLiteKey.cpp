@@ -13,7 +13,7 @@ bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column) {
 }
 
 std::string sqliteKeyConstraint(const SQLContext& out, const PWModelTable& table) {
-    if (!out.isSQLite() || !out.sql().rebuildTable) return {};
+    if (!out.isSQLite()) return {};
     const std::string& own = table.getModelPrimaryKey()->nameText();
     const std::string& name = own.empty() ? out.sql().existingKeyName : own;
     return name.empty() ? "" : "CONSTRAINT " + out.quote(name) + " ";

@@ -16,8 +16,9 @@ inline constexpr std::string_view kConflictResolutions[] = {"ROLLBACK", "ABORT",
 /// Whether the column's own definition says PRIMARY KEY AUTOINCREMENT, in place of the table's PRIMARY KEY clause.
 /// SQLite takes that only on an INTEGER that is the whole key. False for every other database.
 bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column);
-/// "CONSTRAINT" and the key's name, for the key of a rebuilt SQLite table, which keeps its name: the design's, or else
-/// the one that it has. Otherwise SQLite names no key, and this is empty.
+/// "CONSTRAINT" and the key's name, for the key of a SQLite table: the design's, or else, for a rebuilt table, the one
+/// that it has. SQLite keeps the name only in the table's text, which is where a host reads it back. Empty for a key
+/// without a name, and for every other database.
 std::string sqliteKeyConstraint(const SQLContext& out, const PWModelTable& table);
 
 }  // namespace plotweave

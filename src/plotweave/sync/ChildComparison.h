@@ -111,10 +111,13 @@ public:
         return writeDrop(*existing, m_placement.drop);
     }
 
+    /// Pairs each child with the one of the same name, and one without a name with the first without a name that is
+    /// not paired yet and that it would leave as it is.
     template <class Wanted, class Existing>
     PWModelSyncStatus byName(const Wanted& wanted, const Existing& existing) {
         for (auto* child : wanted) {
-            if (auto* counterpart = counterpartOf(child, existing)) {
+            if (auto* counterpart =
+                    child->nameText().empty() ? namelessLike(child, existing) : counterpartOf(child, existing)) {
                 alter(counterpart, child);
             } else {
                 create(child);
@@ -148,15 +151,15 @@ public:
     }
 
     /// For SQLite, which alters no child: all children of one name are compared as a whole, by the text that creates
-    /// them under `textParams`, and replaced when that differs.
+    /// them under `textParams`, and replaced when that differs. One without a name is a group of its own, which pairs
+    /// with the first such group of the same text that is not paired yet.
     template <class Wanted, class Existing>
     PWModelSyncStatus byText(const Wanted& wanted, const Existing& existing, const PWSQLParams& textParams = {}) {
         using T = std::remove_pointer_t<std::ranges::range_value_t<Wanted>>;
         const std::vector<NameGroup<T>> existingGroups = group<T>(existing, textParams, false);
         for (const NameGroup<T>& own : group<T>(wanted, textParams, true)) {
-            const int position = findGroupByName(&existingGroups, own.members.front()->getName(), m_caseSensitive);
-            if (position >= 0) {
-                compareGroups(own, existingGroups[position]);
+            if (const NameGroup<T>* counterpart = groupPairedWith(own, existingGroups)) {
+                compareGroups(own, *counterpart);
             } else {
                 for (T* child : own.members) create(child);
             }
@@ -176,6 +179,37 @@ private:
         existing.getDropSQL(sql);
         m_script.add(phase, sql);
         return !sql.empty();
+    }
+
+    /// Whether the alteration of `existing` into `wanted` succeeds and writes nothing.
+    template <class T>
+    bool isAsWanted(T* existing, T* wanted) const {
+        PWSQL sql = buffer();
+        return succeeded(existing->getAlterSQL(sql, wanted)) && sql.empty();
+    }
+
+    /// The first child without a name and not paired yet that the alteration into `wanted` leaves as it is.
+    template <class T, class List>
+    T* namelessLike(T* wanted, const List& existing) const {
+        for (T* child : existing) {
+            if (child->nameText().empty() && !isPaired(*child) && isAsWanted(child, wanted)) return child;
+        }
+        return nullptr;
+    }
+
+    /// The group of `existing` that `own` pairs with, or null.
+    template <class T>
+    const NameGroup<T>* groupPairedWith(const NameGroup<T>& own, const std::vector<NameGroup<T>>& existing) const {
+        const T& first = *own.members.front();
+        if (!first.nameText().empty()) {
+            const int position = findGroupByName(&existing, first.getName(), m_caseSensitive);
+            return position < 0 ? nullptr : &existing[position];
+        }
+        const auto found = std::ranges::find_if(existing, [&](const NameGroup<T>& other) {
+            const T& candidate = *other.members.front();
+            return candidate.nameText().empty() && !isPaired(candidate) && other.text == own.text;
+        });
+        return found == existing.end() ? nullptr : &*found;
     }
 
     /// Those that cannot be written count as failures where they are `wanted`.

@@ -95,7 +95,16 @@ PWModelSyncStatus PWSyncModel::DoCompareForeignKeys(PWModelTable* source, PWMode
     std::erase_if(existing, [&](const PWModelRelation* relation) {
         return keys.counterpartOf(relation, skipped) && !keys.counterpartOf(relation, wanted);
     });
-    return m_type == DatabaseTypeSQLite ? keys.byText(wanted, existing) : keys.byName(wanted, existing);
+    if (m_type == DatabaseTypeSQLite) return keys.byText(wanted, existing);
+    keys.byName(wanted, existing);
+    // After the keys that it adds.
+    for (PWModelRelation* relation : wanted) {
+        if (relation->getSyncStatus() == PWModelSyncStatusIdentical) continue;
+        PWSQL sql = keys.buffer();
+        addIndexNameKept(sql, *relation, *target);
+        m_script->add(Phase::ForeignKeys, sql);
+    }
+    return keys.result();
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareIndexes(PWModelTable* source, PWModelTable* target) {

@@ -7,6 +7,7 @@
 class PWModelCheck;
 class PWModelExclude;
 class PWModelField;
+class PWModelRelation;
 class PWModelTable;
 
 // What the SQL of foreign keys, constraints, rules and triggers shares.
@@ -31,6 +32,12 @@ bool hasCondition(const PWModelCheck& check, DatabaseType type);
 /// Whether a PostgreSQL server of that version can make the exclusion constraint with its index method. One that it
 /// cannot is written nowhere, and the comparison takes it for none.
 bool hasFitMethod(const PWModelExclude& constraint, int serverVersion);
+
+/// MariaDB replaces the index that it made for a foreign key with one of the key's own name when a key with a name is
+/// added on the same columns, even after the first key is dropped. For `key`, which the script adds to `existing`, this
+/// writes what names that index back as the design has it: where the design names an index on exactly the key's columns
+/// otherwise, and `existing` has one of that name. The statement does nothing where the server kept the index.
+void addIndexNameKept(PWSQL& sql, PWModelRelation& key, const PWModelTable& existing);
 
 /// Whether `column` is not null and `table` has a column of its name; any column counts for no table. The server finds
 /// a column by its name, so a column deleted from the design that another of the same name has replaced still counts;

@@ -7,6 +7,7 @@
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/RelationMaps.h"
@@ -112,6 +113,13 @@ bool sameSchema(const PWSQL& sql, const PWModelTable* current, const PWModelTabl
     return (a ? a : b)->hasName(impliedSchema(sql).c_str());
 }
 
+/// Whether the index has the columns of the key, in its order, and nothing else.
+bool isOnColumnsOf(const PWModelIndex& index, const PWModelRelation& key) {
+    std::vector<PWModelField*> columns;
+    for (const PWModelIndexField* entry : *index.getModelIndexFields()) columns.push_back(entry->getField());
+    return sameFields(&columns, &key.attributes().sourceFields);
+}
+
 bool differsIn(PWModelObjectProperty property, const PWSQL& sql, const PWModelRelation& current,
                const PWModelRelation& wanted) {
     const RelationAttributes& a = current.attributes();
@@ -151,6 +159,20 @@ PWStatus plotweave::writeDefect(const PWModelRelation& relation) {
     const bool pairs = !key.sourceFields.empty() && key.sourceFields.size() == key.targetFields.size() &&
                        areColumnsOf(*source, key.sourceFields) && areColumnsOf(*target, key.targetFields);
     return pairs ? PWStatusSuccess : PWStatusModelRelationError;
+}
+
+void plotweave::addIndexNameKept(PWSQL& sql, PWModelRelation& key, const PWModelTable& existing) {
+    const PWModelTable* table = key.getSourceTable();
+    const SQLContext out(sql, key, table);
+    // Only MariaDB can rename an index if it exists.
+    if (out.type() != DatabaseTypeMariaDB || !out.since(10, 5, 2) || !out.isNamed()) return;
+    if (failed(writeDefect(key)) || table->modelIndexWithName(key.getName())) return;
+    for (const PWModelIndex* index : *table->getIndexes()) {
+        if (isOnColumnsOf(*index, key) && existing.modelIndexWithName(index->getName())) {
+            out.addClause("RENAME INDEX IF EXISTS " + out.name() + " TO " + out.quote(index->nameText()));
+            return;
+        }
+    }
 }
 
 PWStatus PWModelRelation::getSQL(PWSQL& sql, std::string& text) {

@@ -46,6 +46,13 @@ std::string definition(const SQLContext& out, const PWModelPrimaryKey& key) {
            (out.isPostgreSQL() ? postgreSQLOptions(out, key.attributes()) : "");
 }
 
+/// A design's key without a name takes the one that the server gives it. SQLite gives none, so there a name that the
+/// design adds is a difference too.
+bool namesDiffer(const PWModelPrimaryKey& current, const PWModelPrimaryKey& wanted) {
+    const bool unnamed = current.getDatabaseType() == DatabaseTypeSQLite && current.nameText().empty();
+    return unnamed ? !wanted.nameText().empty() : pkeyNameDiff(&current, &wanted);
+}
+
 bool attributesDiffer(const PWSQL& sql, const PrimaryKeyAttributes& current, const PrimaryKeyAttributes& wanted) {
     if (indexTablespaceDiffers(sql, current.tablespace, wanted.tablespace)) return true;
     if (sql.databaseVersion >= version(8, 2) && current.fillFactor != wanted.fillFactor) return true;
@@ -87,7 +94,8 @@ PWStatus PWModelPrimaryKey::getDropSQL(PWSQL& sql) {
 bool PWModelPrimaryKey::getDiff(const PWSQL& sql, const PWModelPrimaryKey* other) const {
     if (!other) return true;
     if (!sameFields(&other->m_fields, &m_fields)) return true;
-    return !m_fields.empty() && (pkeyNameDiff(this, other) || attributesDiffer(sql, m_attributes, other->m_attributes));
+    return !m_fields.empty() &&
+           (namesDiffer(*this, *other) || attributesDiffer(sql, m_attributes, other->m_attributes));
 }
 
 PWStatus PWModelPrimaryKey::getAlterSQL(PWSQL& sql, PWModelPrimaryKey* wanted) {
