@@ -171,6 +171,7 @@ TEST(UniqueConstraint, LoadsOnlyKnownColumnsAndSavesNoEntryWithoutOne) {
     EXPECT_STREQ(design.model.getLastStatusMessage(), "model unique field error.");
 }
 
+// Elsewhere it is numbered, as an index of a taken name is: a constraint without its name could not be written.
 TEST(UniqueConstraint, KeepsAStoredNameThatAnIndexHasOnlyInOracle) {
     for (const DatabaseType type : {DatabaseTypeOracle, DatabaseTypePostgreSQL}) {
         SmallDesign design(type);
@@ -180,7 +181,7 @@ TEST(UniqueConstraint, KeepsAStoredNameThatAnIndexHasOnlyInOracle) {
         GModelUnique record;
         record.set_name("shared");
         unique->load(&record);
-        EXPECT_STREQ(unique->getName(), type == DatabaseTypeOracle ? "shared" : "");
+        EXPECT_STREQ(unique->getName(), type == DatabaseTypeOracle ? "shared" : "shared_copy_1");
     }
 }
 
