@@ -50,15 +50,13 @@ struct PWMsgBeginEditParam {
 /// object only points to it. An object off its diagram may outlive that diagram, so no destructor uses it.
 ///
 /// Changes only add to the diagram's dirty rectangle; the `cmd` operations also flush it.
-class PWDiagramObject {
+///
+/// The objects of all diagrams come from the pool; see Pool.h.
+class PWDiagramObject : public plotweave::Pooled {
 public:
     PWDiagramObject(const PWDiagramObject&) = delete;
     PWDiagramObject& operator=(const PWDiagramObject&) = delete;
     virtual ~PWDiagramObject();
-
-    // The objects of all diagrams are packed together; see Pool.h.
-    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 
     // Identity.
 
