@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <vector>
@@ -77,6 +78,27 @@ TEST(Pool, TheLatestFewAreReusedFirst) {
     EXPECT_EQ(again, std::vector<void*>(passing.rbegin(), passing.rend()));
     releaseAll(again);
     releaseAll(kept);
+}
+
+struct PooledBase : plotweave::Pooled {
+    virtual ~PooledBase() = default;
+};
+struct PooledDerived : PooledBase {
+    char bytes[kSize - sizeof(PooledBase)];
+};
+
+/// A class derived from a pooled base is pooled at its own size: deleted through the base, its memory goes back to its
+/// own size, and the next object of that size takes it.
+TEST(Pool, APooledClassHandsBackItsObjectsAtTheirOwnSize) {
+    if (kPoolIsPlain) GTEST_SKIP() << "under the address sanitizer every object has its own allocation";
+    static_assert(sizeof(PooledDerived) == kSize);
+    PooledBase* object = new PooledDerived;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object) % pool::kAlignment, 0U);
+    void* const memory = object;
+    delete object;
+    void* again = pool::allocate(kSize);
+    EXPECT_EQ(again, memory);
+    pool::release(again, kSize);
 }
 
 }  // namespace

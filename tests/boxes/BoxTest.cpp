@@ -1,4 +1,6 @@
 #include <functional>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 #include "BoxFixture.h"
@@ -18,6 +20,45 @@ TEST_F(Box, ANewBoxLiesOnTheSheet) {
     PWDiagramTable* entity = addBox("e", {40, sheet.height - 150});
     EXPECT_EQ(entity->getRect(), PWMakeRect(40, sheet.height - 200, 200, 100));
     EXPECT_EQ(entity->getColumnIndexAtPt({0, 0}), PWBoxRowTitle);
+}
+
+/// A box's measures follow each setting that they depend on, however often they were asked for before: each change is
+/// made where the boxes have been measured, and the box is held to one that a diagram measures afresh. The text that
+/// the box shows does not count: a box is measured by the line heights of its font.
+TEST_F(Box, MeasuresFollowEverySettingThatTheyDependOn) {
+    struct Change {
+        const char* name;
+        std::function<void(PWModel&, PWDiagram&)> apply;
+    };
+    const Change changes[] = {
+        {"font size", [](PWModel&, PWDiagram& on) { on.setDiagramTableFontSize(24); }},
+        {"font", [](PWModel&, PWDiagram& on) { on.setDiagramTableFont("Noto Sans Symbols"); }},
+        {"notation", [](PWModel&, PWDiagram& on) { on.setDiagramNotation(PWDiagramNotationClassic); }},
+        {"snapping", [](PWModel& in, PWDiagram&) { in.setSnapToGrid(true); }},
+    };
+    const auto measures = [](const PWDiagramTable& box) {
+        return std::tuple(box.getMinimumSize(), box.getTitleBarHeight(), box.getColumnHeight());
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::unique_ptr<PWModel> design = makeModel(DatabaseTypeMySQL);
+        PWModelTable* table = nullptr;
+        design->cmdCreateModelTable(&table, "t", "");
+        PWDiagram* measured = nullptr;
+        design->createDiagram(&measured, "measured");
+        PWDiagramTable* box = nullptr;
+        measured->createDiagramTableFromModelTable(&box, nullptr, table, {100, 100}, true, true);
+        const auto before = measures(*box);
+
+        change.apply(*design, *measured);
+        PWDiagram* fresh = nullptr;
+        design->createDiagram(&fresh, "fresh");
+        change.apply(*design, *fresh);
+        PWDiagramTable* freshBox = nullptr;
+        fresh->createDiagramTableFromModelTable(&freshBox, nullptr, table, {100, 100}, true, true);
+        EXPECT_NE(measures(*freshBox), before);
+        EXPECT_EQ(measures(*box), measures(*freshBox));
+    }
 }
 
 TEST_F(Box, PointsMapToRowsAndToThePartsAroundThem) {

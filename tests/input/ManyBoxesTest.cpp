@@ -169,6 +169,36 @@ TEST_F(ManyBoxes, DraggingAllIsOneStepAndEscapeInMidDragLeavesNothing) {
     EXPECT_TRUE(connectorsAreOnTheirBoxes());
 }
 
+/// A drag moves the boxes, the connectors, their plugs and their names where the saved design, opened afresh, lays
+/// them out, to the pixel, and each step reports all that it changed on the screen: for one box, whose connectors'
+/// changes are all that is repainted beside it, and then for all.
+TEST_F(ManyBoxes, ADragPaintsAsTheSavedDesignOpenedAfresh) {
+    PWDiagramTable* head = diagram->findDiagramTableByModelTable(tableByWalk("Item_40"));
+    viewer.setSheetOrigin(_PWPoint{} - head->getRect().origin + _PWPoint{100, 100});
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all" : "one");
+        if (all) viewer.typeKey('a', PWModifierCommand);
+        const _PWPoint grip{PWMidX(head->getRect()), PWMinY(head->getRect()) + 10};
+        repaintAll();
+        viewer.press(grip);
+        for (int step = 1; step <= 6; ++step) {
+            viewer.dragTo(grip + _PWPoint{17 * step, 11 * step});
+            EXPECT_TRUE(screenIsUpToDate()) << "step " << step;
+        }
+        viewer.release(grip + _PWPoint{102, 66});
+    }
+    diagram->unselectAll();
+
+    GModel record;
+    ASSERT_FALSE(failed(model->save(record)));
+    const std::unique_ptr<PWModel> reopened = makeModel(DatabaseTypePostgreSQL);
+    ASSERT_FALSE(failed(reopened->load(record)));
+    // The first five rows of boxes, with the connectors between them.
+    const _PWRect area = PWMakeRect(0, 850, 5000, 1200);
+    EXPECT_EQ(renderDiagram(*diagram, area, PWPaintTypeScreen),
+              renderDiagram(*reopened->getActiveDiagram(), area, PWPaintTypeScreen));
+}
+
 TEST_F(ManyBoxes, ConnectorsOfABoxFollowTheOrderOfTheDiagram) {
     const PWDiagram::Objects before = diagram->getRelations()->toVector();
     std::vector<std::unique_ptr<CMDReorderDiagramObject>> reorders;

@@ -109,6 +109,28 @@ TEST_F(Moving, EverythingDraggedTogetherMovesByTheSameAmount) {
     }
 }
 
+/// A host may keep what `getVerticeAtIndex` gives while the boxes of the connector move: by a drag of one of them, of
+/// all, and of one that Escape cancels, the vertices change in place.
+TEST_F(Moving, AVertexStaysWhereItLiesInMemoryWhileItsBoxesMove) {
+    const std::array<_PWPoint*, 3> vertices{parallel->getVerticeAtIndex(0), parallel->getVerticeAtIndex(1),
+                                            parallel->getVerticeAtIndex(2)};
+    const auto stayed = [&] {
+        for (int i = 0; i < 3; ++i) {
+            if (parallel->getVerticeAtIndex(i) != vertices[i]) return false;
+        }
+        return true;
+    };
+    dragBy(centerOf(orders), {30, 40});
+    EXPECT_TRUE(stayed()) << "one box";
+    viewer.typeKey('a', PWModifierCommand);
+    dragBy(centerOf(orders), {-20, 10});
+    EXPECT_TRUE(stayed()) << "all";
+    beginDrag(centerOf(customer), {25, 5});
+    viewer.typeKey(PWKeyEscape);
+    viewer.release(centerOf(customer));
+    EXPECT_TRUE(stayed()) << "cancelled";
+}
+
 TEST_F(Moving, AnObjectThatJoinsByItsHandleMovesWithTheOthers) {
     select({orders});
     const _PWRect before = orders->getRect();

@@ -46,6 +46,7 @@ void release(void* memory, std::size_t size) noexcept {
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
+static_assert(kGrain % kAlignment == 0, "every object that the pool carves is aligned as plain new aligns");
 constexpr std::size_t kLargest = 1024;  ///< Larger objects are few, and come from the heap.
 constexpr std::size_t kBlockSize = std::size_t{256} << 10;
 

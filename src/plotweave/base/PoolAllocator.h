@@ -26,7 +26,7 @@ public:
     PoolAllocator(const PoolAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) {
-        static_assert(alignof(T) <= alignof(std::max_align_t), "the pool aligns no further than the heap");
+        static_assert(alignof(T) <= pool::kAlignment, "the pool aligns no further than plain new");
         if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
         return static_cast<T*>(pool::allocate(count * sizeof(T)));
     }

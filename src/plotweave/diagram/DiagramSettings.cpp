@@ -7,6 +7,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
+#include "plotweave/graphics/PWText.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -58,6 +59,7 @@ PWStatus PWDiagram::settingDidChange() {
 
 PWStatus PWDiagram::setDiagramTableFont(const std::string& name) {
     m_tableFont = name;
+    m_tableTextHeights.reset();
     invalidate(boxesOf(*this));
     return settingDidChange();
 }
@@ -65,8 +67,17 @@ PWStatus PWDiagram::setDiagramTableFont(const std::string& name) {
 PWStatus PWDiagram::setDiagramTableFontSize(int size) {
     if (size < 1) return m_model->fail(PWStatusDiagramFontSizeIsInvalid);
     m_tableFontSize = size;
+    m_tableTextHeights.reset();
     invalidate(boxesOf(*this));
     return settingDidChange();
+}
+
+PWDiagram::TableTextHeights PWDiagram::getTableTextHeights() const {
+    if (!m_tableTextHeights) {
+        m_tableTextHeights = {.title = PWText::getWpHeight(m_tableFont, m_tableFontSize, true, false),
+                              .row = PWText::getWpHeight(m_tableFont, getDiagramTableRowFontSize(), false, false)};
+    }
+    return *m_tableTextHeights;
 }
 
 PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -263,6 +264,15 @@ public:
     int getDiagramTableFontSize() const { return m_tableFontSize; }
     /// Refuses a size below 1.
     PWStatus setDiagramTableFontSize(int size);
+    /// The rows of a box are set two sizes smaller than its title.
+    int getDiagramTableRowFontSize() const { return m_tableFontSize - 2; }
+    /// The line heights of a box's bold title and of its rows, which every box's measures ask for, at each step of a
+    /// drag too. They are measured once for each font and size that the two setters above give.
+    struct TableTextHeights {
+        int title;
+        int row;
+    };
+    TableTextHeights getTableTextHeights() const;
     PWDiagramNotation getDiagramNotation() const { return m_notation; }
     PWStatus setDiagramNotation(PWDiagramNotation notation);
     bool isBlackWhite() const { return m_blackWhite; }
@@ -520,6 +530,7 @@ private:
 
     std::string m_tableFont;
     int m_tableFontSize;
+    mutable std::optional<TableTextHeights> m_tableTextHeights;  ///< Dropped where the font or its size changes.
     PWDiagramNotation m_notation;
     PWCardinality m_sourceCardinality{};
     PWCardinality m_targetCardinality{};

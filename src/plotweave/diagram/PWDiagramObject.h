@@ -50,15 +50,13 @@ struct PWMsgBeginEditParam {
 /// object only points to it. An object off its diagram may outlive that diagram, so no destructor uses it.
 ///
 /// Changes only add to the diagram's dirty rectangle; the `cmd` operations also flush it.
-class PWDiagramObject {
+///
+/// The objects of all diagrams come from the pool; see Pool.h.
+class PWDiagramObject : public plotweave::Pooled {
 public:
     PWDiagramObject(const PWDiagramObject&) = delete;
     PWDiagramObject& operator=(const PWDiagramObject&) = delete;
     virtual ~PWDiagramObject();
-
-    // The objects of all diagrams are packed together; see Pool.h.
-    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 
     // Identity.
 
@@ -244,44 +242,20 @@ protected:
     /// The bitmap that `paintCache` keeps, or null. Borrowed: take a reference to keep it.
     cairo_surface_t* getCacheSurface() const { return m_cache.get(); }
 
-    // A kind writes the protected members below directly only where no repaint, limit or notification is wanted, as in
-    // `load`. The first 64 bytes hold what a drag step reads of the objects that follow the boxes, such as plugs and
-    // names, and what a deletion and its undo read of every object they pass: its list, its kind and its place in the
-    // list. A connector's linked name, which its plugs read at each step, comes right after.
+    // A kind writes these directly only where no repaint, limit or notification is wanted, as in `load`.
     _PWRect m_rect{};
-
-private:
-    plotweave::CairoSurface m_cache;
-    PWDiagram* const m_diagram;
-    const PWDiagramObjectType m_objectType;
-
-protected:
+    /// The frame that a move or resize starts from, and where the pointer was pressed.
+    _PWRect m_originalRect{};
+    _PWPoint m_pressPoint{};
     PWObjectAction m_action = PWObjectActionNone;
-
-private:
-    bool m_selected = false;
-    bool m_filtered = false;
-    bool m_keepAspect = false;
-
-protected:
+    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
+    PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
     bool m_visible = true;
     bool m_highlight = false;
     bool m_editing = false;
     bool m_bold = false;
-
-private:
-    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
-    // Then, with what follows, what a step reads of the boxes and other objects that lead a drag.
-    PWDiagramLinkedName* m_linkedName = nullptr;
-    PWDiagramLayer* m_movingLayer = nullptr;
-
-protected:
-    _PWRect m_originalRect{};
-    _PWPoint m_pressPoint{};
-    PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;
-    PWCursor m_cursor = PWCursorArrow;  ///< The cursor that this object last asked for.
-    std::string m_name;
     double m_opacity = 1.0;
+    std::string m_name;
 
     /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
     CMDList m_editCommands;
@@ -295,5 +269,14 @@ private:
     void setKeepAspect(_PWEvent event, bool keep);
     void renderCache(PWPaintConfig config, _PWRect rect);
 
+    PWDiagram* const m_diagram;
+    const PWDiagramObjectType m_objectType;
+    bool m_selected = false;
+    bool m_filtered = false;
+    bool m_keepAspect = false;
+    std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
+    PWDiagramLinkedName* m_linkedName = nullptr;
+    PWDiagramLayer* m_movingLayer = nullptr;
+    plotweave::CairoSurface m_cache;
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
 };

@@ -45,10 +45,7 @@ private:
 
 /// The objects that an index files under one key.
 template <class Key, class Object>
-struct IndexEntry {
-    static void* operator new(std::size_t size) { return pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) { pool::release(memory, size); }
-
+struct IndexEntry : Pooled {
     // The list first: an object that comes back to its entry reads nothing else of it.
     RankList<Object> list;
     Key key;

@@ -120,8 +120,6 @@ private:
     void didJoin(PWModelObject& container);
     void didLeave();
 
-    // What the model's index and the lists read of every object they pass come first, so that they touch as few cache
-    // lines of it as they can.
     PWModelObjectType m_objectType;
     std::uint32_t m_indexRank = 0;  ///< Its order in the model's index, kept after it leaves for its return.
     bool m_indexed = false;         ///< Whether the model's index holds the object.

@@ -99,16 +99,15 @@ PWStatus PWDiagramTableBase::setInnerRect(_PWRect inner) {
 }
 
 int PWDiagramTableBase::rowFontSize() const {
-    return getDiagram()->getDiagramTableFontSize() - 2;
+    return getDiagram()->getDiagramTableRowFontSize();
 }
 
 int PWDiagramTableBase::titleTextHeight() const {
-    return PWText::getWpHeight(getDiagram()->getDiagramTableFont(), getDiagram()->getDiagramTableFontSize(), true,
-                               false);
+    return getDiagram()->getTableTextHeights().title;
 }
 
 int PWDiagramTableBase::rowTextHeight() const {
-    return PWText::getWpHeight(getDiagram()->getDiagramTableFont(), rowFontSize(), false, false);
+    return getDiagram()->getTableTextHeights().row;
 }
 
 int PWDiagramTableBase::rowTextWidth(const std::string& text) const {

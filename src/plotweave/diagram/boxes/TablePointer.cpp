@@ -137,8 +137,6 @@ bool PWDiagramTable::isWaitingForColumnDrag() const {
 }
 
 bool PWDiagramTable::isColumnDragStep() const {
-    // What every step of a drag touches of a box anyway comes first, so that a drag of many boxes reads no more of
-    // each.
     return m_action == PWObjectActionPressed && m_pressTarget == PressTarget::Rows && m_pressedRow >= 0 &&
            m_columnDrag != ColumnDrag::None && m_pressedWithDragModifier && notation() != PWDiagramNotationIDEF1X;
 }

@@ -29,13 +29,10 @@ enum class Moment { Before, After };
 enum class Described { Yes, No };
 
 /// A change of one object's geometry. Without an object it does nothing, and fails.
-class GeometryCommand : public CMDBase {
+/// A move of many boxes makes one for each; they come from the pool like the objects they move.
+class GeometryCommand : public CMDBase, public Pooled {
 public:
     ~GeometryCommand() override;
-
-    // A move of many boxes makes one for each; they are packed together like the objects they move.
-    static void* operator new(std::size_t size) { return pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { pool::release(memory, size); }
 
     bool Execute() override { return apply(Moment::After); }
     bool UnExecute() override { return apply(Moment::Before); }

@@ -52,17 +52,14 @@ private:
 };
 
 /// Objects that have been taken off their diagrams, which may be several.
-class CMDDeleteDiagramObjects : public CMDBase {
+/// Made beside the model's deletion commands, and from the pool for the same reason.
+class CMDDeleteDiagramObjects : public CMDBase, public plotweave::Pooled {
 public:
     /// In the order of removal, each with the position it had just before its own.
     using Removals = std::vector<std::pair<PWDiagramObject*, int>>;
 
     explicit CMDDeleteDiagramObjects(const Removals* removals);
     explicit CMDDeleteDiagramObjects(Removals&& removals);
-
-    // Made beside the model's deletion commands, for the same reason.
-    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
     ~CMDDeleteDiagramObjects() override;
 
     bool Execute() override;

@@ -24,12 +24,9 @@ namespace plotweave {
 /// The first run of a command built ahead of its change spreads the new list as connector `lineIndex` of `lineCount`
 /// parallel ones and keeps what comes of it; from then on undo and redo put back the old and the new list as they are,
 /// and the linked name where it stood, which following the source end does not ensure at the edge of the sheet.
-class ChangeConnectorVertices : public CMDBase {
+/// A move of many boxes makes one for each of their connectors, from the pool.
+class ChangeConnectorVertices : public CMDBase, public Pooled {
 public:
-    // A move of many boxes makes one for each of their connectors; they are packed together.
-    static void* operator new(std::size_t size) { return pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { pool::release(memory, size); }
-
     bool Execute() override;
     bool UnExecute() override;
 

@@ -60,14 +60,6 @@ void PWDiagramRelationBase::saveOriginalVertices() {
     if (const PWDiagramLinkedName* name = getLinkedName()) m_originalNameFrame = name->getRect();
 }
 
-std::vector<_PWPoint> PWDiagramRelationBase::saveOriginalVerticesAfresh() {
-    if (checkIfHaveOriginalVertices()) return {};
-    saveOriginalVertices();
-    std::vector<_PWPoint> old(m_vertices);
-    m_vertices.swap(old);
-    return old;
-}
-
 void PWDiagramRelationBase::clearOriginalVertices() {
     m_originalVertices.clear();
     m_sourcePlug->clearOriginalPointingDirection();

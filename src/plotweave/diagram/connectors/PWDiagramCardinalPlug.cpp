@@ -85,6 +85,11 @@ void PWDiagramCardinalPlug::updateDirection(PWDirection direction) {
 }
 
 void PWDiagramCardinalPlug::updatePosition() {
+    invalidateSurface();
+    followEnd(false);
+}
+
+void PWDiagramCardinalPlug::followEnd(bool connectorRepaints) {
     _PWPoint origin;
     if (m_direction != PWDirectionNone) {
         origin = endVertex();
@@ -94,9 +99,8 @@ void PWDiagramCardinalPlug::updatePosition() {
         }
     }
     const _PWPoint distance = origin - m_rect.origin;
-    invalidateSurface();
     m_rect = {origin, getMinimumSize()};
-    invalidateSurface();
+    if (!connectorRepaints) invalidateSurface();
 
     PWDiagramLinkedName* name = m_connector->getLinkedName();
     if (name && m_isSource) name->moveObject(distance.x, distance.y);
@@ -104,7 +108,7 @@ void PWDiagramCardinalPlug::updatePosition() {
 
 void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
     endVertex() = end;
-    updatePosition();
+    followEnd(true);
 }
 
 void PWDiagramCardinalPlug::followSheet() {

@@ -19,7 +19,8 @@ public:
     void updateDirection(PWDirection direction);
     /// Puts the frame at the end vertex. A source plug takes the connector's linked name along.
     void updatePosition();
-    /// Moves the end vertex, and the frame with it.
+    /// Moves the end vertex, and the frame with it, leaving the repaint to the connector, whose repaint rectangle holds
+    /// the plug's: call it between two `invalidateSurface` of the connector.
     void placeEnd(_PWPoint end);
     /// Puts the end back on the line of its side, which the sheet holds, after the sheet changed size.
     void followSheet();
@@ -54,6 +55,9 @@ public:
     void paintCardinalityExtra(PWPaintConfig config, PWCardinality cardinality, PWDiagramNotation notation) const;
 
 private:
+    /// Puts the frame at the end vertex, and the linked name of a source plug along with it; `connectorRepaints` leaves
+    /// out the repaint of the new frame.
+    void followEnd(bool connectorRepaints);
     _PWRect handleRect() const;
     int endIndex() const;
     _PWPoint& endVertex() const;

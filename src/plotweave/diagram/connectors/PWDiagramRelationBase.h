@@ -45,8 +45,9 @@ public:
     const std::vector<_PWPoint>& getVertices() const { return m_vertices; }
     /// The number of segments.
     int numberOfLines() const { return static_cast<int>(m_vertices.size()) - 1; }
-    /// Null for an index out of range. Valid until the vertices next change: a move of a box, an undo or a redo may put
-    /// them in new memory, as adding or removing a vertex may.
+    /// Null for an index out of range. Valid while the connector keeps its list of vertices: adding or removing a
+    /// vertex, routing the connector again, an undo and a redo may put the list in new memory. A move of its boxes,
+    /// which changes the vertices in place, does not.
     _PWPoint* getVerticeAtIndex(int index);
     /// The index that a bend inserted at `point` would get, or -1 when the point is on no segment.
     int getVertexIndex(_PWPoint point) const;
@@ -77,10 +78,6 @@ public:
 
     /// Keeps a copy that exists: the first saving of a change wins.
     void saveOriginalVertices();
-    /// The same, and the vertices move into new memory too; the old memory is handed back. A move saves all of its
-    /// connectors this way before it frees any of that, so that the lists its steps read lie together in the order
-    /// saved, rather than wherever each connector happened to be routed.
-    std::vector<_PWPoint> saveOriginalVerticesAfresh();
     void clearOriginalVertices();
     bool checkIfHaveOriginalVertices() const { return !m_originalVertices.empty(); }
     const std::vector<_PWPoint>& getOriginalVertices() const { return m_originalVertices; }
@@ -226,7 +223,6 @@ private:
     Hover hoverAt(const _PWEvent& event);
     Hover dragActiveVertex(const _PWEvent& event);
 
-    // What a step of a drag reads comes first, so that it takes few cache lines.
     PWDiagramTableBase* m_sourceBox;
     PWDiagramTableBase* m_targetBox;
     const std::unique_ptr<PWDiagramCardinalPlug> m_sourcePlug;

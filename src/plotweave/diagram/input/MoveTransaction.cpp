@@ -53,7 +53,7 @@ void MoveTransaction::add(PWDiagramObject* object) {
         m_connectors.push_back(connector);
         // The first saving wins, so a copy left from an earlier change has to go.
         connector->clearOriginalVertices();
-        m_formerVertexMemory.push_back(connector->saveOriginalVerticesAfresh());
+        connector->saveOriginalVertices();
     }
 }
 
@@ -62,7 +62,6 @@ void MoveTransaction::reserve(std::size_t count) {
     m_connectors.reserve(count);
     m_added.reserve(count);
     m_involved.reserve(count);
-    m_formerVertexMemory.reserve(count);
 }
 
 bool MoveTransaction::isMovedByConnector(const PWDiagramObject& object) const {

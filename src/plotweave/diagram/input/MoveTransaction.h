@@ -35,9 +35,6 @@ public:
 
     /// Makes room for adding `count` objects, connectors included, without growing a step at a time.
     void reserve(std::size_t count);
-    /// Frees the memory that the added connectors' vertices filled before they were saved, while it is still in the
-    /// caches. Until then no new copy takes the place of an old one; the transaction's end frees what is left.
-    void freeFormerVertexMemory() { m_formerVertexMemory.clear(); }
 
     /// Whether the object was added, or follows one that was.
     bool involves(const PWDiagramObject* object) const { return m_involved.contains(object); }
@@ -66,8 +63,6 @@ private:
     std::vector<PWDiagramRelationBase*> m_connectors;
     PointerSet<const PWDiagramObject*> m_added;
     PointerSet<const PWDiagramObject*> m_involved;
-    /// What the connectors' vertices filled before they were saved afresh.
-    std::vector<std::vector<_PWPoint>> m_formerVertexMemory;
 };
 
 /// The command for one object's kind, or that for several.

@@ -161,7 +161,6 @@ public:
         if (carries) {
             for (PWDiagramObject* carried : PWDiagramLayer::m_relatedObjects) m_transaction.add(carried);
         }
-        m_transaction.freeFormerVertexMemory();
     }
 
     bool drag(const _PWEvent& event) override {

@@ -82,7 +82,6 @@ protected:
 
     void openEditor(PWControl* control, bool delayed, EditorFieldType kind, int textHeight);
 
-    // Beside the row height: a drag step reads both for every connector's name.
     PWNoteStyle m_style = PWNoteStyleNote;
     std::string m_text;
     PWTextAlign m_textAlign = PWTextAlignLeft;

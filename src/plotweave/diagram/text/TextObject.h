@@ -64,8 +64,7 @@ protected:
     bool m_editOnRelease = false;
 
 private:
-    /// 0 until measured. A label asks for it at each step of a drag, which then reads no font name. It comes last,
-    /// beside the first fields of a kind.
+    /// 0 until measured. A label asks for it at each step of a drag, which then reads no font name.
     mutable int m_rowHeight = 0;
 };
 

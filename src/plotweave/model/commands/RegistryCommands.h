@@ -52,13 +52,11 @@ public:
 
 /// Takes over the object and the commands in `commands`, which may be null. `position` is where the object stood in
 /// its registry; undo puts it back there, or at the end for -1.
-class CMDDeleteModelObject : public plotweave::RegistryCommand {
+///
+/// Deleting one object after another makes one of these for each, and undo reads them back in turn: from the pool they
+/// lie one after the other rather than wherever the heap has room.
+class CMDDeleteModelObject : public plotweave::RegistryCommand, public plotweave::Pooled {
 public:
     CMDDeleteModelObject(PWModelObject* object, int position, const CMDList* commands)
         : RegistryCommand(plotweave::Presence::Removed, object, position, commands) {}
-
-    // Deleting one object after another makes one of these for each, and undo reads them back in turn: from the pool
-    // they lie one after the other rather than wherever the heap has room.
-    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 };

@@ -79,14 +79,12 @@ public:
 };
 
 /// Changes only the link: rewriting views and deleting an emptied schema are commands of their own.
+/// Every deletion of a table makes one, as it leaves its schema, beside the deletion's own command.
 class CMDSetModelTableDBSchema
-    : public plotweave::SetterCommand<PWModelTable, PWModelDBSchema*, &PWModelTable::setModelDBSchema> {
+    : public plotweave::SetterCommand<PWModelTable, PWModelDBSchema*, &PWModelTable::setModelDBSchema>,
+      public plotweave::Pooled {
 public:
     CMDSetModelTableDBSchema(PWModelTable* table, PWModelDBSchema* oldSchema, PWModelDBSchema* newSchema);
-
-    // Every deletion of a table makes one, as it leaves its schema, beside the deletion's own command.
-    static void* operator new(std::size_t size) { return plotweave::pool::allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { plotweave::pool::release(memory, size); }
 };
 
 class CMDSetModelPrimaryKey
