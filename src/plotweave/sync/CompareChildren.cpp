@@ -1,14 +1,18 @@
 // How each kind of child is compared, and where its statements go.
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/sql/DependencyOrder.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 #include "plotweave/sync/ChildComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
@@ -147,6 +151,34 @@ PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTa
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable* target) {
     if (!m_options.rule) return PWModelSyncStatusIdentical;
     return childrenOf(source, target, kRules).byName(*source->getRules(), *target->getRules());
+}
+
+void PWSyncModel::remakeRulesInTheWay(const std::vector<PWModelView*>& droppedViews) {
+    if (!m_options.rule || !targetSupports(PropertyRule)) return;
+    const std::unordered_set<const PWModelObject*> viewGoes(droppedViews.begin(), droppedViews.end());
+    const auto goes = [&](const PWModelObject* object) {
+        return viewGoes.contains(object) || (object->getObjectType() == PWModelObjectTypeTable &&
+                                             object->getSyncStatus() == PWModelSyncStatusOneSideOnly);
+    };
+    for (PWModelTable* table : m_target->getModelTables()) {
+        const bool tableGoes = table->getSyncStatus() == PWModelSyncStatusOneSideOnly;
+        for (PWModelRule* rule : *table->getRules()) {
+            // A kept table's rule that changes or goes is dropped before the views already.
+            if (!tableGoes && rule->getSyncStatus() != PWModelSyncStatusIdentical) continue;
+            const std::vector<PWModelObject*> named = objectsNamedIn(*rule);
+            if (std::ranges::none_of(named,
+                                     [&](const PWModelObject* object) { return object != table && goes(object); }))
+                continue;
+            PWSQL sql = bufferFor(table);
+            rule->getDropSQL(sql);
+            m_script->add(Phase::RuleDrops, sql);
+            if (tableGoes) continue;
+            // It is as the design wants it, and comes again once what it names is made again.
+            sql = bufferFor(table);
+            rule->getCreateSQL(sql);
+            m_script->add(Phase::Rules, sql);
+        }
+    }
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelView* source, PWModelView* target) {

@@ -176,7 +176,11 @@ PWStatus PWSyncModel::compare() {
     if (!hasRequiredDefaults()) return m_source->setLastStatus(PWStatusSyncDefaultsMissing, nullptr);
 
     if (m_options.tables) DoCompareTables();
-    if (m_options.views) DoCompareViews();
+    if (m_options.views) {
+        DoCompareViews();
+    } else {
+        remakeRulesInTheWay({});
+    }
     m_syncSQLs = m_script->assemble();
     return m_script->failure().report(*m_source);
 }

@@ -186,6 +186,9 @@ private:
     /// For a view that reads what the script drops, which it drops first: makes it again as the design has it.
     void remakeView(PWModelView* source, PWModelView* target);
     void dropViews(const std::vector<PWModelView*>& views);
+    /// The server holds a table's rule to what it names: one that names a table that goes or one of `droppedViews` is
+    /// dropped before them, and made again at the end where its table stays.
+    void remakeRulesInTheWay(const std::vector<PWModelView*>& droppedViews);
 
     PWModel* m_source;
     std::unique_ptr<PWModel> m_target;
