@@ -155,26 +155,30 @@ PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable
 
 void PWSyncModel::remakeRulesInTheWay(const std::vector<PWModelView*>& droppedViews) {
     if (!m_options.rule || !targetSupports(PropertyRule)) return;
-    const std::unordered_set<const PWModelObject*> viewGoes(droppedViews.begin(), droppedViews.end());
-    const auto goes = [&](const PWModelObject* object) {
-        return viewGoes.contains(object) || (object->getObjectType() == PWModelObjectTypeTable &&
-                                             object->getSyncStatus() == PWModelSyncStatusOneSideOnly);
+    std::unordered_set<const PWModelObject*> goes(droppedViews.begin(), droppedViews.end());
+    goes.insert(m_droppedTables.begin(), m_droppedTables.end());
+    const auto inTheWay = [&](PWModelTable& table, PWModelRule& rule) {
+        return std::ranges::any_of(objectsNamedIn(rule), [&](const PWModelObject* object) {
+            return object != &table && goes.contains(object);
+        });
     };
-    for (PWModelTable* table : m_target->getModelTables()) {
-        const bool tableGoes = table->getSyncStatus() == PWModelSyncStatusOneSideOnly;
+    const auto drop = [&](PWModelTable& table, PWModelRule& rule) {
+        PWSQL sql = bufferFor(&table);
+        rule.getDropSQL(sql);
+        m_script->add(Phase::RuleDrops, sql);
+    };
+    for (PWModelTable* table : m_droppedTables) {
         for (PWModelRule* rule : *table->getRules()) {
-            // A kept table's rule that changes or goes is dropped before the views already.
-            if (!tableGoes && rule->getSyncStatus() != PWModelSyncStatusIdentical) continue;
-            const std::vector<PWModelObject*> named = objectsNamedIn(*rule);
-            if (std::ranges::none_of(named,
-                                     [&](const PWModelObject* object) { return object != table && goes(object); }))
-                continue;
-            PWSQL sql = bufferFor(table);
-            rule->getDropSQL(sql);
-            m_script->add(Phase::RuleDrops, sql);
-            if (tableGoes) continue;
+            if (inTheWay(*table, *rule)) drop(*table, *rule);
+        }
+    }
+    for (PWModelTable* table : m_alteredTables) {
+        for (PWModelRule* rule : *table->getRules()) {
+            // One that changes or goes is dropped before the views already.
+            if (rule->getSyncStatus() != PWModelSyncStatusIdentical || !inTheWay(*table, *rule)) continue;
+            drop(*table, *rule);
             // It is as the design wants it, and comes again once what it names is made again.
-            sql = bufferFor(table);
+            PWSQL sql = bufferFor(table);
             rule->getCreateSQL(sql);
             m_script->add(Phase::Rules, sql);
         }

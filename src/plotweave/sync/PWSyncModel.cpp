@@ -173,6 +173,8 @@ PWStatus PWSyncModel::compare() {
     m_syncSQLs.clear();
     *m_script = SyncScript(m_type);
     m_tempFields.clear();
+    m_droppedTables.clear();
+    m_alteredTables.clear();
     if (!hasRequiredDefaults()) return m_source->setLastStatus(PWStatusSyncDefaultsMissing, nullptr);
 
     if (m_options.tables) DoCompareTables();

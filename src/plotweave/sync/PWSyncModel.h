@@ -202,6 +202,10 @@ private:
 
     std::unique_ptr<plotweave::SyncScript> m_script;
     std::vector<PWSQLQuery> m_syncSQLs;
+    /// The tables of the target that this comparison drops, and those that it compares with the design's: the
+    /// statuses of the target may be left from an earlier comparison.
+    std::vector<PWModelTable*> m_droppedTables;
+    std::vector<PWModelTable*> m_alteredTables;
     /// Copies of columns that statements of the script point to.
     std::vector<std::unique_ptr<PWModelField>> m_tempFields;
 };
