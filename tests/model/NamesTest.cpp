@@ -205,7 +205,8 @@ void addChild(PWModelTable& table, PWModelObjectType kind, const char* name) {
             trigger->setEnabled(true);
             trigger->setFunction("suppress_redundant_updates_trigger");
             trigger->addModelTriggerField(n);
-            trigger->setStatement("BEGIN SELECT NEW.n; END");
+            trigger->setStatement(isMySQLFamily(table.getDatabaseType()) ? "SET @seen = NEW.n"
+                                                                         : "BEGIN SELECT NEW.n; END");
             break;
         }
         case PWModelObjectTypeRule: {
@@ -264,11 +265,16 @@ const MoveCase kMoveCases[] = {
     {"the table of the name of an index in the schema", kIndex, "b", kUnique, "uq", {kPostgreSQL, kSQLite}, "b"},
 };
 
-/// The script that makes the design runs on PostgreSQL.
-testing::AssertionResult runsOnPostgreSQL(PWModel& model) {
-    Database database(DatabaseTypePostgreSQL);
+/// The script that makes the design runs on its server. MariaDB's schemas are databases of their own, which outlive
+/// the test's database, so they go at the end.
+testing::AssertionResult runsOnServer(PWModel& model) {
+    Database database(model.getDatabaseType());
     if (auto made = database.run("CREATE SCHEMA s1; CREATE SCHEMA s2"); !made) return made;
-    return database.run(Export{.version = database.version()}.of(model));
+    testing::AssertionResult ran = database.run(Export{.version = database.version()}.of(model));
+    if (model.getDatabaseType() == kMariaDB) {
+        EXPECT_TRUE(database.run("DROP DATABASE s1; DROP DATABASE s2"));
+    }
+    return ran;
 }
 
 TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
@@ -306,13 +312,13 @@ TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
                 EXPECT_EQ(b->cmdSetModelDBSchema(s1), PWStatusSuccess);
                 EXPECT_EQ(b->getModelDBSchema(), s1);
             }
-            if (type != kPostgreSQL) continue;
+            if (type != kPostgreSQL && type != kMariaDB) continue;
             // The server holds both answers: it takes the move that is allowed, and refuses the one that is not.
             if (refused) {
                 b->setModelDBSchema(s1);
-                EXPECT_FALSE(runsOnPostgreSQL(*model));
+                EXPECT_FALSE(runsOnServer(*model));
             } else {
-                EXPECT_TRUE(runsOnPostgreSQL(*model));
+                EXPECT_TRUE(runsOnServer(*model));
             }
         }
     }

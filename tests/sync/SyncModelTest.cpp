@@ -16,6 +16,7 @@
 namespace plotweave::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -217,6 +218,15 @@ TEST(SyncModel, AnOptionKeepsItsKindOutOfNewAndAlteredTables) {
             }
         }
     }
+}
+
+TEST(SyncModel, WhatAnEarlierComparisonWouldDropIsNotDroppedByALaterOneThatDropsNothing) {
+    // The rule of a names b, which goes with a: the first comparison drops the rule before either table.
+    Comparison comparison(DatabaseTypePostgreSQL, "table a id; rule r INSERT INSERT INTO b VALUES (new.id); table b id",
+                          "table t id");
+    EXPECT_THAT(comparison.script(), Contains(HasSubstr("DROP RULE")));
+    setOptions(comparison.sync, {.toBeDropped = false});
+    EXPECT_THAT(comparison.script(), ElementsAre(HasSubstr("CREATE TABLE")));
 }
 
 TEST(SyncModel, SelectsAndCountsEveryTableAndViewOnce) {

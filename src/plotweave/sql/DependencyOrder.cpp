@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "plotweave/base/PWStrings.h"
 #include "plotweave/base/PointerTable.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
@@ -216,14 +217,13 @@ std::vector<PWModelObject*> objectsReadBy(const PWModelView& view) {
     return objects;
 }
 
-std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
-    const ModelIndex& index = ModelIndex::of(*view.getModel());
-    std::vector<TextWord> words = wordsOf(view.getSelectSQL(), view.getDatabaseType());
-    // A rule goes and comes with its view, and the server holds the view to what the rule names too.
-    for (const PWModelRule* rule : *view.getRules()) {
-        for (const std::string& text : {rule->getCondition(), rule->getCommands()})
-            std::ranges::move(wordsOf(text, view.getDatabaseType()), std::back_inserter(words));
-    }
+namespace {
+
+/// The tables and views of `model`, or those of one kind, whose name one of the words means by `means`.
+template <class Means>
+std::vector<PWModelObject*> objectsNamedBy(const PWModel& model, std::vector<TextWord> words,
+                                           std::optional<PWModelObjectType> kind, const Means& means) {
+    const ModelIndex& index = ModelIndex::of(model);
     // A text names its objects and repeats its keywords many times over.
     const auto key = [](const TextWord& word) { return std::tie(word.text, word.quoted); };
     std::sort(words.begin(), words.end(), [&](const TextWord& a, const TextWord& b) { return key(a) < key(b); });
@@ -234,11 +234,36 @@ std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optiona
         for (const PWModelObjectType each : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
             if (kind && each != *kind) continue;
             for (PWModelObject* object : index.named(each, word.text)) {
-                if (view.compareSchemaTableName(object->nameText(), word.text, word.quoted)) objects.push_back(object);
+                if (means(object->nameText(), word)) objects.push_back(object);
             }
         }
     }
     return objects;
+}
+
+void addWordsOf(const PWModelRule& rule, DatabaseType type, std::vector<TextWord>& words) {
+    for (const std::string& text : {rule.getCondition(), rule.getCommands()})
+        std::ranges::move(wordsOf(text, type), std::back_inserter(words));
+}
+
+}  // namespace
+
+std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind) {
+    std::vector<TextWord> words = wordsOf(view.getSelectSQL(), view.getDatabaseType());
+    // A rule goes and comes with its view, and the server holds the view to what the rule names too.
+    for (const PWModelRule* rule : *view.getRules()) addWordsOf(*rule, view.getDatabaseType(), words);
+    return objectsNamedBy(*view.getModel(), std::move(words), kind, [&](const std::string& name, const TextWord& word) {
+        return view.compareSchemaTableName(name, word.text, word.quoted);
+    });
+}
+
+std::vector<PWModelObject*> objectsNamedIn(const PWModelRule& rule) {
+    std::vector<TextWord> words;
+    addWordsOf(rule, rule.getDatabaseType(), words);
+    // Only PostgreSQL has rules: a quoted name is exact, and another is folded.
+    return objectsNamedBy(*rule.getModel(), std::move(words), {}, [](const std::string& name, const TextWord& word) {
+        return pwEqualStrings(name, word.text, word.quoted);
+    });
 }
 
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view) {

@@ -8,6 +8,7 @@
 
 class PWModelObject;
 class PWModelRelation;
+class PWModelRule;
 class PWModelTable;
 class PWModelView;
 
@@ -34,6 +35,8 @@ std::vector<PWModelObject*> objectsReadBy(const PWModelView& view);
 /// The tables and views of the view's model, or those of one kind, whose name a word of its text or of its rules
 /// means, as its database reads names, wherever the word stands and whatever schema the object lies in.
 std::vector<PWModelObject*> objectsNamedIn(const PWModelView& view, std::optional<PWModelObjectType> kind = {});
+/// The tables and views of the rule's model whose name a word of its condition or commands means.
+std::vector<PWModelObject*> objectsNamedIn(const PWModelRule& rule);
 /// The views that are FROM items of `view`.
 std::vector<PWModelView*> viewsReadBy(const PWModelView& view);
 

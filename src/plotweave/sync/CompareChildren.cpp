@@ -1,14 +1,18 @@
 // How each kind of child is compared, and where its statements go.
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/sql/DependencyOrder.h"
 #include "plotweave/sql/constraint/ConstraintSQL.h"
 #include "plotweave/sync/ChildComparison.h"
 #include "plotweave/sync/PWSyncModel.h"
@@ -156,6 +160,38 @@ PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTa
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable* target) {
     if (!m_options.rule) return PWModelSyncStatusIdentical;
     return childrenOf(source, target, kRules).byName(*source->getRules(), *target->getRules());
+}
+
+void PWSyncModel::remakeRulesInTheWay(const std::vector<PWModelView*>& droppedViews) {
+    if (!m_options.rule || !targetSupports(PropertyRule)) return;
+    std::unordered_set<const PWModelObject*> goes(droppedViews.begin(), droppedViews.end());
+    goes.insert(m_droppedTables.begin(), m_droppedTables.end());
+    const auto inTheWay = [&](PWModelTable& table, PWModelRule& rule) {
+        return std::ranges::any_of(objectsNamedIn(rule), [&](const PWModelObject* object) {
+            return object != &table && goes.contains(object);
+        });
+    };
+    const auto drop = [&](PWModelTable& table, PWModelRule& rule) {
+        PWSQL sql = bufferFor(&table);
+        rule.getDropSQL(sql);
+        m_script->add(Phase::RuleDrops, sql);
+    };
+    for (PWModelTable* table : m_droppedTables) {
+        for (PWModelRule* rule : *table->getRules()) {
+            if (inTheWay(*table, *rule)) drop(*table, *rule);
+        }
+    }
+    for (PWModelTable* table : m_alteredTables) {
+        for (PWModelRule* rule : *table->getRules()) {
+            // One that changes or goes is dropped before the views already.
+            if (rule->getSyncStatus() != PWModelSyncStatusIdentical || !inTheWay(*table, *rule)) continue;
+            drop(*table, *rule);
+            // It is as the design wants it, and comes again once what it names is made again.
+            PWSQL sql = bufferFor(table);
+            rule->getCreateSQL(sql);
+            m_script->add(Phase::Rules, sql);
+        }
+    }
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelView* source, PWModelView* target) {

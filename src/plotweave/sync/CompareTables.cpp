@@ -60,10 +60,12 @@ void PWSyncModel::DoCompareTables() {
             m_script->finishTable();
         },
         [this](PWModelTable* source, PWModelTable* target) {
+            m_alteredTables.push_back(target);
             alterTable(source, target);
             m_script->finishTable();
         });
-    dropTables(tables.leftOver());
+    m_droppedTables = tables.leftOver();
+    dropTables(m_droppedTables);
 }
 
 PWSQL PWSyncModel::creationBufferFor(const PWModelTable* table) const {

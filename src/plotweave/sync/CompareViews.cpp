@@ -90,6 +90,7 @@ void PWSyncModel::DoCompareViews() {
         }
     }
     dropViews(orderViews(dropped).drop);
+    remakeRulesInTheWay(dropped);
 }
 
 void PWSyncModel::createView(PWModelView* view) {

@@ -173,10 +173,16 @@ PWStatus PWSyncModel::compare() {
     m_syncSQLs.clear();
     *m_script = SyncScript(m_type);
     m_tempFields.clear();
+    m_droppedTables.clear();
+    m_alteredTables.clear();
     if (!hasRequiredDefaults()) return m_source->setLastStatus(PWStatusSyncDefaultsMissing, nullptr);
 
     if (m_options.tables) DoCompareTables();
-    if (m_options.views) DoCompareViews();
+    if (m_options.views) {
+        DoCompareViews();
+    } else {
+        remakeRulesInTheWay({});
+    }
     m_syncSQLs = m_script->assemble();
     return m_script->failure().report(*m_source);
 }

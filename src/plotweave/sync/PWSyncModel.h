@@ -186,6 +186,9 @@ private:
     /// For a view that reads what the script drops, which it drops first: makes it again as the design has it.
     void remakeView(PWModelView* source, PWModelView* target);
     void dropViews(const std::vector<PWModelView*>& views);
+    /// The server holds a table's rule to what it names: one that names a table that goes or one of `droppedViews` is
+    /// dropped before them, and made again at the end where its table stays.
+    void remakeRulesInTheWay(const std::vector<PWModelView*>& droppedViews);
 
     PWModel* m_source;
     std::unique_ptr<PWModel> m_target;
@@ -199,6 +202,10 @@ private:
 
     std::unique_ptr<plotweave::SyncScript> m_script;
     std::vector<PWSQLQuery> m_syncSQLs;
+    /// The tables of the target that this comparison drops, and those that it compares with the design's: the
+    /// statuses of the target may be left from an earlier comparison.
+    std::vector<PWModelTable*> m_droppedTables;
+    std::vector<PWModelTable*> m_alteredTables;
     /// Copies of columns that statements of the script point to.
     std::vector<std::unique_ptr<PWModelField>> m_tempFields;
 };
