@@ -19,9 +19,9 @@ namespace {
 using enum ObjectChange;
 
 /// The changes that a kind has a description for.
-class Described {
+class DescribedChanges {
 public:
-    constexpr Described(std::initializer_list<ObjectChange> changes) {
+    constexpr DescribedChanges(std::initializer_list<ObjectChange> changes) {
         for (ObjectChange change : changes) m_bits |= bit(change);
     }
     constexpr bool has(ObjectChange change) const { return (m_bits & bit(change)) != 0; }
@@ -35,13 +35,13 @@ private:
 struct Kind {
     const char* word;
     PWUpdateKind added;
-    Described described;
+    DescribedChanges described;
 };
 
-constexpr Described kBox = {Create, Delete, Rename, Color, Bold, Move, Resize};
-constexpr Described kText = {Create, Delete, Rename, Color, Move, Resize};
-constexpr Described kFigure = {Create, Delete, Rename, Color, Bold, Opacity, Move, Resize};
-constexpr Described kLine = {Create, Delete, Rename, Color, Bold, Opacity, Move};
+constexpr DescribedChanges kBox = {Create, Delete, Rename, Color, Bold, Move, Resize};
+constexpr DescribedChanges kText = {Create, Delete, Rename, Color, Move, Resize};
+constexpr DescribedChanges kFigure = {Create, Delete, Rename, Color, Bold, Opacity, Move, Resize};
+constexpr DescribedChanges kLine = {Create, Delete, Rename, Color, Bold, Opacity, Move};
 
 // clang-format off
 constexpr Kind kUnlisted = {"", PWUpdateProperties, {}};

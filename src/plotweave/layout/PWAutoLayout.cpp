@@ -86,11 +86,12 @@ void PWAutoLayout::appendRoute(CMDList& commands, PWDiagramRelationBase* connect
                                int count, int index, bool forward) {
     if (connector->getObjectType() == PWDiagramObjectTypeRelation) {
         commands.push_back(new CMDChangeRelationVertices(static_cast<PWDiagramRelation*>(connector), &route, count,
-                                                         index, forward, /*givenIsNew=*/true, /*described=*/false));
+                                                         index, forward, /*givenIsNew=*/true,
+                                                         plotweave::Described::No));
     } else {
         commands.push_back(new CMDChangeViewRelationVertices(static_cast<PWDiagramViewRelation*>(connector), &route,
                                                              count, index, forward, /*givenIsNew=*/true,
-                                                             /*described=*/false));
+                                                             plotweave::Described::No));
     }
 }
 

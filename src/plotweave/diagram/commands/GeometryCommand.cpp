@@ -46,8 +46,7 @@ void GeometryCommand::takeConnectorChanges(const PWDiagramTableBase* box) {
 
 void GeometryCommand::takeConnectorChange(PWDiagramRelationBase& connector) {
     if (!connector.checkIfHaveOriginalVertices()) return;
-    CMDBase* command =
-        m_connectorCommands.emplace_back(connector.takeChangeOfVertices(m_described == Described::Yes)).get();
+    CMDBase* command = m_connectorCommands.emplace_back(connector.takeChangeOfVertices(m_described)).get();
     if (connector.getObjectType() == PWDiagramObjectTypeRelation) {
         m_relationCommands.push_back(static_cast<CMDChangeRelationVertices*>(command));
     } else {

@@ -24,10 +24,6 @@ namespace plotweave {
 /// The state that undo or redo brings about.
 enum class Moment { Before, After };
 
-/// Whether a command gets its text for the host's history list. The steps kept inside a group never show one, nor
-/// do the connector changes that they hold.
-enum class Described { Yes, No };
-
 /// A change of one object's geometry. Without an object it does nothing, and fails.
 /// A move of many boxes makes one for each; they come from the pool like the objects they move.
 class GeometryCommand : public CMDBase, public Pooled {

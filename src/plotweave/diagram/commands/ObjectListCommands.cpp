@@ -33,6 +33,7 @@ std::string describeRemovals(const CMDDeleteDiagramObjects::Removals& removals) 
 
 CMDCreateDiagramObject::CMDCreateDiagramObject(PWDiagramObject* object, const std::vector<PWDiagramObject*>* companions)
     : CMDBase({}, object->getDiagram()), m_object(object) {
+    describeWhenAsked();
     if (!companions) return;
     for (PWDiagramObject* companion : *companions) {
         m_companions.push_back(std::make_unique<CMDCreateDiagramObject>(companion));
@@ -72,9 +73,8 @@ bool CMDCreateDiagramObject::UnExecute() {
     return true;
 }
 
-std::string CMDCreateDiagramObject::getDescription() {
-    if (m_description.empty()) m_description = describe(ObjectChange::Create, *m_object);
-    return m_description;
+std::string CMDCreateDiagramObject::makeDescription() {
+    return plotweave::describe(ObjectChange::Create, *m_object);
 }
 
 CMDCreateDiagramViewRelation::CMDCreateDiagramViewRelation(PWDiagramViewRelation* connector)
@@ -92,7 +92,9 @@ CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
     : CMDDeleteDiagramObjects(Removals(*removals)) {}
 
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(Removals&& removals)
-    : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()), m_removals(std::move(removals)) {}
+    : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()), m_removals(std::move(removals)) {
+    describeWhenAsked();
+}
 
 CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
     if (!m_holding) return;
@@ -105,9 +107,8 @@ bool CMDDeleteDiagramObjects::Execute() {
     return true;
 }
 
-std::string CMDDeleteDiagramObjects::getDescription() {
-    if (!std::exchange(m_described, true)) m_description = describeRemovals(m_removals);
-    return m_description;
+std::string CMDDeleteDiagramObjects::makeDescription() {
+    return describeRemovals(m_removals);
 }
 
 bool CMDDeleteDiagramObjects::UnExecute() {

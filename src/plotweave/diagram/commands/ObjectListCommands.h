@@ -32,10 +32,11 @@ public:
 
     bool Execute() override;
     bool UnExecute() override;
-    /// Built on the first request, so that it has the name that a first in-place edit gave the object.
-    std::string getDescription() override;
 
 private:
+    /// On the first ask, so that it has the name that a first in-place edit gave the object.
+    std::string makeDescription() override;
+
     PWDiagramObject* m_object;
     std::unique_ptr<CMDBase> m_modelCommand;
     std::vector<std::unique_ptr<CMDBase>> m_companions;
@@ -64,14 +65,14 @@ public:
 
     bool Execute() override;
     bool UnExecute() override;
-    /// Made when it is first asked for: inside a larger step it never is, and the objects stay as they were while
-    /// the command holds them.
-    std::string getDescription() override;
 
 private:
+    /// On the first ask: inside a larger step there is none, and the objects stay as they were while the command
+    /// holds them.
+    std::string makeDescription() override;
+
     Removals m_removals;
     bool m_holding = true;
-    bool m_described = false;
 };
 
 namespace plotweave {

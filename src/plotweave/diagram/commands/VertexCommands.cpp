@@ -78,30 +78,37 @@ const char* descriptionKeyOf(const PWDiagramLine& line) {
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points,
                                                      int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
-                                                     bool described)
+                                                     plotweave::Described described)
     : ChangeConnectorVertices(relation,
-                              described ? plotweave::describe(descriptionKeyOf(*relation), *relation) : std::string(),
+                              described == plotweave::Described::Yes
+                                  ? plotweave::describe(descriptionKeyOf(*relation), *relation)
+                                  : std::string(),
                               std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
-                                                     bool described)
+                                                     plotweave::Described described)
     : ChangeConnectorVertices(relation,
-                              described ? plotweave::describe(descriptionKeyOf(*relation), *relation) : std::string(),
+                              described == plotweave::Described::Yes
+                                  ? plotweave::describe(descriptionKeyOf(*relation), *relation)
+                                  : std::string(),
                               std::move(saved), 1, 0, true, false) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              const std::vector<_PWPoint>* points, int lineCount,
                                                              int lineIndex, bool keepOrder, bool givenIsNew,
-                                                             bool described)
-    : ChangeConnectorVertices(viewRelation,
-                              described ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
-                              std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
+                                                             plotweave::Described described)
+    : ChangeConnectorVertices(
+          viewRelation,
+          described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
+          std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
-                                                             std::vector<_PWPoint>&& saved, bool described)
-    : ChangeConnectorVertices(viewRelation,
-                              described ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
-                              std::move(saved), 1, 0, true, false) {}
+                                                             std::vector<_PWPoint>&& saved,
+                                                             plotweave::Described described)
+    : ChangeConnectorVertices(
+          viewRelation,
+          described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
+          std::move(saved), 1, 0, true, false) {}
 
 CMDChangeLineVertices::CMDChangeLineVertices(PWDiagramLine* line, const std::vector<_PWPoint>* points,
                                              int /*vertexIndex*/, bool givenIsNew)

@@ -55,18 +55,22 @@ class CMDChangeRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     /// Without its description, if `described` is false, for a step of a larger change that a history list shows.
     CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
-                              int lineIndex, bool keepOrder, bool givenIsNew, bool described = true);
+                              int lineIndex, bool keepOrder, bool givenIsNew,
+                              plotweave::Described described = plotweave::Described::Yes);
     /// The change after a follow of the boxes from `saved`, which it takes; without its description, if `described`
     /// is false.
-    CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved, bool described);
+    CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
+                              plotweave::Described described);
 };
 
 class CMDChangeViewRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
-                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew, bool described = true);
+                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
+                                  plotweave::Described described = plotweave::Described::Yes);
     /// As for relations.
-    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, std::vector<_PWPoint>&& saved, bool described);
+    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, std::vector<_PWPoint>&& saved,
+                                  plotweave::Described described);
 };
 
 class CMDChangeLineVertices : public CMDBase {

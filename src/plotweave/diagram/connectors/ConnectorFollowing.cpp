@@ -67,10 +67,11 @@ void PWDiagramRelationBase::clearOriginalVertices() {
 }
 
 void PWDiagramRelationBase::registerCmdChangeVertices(CMDList* commands) {
-    recordCommand(getModel(), commands, makeChangeOfVertices(std::vector(getOriginalVertices()), true));
+    recordCommand(getModel(), commands,
+                  makeChangeOfVertices(std::vector(getOriginalVertices()), plotweave::Described::Yes));
 }
 
-std::unique_ptr<CMDBase> PWDiagramRelationBase::takeChangeOfVertices(bool described) {
+std::unique_ptr<CMDBase> PWDiagramRelationBase::takeChangeOfVertices(plotweave::Described described) {
     std::unique_ptr<CMDBase> command = makeChangeOfVertices(std::move(m_originalVertices), described);
     clearOriginalVertices();
     return command;

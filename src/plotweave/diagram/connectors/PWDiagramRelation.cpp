@@ -62,7 +62,8 @@ void PWDiagramRelation::highlightRelationFields() {
     for (PWModelField* column : *m_relation->getTargetFields()) getTargetDTable()->highlightColumn(column);
 }
 
-std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {
+std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+                                                                 plotweave::Described described) {
     return std::make_unique<CMDChangeRelationVertices>(this, std::move(saved), described);
 }
 

@@ -29,7 +29,8 @@ public:
 
     /// Highlights the key columns.
     void highlightRelationFields() override;
-    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) override;
+    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+                                                  plotweave::Described described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     void mouseEnter(_PWEvent event) override;

@@ -85,9 +85,9 @@ public:
     _PWRect getOriginalNameFrame() const { return m_originalNameFrame; }
     /// Records the change from the saved vertices to the current ones. The saved ones stay.
     void registerCmdChangeVertices(CMDList* commands);
-    /// The same command, which takes the saved vertices, and leaves none. Without `described` its description stays
+    /// The same command, which takes the saved vertices, and leaves none. With `Described::No` its description stays
     /// empty, for a command that no history list shows.
-    std::unique_ptr<CMDBase> takeChangeOfVertices(bool described);
+    std::unique_ptr<CMDBase> takeChangeOfVertices(plotweave::Described described);
 
     /// `box` is (`dx`, `dy`) from where it stood when the vertices were saved; with `both`, so is the other box, and
     /// the bends move too. An end keeps its side. These two do nothing without saved vertices.
@@ -169,7 +169,8 @@ protected:
                           PWDiagramObjectType type);
 
     /// The command of `registerCmdChangeVertices` from `saved`, which it takes.
-    virtual std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) = 0;
+    virtual std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+                                                          plotweave::Described described) = 0;
     /// Asks the host to open the designer of what the connector shows, if there is one.
     virtual void openDesigner() {}
     void didLeaveDiagram() override;

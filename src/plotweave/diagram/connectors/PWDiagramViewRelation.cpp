@@ -49,7 +49,8 @@ PWStatus PWDiagramViewRelation::setVisible(bool visible) {
     return PWDiagramObject::setVisible(visible);
 }
 
-std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) {
+std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+                                                                     plotweave::Described described) {
     return std::make_unique<CMDChangeViewRelationVertices>(this, std::move(saved), described);
 }
 

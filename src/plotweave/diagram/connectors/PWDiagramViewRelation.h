@@ -31,7 +31,8 @@ public:
     }
 
     void highlightRelationFields() override {}
-    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved, bool described) override;
+    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+                                                  plotweave::Described described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     /// The visibility is not stored: it follows the diagram's setting.

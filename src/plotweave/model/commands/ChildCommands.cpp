@@ -40,7 +40,7 @@ const ChildList& rulesOf(const PWModelObject* owner) {
     return owner->getObjectType() == PWModelObjectTypeView ? kViewRules : kTableRules;
 }
 
-std::string describe(const char* key, const PWModelObject* owner, const PWModelObject* child) {
+std::string describeChild(const char* key, const PWModelObject* owner, const PWModelObject* child) {
     if (!key) return {};
     return owner->getModel()->getLocalizedString(key, owner->nameText().c_str(), child->nameText().c_str());
 }
@@ -48,11 +48,11 @@ std::string describe(const char* key, const PWModelObject* owner, const PWModelO
 }  // namespace
 
 ChildCommand::ChildCommand(const ChildList& list, PWModelObject* owner, PWModelObject* child, const char* key)
-    : PresenceCommand(Presence::Added, child, describe(key, owner, child)), m_list(list), m_owner(owner) {}
+    : PresenceCommand(Presence::Added, child, describeChild(key, owner, child)), m_list(list), m_owner(owner) {}
 
 ChildCommand::ChildCommand(const ChildList& list, PWModelObject* owner, PWModelObject* child, int position,
                            const char* key)
-    : PresenceCommand(Presence::Removed, child, describe(key, owner, child)),
+    : PresenceCommand(Presence::Removed, child, describeChild(key, owner, child)),
       m_list(list),
       m_owner(owner),
       m_position(position) {}
@@ -76,16 +76,17 @@ bool ChildCommand::detach() {
 }
 
 CMDCreateModelField::CMDCreateModelField(PWModelTable* table, PWModelField* field)
-    : ChildCommand(kFields, table, field, nullptr) {}
+    : ChildCommand(kFields, table, field, nullptr) {
+    describeWhenAsked();
+}
 
-std::string CMDCreateModelField::getDescription() {
-    if (m_description.empty()) m_description = describe("PWCMDCreateModelField", owner(), object());
-    return m_description;
+std::string CMDCreateModelField::makeDescription() {
+    return describeChild("PWCMDCreateModelField", owner(), object());
 }
 
 CMDDeleteModelField::CMDDeleteModelField(PWModelTable* table, PWModelField* field, int position,
                                          const CMDList* commands)
-    : CMDMacro(commands, nullptr, describe("PWCMDDeleteModelField", table, field)),
+    : CMDMacro(commands, nullptr, describeChild("PWCMDDeleteModelField", table, field)),
       m_table(table),
       m_field(field),
       m_position(position) {}

@@ -57,8 +57,9 @@ class CMDCreateModelField : public plotweave::ChildCommand {
 public:
     CMDCreateModelField(PWModelTable* table, PWModelField* field);
 
-    /// Built on the first request, since a new column is often named only afterwards.
-    std::string getDescription() override;
+private:
+    /// A new column is often named only afterwards.
+    std::string makeDescription() override;
 };
 
 /// Its sub-commands delete what used the column. The table keeps the removed column alive, because a deletion

@@ -55,16 +55,16 @@ RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int pos
       m_change(change),
       m_object(object),
       m_position(position),
-      m_owned(change == Presence::Removed ? object : nullptr) {}
+      m_owned(change == Presence::Removed ? object : nullptr) {
+    if (change == Presence::Removed) describeWhenAsked();
+}
 
 RegistryCommand::~RegistryCommand() {
     if (m_owned && isSchemaInUse(*m_owned)) m_object->getModel()->retireModelDBSchema(std::move(m_owned));
 }
 
-std::string RegistryCommand::getDescription() {
-    if (m_change == Presence::Removed && !std::exchange(m_described, true))
-        m_description = describe(m_change, *m_object);
-    return m_description;
+std::string RegistryCommand::makeDescription() {
+    return plotweave::describe(m_change, *m_object);
 }
 
 bool RegistryCommand::Execute() {

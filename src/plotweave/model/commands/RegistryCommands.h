@@ -20,21 +20,20 @@ public:
 
     bool Execute() override;
     bool UnExecute() override;
-    /// A deletion's text is made when it is first asked for, which a deletion inside a larger step never is; the
-    /// object stays as it was while the command holds it.
-    std::string getDescription() override;
 
 protected:
     RegistryCommand(Presence change, PWModelObject* object, int position, const CMDList* commands);
 
 private:
+    /// A deletion's text is made when it is first asked for, which a deletion inside a larger step never is; the
+    /// object stays as it was while the command holds it.
+    std::string makeDescription() override;
     void setPresent(bool present);
 
     Presence m_change;
     PWModelObject* m_object;
     int m_position;  ///< Where the object stood in its registry; -1 for the end.
     std::unique_ptr<PWModelObject> m_owned;
-    bool m_described = false;
 };
 
 /// A table's boxes mark the columns of its foreign keys, so they are redrawn when a relation comes or goes.
