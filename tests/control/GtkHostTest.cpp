@@ -501,7 +501,8 @@ TEST_F(GtkHost, AChangeFromTheModelRepaintsTheBoxesThatShowIt) {
         const Picture whole = window.screenshot();
         EXPECT_FALSE(whole == shown) << name;
         window.repaintDirty(shown);
-        EXPECT_TRUE(shown == whole) << name << ": " << shown.differenceFrom(whole, 0);
+        // Where the rectangle cuts through a box, its anti-aliased edge may round one level apart.
+        EXPECT_TRUE(PWIsEmptyRect(shown.differenceFrom(whole, 1))) << name << ": " << shown.differenceFrom(whole, 1);
     }
 }
 

@@ -38,17 +38,10 @@ auto* shownInActiveDiagram(const Object* object) {
     return active ? shownIn(*active, object) : nullptr;
 }
 
-/// The viewers show the active diagram, and hear of a change made from the model at once, as they do of a change made
-/// on the diagram.
-void showNow(const PWModel& model) {
-    if (PWDiagram* active = model.getActiveDiagram()) active->flushDirtyRect();
-}
-
 void invalidate(PWDiagramObject* shown) {
     if (!shown) return;
     shown->invalidateSurface();
     if (PWDiagramObject* name = shown->getLinkedName()) name->invalidateSurface();
-    if (shown->getDiagram() == shown->getModel()->getActiveDiagram()) showNow(*shown->getModel());
 }
 
 /// Every box or connector of the object, diagram by diagram.
@@ -152,7 +145,6 @@ PWStatus PWModelRelation::recreateDiagramRelation(CMDList* commands) {
         }
         addConnector(*diagram, this, commands);
     }
-    showNow(*getModel());
     return succeed();
 }
 
@@ -162,7 +154,6 @@ PWStatus PWModel::createConnectors(PWModelRelation* relation, std::vector<PWDiag
         PWDiagramRelation* connector = addConnector(*diagram, relation, commands);
         if (connector && connectors) connectors->push_back(connector);
     }
-    showNow(*this);
     return PWStatusSuccess;
 }
 
@@ -170,7 +161,6 @@ void PWModel::removeConnectors(PWModelRelation* relation, CMDList& commands) {
     PWDiagram::Objects leaving;
     for (PWDiagramObject* connector : shownEverywhere(*this, relation)) appendWithName(leaving, connector);
     recordCommand(this, &commands, takeOffDiagrams(leaving));
-    showNow(*this);
 }
 
 void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
@@ -187,7 +177,6 @@ void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
         }
     }
     recordCommand(this, &commands, takeOffDiagrams(leaving));
-    showNow(*this);
 }
 
 void PWModel::removeBoxes(PWModelView* view, CMDList& commands) {

@@ -36,4 +36,8 @@ void notifyAfterMacro(PWModel& model) {
     model.notifyAfterMacro();
 }
 
+void showChanges(PWModel& model) {
+    model.flushActiveDiagram();
+}
+
 }  // namespace plotweave::model_access

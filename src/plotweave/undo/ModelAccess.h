@@ -26,6 +26,8 @@ RecordedStatus lastStatus(PWModel& model);
 void restoreStatus(PWModel& model, const RecordedStatus& status);
 void notifyBeforeMacro(PWModel& model);
 void notifyAfterMacro(PWModel& model);
+/// Sends the active diagram's dirty rectangle to the viewers, once a change is complete.
+void showChanges(PWModel& model);
 
 /// Takes back a drag under way, whose objects are not where the history left them. Defined in diagram/input/.
 void cancelObjectDrag(PWModel& model);

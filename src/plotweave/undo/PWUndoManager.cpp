@@ -29,8 +29,15 @@ void PWUndoManager::linkCommand(CMDBase* command) {
     if (!command) return;
     if (m_inMacro) {
         m_macroCommands.push_back(command);
-        return;
+    } else {
+        linkToHistory(command);
     }
+    // The step ends a change, whose repaint the viewers are told of once, however many boxes it reached. Last, so that
+    // a host's callback that makes a change of its own finds this one in place.
+    model_access::showChanges(*m_model);
+}
+
+void PWUndoManager::linkToHistory(CMDBase* command) {
     if (m_savePoint > m_undoStack.size()) m_savePoint.reset();
     CMDBase* previous = top();
     m_undoStack.emplace_back(command);

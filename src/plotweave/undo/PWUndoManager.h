@@ -68,6 +68,7 @@ private:
     using Stack = std::vector<std::unique_ptr<CMDBase>>;
 
     CMDBase* top() const;
+    void linkToHistory(CMDBase* command);
     CMDBase& stepBack();
     CMDBase& stepForward();
     void finishMove(PWDiagram* diagram);

@@ -136,6 +136,12 @@ TEST_F(Column, TheDisplayedTypeFollowsTheDatabaseOfTheMoment) {
         {DatabaseTypeSQLite, "VARCHAR", 45, 0, "VARCHAR(45)"},
         {DatabaseTypeSQLite, "NUMERIC", 10, 2, "NUMERIC(10, 2)"},
         {DatabaseTypeMySQL, "decimal", 10, 0, "decimal(10, 0)"},
+        // The scales that the export leaves out: 0 where the database takes it as the default, and one below 0.
+        {DatabaseTypePostgreSQL, "numeric", 10, 0, "numeric(10)"},
+        {DatabaseTypeSQLServer, "decimal", 10, 0, "decimal(10)"},
+        {DatabaseTypeSQLite, "INTEGER", 11, 0, "INTEGER(11)"},
+        {DatabaseTypeMySQL, "decimal", 10, -1, "decimal(10)"},
+        {DatabaseTypeOracle, "NUMBER", 10, -2, "NUMBER(10, -2)"},
         {DatabaseTypePostgreSQL, "time", 0, 0, "time(0)"},
         {DatabaseTypeSQLServer, "datetime2", 0, 0, "datetime2(0)"},
         {DatabaseTypeSQLServer, "nvarchar", 0, 0, "nvarchar"},

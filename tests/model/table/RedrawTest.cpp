@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "model/table/TableFixture.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -61,6 +63,38 @@ TEST_F(Redraw, FollowsAForeignKeyToAnotherColumnOrTable) {
         wanted->setSourceTable(column->getModelTable());
         wanted->setSourceFields({column});
         expectShown([&] { return relation->cmdSetModelRelation(wanted.get()); });
+    }
+}
+
+// A change that reaches many boxes asks for one repaint when it is done, not one for each box or column it touches,
+// and the host's callback sees the change whole.
+TEST_F(Redraw, AskOnceForTheRepaintOfAChangeOfManyTables) {
+    for (int i = 0; i < 20; ++i) {
+        PWModelTable* other = addTable(("u" + std::to_string(i)).c_str());
+        for (const char* name : {"x", "y"}) addColumn(name, other)->setType("int4");
+    }
+    diagram = drawAll(*model);
+    TestViewer viewer(model.get());
+    // What the last box shows when the host is told to repaint.
+    PWModelField* last = model->getModelTables().back()->getFields()->back();
+    std::string shown;
+    viewer.onMessage = [&](const TestHost::Message& message) {
+        if (message.code == PWMessageDirtyRect) shown = last->getDiaplayType(PWDiagramNotationDefault);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"database type", [&] { model->cmdSetDatabaseType(DatabaseTypeMySQL); }},
+        {"undo", [&] { model->undo(); }},
+        {"redo", [&] { model->redo(); }},
+        {"column rename", [&] { a->cmdRenameModelField("renamed"); }},
+    };
+    for (const auto& [name, change] : cases) {
+        viewer.clearMessages();
+        change();
+        EXPECT_EQ(viewer.dirtyRects.size(), 1U) << name;
+        EXPECT_EQ(shown, last->getDiaplayType(PWDiagramNotationDefault)) << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The texts that a table box shows for a column.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ const TimeType* findTimeType(DatabaseType database, const std::string& name) {
     return nullptr;
 }
 
+/// The least scale that a definition writes beside a length. MySQL and MariaDB write a scale of 0, Oracle any scale,
+/// and the others leave out 0, which they take as the default, as they do a scale below it.
+int leastWrittenScale(DatabaseType database) {
+    switch (database) {
+        case DatabaseTypeMySQL:
+        case DatabaseTypeMariaDB: return 0;
+        case DatabaseTypeOracle: return std::numeric_limits<int>::min();
+        default: return 1;
+    }
+}
+
 std::string keyMarkers(const PWModelField& field) {
     std::string markers;
     if (field.getPrimaryKey() < 0 && !field.getNotNull()) markers += " (O)";
@@ -65,9 +77,10 @@ std::string PWModelField::getDisplayType() const {
     const TimeType* timeType = findTimeType(getDatabaseType(), type);
     // A length of 0 sets no size, except as the precision of a time, where only a negative length sets none.
     const bool showsLength = counts(PropertyTableFieldLength) && (timeType ? getLength() >= 0 : getLength() > 0);
-    // A type that the database's map does not know is written with a scale only from 1, and is shown so.
+    // A scale is shown as the export writes it; for a type that the database's map does not know, only from 1.
     const bool knownType = !counts(PropertyTableFieldDefaultType);
-    const bool showsDecimal = counts(PropertyTableFieldDecimal) && (knownType || getDecimal() > 0);
+    const int leastScale = knownType ? leastWrittenScale(getDatabaseType()) : 1;
+    const bool showsDecimal = counts(PropertyTableFieldDecimal) && getDecimal() >= leastScale;
     const std::string length = pwToString(getLength());
     const std::string decimal = pwToString(getDecimal());
 

@@ -218,7 +218,8 @@ public:
 
     /// The type with its length, scale or sign, as far as they count in the model's present database. No size is shown
     /// where none is set: a length of 0 or less, or a negative one for a type whose length is the precision of a time.
-    /// A type that the database's map does not know shows a scale only from 1, as the export writes it.
+    /// A scale shows as the export writes it: from 0 in MySQL and MariaDB, any in Oracle, and from 1 elsewhere and for
+    /// a type that the database's map does not know.
     std::string getDisplayType() const;
     /// Never needed: the displayed type is worked out whenever it is asked for.
     void setDisplayType() {}

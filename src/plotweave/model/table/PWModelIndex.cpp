@@ -74,7 +74,7 @@ PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
             m_entries.append(std::unique_ptr<PWModelIndexField>(entry->copy(this)));
         }
     }
-    if (m_table) m_table->handleFieldInIndex();
+    if (m_table) m_table->indexesDidChange();
     return succeed();
 }
 

@@ -188,7 +188,8 @@ public:
     /// Takes the column out of the table and its key. With `cascade` the relations, indexes, unique and exclusion
     /// constraints that use it are deleted whole, and triggers no longer list it.
     PWStatus cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands = nullptr);
-    /// Works out again which indexes each column is in, see `PWModelField::getContainInIndex`, and repaints its boxes.
+    /// Works out again which indexes each column is in, see `PWModelField::getContainInIndex`, and repaints its boxes
+    /// at once.
     void handleFieldInIndex();
 
     // Keys.
@@ -388,6 +389,7 @@ private:
     void notifySelectedBoxChanged() const;
 
     void nameDidChange() override;
+    /// `handleFieldInIndex` within a change, whose end sends the repaint.
     void indexesDidChange();
     std::string firstFreeFieldName(const std::string& prefix) const;
     /// Takes a child out of its list for the caller; fails with `missing` when the list does not hold it.
@@ -415,6 +417,7 @@ private:
     bool m_exportSQL = true;
 
     friend class plotweave::ModelIndex;
+    friend class PWModelIndex;
     /// The relations of the model's index that start and end here, by rank; only the index changes them.
     std::vector<PWModelRelation*> m_relationsFrom;
     std::vector<PWModelRelation*> m_relationsTo;

@@ -106,7 +106,7 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
     adopt(m_fields, field, position);
-    if (wasRetired) handleFieldInIndex();
+    if (wasRetired) indexesDidChange();
     invalidateSurfaceInAllDiagrams();
     return PWStatusSuccess;
 }
@@ -167,11 +167,12 @@ void PWModelTable::delModelIndex(int position) {
     indexesDidChange();
 }
 
-void PWModelTable::indexesDidChange() {
-    handleFieldInIndex();
+void PWModelTable::handleFieldInIndex() {
+    indexesDidChange();
+    if (PWModel* model = getModel()) model->flushActiveDiagram();
 }
 
-void PWModelTable::handleFieldInIndex() {
+void PWModelTable::indexesDidChange() {
     for (PWModelField* field : m_fields) field->setContainInIndex(0);
     for (int position = 0; position < m_indexes.size(); ++position) {
         const int mark = 1 << std::min(position, kLastIndexBit);

@@ -127,7 +127,7 @@ PWStatus PWModelTable::load(const GModelTable* record) {
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
     loadChildren(*this, &PWModelTable::createModelIndex, record->index());
-    handleFieldInIndex();
+    indexesDidChange();
     loadChildren(*this, &PWModelTable::createModelCheck, record->checkconstraint());
     loadChildren(*this, &PWModelTable::createModelUnique, record->unique());
     loadChildren(*this, &PWModelTable::createModelExclude, record->exclude());
