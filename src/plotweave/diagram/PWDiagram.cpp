@@ -182,12 +182,14 @@ void PWDiagram::sheetDidResize() {
 }
 
 bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {
-    const _PWSize sheet = times(pages, pageSize);
-    const _PWSize current = getRealSheetSize();
+    // What lies beyond the present sheet counts only as far as the sheet reaches.
+    return objectsWithin(times(pages, pageSize), getRealSheetSize());
+}
+
+bool PWDiagram::objectsWithin(_PWSize sheet, _PWSize reach) const {
     for (PWDiagramObject* object : m_contents->all()) {
-        // What lies beyond the present sheet counts only as far as the sheet reaches.
         const _PWPoint edges = farEdges(object);
-        if (std::min(edges.x, current.width) > sheet.width || std::min(edges.y, current.height) > sheet.height) {
+        if (std::min(edges.x, reach.width) > sheet.width || std::min(edges.y, reach.height) > sheet.height) {
             return false;
         }
     }

@@ -498,6 +498,8 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
+    /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
+    bool objectsWithin(_PWSize sheet, _PWSize reach) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
     _PWSize previewPageCell() const;
 
