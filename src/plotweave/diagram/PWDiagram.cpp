@@ -147,6 +147,10 @@ void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {
     list->insert(object, index);
 }
 
+bool PWDiagram::reorderShapesFrom(int first, const Objects& order) {
+    return m_contents->shapes.reorderFrom(first, order);
+}
+
 void PWDiagram::loadDiagramObjectsToTree() {
     for (PWDiagramObject* object : m_contents->all()) {
         const bool isShape = listOfType(object->getObjectType()) == ListKind::Shapes;

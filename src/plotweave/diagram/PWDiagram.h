@@ -48,6 +48,7 @@ class PWModelView;
 
 namespace plotweave {
 class DiagramContents;
+class DiagramReader;
 class DiagramFilter;
 struct InputState;
 }  // namespace plotweave
@@ -490,6 +491,7 @@ public:
 
 private:
     friend class PWDiagramObject;
+    friend class plotweave::DiagramReader;
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);
@@ -498,6 +500,8 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
+    /// `ObjectList::reorderFrom` on the shapes.
+    bool reorderShapesFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
     bool objectsWithin(_PWSize sheet, _PWSize reach) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
