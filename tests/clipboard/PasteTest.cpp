@@ -224,7 +224,7 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     *record.add_table() = record.table(1);
     record.mutable_table(2)->set_name("");
     *record.add_view() = record.view(0);
-    record.mutable_view(1)->set_name("");
+    record.mutable_view(1)->set_name("\0hidden"s);
     bytes = record.SerializeAsString();
     pasteInto(*model);
     EXPECT_THAT(namesOf(model->getModelTables()),

@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
+using namespace std::string_literals;
 
 /// Gives every property in `message` a value that it did not have. Texts and numbers differ from field to field, and
 /// flags are turned where bit `flagBit` of their number is set (all of them for -1), so that a mix-up shows.
@@ -249,7 +250,8 @@ TEST_F(ModelFile, APaperOrASheetThatTheSettersWouldRefuseEndsTheLoad) {
 
 /// `record` with one more entry, a copy of `entry` under another name and schema.
 template <class Entry>
-GModel withCopy(GModel record, Entry* (GModel::*add)(), const Entry& entry, const char* name, const char* schema) {
+GModel withCopy(GModel record, Entry* (GModel::*add)(), const Entry& entry, const std::string& name,
+                const char* schema) {
     Entry* copy = (record.*add)();
     *copy = entry;
     copy->set_name(name);
@@ -277,7 +279,7 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         // The view that comes later is the one refused.
         {withCopy(sound, &GModel::add_table, table, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 3, 0},
         {withCopy(sound, &GModel::add_view, view, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 1},
-        {withCopy(sound, &GModel::add_view, view, "", "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
+        {withCopy(sound, &GModel::add_view, view, "\0hidden"s, "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
         {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusNameUsedByOtherObject, 1, 0, 0},
         {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusNewNameCannotBeEmpty, 1, 0, 0},
     };

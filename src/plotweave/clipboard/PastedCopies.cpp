@@ -117,7 +117,7 @@ private:
     template <class SchemaCommand, class Entry, class TableOrView>
     TableOrView* add(const Entry& entry, PWStatus (PWModel::*create)(TableOrView**, std::string)) {
         // As a schema without a name, such a table or view would be none that the model can hold.
-        if (entry.name().empty()) return nullptr;
+        if (pwEmptyString(entry.name().c_str())) return nullptr;
         // An object whose schema is unknown loads into none, and its name has to be free there.
         const PWModelDBSchema* schema = m_model.modelDBSchemaWithName(entry.dbschemaname().c_str());
         TableOrView* copy = nullptr;

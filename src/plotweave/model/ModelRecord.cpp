@@ -61,7 +61,8 @@ bool isRegistryKind(PWModelObjectType type) {
 /// and views count as in the way: the children of tables are left to their own reading, which gives one another name
 /// where its own is taken.
 PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
-    if (object.nameText().empty()) return PWStatusNewNameCannotBeEmpty;
+    // A name is read up to its first zero byte, as a rename reads it.
+    if (pwEmptyString(object.getName())) return PWStatusNewNameCannotBeEmpty;
     const PWModelObject* clash =
         findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
     return clash && isRegistryKind(clash->getObjectType()) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
