@@ -500,6 +500,9 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
+    /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
+    /// none, sets neither.
+    void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes.
     bool reorderShapesFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
