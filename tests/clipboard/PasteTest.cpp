@@ -225,8 +225,11 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     record.mutable_table(2)->set_name("");
     *record.add_view() = record.view(0);
     record.mutable_view(1)->set_name("\0hidden"s);
+    record.add_dbschema()->set_name("\0hidden"s);
+    const std::size_t schemas = model->getModelDBSchemas().size();
     bytes = record.SerializeAsString();
     pasteInto(*model);
+    EXPECT_EQ(model->getModelDBSchemas().size(), schemas);
     EXPECT_THAT(namesOf(model->getModelTables()),
                 ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
     EXPECT_THAT(namesOf(model->getModelViews()), ElementsAre("big_orders", "big_orders_copy_1"));

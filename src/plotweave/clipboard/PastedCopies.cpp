@@ -57,7 +57,7 @@ public:
 
     void addSchema(const GModelDBSchema& entry) {
         PWModelDBSchema* schema = nullptr;
-        if (entry.name().empty()) return;
+        if (pwEmptyString(entry.name().c_str())) return;
         if (succeeded(m_model.cmdCreateModelDBSchema(&schema, entry.name().c_str(), m_commands))) schema->load(&entry);
     }
 
