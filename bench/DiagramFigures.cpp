@@ -1,11 +1,13 @@
 // Painting, dragging, pasting and laying out a diagram.
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "Figure.h"
 #include "System.h"
 #include "Workload.h"
+#include "plotweave/base/plotweave.pb.h"
 
 namespace bench {
 namespace {
@@ -157,12 +159,28 @@ double graphDrawingAlone() {
     return cpuSeconds([&] { require(plotweave::drawGraph(layout.getGraph(), {}).has_value(), "OGDF failed"); });
 }
 
+/// The diagram of the saved design, with one connector a table, read into the design without it.
+double loadDiagram(int tables) {
+    GModel record;
+    require(record.ParseFromString(readFile(savedDesign(tables))), "the saved design does not parse");
+    const GDiagram entry = record.diagram(0);
+    record.clear_diagram();
+    const auto model = emptyDesign();
+    check(*model, model->load(record));
+    PWDiagram* diagram = nullptr;
+    check(*model, model->createDiagram(&diagram, entry.name()));
+    const double seconds = cpuSeconds([&] { check(*model, diagram->load(&entry)); });
+    require(diagram->getRelations()->size() == static_cast<std::size_t>(tables), "not every connector was loaded");
+    return seconds;
+}
+
 }  // namespace
 
 void addDiagramFigures() {
     addGrowth("copy_paste", copyAndPaste);
     addGrowth("drag_all", dragAll);
     addGrowth("grid_layout", gridLayout);
+    addGrowth("load_diagram", loadDiagram);
     addRatio("paint/visible_only", 1.5, std::bind_front(paintView, false), std::bind_front(paintView, true));
     addRatio("drag_step/100_boxes", 3, std::bind_front(dragStep, kTables), std::bind_front(dragStep, kFewBoxes));
     addRatio("graph_layout/ogdf", 1.25, graphLayout, graphDrawingAlone);

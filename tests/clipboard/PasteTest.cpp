@@ -220,10 +220,22 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     record.mutable_table(0)->set_name("customer\0hidden"s);
     record.mutable_table(0)->mutable_trigger(0)->set_name("tr_email\0hidden"s);
     record.mutable_table(1)->set_dbschemaname("unknown");
+    // Nothing may be called by no name at all: such a table or view is passed over, as its box is.
+    *record.add_table() = record.table(1);
+    record.mutable_table(2)->set_name("");
+    *record.add_view() = record.view(0);
+    record.mutable_view(1)->set_name("\0hidden"s);
+    record.add_dbschema()->set_name("\0hidden"s);
+    const std::size_t schemas = model->getModelDBSchemas().size();
     bytes = record.SerializeAsString();
     pasteInto(*model);
+    EXPECT_EQ(model->getModelDBSchemas().size(), schemas);
     EXPECT_THAT(namesOf(model->getModelTables()),
                 ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+    EXPECT_THAT(namesOf(model->getModelViews()), ElementsAre("big_orders", "big_orders_copy_1"));
+    GModel saved;
+    ASSERT_EQ(model->save(saved), PWStatusSuccess);
+    EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
 }
 
 TEST_F(Clipboard, ARelationWhoseTableIsMissingIsLeftOutAndTheModelStaysWhole) {

@@ -187,6 +187,33 @@ TEST_F(DiagramRecordTest, AFigureMovedAwayFromItsNameStillSavesToTheBytesItCameF
     }
 }
 
+TEST_F(DiagramRecordTest, NamesFromAllOverTheStackingComeBackToTheirPlaces) {
+    for (int i = 0; i < 6; ++i) {
+        const std::string number = std::to_string(i);
+        PWModelTable* table = addBox(("t" + number).c_str(), "shop", {100 + 150 * i, 900})->getModelTable();
+        table->createModelField(nullptr, "id");
+        addRelation(("fk_" + number).c_str(), table, design.customer);
+        addFigure({100 + 150 * i, 1200});
+    }
+    // Each name on its own goes to a place of its own, below, among or above the others. The file keeps the places,
+    // not which name stood in each.
+    PWDiagram::Objects names;
+    for (PWDiagramObject* object : *diagram->getShapes()) {
+        if (object->getObjectType() == PWDiagramObjectTypeLinkedName) names.push_back(object);
+    }
+    const int count = static_cast<int>(diagram->getShapes()->size());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        diagram->setIndexOfDiagramObject(names[k], static_cast<int>(k * 7 % static_cast<std::size_t>(count)));
+    }
+
+    const TempFolder folder;
+    ASSERT_EQ(model->save(folder.file("first").c_str()), PWStatusSuccess);
+    PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+    ASSERT_EQ(reopened.load(folder.file("first").c_str()), PWStatusSuccess);
+    ASSERT_EQ(reopened.save(folder.file("second").c_str()), PWStatusSuccess);
+    EXPECT_TRUE(readFile(folder.file("first")) == readFile(folder.file("second")));
+}
+
 TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {
     GDiagram record = recordOf(*diagram);
     record.mutable_shape(0)->mutable_table()->set_modeltablename("gone");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
+using namespace std::string_literals;
 
 /// Gives every property in `message` a value that it did not have. Texts and numbers differ from field to field, and
 /// flags are turned where bit `flagBit` of their number is set (all of them for -1), so that a mix-up shows.
@@ -207,6 +210,89 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
 
     tooNew.set_modelversion(199);
     EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
+}
+
+TEST_F(ModelFile, APaperOrASheetThatTheSettersWouldRefuseEndsTheLoad) {
+    drawAll(*model);
+    const GModel sound = recordOf(*model);
+    const auto onPaper = [&](const char* name, double left, double right) {
+        GModel record = sound;
+        record.mutable_paper()->set_name(name);
+        record.mutable_paper()->set_leftmargin(left);
+        record.mutable_paper()->set_rightmargin(right);
+        return record;
+    };
+    auto target = makeModel(DatabaseTypeGeneric);
+    target->cmdCreateModelTable(nullptr, "unsaved", nullptr);
+    const std::string before = snapshot(*target);
+
+    // A4 is 1240 units wide, and 10.5 cm round up to 621 of them: sums that fit in centimetres can overrun the units.
+    const GModel refused[] = {onPaper("", 0.5, 0.5),   onPaper("Foo", 0.5, 0.5),  onPaper("@4", 0.5, 0.5),
+                              onPaper("A4", 15, 6.01), onPaper("A4", 10.5, 10.5), onPaper("A4", NAN, 0)};
+    for (GModel record : refused) {
+        EXPECT_EQ(target->load(record), PWStatusPaperMarginsTooLarge) << record.paper().DebugString();
+        EXPECT_TRUE(snapshot(*target) == before);
+    }
+    PWPaper overrun("A4", 10.5, 10.5, 0.5, 0.5, PWPaperOrientationPortrait);
+    EXPECT_EQ(model->setPaper(&overrun), PWStatusPaperMarginsTooLarge);
+
+    // Pages 28 units wide, which the boxes pass. What was read until then stays.
+    GModel narrow = onPaper("A4", 10, 10.5);
+    EXPECT_EQ(target->load(narrow), PWStatusObjectsOutsideDiagram);
+    EXPECT_EQ(target->getLastStatus(), PWStatusObjectsOutsideDiagram);
+    EXPECT_EQ(target->numberOfModelTables(), model->numberOfModelTables());
+    EXPECT_EQ(target->getPaper()->getDrawableSize().width, 28);
+
+    GModel copy = sound;
+    ASSERT_EQ(target->load(copy), PWStatusSuccess);
+    EXPECT_TRUE(snapshot(*target) == snapshot(*model));
+}
+
+/// `record` with one more entry, a copy of `entry` under another name and schema.
+template <class Entry>
+GModel withCopy(GModel record, Entry* (GModel::*add)(), const Entry& entry, const std::string& name,
+                const char* schema) {
+    Entry* copy = (record.*add)();
+    *copy = entry;
+    copy->set_name(name);
+    if constexpr (requires { copy->set_dbschemaname(schema); }) copy->set_dbschemaname(schema);
+    return record;
+}
+
+TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
+    const GModel sound = recordOf(*model);
+    ASSERT_EQ(sound.dbschema_size(), 1);
+    ASSERT_EQ(sound.table_size(), 2);
+    ASSERT_EQ(sound.view_size(), 1);
+    const GModelTable& table = sound.table(0);
+    const GModelView& view = sound.view(0);
+    const GModelDBSchema& schema = sound.dbschema(0);
+    struct Case {
+        GModel record;
+        PWStatus status;
+        int schemas, tables, views;  ///< What the model then holds.
+    };
+    const Case cases[] = {
+        {withCopy(sound, &GModel::add_table, table, "customer", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 0},
+        {withCopy(sound, &GModel::add_table, table, "", "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 0},
+        {withCopy(sound, &GModel::add_table, table, "customer", ""), PWStatusSuccess, 1, 3, 1},
+        // The view that comes later is the one refused.
+        {withCopy(sound, &GModel::add_table, table, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 3, 0},
+        {withCopy(sound, &GModel::add_view, view, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 1},
+        {withCopy(sound, &GModel::add_view, view, "\0hidden"s, "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
+        {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusNameUsedByOtherObject, 1, 0, 0},
+        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusNewNameCannotBeEmpty, 1, 0, 0},
+    };
+    for (Case each : cases) {
+        EXPECT_EQ(model->load(each.record), each.status) << each.record.ShortDebugString();
+        EXPECT_EQ(model->getLastStatus(), each.status);
+        EXPECT_EQ(model->getModelDBSchemas().size(), static_cast<std::size_t>(each.schemas));
+        EXPECT_EQ(model->numberOfModelTables(), each.tables);
+        EXPECT_EQ(model->getModelViews().size(), static_cast<std::size_t>(each.views));
+        // What stays is sound: it saves and loads again.
+        GModel saved = recordOf(*model);
+        EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+    }
 }
 
 TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "plotweave/base/PWList.h"
@@ -113,6 +114,14 @@ public:
             std::rotate(target, source, source + 1);
         }
         assignKey(to);
+    }
+
+    /// Puts `order` in the places from `first` to the end, which it must fill with the items that they hold, each once.
+    /// The keys there are spread anew.
+    void reorderFrom(std::size_t first, std::span<Item* const> order) {
+        std::copy(order.begin(), order.end(), slot(first));
+        std::int64_t key = first > 0 ? (*this)[first - 1]->*Key : 0;
+        for (std::size_t position = first; position < size(); ++position) (*this)[position]->*Key = key += kKeyStep;
     }
 
     void clear() {

@@ -57,12 +57,14 @@ public:
 
     void addSchema(const GModelDBSchema& entry) {
         PWModelDBSchema* schema = nullptr;
-        if (entry.name().empty()) return;
+        if (pwEmptyString(entry.name().c_str())) return;
         if (succeeded(m_model.cmdCreateModelDBSchema(&schema, entry.name().c_str(), m_commands))) schema->load(&entry);
     }
 
+    /// Null for an entry without a name.
     PWModelTable* addTable(const GModelTable& entry) {
         PWModelTable* table = add<CMDSetModelTableDBSchema>(entry, &PWModel::createModelTable);
+        if (!table) return nullptr;
         nameKeyAfterTable(*table, entry.name());
         nameConstraints(*table, PWModelObjectTypeCheck, entry.checkconstraint());
         nameConstraints(*table, PWModelObjectTypeUnique, entry.unique());
@@ -114,6 +116,8 @@ private:
 
     template <class SchemaCommand, class Entry, class TableOrView>
     TableOrView* add(const Entry& entry, PWStatus (PWModel::*create)(TableOrView**, std::string)) {
+        // As a schema without a name, such a table or view would be none that the model can hold.
+        if (pwEmptyString(entry.name().c_str())) return nullptr;
         // An object whose schema is unknown loads into none, and its name has to be free there.
         const PWModelDBSchema* schema = m_model.modelDBSchemaWithName(entry.dbschemaname().c_str());
         TableOrView* copy = nullptr;
@@ -176,7 +180,9 @@ void cmdAddCopies(PWModel& model, GModel& record, CMDList* commands) {
     for (const GModelDBSchema& entry : record.dbschema()) copies.addSchema(entry);
 
     std::vector<PWModelTable*> tables;
-    for (const GModelTable& entry : record.table()) tables.push_back(copies.addTable(entry));
+    for (const GModelTable& entry : record.table()) {
+        if (PWModelTable* table = copies.addTable(entry)) tables.push_back(table);
+    }
     cmdConvertTables(model, tables, record, commands);
 
     for (const GModelView& entry : record.view()) copies.addView(entry);

@@ -104,6 +104,7 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
     const std::vector<Made>& pasted = reader.made();
     const _PWRect bounds = recordCreation(pasted, commands);
     if (failed(status)) {
+        for (const Made& each : pasted) fitToSheet(each.object);
         flushDirtyRect();
         m_model->setLastStatus(status, failure.c_str());
         return;
@@ -114,6 +115,7 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
     for (const Made& each : pasted) {
         for (PWDiagramObject* connector : each.viewRelations) shift(connector, offset, commands);
     }
+    for (const Made& each : pasted) fitToSheet(each.object);
     for (const Made& each : pasted) {
         if (each.object->getObjectType() != PWDiagramObjectTypeTable) continue;
         static_cast<PWDiagramTable*>(each.object)->createMissingDiagramRelations(commands);
@@ -121,6 +123,12 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
 
     if (control) revealUnlessHalfVisible(*control, PWOffsetRect(bounds, offset.x, offset.y));
     flushDirtyRect();
+}
+
+void PWDiagram::fitToSheet(PWDiagramObject* object) {
+    if (!asConnector(object) && !object->isKindOf<PWDiagramLine>())
+        object->fitFrame(object->getRect(), {}, getRealSheetSize());
+    if (PWDiagramObject* name = object->getLinkedName()) fitToSheet(name);
 }
 
 /// Also remembers where the next paste of the same content goes.

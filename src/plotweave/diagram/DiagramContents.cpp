@@ -56,6 +56,18 @@ void ObjectList::release(int index) {
     m_items.erase(index);
 }
 
+bool ObjectList::reorderFrom(int first, const Objects& order) {
+    const auto start = static_cast<std::size_t>(std::max(first, 0));
+    if (start + order.size() != m_items.size()) return false;
+    Objects held(m_items.begin() + static_cast<std::ptrdiff_t>(start), m_items.end());
+    Objects wanted = order;
+    std::sort(held.begin(), held.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (held != wanted || std::adjacent_find(wanted.begin(), wanted.end()) != wanted.end()) return false;
+    m_items.reorderFrom(start, order);
+    return true;
+}
+
 ObjectList::Objects ObjectList::selected() const {
     // Sorting reads the selected objects at random, a few times each; once a fair share of the list is selected, one
     // walk through the list in order reads less, and in order.

@@ -43,6 +43,9 @@ public:
     void insert(PWDiagramObject* object, int index);
     /// Gives up the ownership of the object at `index`.
     void release(int index);
+    /// Puts the objects from `first` on in the order of `order`, in one pass, unless `order` holds other objects than
+    /// they are or holds one twice: false then, and the list is as it was.
+    bool reorderFrom(int first, const Objects& order);
 
     Objects selected() const;
     int selectedCount() const { return static_cast<int>(m_selected.size()); }

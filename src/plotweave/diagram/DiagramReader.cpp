@@ -322,18 +322,8 @@ void DiagramReader::placeLinkedNames() {
     for (PWDiagramObject* name : connectorNames) {
         if (unplaced.contains(name)) stacking.push_back(name);
     }
-    if (m_firstShape + std::ssize(stacking) != std::ssize(*m_diagram.getShapes())) return;
-
-    // With every name on top the others lie in record order, so each name can go straight to its place.
-    const auto isName = [](const PWDiagramObject* object) {
-        return object->getObjectType() == PWDiagramObjectTypeLinkedName;
-    };
-    for (PWDiagramObject* object : stacking) {
-        if (isName(object)) m_diagram.setIndexOfDiagramObject(object, -1);
-    }
-    for (std::size_t k = 0; k < stacking.size(); ++k) {
-        if (isName(stacking[k])) m_diagram.setIndexOfDiagramObject(stacking[k], m_firstShape + static_cast<int>(k));
-    }
+    // One pass puts all of them in their places: moving one name at a time would shift the list each time.
+    m_diagram.reorderShapesFrom(m_firstShape, stacking);
 }
 
 PWDiagramViewRelation* DiagramReader::findViewRelation(const GDiagramViewRelation& entry) const {

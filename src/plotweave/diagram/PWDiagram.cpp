@@ -147,6 +147,10 @@ void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {
     list->insert(object, index);
 }
 
+bool PWDiagram::reorderShapesFrom(int first, const Objects& order) {
+    return m_contents->shapes.reorderFrom(first, order);
+}
+
 void PWDiagram::loadDiagramObjectsToTree() {
     for (PWDiagramObject* object : m_contents->all()) {
         const bool isShape = listOfType(object->getObjectType()) == ListKind::Shapes;
@@ -182,12 +186,14 @@ void PWDiagram::sheetDidResize() {
 }
 
 bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {
-    const _PWSize sheet = times(pages, pageSize);
-    const _PWSize current = getRealSheetSize();
+    // What lies beyond the present sheet counts only as far as the sheet reaches.
+    return objectsWithin(times(pages, pageSize), getRealSheetSize());
+}
+
+bool PWDiagram::objectsWithin(_PWSize sheet, _PWSize reach) const {
     for (PWDiagramObject* object : m_contents->all()) {
-        // What lies beyond the present sheet counts only as far as the sheet reaches.
         const _PWPoint edges = farEdges(object);
-        if (std::min(edges.x, current.width) > sheet.width || std::min(edges.y, current.height) > sheet.height) {
+        if (std::min(edges.x, reach.width) > sheet.width || std::min(edges.y, reach.height) > sheet.height) {
             return false;
         }
     }

@@ -49,6 +49,7 @@ class PWModelView;
 
 namespace plotweave {
 class DiagramContents;
+class DiagramReader;
 class DiagramFilter;
 struct InputState;
 }  // namespace plotweave
@@ -500,6 +501,7 @@ public:
 
 private:
     friend class PWDiagramObject;
+    friend class plotweave::DiagramReader;
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);
@@ -508,6 +510,13 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
+    /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
+    /// none, sets neither.
+    void fitToSheet(PWDiagramObject* object);
+    /// `ObjectList::reorderFrom` on the shapes.
+    bool reorderShapesFrom(int first, const Objects& order);
+    /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
+    bool objectsWithin(_PWSize sheet, _PWSize reach) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
     _PWSize previewPageCell() const;
 

@@ -8,6 +8,7 @@
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/RecordFields.h"
@@ -52,12 +53,33 @@ PWStatus saveEach(const OwningList<Object>& objects, Entries* entries) {
     return PWStatusSuccess;
 }
 
+bool isRegistryKind(PWModelObjectType type) {
+    return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
+}
+
+/// How a rename of the object to its own name would be refused where it now lies, or success. Only schemas, tables
+/// and views count as in the way: the children of tables are left to their own reading, which gives one another name
+/// where its own is taken.
+PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
+    // A name is read up to its first zero byte, as a rename reads it.
+    if (pwEmptyString(object.getName())) return PWStatusNewNameCannotBeEmpty;
+    const PWModelObject* clash =
+        findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
+    return clash && isRegistryKind(clash->getObjectType()) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
+}
+
+/// An object whose name is refused goes again, and what was read before it stays.
 template <class Object, class Entries>
 PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), Entries* entries) {
     for (auto& entry : *entries) {
         Object* object = nullptr;
         (model.*create)(&object, entry.name());
         if (auto status = object->load(&entry); failed(status)) return status;
+        if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
+            model.removeModelObject(object);
+            delete object;
+            return model.fail(refusal, entry.name().c_str());
+        }
     }
     return PWStatusSuccess;
 }
@@ -139,6 +161,13 @@ PWStatus PWModel::load(GModel& record) {
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
     if (!hasKnownDatabaseAndLevel(record)) return fail(PWStatusModelInvalidFileFormat);
+    // Every diagram is laid out on the paper, so one that the setter would refuse leaves the model as it was.
+    if (record.has_paper()) {
+        PWPaper paper = *m_paper;
+        paper.load(&record.paper());
+        if (auto status = checkPaper(&paper); failed(status)) return status;
+        *m_paper = paper;
+    }
     m_modelVersion = fileVersion;
     loadSettings(record);
     // The history points to the objects that are about to go.
@@ -157,7 +186,6 @@ PWStatus PWModel::load(GModel& record) {
 }
 
 void PWModel::loadSettings(const GModel& record) {
-    if (record.has_paper()) m_paper->load(&record.paper());
     if (record.has_databasetype()) setDatabaseType(static_cast<DatabaseType>(record.databasetype()));
     if (record.has_serveredition()) setServerEdition(static_cast<ServerEdition>(record.serveredition()));
     const PWModelLevel assumedLevel =

@@ -28,8 +28,10 @@ std::unique_ptr<PWPaper> initialPaper(PWModelType type) {
 
 bool marginsFit(const PWPaper& paper) {
     const _PWDoubleSize size = paper.getSizeInCM();
+    // Each margin is rounded up to whole units, so sums that just fit can still leave less than nothing of a page.
+    const _PWSize drawable = paper.getDrawableSize();
     return paper.getLeftMargin() + paper.getRightMargin() <= size.width &&
-           paper.getTopMargin() + paper.getBottomMargin() <= size.height;
+           paper.getTopMargin() + paper.getBottomMargin() <= size.height && drawable.width >= 0 && drawable.height >= 0;
 }
 
 }  // namespace
@@ -106,8 +108,12 @@ void PWModel::setIncludeGridlines(bool include) {
     if (std::exchange(m_includeGridlines, include) != include) notifyFullScreenDirtyRect();
 }
 
+PWStatus PWModel::checkPaper(const PWPaper* paper) {
+    return paper && marginsFit(*paper) ? PWStatusSuccess : fail(PWStatusPaperMarginsTooLarge);
+}
+
 PWStatus PWModel::setPaper(const PWPaper* paper) {
-    if (!paper || !marginsFit(*paper)) return fail(PWStatusPaperMarginsTooLarge);
+    if (auto status = checkPaper(paper); failed(status)) return status;
     if (paper != m_paper.get() && !diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
     restorePaper(*paper);
     return succeed();

@@ -499,6 +499,8 @@ private:
 
     /// Silently destroys the diagrams and every object of the design.
     void destroyContents();
+    /// Refuses, as `setPaper` does, a paper whose margins leave less than nothing of it.
+    PWStatus checkPaper(const PWPaper* paper);
     void loadSettings(const GModel& record);
     PWStatus loadContents(GModel& record);
 
