@@ -139,10 +139,11 @@ const Objects& Doors::of(Stranger stranger) const {
 std::vector<DoorCase> casesOf(const std::vector<Door>& doors) {
     std::vector<DoorCase> cases;
     for (const Door& door : doors) {
-        for (Stranger stranger : {Stranger::Null, Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded}) {
-            const bool onItself = stranger == Stranger::Null || stranger == Stranger::Foreign;
-            if (door.onArgument || !onItself) cases.push_back({&door, stranger});
-        }
+        std::vector<Stranger> strangers = door.strangers;
+        if (strangers.empty()) strangers = {Stranger::TakenOut, Stranger::NeverAdded};
+        if (door.strangers.empty() && door.onArgument)
+            strangers.insert(strangers.begin(), {Stranger::Null, Stranger::Foreign});
+        for (Stranger stranger : strangers) cases.push_back({&door, stranger});
     }
     return cases;
 }
@@ -161,7 +162,10 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
 }
 
 std::vector<std::string> publicCommandNames(const char* folder) {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+    // The compiler names this file from the build folder, which holds the folder of the program.
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::filesystem::path root =
+        build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
     const std::regex declaration(R"(\b(cmd[A-Za-z0-9_]*)\()");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -170,8 +174,11 @@ std::vector<std::string> publicCommandNames(const char* folder) {
         if (entry.path().extension() != ".h" || file.rfind("PW", 0) != 0) continue;
         std::ifstream in(entry.path());
         std::string line;
+        bool hidden = false;  // In a private or protected section.
         while (std::getline(in, line)) {
-            if (line.find("PWStatus cmd") == std::string::npos) continue;
+            if (line.starts_with("public:") || line.starts_with("};")) hidden = false;
+            if (line.starts_with("private:") || line.starts_with("protected:")) hidden = true;
+            if (hidden || line.find("PWStatus cmd") == std::string::npos) continue;
             std::smatch match;
             if (std::regex_search(line, match, declaration))
                 names.insert(entry.path().stem().string() + "::" + match[1].str());
@@ -201,10 +208,10 @@ TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {
     EXPECT_EQ(doors.other->getLastStatus(), PWStatusSuccess);
     EXPECT_EQ(doors.own->getUndoCount(), ownSteps);
     EXPECT_EQ(doors.other->getUndoCount(), otherSteps);
-    EXPECT_EQ(savedBytes(*doors.other), otherBefore);
+    EXPECT_TRUE(savedBytes(*doors.other) == otherBefore) << "the other model changed";
     // What this model holds must not lean on the other one.
     doors.other.reset();
-    EXPECT_EQ(savedBytes(*doors.own), ownBefore);
+    EXPECT_TRUE(savedBytes(*doors.own) == ownBefore) << "this model changed";
 }
 
 }  // namespace plotweave::test

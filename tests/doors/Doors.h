@@ -76,6 +76,8 @@ struct Door {
     PWStatus refusal;
     std::function<PWStatus(Doors&, const Objects& stranger)> call;
     bool onArgument = true;  ///< False: called on the stranger itself, so that null and another model's don't apply.
+    /// Those that apply, where not all that `onArgument` allows do.
+    std::vector<Stranger> strangers = {};
 };
 
 /// The cases of a table of doors, for `INSTANTIATE_TEST_SUITE_P(Name, DoorTest, casesOf(table), nameOfCase)`.

@@ -1,4 +1,5 @@
 #include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ PWStatus PWModelCheck::setModelCheck(const PWModelCheck* source) {
 }
 
 PWStatus PWModelCheck::cmdSetModelCheck(const PWModelCheck* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     return plotweave::cmdSetAll<CMDSetModelCheck>(this, definition, commands);
 }
 

@@ -22,7 +22,7 @@ PWModelExcludeElement* PWModelExcludeElement::copy(PWModelExclude* exclude) cons
 }
 
 PWModelExclude::PWModelExclude(PWModel* model, std::string name, PWModelTable* table)
-    : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table) {}
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table), m_elements(this) {}
 
 PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* field, std::string op) {
     PWModelExcludeElement* element = m_elements.add(this, field);
@@ -51,6 +51,7 @@ PWStatus PWModelExclude::setModelExclude(const PWModelExclude* source) {
 }
 
 PWStatus PWModelExclude::cmdSetModelExclude(const PWModelExclude* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     if (definition) {
         const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelExcludeElements());
         if (plotweave::failed(status)) return status;

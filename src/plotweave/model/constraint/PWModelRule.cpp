@@ -1,4 +1,5 @@
 #include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@ PWStatus PWModelRule::setModelRule(const PWModelRule* source) {
 }
 
 PWStatus PWModelRule::cmdSetModelRule(const PWModelRule* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     return plotweave::cmdSetAll<CMDSetModelRule>(this, definition, commands);
 }
 

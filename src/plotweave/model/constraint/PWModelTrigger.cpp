@@ -1,4 +1,5 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ PWModelTriggerField* PWModelTriggerField::copy(PWModelTrigger* trigger) const {
 }
 
 PWModelTrigger::PWModelTrigger(PWModel* model, std::string name, PWModelTable* table)
-    : ConstraintOf(model, std::move(name), PWModelObjectTypeTrigger, table) {}
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeTrigger, table), m_fields(this) {}
 
 std::string PWModelTrigger::namingSchema() const {
     return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
@@ -36,6 +37,11 @@ PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
 }
 
 PWStatus PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
+    if (definition) {
+        const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelTriggerFields());
+        if (plotweave::failed(status)) return status;
+    }
     return plotweave::cmdSetAll<CMDSetModelTrigger>(this, definition, commands);
 }
 

@@ -12,7 +12,9 @@
 using namespace plotweave;
 
 PWModelIndex::PWModelIndex(PWModel* model, std::string name, PWModelTable* table)
-    : PWModelObject(table ? table->getModel() : model, std::move(name), PWModelObjectTypeIndex), m_table(table) {}
+    : PWModelObject(table ? table->getModel() : model, std::move(name), PWModelObjectTypeIndex),
+      m_table(table),
+      m_entries(this) {}
 
 std::string PWModelIndex::getModelDBSchemaName() const {
     return m_table ? m_table->getModelDBSchemaName() : std::string();
@@ -82,6 +84,7 @@ PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
 }
 
 PWStatus PWModelIndex::cmdSetModelIndex(const PWModelIndex* source, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (source) {
         if (auto status = requireOwnColumns(m_table, *source->getModelIndexFields()); failed(status)) return status;
     }

@@ -51,6 +51,7 @@ PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int pos
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool on, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (!m_table) return fail(PWStatusModelFieldNotExist);
     if (auto status = requireOwn(*m_table, field); failed(status)) return status;
     const int oldPosition = getFieldOrder(field);
@@ -71,6 +72,7 @@ PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetModelFieldPrimaryKey(field, getFieldOrder(field) < 0, commands);
 }
 
@@ -86,6 +88,7 @@ PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (other) {
         if (auto status = requireOwnColumns(m_table, other->m_fields); failed(status)) return status;
     }
