@@ -1,8 +1,8 @@
 #include "plotweave/model/constraint/PWModelCheck.h"
-#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 

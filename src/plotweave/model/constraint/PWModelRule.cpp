@@ -1,8 +1,8 @@
 #include "plotweave/model/constraint/PWModelRule.h"
-#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 
 PWModelRule::PWModelRule(PWModel* model, std::string name, PWModelObject* parent)

@@ -1,11 +1,11 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
-#include "plotweave/model/OwnObjects.h"
 
 #include <memory>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 

@@ -1,11 +1,11 @@
 #include "plotweave/model/view/PWModelView.h"
-#include "plotweave/model/OwnObjects.h"
 
 #include <algorithm>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/SchemaMove.h"
