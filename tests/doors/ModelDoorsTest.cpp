@@ -37,6 +37,11 @@ PWStatus setNaming(Object* target, const PWModelField* column, PWStatus (Object:
     return (target->*set)(definition.get(), nullptr);
 }
 
+/// What a builder that answers the entry it made stands for: success, or the refusal that it recorded.
+PWStatus built(Doors& d, const PWModelObject* entry) {
+    return entry ? PWStatusSuccess : d.own->getLastStatus();
+}
+
 /// The same for a set-all called on the stranger itself, with a definition of its own.
 template <class Object>
 PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDList*)) {
@@ -46,6 +51,7 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 
 /// Null names no column, and for a schema no schema.
 const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
+const std::vector<Stranger> kNone = {Stranger::Null};
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
 constexpr bool kItself = false;
 
@@ -101,6 +107,32 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.own->removeModelObject(s.table); }},
     {"PWModelTable::insertModelField", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->insertModelField(s.column, 0); }, true, kHandedOver},
+
+    // The plain builders of entries, given no column.
+    {"PWModelIndex::addModelIndexField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return built(d, d.mine.index->addModelIndexField(s.column)); }, true, kNone},
+    {"PWModelUnique::addModelUniqueField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return built(d, d.mine.unique->addModelUniqueField(s.column, PWModelFieldOrderNone, ""));
+     },
+     true, kNone},
+    {"PWModelExclude::addModelExcludeElement", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return built(d, d.mine.exclude->addModelExcludeElement(s.column, "=")); }, true,
+     kNone},
+    {"PWModelTrigger::addModelTriggerField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return built(d, d.mine.trigger->addModelTriggerField(s.column)); }, true, kNone},
+    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         d.mine.relation->addSourceField(s.column);
+         d.mine.relation->addTargetField(s.column);
+         return d.own->getLastStatus();
+     },
+     true, kNone},
+    {"PWModelPrimaryKey::setModelFieldPrimaryKey", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.table->getModelPrimaryKey()->setModelFieldPrimaryKey(s.column, 0, true);
+     },
+     true, kNone},
 
     // A table, handed a child.
     {"PWModelTable::cmdDeleteModelField", PWStatusModelFieldNotExist,

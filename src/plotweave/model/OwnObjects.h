@@ -26,6 +26,13 @@ PWStatus missingStatus(PWModelObjectType kind);
 /// Records `status` in the model of `object`, or else of its outermost container, and returns it.
 PWStatus refuse(const PWModelObject& object, PWStatus status);
 
+/// What a builder of entries answers for a null column: null, with the refusal recorded.
+template <class Entry>
+Entry* refuseEntry(const PWModelObject& owner) {
+    refuse(owner, missingStatus(PWModelObjectTypeField));
+    return nullptr;
+}
+
 /// Success, not recorded, when the model holds `object` itself, or when it belongs to no model: the door of a
 /// command called on it.
 PWStatus requireInModel(const PWModelObject& object);

@@ -31,6 +31,10 @@ bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
                                         sql.serverEdition, PropertyTriggerConstraint);
 }
 
+PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
+    return field ? m_fields.add(this, field) : plotweave::refuseEntry<PWModelTriggerField>(*this);
+}
+
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
     if (source) m_fields.copyFrom(source->m_fields, this);
     return assign(source);

@@ -44,6 +44,12 @@ bool PWModelIndex::isFoundIndexField(const char* name) const {
 
 PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
+    if (!field) return refuseEntry<PWModelIndexField>(*this);
+    return appendModelIndexField(field, order, subpart, std::move(collation), nullsOrder);
+}
+
+PWModelIndexField* PWModelIndex::appendModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
+                                                       std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
     PWModelIndexField* entry = m_entries.append(std::make_unique<PWModelIndexField>(this));
     entry->setField(field);
     entry->setOrder(order);
@@ -55,8 +61,7 @@ PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModel
 
 PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
-    PWModelField* const noField = nullptr;
-    PWModelIndexField* entry = addModelIndexField(noField, order, subpart, std::move(collation), nullsOrder);
+    PWModelIndexField* entry = appendModelIndexField(nullptr, order, subpart, std::move(collation), nullsOrder);
     entry->setFieldExpr(std::move(expression));
     return entry;
 }

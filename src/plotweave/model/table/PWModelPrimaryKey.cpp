@@ -41,6 +41,7 @@ int PWModelPrimaryKey::getFieldOrder(const PWModelField* field) const {
 }
 
 PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int position, bool on) {
+    if (!field) return fail(PWStatusModelFieldNotExist);
     std::erase(m_fields, field);
     if (on) {
         const bool inside = position >= 0 && position < static_cast<int>(m_fields.size());
