@@ -80,7 +80,8 @@ struct Door {
     std::vector<Stranger> strangers = {};
 };
 
-/// The cases of a table of doors, for `INSTANTIATE_TEST_SUITE_P(Name, DoorTest, casesOf(table), nameOfCase)`.
+/// The cases of a table of doors, for
+/// `INSTANTIATE_TEST_SUITE_P(Name, DoorTest, testing::ValuesIn(casesOf(registerDoors(table))), nameOfCase)`.
 struct DoorCase {
     const Door* door;
     Stranger stranger;
@@ -90,7 +91,7 @@ std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info);
 
 class DoorTest : public testing::TestWithParam<DoorCase> {};
 
-/// Every table registers itself: `casesOf(registerDoors(table))`.
+/// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
 /// The names of the registered doors.
 std::vector<std::string> namesOfDoors();

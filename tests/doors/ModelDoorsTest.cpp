@@ -26,8 +26,6 @@
 namespace plotweave::test {
 namespace {
 
-using Objects = plotweave::test::Objects;
-
 /// A definition of one of this model's objects that names the stranger's column.
 template <class Object, class Add>
 PWStatus setNaming(Object* target, const PWModelField* column, PWStatus (Object::*set)(const Object*, CMDList*),
