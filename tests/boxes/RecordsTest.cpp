@@ -53,7 +53,7 @@ TEST_F(BoxRecords, TheFormerDefaultColourIsReplacedOnlyInOldFiles) {
 }
 
 TEST_F(BoxRecords, AMissingKeyColumnFailsTheSaveExceptInAConceptualModel) {
-    foreignKey->getModelRelation()->addTargetField(nullptr);
+    foreignKey->getModelRelation()->getTargetFields()->push_back(nullptr);
     GDiagramRelation record;
     EXPECT_EQ(foreignKey->save(&record), PWStatusModelSaveError);
     model->setModelLevel(PWModelLevelConceptual);

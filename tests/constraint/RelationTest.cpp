@@ -187,7 +187,7 @@ TEST_F(ForeignKey, WhatIsMissingIsPassedOverOnLoadingAndRefusedOnSaving) {
     EXPECT_STREQ(model.getLastStatusMessage(),
                  "model relation referenced table is null in relation fk in table source of schema s.");
 
-    relation->addTargetField(nullptr);
+    relation->getTargetFields()->push_back(nullptr);
     EXPECT_EQ(relation->save(&record), PWStatusModelSaveError);
     EXPECT_STREQ(model.getLastStatusMessage(), "model relation target field error.");
     model.setModelLevel(PWModelLevelConceptual);

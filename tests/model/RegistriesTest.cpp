@@ -151,11 +151,12 @@ TEST_F(Registries, AModelFindsRelationsOfItsOwnTablesOnly) {
 }
 
 /// Another model's relation may be given this model's tables; this model's lists stay its own, and outlive it.
-TEST_F(Registries, ARelationOfAnotherModelLeavesTheListsOfTheTablesItJoins) {
+TEST_F(Registries, AnotherModelRelatesNoneOfThisModelsTables) {
     auto other = makeModel(DatabaseTypePostgreSQL);
     PWModelRelation* across = nullptr;
-    ASSERT_EQ(other->cmdCreateModelRelation(&across, "across", nullptr, design.orders, design.customer, false),
-              PWStatusSuccess);
+    EXPECT_EQ(other->cmdCreateModelRelation(&across, "across", nullptr, design.orders, design.customer, false),
+              PWStatusModelRelationSrcTableNotExist);
+    EXPECT_EQ(other->getUndoCount(), 0);
     EXPECT_THAT(model->relationsFrom(design.orders), ElementsAre(design.relation));
     EXPECT_THAT(model->relationsTo(design.customer), ElementsAre(design.relation));
     EXPECT_THAT(other->relationsOf(design.orders), ElementsAre());

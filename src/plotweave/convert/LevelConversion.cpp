@@ -103,6 +103,9 @@ PWStatus PWModel::cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::ve
                                                                    PWModelLevel sourceLevel, DatabaseType sourceType,
                                                                    int sourceVersion, ServerEdition sourceEdition,
                                                                    CMDList* commands) {
+    if (tables) {
+        if (auto status = requireOwnEach(*this, *tables, PWModelObjectTypeTable); failed(status)) return status;
+    }
     if (!tables || std::ranges::none_of(*tables, hasSupportedChild)) return PWStatusSuccess;
     CommandCollector steps(this);
     const ChildConversion conversion{sourceLevel, sourceType, sourceVersion, sourceEdition};

@@ -89,6 +89,7 @@ PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity,
 
 PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
                                   int version) {
+    if (!target || target == this) return fail(PWStatusModelInvalidFileFormat);
     const ScratchRecord record;
     if (auto status = save(*record); failed(status)) return status;
     if (auto status = target->load(*record); failed(status)) return status;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plotweave/convert/InternalStep.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -26,12 +27,14 @@ std::unique_ptr<PWModelField> convertedCopy(const PWModelField& field, DatabaseT
 }  // namespace
 
 PWStatus PWModelField::cmdConvertModelFieldToDatabaseType(DatabaseType from, DatabaseType to, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const auto converted = convertedCopy(*this, from, to);
     return converted ? cmdSetModelField(converted.get(), commands) : PWStatusModelFieldConversionError;
 }
 
 PWStatus PWModel::cmdConvertTableFieldsToDatabaseType(const std::vector<PWModelTable*>& tables, DatabaseType from,
                                                       DatabaseType to, CMDList* commands) {
+    if (auto status = requireOwnEach(*this, tables, PWModelObjectTypeTable); failed(status)) return status;
     if (from == to || (isMySQLFamily(from) && isMySQLFamily(to))) return PWStatusSuccess;
     CommandCollector steps(this);
     bool anyColumn = false;

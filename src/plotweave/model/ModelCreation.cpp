@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/SchemaMove.h"
@@ -99,10 +100,11 @@ PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name
 PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                          std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                          PWModelTable* target, bool uniqueName, CMDList* commands) {
-    // Only a file or the clipboard makes a relation that has its tables filled in later.
-    if (!source || !target) {
+    // Only a file or the clipboard makes a relation that has its tables filled in later, and only of this model.
+    const bool ownSource = isOwn(*this, source, PWModelObjectTypeTable);
+    if (!ownSource || !isOwn(*this, target, PWModelObjectTypeTable)) {
         const std::string label = relationLabel(pwToString(name), source, target ? target->nameText() : "");
-        return fail(source ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
+        return fail(ownSource ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
                     label.c_str());
     }
     CommandCollector steps(this);

@@ -9,6 +9,7 @@
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -34,6 +35,12 @@ bool leave(OwningList<Object>& registry, PWModelObject* object, ModelIndex& inde
     return true;
 }
 
+/// Whether a registry holds objects of `kind`.
+bool isRegistryKind(PWModelObjectType kind) {
+    return kind == PWModelObjectTypeTable || kind == PWModelObjectTypeView || kind == PWModelObjectTypeRelation ||
+           kind == PWModelObjectTypeDBSchema;
+}
+
 bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWModelField*>& start) {
     return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
 }
@@ -50,7 +57,12 @@ PWStatus PWModel::addModelObject(PWModelObject* object) {
 }
 
 PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
-    if (ModelIndex::holds(*object)) return PWStatusSuccess;
+    if (!object) return fail(PWStatusModelTableNotExist);
+    if (object->isInModel() && object->getModel() == this) return PWStatusSuccess;
+    // Only an object made for this model may become the model's: another's would be owned twice.
+    if (object->getModel() != this && isRegistryKind(object->getObjectType())) {
+        return fail(missingStatus(object->getObjectType()));
+    }
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
             enter(m_tables, object, position, *m_index);
@@ -71,6 +83,7 @@ PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
 }
 
 int PWModel::indexOfModelObject(const PWModelObject* object) const {
+    if (!object || object->getModel() != this || !object->isInModel()) return -1;
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable: return m_tables.indexOf(static_cast<const PWModelTable*>(object));
         case PWModelObjectTypeView: return m_views.indexOf(static_cast<const PWModelView*>(object));
@@ -81,6 +94,7 @@ int PWModel::indexOfModelObject(const PWModelObject* object) const {
 }
 
 PWStatus PWModel::removeModelObject(PWModelObject* object) {
+    if (!object) return fail(PWStatusModelTableNotExist);
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
             if (!leave(m_tables, object, *m_index)) return fail(PWStatusModelTableNotExist);

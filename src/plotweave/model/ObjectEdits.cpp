@@ -4,6 +4,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/SchemaMove.h"
@@ -69,12 +70,13 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
 }
 
 PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const std::string schemaName = getModelDBSchemaName();
     const std::string name = newName ? newName : nameText();
     const std::string targetSchemaName = newSchemaName ? newSchemaName : schemaName;
     if (name == nameText() && targetSchemaName == schemaName) return succeed();
     // The history that would hold the rename is the model's.
-    if (!m_model) return refusalOf(m_objectType);
+    if (!m_model) return refuse(*this, refusalOf(m_objectType));
     if (m_objectType == PWModelObjectTypeField) {
         if (name.empty()) return fail(PWStatusNewNameCannotBeEmpty);
         return static_cast<PWModelField*>(this)->cmdRenameModelField(name.c_str(), commands);
@@ -83,6 +85,7 @@ PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName
 }
 
 PWStatus PWModelObject::cmdChangeComment(const char* comment, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (comment && m_comment == comment) return PWStatusSuccess;
     const OptionalText oldComment = m_comment;
     changeComment(comment);

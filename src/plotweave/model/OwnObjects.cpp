@@ -1,32 +1,77 @@
 #include "plotweave/model/OwnObjects.h"
 
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
 
 namespace plotweave {
-namespace {
 
-PWStatus refusalOf(PWModelObjectType kind) {
+PWStatus missingStatus(PWModelObjectType kind) {
     switch (kind) {
         case PWModelObjectTypeTable: return PWStatusModelTableNotExist;
         case PWModelObjectTypeView: return PWStatusModelViewNotExist;
         case PWModelObjectTypeRelation: return PWStatusModelRelationNotExist;
         case PWModelObjectTypeDBSchema: return PWStatusModelDBSchemaNotExist;
-        default: return PWStatusModelFieldNotExist;
+        case PWModelObjectTypePrimaryKey: return PWStatusModelPrimaryKeyError;
+        case PWModelObjectTypeIndex: return PWStatusModelIndexNotExist;
+        case PWModelObjectTypeIndexField: return PWStatusModelIndexFieldError;
+        case PWModelObjectTypeUnique: return PWStatusModelUniqueNotExist;
+        case PWModelObjectTypeUniqueField: return PWStatusModelUniqueFieldError;
+        case PWModelObjectTypeCheck: return PWStatusModelCheckNotExist;
+        case PWModelObjectTypeExclude: return PWStatusModelExcludeNotExist;
+        case PWModelObjectTypeExcludeElement: return PWStatusModelExcludeElementError;
+        case PWModelObjectTypeRule: return PWStatusModelRuleNotExist;
+        case PWModelObjectTypeTrigger: return PWStatusModelTriggerNotExist;
+        case PWModelObjectTypeTriggerField: return PWStatusModelTriggerFieldError;
+        case PWModelObjectTypeField: return PWStatusModelFieldNotExist;
     }
+    return PWStatusModelFieldNotExist;
+}
+
+namespace {
+
+/// That of the object, or else of its nearest container that has one: an entry of a constraint has none of its own.
+PWModel* modelOf(const PWModelObject& object) {
+    const PWModelObject* holder = &object;
+    while (!holder->getModel() && holder->getContainer()) holder = holder->getContainer();
+    return holder->getModel();
 }
 
 }  // namespace
 
+PWStatus refuse(const PWModelObject& object, PWStatus status) {
+    PWModel* model = modelOf(object);
+    return model ? model->fail(status) : status;
+}
+
+PWStatus requireInModel(const PWModelObject& object) {
+    // An object of no model has no views to rewrite and no history to record in: its command decides alone.
+    if (object.isInModel() || !modelOf(object)) return PWStatusSuccess;
+    return refuse(object, missingStatus(object.getObjectType()));
+}
+
+bool isOwn(const PWModel& model, const PWModelObject* object, PWModelObjectType kind) {
+    return object && object->getObjectType() == kind && object->getModel() == &model && object->isInModel();
+}
+
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind) {
-    const bool own = object && object->getObjectType() == kind && model.indexOfModelObject(object) >= 0;
-    return own ? PWStatusSuccess : model.fail(refusalOf(kind));
+    return isOwn(model, object, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
+}
+
+PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object) {
+    const bool isView = object && object->getObjectType() == PWModelObjectTypeView;
+    const PWModelObjectType kind = isView ? PWModelObjectTypeView : PWModelObjectTypeTable;
+    return model ? requireOwn(*model, object, kind) : missingStatus(kind);
+}
+
+PWStatus requireOwn(const PWModelObject& container, const PWModelObject* child, PWModelObjectType kind) {
+    const bool own =
+        child && child->getObjectType() == kind && child->getContainer() == &container && container.isInModel();
+    return own ? PWStatusSuccess : refuse(container, missingStatus(kind));
 }
 
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field) {
-    if (table.indexOfModelField(field) >= 0) return PWStatusSuccess;
-    PWModel* model = table.getModel();
-    return model ? model->fail(PWStatusModelFieldNotExist) : PWStatusModelFieldNotExist;
+    return requireOwn(table, field, PWModelObjectTypeField);
 }
 
 }  // namespace plotweave

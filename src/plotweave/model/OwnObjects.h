@@ -12,15 +12,48 @@ class PWModelField;
 class PWModelObject;
 class PWModelTable;
 
-// A command takes the objects that it is handed to change or to work from only from their owner. Another model's
-// object, one that a step has taken out, and null are refused with their kind's "does not exist", recorded as the
-// last status, before anything is changed.
+// A command takes the objects that it is handed to change or to work from only from their owner, and acts only on an
+// object that its model holds. Another model's object, one that a step has taken out, one built and never added, and
+// null are refused with their kind's "does not exist", recorded as the last status, before anything is changed. Each
+// check is constant time: an object knows its container, and the registry object at the top knows whether the model
+// holds it (`PWModelObject::isInModel`).
 
 namespace plotweave {
 
+/// The status with which an object of `kind` that is not there is refused.
+PWStatus missingStatus(PWModelObjectType kind);
+
+/// Records `status` in the model of `object`, or else of its outermost container, and returns it.
+PWStatus refuse(const PWModelObject& object, PWStatus status);
+
+/// What a builder of entries answers for a null column: null, with the refusal recorded.
+template <class Entry>
+Entry* refuseEntry(const PWModelObject& owner) {
+    refuse(owner, missingStatus(PWModelObjectTypeField));
+    return nullptr;
+}
+
+/// Success, not recorded, when the model holds `object` itself, or when it belongs to no model: the door of a
+/// command called on it.
+PWStatus requireInModel(const PWModelObject& object);
+
+/// Whether `object` is in the model's registries as one of `kind`, without a status.
+bool isOwn(const PWModel& model, const PWModelObject* object, PWModelObjectType kind);
 /// Success, not recorded, when `object` is in the model's registries as one of `kind`: a table, view, relation or
 /// schema. Otherwise the refusal.
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind);
+/// The same for a table or, where that is what `object` is, a view. No model holds none.
+PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object);
+/// The same for each of `objects`.
+template <class Objects>
+PWStatus requireOwnEach(PWModel& model, const Objects& objects, PWModelObjectType kind) {
+    for (const PWModelObject* object : objects) {
+        if (auto status = requireOwn(model, object, kind); failed(status)) return status;
+    }
+    return PWStatusSuccess;
+}
+/// The same for a child of `kind` in a list of `container`, which the model holds.
+PWStatus requireOwn(const PWModelObject& container, const PWModelObject* child, PWModelObjectType kind);
 /// The same for a column in the table's list.
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field);
 

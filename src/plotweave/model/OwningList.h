@@ -12,9 +12,9 @@ namespace plotweave {
 /// An ordered list of model objects that owns them: a registry of the model, or the children of one kind of a
 /// table, view, index or constraint. `T` need only be complete where members are used, the destructor included.
 ///
-/// A table's lists name the table as their container, which keeps the model's name index true as children come
-/// and go. Finding an object is a binary search, and taking one out or putting one in at either end takes constant
-/// time (see `KeyedList`).
+/// A list of children names its owner as their container, which keeps the model's name index true as children come
+/// and go, and tells a child whether the model holds it (`PWModelObject::isInModel`). Finding an object is a binary
+/// search, and taking one out or putting one in at either end takes constant time (see `KeyedList`).
 template <class T>
 class OwningList {
 public:

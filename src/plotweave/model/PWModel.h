@@ -404,7 +404,7 @@ public:
     // cannot change. Defaults, expressions and SELECT texts stay as they are written.
 
     /// Makes `target` a copy of this model, converted to the given settings and with an empty history. Fails only as
-    /// `save` or `load` does.
+    /// `save` or `load` does; null, or this model itself, is refused as a load would be.
     PWStatus saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
                              int version);
     /// Converts all columns or, on a failure, none. MySQL and MariaDB count as one database.

@@ -5,6 +5,8 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
 
 using namespace plotweave;
 
@@ -83,6 +85,24 @@ PWStatus PWModelObject::succeed() const {
 
 PWStatus PWModelObject::fail(PWStatus status, const char* argument) const {
     return m_model ? m_model->fail(status, argument) : status;
+}
+
+bool PWModelObject::isInModel() const {
+    const PWModelObject* outermost = this;
+    if (m_objectType == PWModelObjectTypePrimaryKey) {
+        const PWModelTable* table = static_cast<const PWModelPrimaryKey*>(this)->getModelTable();
+        if (!table || table->getModelPrimaryKey() != this) return false;
+        outermost = table;
+    }
+    while (outermost->m_container) outermost = outermost->m_container;
+    // The index holds exactly what the registries hold, and a registry takes only its model's objects.
+    switch (outermost->m_objectType) {
+        case PWModelObjectTypeTable:
+        case PWModelObjectTypeView:
+        case PWModelObjectTypeRelation:
+        case PWModelObjectTypeDBSchema: return outermost->m_indexed;
+        default: return false;
+    }
 }
 
 void PWModelObject::didJoin(PWModelObject& container) {

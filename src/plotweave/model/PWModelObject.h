@@ -45,6 +45,12 @@ public:
     /// Null for an object without a comment, which is not the same as "". Valid until the next change.
     const char* getComment() const { return m_comment ? m_comment->c_str() : nullptr; }
     PWModel* getModel() const { return m_model; }
+    /// The object whose list holds this one; null for an object of a registry and for one that no list holds.
+    PWModelObject* getContainer() const { return m_container; }
+    /// Whether the model holds the object: it is in one of the model's registries, or is held by an object that is
+    /// (a table holds its key outside any list). Constant time: it follows the containers up to the table, view,
+    /// relation or schema.
+    bool isInModel() const;
     PWModelObjectType getObjectType() const { return m_objectType; }
     /// The model's database type; -1 for an object without a model.
     DatabaseType getDatabaseType() const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ColumnCommands.h"
@@ -13,10 +14,12 @@
 using namespace plotweave;
 
 PWStatus PWModelField::cmdSetModelField(const PWModelField* from, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetAll<CMDSetModelField>(this, from, commands);
 }
 
 PWStatus PWModelField::cmdSetModelFieldType(const char* type, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const OptionalText oldType = m_attributes.type;
     if (oldType == textOrEmpty(type)) return succeed();
     setType(textOrEmpty(type));
@@ -34,6 +37,7 @@ PWStatus PWModelField::cmdSetModelFieldDecimal(int decimal, CMDList* commands) {
 }
 
 PWStatus PWModelField::cmdSetNumber(int ColumnAttributes::*member, int value, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (m_attributes.*member == value) return succeed();
     const std::unique_ptr<PWModelField> changed(copy());
     changed->m_attributes.*member = value;
@@ -41,6 +45,7 @@ PWStatus PWModelField::cmdSetNumber(int ColumnAttributes::*member, int value, CM
 }
 
 PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const std::string oldName = nameText();
     const std::string newName = textOrEmpty(name);
     if (getName() && oldName == newName) return succeed();
@@ -56,10 +61,12 @@ PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) 
 }
 
 PWStatus PWModelField::cmdSetModelFieldPrimaryKey(CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetModelFieldPrimaryKey(getPrimaryKey() < 0, commands);
 }
 
 PWStatus PWModelField::cmdSetModelFieldPrimaryKey(bool on, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (!m_table) return PWStatusModelPrimaryKeyError;
     return m_table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(this, on, commands);
 }

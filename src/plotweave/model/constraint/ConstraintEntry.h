@@ -49,6 +49,9 @@ private:
 template <class Entry>
 class EntryList : public OwningList<Entry> {
 public:
+    /// `constraint` holds the list.
+    explicit EntryList(PWModelObject* constraint) : OwningList<Entry>(constraint) {}
+
     template <class Owner>
     Entry* add(Owner* owner, PWModelField* field) {
         Entry* entry = this->append(std::make_unique<Entry>(owner));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -13,6 +14,7 @@ PWStatus PWModelCheck::setModelCheck(const PWModelCheck* source) {
 }
 
 PWStatus PWModelCheck::cmdSetModelCheck(const PWModelCheck* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     return plotweave::cmdSetAll<CMDSetModelCheck>(this, definition, commands);
 }
 

@@ -22,9 +22,10 @@ PWModelExcludeElement* PWModelExcludeElement::copy(PWModelExclude* exclude) cons
 }
 
 PWModelExclude::PWModelExclude(PWModel* model, std::string name, PWModelTable* table)
-    : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table) {}
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table), m_elements(this) {}
 
 PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* field, std::string op) {
+    if (!field) return plotweave::refuseEntry<PWModelExcludeElement>(*this);
     PWModelExcludeElement* element = m_elements.add(this, field);
     element->setOperator(std::move(op));
     return element;
@@ -51,6 +52,7 @@ PWStatus PWModelExclude::setModelExclude(const PWModelExclude* source) {
 }
 
 PWStatus PWModelExclude::cmdSetModelExclude(const PWModelExclude* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     if (definition) {
         const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelExcludeElements());
         if (plotweave::failed(status)) return status;

@@ -127,6 +127,7 @@ PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
 }
 
 PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWCardinality old = sourceEnd ? getSourceTableCardinality() : getTargetTableCardinality();
     if (old == value) return PWStatusSuccess;
     setCardinality(sourceEnd, value);
@@ -168,6 +169,7 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 }
 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (definition && getModel()) {
         if (auto status = requireOwnEnds(*getModel(), *definition); failed(status)) return status;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 
 PWModelRule::PWModelRule(PWModel* model, std::string name, PWModelObject* parent)
@@ -12,6 +13,7 @@ PWStatus PWModelRule::setModelRule(const PWModelRule* source) {
 }
 
 PWStatus PWModelRule::cmdSetModelRule(const PWModelRule* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     return plotweave::cmdSetAll<CMDSetModelRule>(this, definition, commands);
 }
 

@@ -5,6 +5,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -18,7 +19,7 @@ PWModelTriggerField* PWModelTriggerField::copy(PWModelTrigger* trigger) const {
 }
 
 PWModelTrigger::PWModelTrigger(PWModel* model, std::string name, PWModelTable* table)
-    : ConstraintOf(model, std::move(name), PWModelObjectTypeTrigger, table) {}
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeTrigger, table), m_fields(this) {}
 
 std::string PWModelTrigger::namingSchema() const {
     return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
@@ -30,12 +31,21 @@ bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
                                         sql.serverEdition, PropertyTriggerConstraint);
 }
 
+PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
+    return field ? m_fields.add(this, field) : plotweave::refuseEntry<PWModelTriggerField>(*this);
+}
+
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
     if (source) m_fields.copyFrom(source->m_fields, this);
     return assign(source);
 }
 
 PWStatus PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
+    if (definition) {
+        const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelTriggerFields());
+        if (plotweave::failed(status)) return status;
+    }
     return plotweave::cmdSetAll<CMDSetModelTrigger>(this, definition, commands);
 }
 

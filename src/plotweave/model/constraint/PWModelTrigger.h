@@ -154,7 +154,7 @@ public:
     // The UPDATE OF list; the trigger owns the entries.
     // An index outside the list gives null, an absent entry the index -1.
 
-    PWModelTriggerField* addModelTriggerField(PWModelField* field) { return m_fields.add(this, field); }
+    PWModelTriggerField* addModelTriggerField(PWModelField* field);
     const PWList<PWModelTriggerField>* getModelTriggerFields() const { return &m_fields.items(); }
     int numberOfModelTriggerFields() const { return m_fields.size(); }
     PWModelTriggerField* modelTriggerFieldAtIndex(int index) const { return m_fields.at(index); }

@@ -21,10 +21,11 @@ PWModelUniqueField* PWModelUniqueField::copy(PWModelUnique* unique) const {
 }
 
 PWModelUnique::PWModelUnique(PWModel* model, std::string name, PWModelTable* table)
-    : ConstraintOf(model, std::move(name), PWModelObjectTypeUnique, table) {}
+    : ConstraintOf(model, std::move(name), PWModelObjectTypeUnique, table), m_fields(this) {}
 
 PWModelUniqueField* PWModelUnique::addModelUniqueField(PWModelField* field, PWModelFieldOrder order,
                                                        std::string collation) {
+    if (!field) return plotweave::refuseEntry<PWModelUniqueField>(*this);
     PWModelUniqueField* entry = m_fields.add(this, field);
     entry->setOrder(order);
     entry->setCollation(std::move(collation));
@@ -37,6 +38,7 @@ PWStatus PWModelUnique::setModelUnique(const PWModelUnique* source) {
 }
 
 PWStatus PWModelUnique::cmdSetModelUnique(const PWModelUnique* definition, CMDList* commands) {
+    if (auto status = plotweave::requireInModel(*this); plotweave::failed(status)) return status;
     if (definition) {
         const PWStatus status = plotweave::requireOwnColumns(getModelTable(), *definition->getModelUniqueFields());
         if (plotweave::failed(status)) return status;

@@ -94,6 +94,7 @@ private:
 }  // namespace
 
 PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (auto status = requireOwn(*this, field); failed(status)) return status;
 
     CommandCollector steps(getModel());

@@ -12,7 +12,9 @@
 using namespace plotweave;
 
 PWModelIndex::PWModelIndex(PWModel* model, std::string name, PWModelTable* table)
-    : PWModelObject(table ? table->getModel() : model, std::move(name), PWModelObjectTypeIndex), m_table(table) {}
+    : PWModelObject(table ? table->getModel() : model, std::move(name), PWModelObjectTypeIndex),
+      m_table(table),
+      m_entries(this) {}
 
 std::string PWModelIndex::getModelDBSchemaName() const {
     return m_table ? m_table->getModelDBSchemaName() : std::string();
@@ -42,6 +44,12 @@ bool PWModelIndex::isFoundIndexField(const char* name) const {
 
 PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
+    if (!field) return refuseEntry<PWModelIndexField>(*this);
+    return appendModelIndexField(field, order, subpart, std::move(collation), nullsOrder);
+}
+
+PWModelIndexField* PWModelIndex::appendModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
+                                                       std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
     PWModelIndexField* entry = m_entries.append(std::make_unique<PWModelIndexField>(this));
     entry->setField(field);
     entry->setOrder(order);
@@ -53,8 +61,7 @@ PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModel
 
 PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
-    PWModelField* const noField = nullptr;
-    PWModelIndexField* entry = addModelIndexField(noField, order, subpart, std::move(collation), nullsOrder);
+    PWModelIndexField* entry = appendModelIndexField(nullptr, order, subpart, std::move(collation), nullsOrder);
     entry->setFieldExpr(std::move(expression));
     return entry;
 }
@@ -79,6 +86,7 @@ PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
 }
 
 PWStatus PWModelIndex::cmdSetModelIndex(const PWModelIndex* source, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (source) {
         if (auto status = requireOwnColumns(m_table, *source->getModelIndexFields()); failed(status)) return status;
     }

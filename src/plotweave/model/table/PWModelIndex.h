@@ -102,7 +102,7 @@ public:
     int indexOfModelIndexField(const PWModelIndexField* entry) const { return m_entries.indexOf(entry); }
     /// Whether an entry has a column of that name.
     bool isFoundIndexField(const char* name) const;
-    /// These two append an entry and return it.
+    /// These two append an entry and return it. A null column is refused, recorded, and gives null.
     PWModelIndexField* addModelIndexField(PWModelField* field, PWModelFieldOrder order = PWModelFieldOrderNone,
                                           int subpart = 0, std::string collation = {},
                                           PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);
@@ -147,6 +147,9 @@ private:
     PWModelTable* m_table;
     plotweave::IndexAttributes m_attributes;
     plotweave::OwningList<PWModelIndexField> m_entries;
+
+    PWModelIndexField* appendModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
+                                             std::string collation, PWModelIndexFieldNullsOrder nullsOrder);
 };
 
 namespace plotweave {

@@ -41,6 +41,7 @@ int PWModelPrimaryKey::getFieldOrder(const PWModelField* field) const {
 }
 
 PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int position, bool on) {
+    if (!field) return fail(PWStatusModelFieldNotExist);
     std::erase(m_fields, field);
     if (on) {
         const bool inside = position >= 0 && position < static_cast<int>(m_fields.size());
@@ -51,6 +52,7 @@ PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int pos
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool on, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (!m_table) return fail(PWStatusModelFieldNotExist);
     if (auto status = requireOwn(*m_table, field); failed(status)) return status;
     const int oldPosition = getFieldOrder(field);
@@ -71,6 +73,7 @@ PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, bool
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetModelFieldPrimaryKey(field, getFieldOrder(field) < 0, commands);
 }
 
@@ -86,6 +89,7 @@ PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
 }
 
 PWStatus PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey* other, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (other) {
         if (auto status = requireOwnColumns(m_table, other->m_fields); failed(status)) return status;
     }

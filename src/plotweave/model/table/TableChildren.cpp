@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -39,8 +40,12 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailab
     return model.succeed();
 }
 
+/// Only a child made for the table's model, and held by no list, may join one: another's would be owned twice.
 template <class Child>
-PWStatus adopt(OwningList<Child>& list, Child* child, int position) {
+PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position) {
+    if (!child || child->getModel() != table.getModel() || child->getContainer()) {
+        return refuse(table, missingStatus(child ? child->getObjectType() : PWModelObjectTypeField));
+    }
     list.insert(std::unique_ptr<Child>(child), position);
     return PWStatusSuccess;
 }
@@ -105,7 +110,7 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
-    adopt(m_fields, field, position);
+    if (auto status = adopt(*this, m_fields, field, position); failed(status)) return status;
     if (wasRetired) indexesDidChange();
     invalidateSurfaceInAllDiagrams();
     return PWStatusSuccess;
@@ -119,7 +124,7 @@ PWStatus PWModelTable::removeModelField(PWModelField* field) {
 
 PWStatus PWModelTable::retireModelField(PWModelField* field) {
     const PWStatus status = removeModelField(field);
-    return succeeded(status) ? adopt(m_retiredFields, field, -1) : status;
+    return succeeded(status) ? adopt(*this, m_retiredFields, field, -1) : status;
 }
 
 void PWModelTable::delModelField(int position) {
@@ -151,7 +156,7 @@ PWStatus PWModelTable::createModelIndex(PWModelIndex** out, const char* name) {
 }
 
 PWStatus PWModelTable::insertModelIndex(PWModelIndex* index, int position) {
-    adopt(m_indexes, index, position);
+    if (auto status = adopt(*this, m_indexes, index, position); failed(status)) return status;
     indexesDidChange();
     return PWStatusSuccess;
 }
@@ -192,7 +197,7 @@ PWStatus PWModelTable::createModelUnique(PWModelUnique** out, const char* name) 
     return create(*this, m_uniques, &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelUnique(PWModelUnique* unique, int position) {
-    return adopt(m_uniques, unique, position);
+    return adopt(*this, m_uniques, unique, position);
 }
 PWStatus PWModelTable::removeModelUnique(PWModelUnique* unique) {
     return release(m_uniques, unique, PWStatusModelUniqueNotExist);
@@ -208,7 +213,7 @@ PWStatus PWModelTable::createModelCheck(PWModelCheck** out, const char* name) {
     return create(*this, m_checks, &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelCheck(PWModelCheck* check, int position) {
-    return adopt(m_checks, check, position);
+    return adopt(*this, m_checks, check, position);
 }
 PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
     return release(m_checks, check, PWStatusModelCheckNotExist);
@@ -225,7 +230,7 @@ PWStatus PWModelTable::createModelExclude(PWModelExclude** out, const char* name
                   name);
 }
 PWStatus PWModelTable::insertModelExclude(PWModelExclude* exclude, int position) {
-    return adopt(m_excludes, exclude, position);
+    return adopt(*this, m_excludes, exclude, position);
 }
 PWStatus PWModelTable::removeModelExclude(PWModelExclude* exclude) {
     return release(m_excludes, exclude, PWStatusModelExcludeNotExist);
@@ -241,7 +246,7 @@ PWStatus PWModelTable::createModelRule(PWModelRule** out, const char* name) {
     return create(*this, m_rules, &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelRule(PWModelRule* rule, int position) {
-    return adopt(m_rules, rule, position);
+    return adopt(*this, m_rules, rule, position);
 }
 PWStatus PWModelTable::removeModelRule(PWModelRule* rule) {
     return release(m_rules, rule, PWStatusModelRuleNotExist);
@@ -257,7 +262,7 @@ PWStatus PWModelTable::createModelTrigger(PWModelTrigger** out, const char* name
     return create(*this, m_triggers, &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelTrigger(PWModelTrigger* trigger, int position) {
-    return adopt(m_triggers, trigger, position);
+    return adopt(*this, m_triggers, trigger, position);
 }
 PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
     return release(m_triggers, trigger, PWStatusModelTriggerNotExist);

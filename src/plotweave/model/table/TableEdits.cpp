@@ -1,5 +1,6 @@
 // The undoable edits of a table's children and schema.
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/commands/ChildCommands.h"
@@ -33,52 +34,69 @@ PWStatus cmdDelete(PWModelTable* table, PWStatus (PWModelTable::*remove)(Child*)
 }  // namespace
 
 PWStatus PWModelTable::cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelField>(this, &PWModelTable::createModelField, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelIndex>(this, &PWModelTable::createModelIndex, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelUnique(PWModelUnique** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelUnique>(this, &PWModelTable::createModelUnique, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelCheck(PWModelCheck** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelCheck>(this, &PWModelTable::createModelCheck, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelExclude(PWModelExclude** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelExclude>(this, &PWModelTable::createModelExclude, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelRule>(this, &PWModelTable::createModelRule, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelTrigger(PWModelTrigger** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdCreate<CMDCreateModelTrigger>(this, &PWModelTable::createModelTrigger, out, name, commands);
 }
 
 PWStatus PWModelTable::cmdDeleteModelIndex(PWModelIndex* index, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelIndex>(this, &PWModelTable::removeModelIndex, index, indexOfModelIndex(index),
                                           commands);
 }
 PWStatus PWModelTable::cmdDeleteModelUnique(PWModelUnique* unique, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelUnique>(this, &PWModelTable::removeModelUnique, unique, indexOfModelUnique(unique),
                                            commands);
 }
 PWStatus PWModelTable::cmdDeleteModelCheck(PWModelCheck* check, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelCheck>(this, &PWModelTable::removeModelCheck, check, indexOfModelCheck(check),
                                           commands);
 }
 PWStatus PWModelTable::cmdDeleteModelExclude(PWModelExclude* exclude, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelExclude>(this, &PWModelTable::removeModelExclude, exclude,
                                             indexOfModelExclude(exclude), commands);
 }
 PWStatus PWModelTable::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelRule>(this, &PWModelTable::removeModelRule, rule, indexOfModelRule(rule), commands);
 }
 PWStatus PWModelTable::cmdDeleteModelTrigger(PWModelTrigger* trigger, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdDelete<CMDDeleteModelTrigger>(this, &PWModelTable::removeModelTrigger, trigger,
                                             indexOfModelTrigger(trigger), commands);
 }
 
 PWStatus PWModelTable::cmdMoveModelField(PWModelField* field, int position, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwn(*this, field); failed(status)) return status;
+    // A place outside the table would make a step that does nothing.
+    if (!modelFieldAtIndex(position)) return fail(PWStatusModelFieldError);
     const int oldPosition = indexOfModelField(field);
     if (auto status = moveModelField(field, position); failed(status)) return status;
     record<CMDMoveModelField>(getModel(), commands, this, field, oldPosition, position);
@@ -86,9 +104,11 @@ PWStatus PWModelTable::cmdMoveModelField(PWModelField* field, int position, CMDL
 }
 
 PWStatus PWModelTable::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdMoveToSchema(*this, schema, nameText(), commands);
 }
 
 PWStatus PWModelTable::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdMoveToNamedSchema(*this, schemaName, nameText(), commands);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/ColumnCommands.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -22,6 +23,7 @@ PWStatus PWModelTable::setModelPrimaryKeyName(const char* name) {
 }
 
 PWStatus PWModelTable::cmdSetPrimaryKeyName(const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return m_primaryKey->cmdRename(name, nullptr, commands);
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/Recording.h"
@@ -81,6 +82,7 @@ PWStatus PWModelTable::setTableOption(const TextList* list, PWModelObjectPropert
 
 PWStatus PWModelTable::cmdSetTableOption(bool flag, long long number, std::string text, bool clear,
                                          PWModelObjectProperty property, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const TableOption* option = findTableOption(property);
     if (!option) return PWStatusSuccess;
 
@@ -120,21 +122,27 @@ PWStatus PWModelTable::cmdClearTableOption(PWModelObjectProperty property, CMDLi
 }
 
 PWStatus PWModelTable::cmdSetTableType(const char* type, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetText<CMDSetModelTableType>(this, m_options.tableType, type, commands);
 }
 PWStatus PWModelTable::cmdSetCharset(const char* charset, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetText<CMDSetModelTableCharset>(this, m_options.charset, charset, commands);
 }
 PWStatus PWModelTable::cmdSetCollation(const char* collation, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetText<CMDSetModelTableCollation>(this, m_options.collation, collation, commands);
 }
 PWStatus PWModelTable::cmdSetAutoIncValue(long long value, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetNumber<CMDSetModelTableAutoIncValue>(this, m_options.autoIncValue, value, commands);
 }
 PWStatus PWModelTable::cmdSetIdentitySeed(long long value, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetNumber<CMDSetModelTableIdentitySeed>(this, m_options.identitySeed, value, commands);
 }
 PWStatus PWModelTable::cmdSetIdentityInc(long long value, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdSetNumber<CMDSetModelTableIdentityInc>(this, m_options.identityInc, value, commands);
 }
 

@@ -5,6 +5,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/SchemaMove.h"
@@ -16,7 +17,7 @@
 using namespace plotweave;
 
 PWModelView::PWModelView(PWModel* model, std::string name)
-    : PWModelObject(model, std::move(name), PWModelObjectTypeView) {}
+    : PWModelObject(model, std::move(name), PWModelObjectTypeView), m_rules(this) {}
 
 PWModelView::~PWModelView() = default;
 
@@ -56,10 +57,12 @@ PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
 }
 
 PWStatus PWModelView::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdMoveToSchema(*this, schema, nameText(), commands);
 }
 
 PWStatus PWModelView::cmdSetModelDBSchema(const char* schemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return cmdMoveToNamedSchema(*this, schemaName, nameText(), commands);
 }
 
@@ -71,6 +74,7 @@ PWStatus PWModelView::setSelectSQL(std::string text) {
 }
 
 PWStatus PWModelView::cmdSetSelectSQL(std::string text, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (text == m_selectSQL) return succeed();
     std::string oldText = m_selectSQL;
     setSelectSQL(text);
@@ -129,6 +133,7 @@ PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
 }
 
 PWStatus PWModelView::cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     PWModelRule* rule = nullptr;
     if (auto status = createModelRule(&rule, name); failed(status)) return status;
     record<CMDCreateModelRule>(getModel(), commands, this, rule);
@@ -137,12 +142,15 @@ PWStatus PWModelView::cmdCreateModelRule(PWModelRule** out, const char* name, CM
 }
 
 PWStatus PWModelView::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const int index = indexOfModelRule(rule);
     if (auto status = removeModelRule(rule); failed(status)) return status;
     return record<CMDDeleteModelRule>(getModel(), commands, this, rule, index);
 }
 
 PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
+    // As a table's lists, the view's takes only a rule made for its model that no list holds.
+    if (!rule || rule->getModel() != getModel() || rule->getContainer()) return fail(PWStatusModelRuleNotExist);
     m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
     return PWStatusSuccess;
 }

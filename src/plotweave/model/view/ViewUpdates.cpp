@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/SelectRewriter.h"
@@ -44,20 +45,24 @@ std::vector<PWModelView*> PWModel::viewsReading(const std::string& name, const s
 
 PWStatus PWModel::cmdUpdateModelViewFields(std::string newFieldName, std::string oldFieldName, PWModelObject* owner,
                                            CMDList* commands) {
+    if (auto status = requireOwnTableOrView(this, owner); failed(status)) return status;
     return cmdUpdateReaders(
         *this, owner->nameText(), owner->getModelDBSchemaName(), commands,
         [&](PWModelView& view, CMDList* steps) { view.cmdUpdateModelField(newFieldName, oldFieldName, owner, steps); });
 }
 
 PWStatus PWModel::cmdUpdateModelViewTables(PWModelObject* object, std::string oldName, CMDList* commands) {
+    if (auto status = requireOwnTableOrView(this, object); failed(status)) return status;
     return cmdUpdateModelViews(object, {std::move(oldName), object->getModelDBSchemaName()}, commands);
 }
 
 PWStatus PWModel::cmdUpdateModelViewSchemas(PWModelObject* object, std::string oldSchemaName, CMDList* commands) {
+    if (auto status = requireOwnTableOrView(this, object); failed(status)) return status;
     return cmdUpdateModelViews(object, {object->nameText(), std::move(oldSchemaName)}, commands);
 }
 
 PWStatus PWModel::cmdUpdateModelViews(PWModelObject* object, const FormerName& former, CMDList* commands) {
+    if (auto status = requireOwnTableOrView(this, object); failed(status)) return status;
     return cmdUpdateReaders(*this, former.name, former.schemaName, commands, [&](PWModelView& view, CMDList* steps) {
         view.cmdUpdateReferences(*object, former, steps);
     });
@@ -65,6 +70,8 @@ PWStatus PWModel::cmdUpdateModelViews(PWModelObject* object, const FormerName& f
 
 PWStatus PWModelView::cmdUpdateModelField(std::string newName, std::string oldName, PWModelObject* object,
                                           CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwnTableOrView(getModel(), object); failed(status)) return status;
     SelectRewriter rewriter(*this);
     const bool renamesOwnColumn = rewriter.renameField(*object, oldName, newName);
     std::string text = rewriter.result();
@@ -78,14 +85,19 @@ PWStatus PWModelView::cmdUpdateModelField(std::string newName, std::string oldNa
 }
 
 PWStatus PWModelView::cmdUpdateModelTable(PWModelObject* object, std::string oldName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwnTableOrView(getModel(), object); failed(status)) return status;
     return cmdUpdateReferences(*object, {std::move(oldName), object->getModelDBSchemaName()}, commands);
 }
 
 PWStatus PWModelView::cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwnTableOrView(getModel(), object); failed(status)) return status;
     return cmdUpdateReferences(*object, {object->nameText(), std::move(oldSchemaName)}, commands);
 }
 
 PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const FormerName& former, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     SelectRewriter rewriter(*this);
     const std::string schemaName = object.getModelDBSchemaName();
     if (object.nameText() != former.name) rewriter.renameTable(object, former, object.nameText());
@@ -94,6 +106,7 @@ PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const For
 }
 
 PWStatus PWModelView::cmdUpdateModelSchemaSelf(std::string oldSchemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (oldSchemaName.empty()) return PWStatusSuccess;
     SelectRewriter rewriter(*this);
     rewriter.qualifyTables(oldSchemaName);

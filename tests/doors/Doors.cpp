@@ -1,0 +1,217 @@
+#include "doors/Doors.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Design.h"
+
+namespace plotweave::test {
+namespace {
+
+/// The design's objects: the children come from both of its tables.
+Objects objectsOf(PWModel& model, const Design& design, const char* schema) {
+    Objects objects;
+    objects.schema = model.modelDBSchemaWithName(schema);
+    objects.table = design.orders;
+    objects.column = design.orders->modelFieldWithName("total");
+    objects.index = design.orders->modelIndexAtIndex(0);
+    objects.indexColumn = objects.index->modelIndexFieldAtIndex(0);
+    objects.unique = design.customer->modelUniqueAtIndex(0);
+    objects.check = design.orders->modelCheckAtIndex(0);
+    objects.exclude = design.orders->modelExcludeAtIndex(0);
+    objects.trigger = design.customer->modelTriggerAtIndex(0);
+    objects.rule = design.customer->modelRuleAtIndex(0);
+    objects.relation = design.relation;
+    objects.view = design.view;
+    return objects;
+}
+
+/// Takes every object of `design` out of the model by a step, and a column out of a live table.
+Objects takeOut(PWModel& model, const Design& design, PWModelTable* live) {
+    Objects objects = objectsOf(model, design, "old");
+    EXPECT_EQ(model.cmdDeleteModelRelation(design.relation), PWStatusSuccess);
+    EXPECT_EQ(model.cmdDeleteModelView(design.view), PWStatusSuccess);
+    EXPECT_EQ(model.cmdDeleteModelTable(design.orders), PWStatusSuccess);
+    // The schema leaves with its last table.
+    EXPECT_EQ(model.cmdDeleteModelTable(design.customer), PWStatusSuccess);
+    EXPECT_EQ(model.indexOfModelDBSchema(objects.schema), -1);
+    EXPECT_EQ(live->cmdCreateModelField(&objects.column, "note"), PWStatusSuccess);
+    EXPECT_EQ(live->cmdDeleteModelField(objects.column, /*cascade=*/true), PWStatusSuccess);
+    EXPECT_EQ(model.cmdCreateDiagram(&objects.diagram), PWStatusSuccess);
+    EXPECT_EQ(model.cmdDeleteDiagram(objects.diagram), PWStatusSuccess);
+    return objects;
+}
+
+/// The design in a schema of its own.
+Design buildInSchema(PWModel& model, const char* schema) {
+    PWModelDBSchema* created = nullptr;
+    EXPECT_EQ(model.createModelDBSchema(&created, schema), PWStatusSuccess);
+    return buildDesign(model, schema);
+}
+
+std::string savedBytes(PWModel& model) {
+    GModel record;
+    EXPECT_EQ(model.save(record), PWStatusSuccess) << model.getLastStatusMessage();
+    return record.SerializeAsString();
+}
+
+std::vector<const Door*>& everyDoor() {
+    static std::vector<const Door*> doors;
+    return doors;
+}
+
+}  // namespace
+
+/// Objects built for the model and never added to it.
+struct Doors::Keep {
+    explicit Keep(PWModel& model, Objects& objects)
+        : table(std::make_unique<PWModelTable>(&model, "loose")),
+          view(std::make_unique<PWModelView>(&model, "loose_view")),
+          schema(std::make_unique<PWModelDBSchema>(&model, "loose_schema")) {
+        objects.table = table.get();
+        objects.view = view.get();
+        objects.schema = schema.get();
+        table->createModelField(&objects.column, "a");
+        objects.column->setType("int4");
+        table->createModelIndex(&objects.index, "ix_loose");
+        objects.indexColumn = objects.index->addModelIndexField(objects.column);
+        table->createModelUnique(&objects.unique, "uq_loose");
+        objects.unique->addModelUniqueField(objects.column, PWModelFieldOrderNone, "");
+        table->createModelCheck(&objects.check, "ck_loose");
+        objects.check->setExpression("a > 0");
+        table->createModelExclude(&objects.exclude, "ex_loose");
+        objects.exclude->addModelExcludeElement(objects.column, "=");
+        table->createModelTrigger(&objects.trigger, "tr_loose");
+        objects.trigger->addModelTriggerField(objects.column);
+        table->createModelRule(&objects.rule, "ru_loose");
+        relation = std::make_unique<PWModelRelation>(&model, "fk_loose", table.get(), table.get());
+        objects.relation = relation.get();
+    }
+
+    std::unique_ptr<PWModelTable> table;
+    std::unique_ptr<PWModelView> view;
+    std::unique_ptr<PWModelDBSchema> schema;
+    std::unique_ptr<PWModelRelation> relation;  // Last, as it points to the table.
+};
+
+Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(DatabaseTypePostgreSQL)) {
+    const Design design = buildInSchema(*own, "shop");
+    mine = objectsOf(*own, design, "shop");
+    mine.diagram = drawAll(*own);
+    const Design theirDesign = buildInSchema(*other, "shop");
+    theirs = objectsOf(*other, theirDesign, "shop");
+    theirs.diagram = drawAll(*other);
+    takenOut = takeOut(*own, buildInSchema(*own, "old"), design.customer);
+    m_keep = std::make_unique<Keep>(*own, neverAdded);
+}
+
+Doors::~Doors() = default;
+
+const Objects& Doors::of(Stranger stranger) const {
+    static const Objects none;
+    switch (stranger) {
+        case Stranger::Null: return none;
+        case Stranger::Foreign: return theirs;
+        case Stranger::TakenOut: return takenOut;
+        case Stranger::NeverAdded: return neverAdded;
+    }
+    return none;
+}
+
+std::vector<DoorCase> casesOf(const std::vector<Door>& doors) {
+    std::vector<DoorCase> cases;
+    for (const Door& door : doors) {
+        std::vector<Stranger> strangers = door.strangers;
+        if (strangers.empty()) strangers = {Stranger::TakenOut, Stranger::NeverAdded};
+        if (door.strangers.empty() && door.onArgument)
+            strangers.insert(strangers.begin(), {Stranger::Null, Stranger::Foreign});
+        for (Stranger stranger : strangers) cases.push_back({&door, stranger});
+    }
+    return cases;
+}
+
+std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info) {
+    static const char* const strangers[] = {"Null", "Foreign", "TakenOut", "NeverAdded"};
+    std::string name = std::string(info.param.door->name) + "_" + strangers[static_cast<int>(info.param.stranger)];
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name + "_" + std::to_string(info.index);
+}
+
+const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
+    for (const Door& door : doors) everyDoor().push_back(&door);
+    return doors;
+}
+
+std::vector<std::string> publicCommandNames(const char* folder) {
+    // The compiler names this file from the build folder, which holds the folder of the program.
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::filesystem::path root =
+        build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+    const std::regex declaration(R"(\b(cmd[A-Za-z0-9_]*)\()");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string file = entry.path().filename().string();
+        // The public classes are the headers named after them.
+        if (entry.path().extension() != ".h" || file.rfind("PW", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        bool hidden = false;  // In a private or protected section.
+        while (std::getline(in, line)) {
+            if (line.starts_with("public:") || line.starts_with("};")) hidden = false;
+            if (line.starts_with("private:") || line.starts_with("protected:")) hidden = true;
+            if (hidden || line.find("PWStatus cmd") == std::string::npos) continue;
+            std::smatch match;
+            if (std::regex_search(line, match, declaration))
+                names.insert(entry.path().stem().string() + "::" + match[1].str());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> namesOfDoors() {
+    std::vector<std::string> names;
+    for (const Door* door : everyDoor()) names.emplace_back(door->name);
+    return names;
+}
+
+TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {
+    Doors doors;
+    const Door& door = *GetParam().door;
+    const std::string ownBefore = savedBytes(*doors.own);
+    const std::string otherBefore = savedBytes(*doors.other);
+    const int ownSteps = doors.own->getUndoCount();
+    const int otherSteps = doors.other->getUndoCount();
+    doors.own->succeed();
+    doors.other->succeed();
+
+    EXPECT_EQ(door.call(doors, doors.of(GetParam().stranger)), door.refusal);
+    EXPECT_EQ(doors.own->getLastStatus(), door.refusal);
+    EXPECT_EQ(doors.other->getLastStatus(), PWStatusSuccess);
+    EXPECT_EQ(doors.own->getUndoCount(), ownSteps);
+    EXPECT_EQ(doors.other->getUndoCount(), otherSteps);
+    EXPECT_TRUE(savedBytes(*doors.other) == otherBefore) << "the other model changed";
+    // What this model holds must not lean on the other one.
+    doors.other.reset();
+    EXPECT_TRUE(savedBytes(*doors.own) == ownBefore) << "this model changed";
+}
+
+}  // namespace plotweave::test

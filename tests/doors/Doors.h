@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/PWStatus.h"
+
+class PWDiagram;
+class PWModel;
+class PWModelCheck;
+class PWModelDBSchema;
+class PWModelExclude;
+class PWModelField;
+class PWModelIndex;
+class PWModelIndexField;
+class PWModelRelation;
+class PWModelRule;
+class PWModelTable;
+class PWModelTrigger;
+class PWModelUnique;
+class PWModelView;
+
+namespace plotweave::test {
+
+/// One object of each kind that a public entry point may be handed or called on.
+struct Objects {
+    PWModelDBSchema* schema = nullptr;
+    PWModelTable* table = nullptr;  ///< The children below come from it or from another table like it.
+    PWModelField* column = nullptr;
+    PWModelIndex* index = nullptr;
+    PWModelIndexField* indexColumn = nullptr;
+    PWModelUnique* unique = nullptr;
+    PWModelCheck* check = nullptr;
+    PWModelExclude* exclude = nullptr;
+    PWModelTrigger* trigger = nullptr;
+    PWModelRule* rule = nullptr;  ///< The table's.
+    PWModelRelation* relation = nullptr;
+    PWModelView* view = nullptr;
+    PWDiagram* diagram = nullptr;
+};
+
+/// What is handed to an entry point: none, another open model's, one that a step of this model took out, one of this
+/// model's built and never added.
+enum class Stranger { Null, Foreign, TakenOut, NeverAdded };
+
+/// Two open models with the same design, each drawn on an active diagram. `own` also holds the objects that its steps
+/// took out, and those built for it and never added (a never-added diagram is null).
+struct Doors {
+    Doors();
+    ~Doors();
+
+    /// The objects that stand for `stranger`, all null for `Stranger::Null`.
+    const Objects& of(Stranger stranger) const;
+
+    std::unique_ptr<PWModel> own;
+    std::unique_ptr<PWModel> other;
+    Objects mine;    ///< In `own`, alive: what a door may take besides the stranger.
+    Objects theirs;  ///< In `other`.
+    Objects takenOut;
+    Objects neverAdded;
+
+private:
+    struct Keep;
+    std::unique_ptr<Keep> m_keep;
+};
+
+/// A public entry point, called with `stranger` standing for one of its arguments (`onArgument`) or for the object
+/// that it is called on. It must be refused with `refusal`, recorded as `own`'s last status, with the history and the
+/// saved bytes of both models unchanged, also once `other` is closed.
+struct Door {
+    const char* name;
+    PWStatus refusal;
+    std::function<PWStatus(Doors&, const Objects& stranger)> call;
+    bool onArgument = true;  ///< False: called on the stranger itself, so that null and another model's don't apply.
+    /// Those that apply, where not all that `onArgument` allows do.
+    std::vector<Stranger> strangers = {};
+};
+
+/// The cases of a table of doors, for
+/// `INSTANTIATE_TEST_SUITE_P(Name, DoorTest, testing::ValuesIn(casesOf(registerDoors(table))), nameOfCase)`.
+struct DoorCase {
+    const Door* door;
+    Stranger stranger;
+};
+std::vector<DoorCase> casesOf(const std::vector<Door>& doors);
+std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info);
+
+class DoorTest : public testing::TestWithParam<DoorCase> {};
+
+/// Every table registers itself, as above.
+const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
+/// The names of the registered doors.
+std::vector<std::string> namesOfDoors();
+/// "Class::cmdName" for each command that the public headers of a folder of the library (such as "model") declare,
+/// each name once, to hold against `namesOfDoors`.
+std::vector<std::string> publicCommandNames(const char* folder);
+
+}  // namespace plotweave::test
