@@ -15,6 +15,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -99,6 +100,7 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 }
 
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
+    if (auto status = requireNew(*this, object); failed(status)) return status;
     m_contents->insert(object, index);
     if (object->getVisible()) {
         m_model->notifyObjectListChanged(addedUpdate(*object));
