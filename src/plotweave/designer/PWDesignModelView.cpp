@@ -44,11 +44,17 @@ PWStatus PWDesignModelView::addRule(PWModelRule** out, const char* name) {
 }
 
 PWStatus PWDesignModelView::setRule(PWModelRule* rule, const PWModelRule* edited) {
+    if (auto status = requireRule(rule); failed(status)) return status;
     return rule->cmdSetModelRule(edited, getCmds());
 }
 
 PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
+    if (auto status = requireRule(rule); failed(status)) return status;
     return renameChild(*rule, name);
+}
+
+PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
+    return requireChild(*m_view, rule, &PWModelView::indexOfModelRule, PWStatusModelRuleNotExist);
 }
 
 PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {
