@@ -1,7 +1,11 @@
 // The entry points of the diagrams and the designers, each handed what is not its own.
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,32 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
     return status;
 }
 
+/// "Class::edit" for each operation of the public headers of a folder whose first argument is a model object to
+/// change: not an out-pointer for one to be made, nor one that is only read.
+std::vector<std::string> publicEditsOfChildren(const char* folder) {
+    // The tests run in the build tree, which lies somewhere inside the project.
+    std::filesystem::path root = std::filesystem::current_path();
+    while (!std::filesystem::exists(root / "src/plotweave" / folder) && root != root.parent_path()) {
+        root = root.parent_path();
+    }
+    root /= std::filesystem::path("src/plotweave") / folder;
+    const std::regex declaration(R"(PWStatus (\w+)\(PWModel\w+\* )");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        if (entry.path().extension() != ".h" || entry.path().filename().string().rfind("PW", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, match, declaration)) {
+                names.push_back(entry.path().stem().string() + "::" + match[1].str());
+            }
+        }
+    }
+    EXPECT_FALSE(names.empty());
+    return names;
+}
+
 PWDiagramTable* ownBox(Doors& d) {
     return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
 }
@@ -133,7 +163,8 @@ const std::vector<Door> kTableDesignerDoors = {
     {"PWDesignModelTable::setUnique", PWStatusModelUniqueNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.unique);
-         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.setUnique(s.unique, edited.get()); });
+         return designTable(d.mine.unique->getModelTable(),
+                            [&](auto& t) { return t.setUnique(s.unique, edited.get()); });
      }},
     {"PWDesignModelTable::renameUnique", PWStatusModelUniqueNotExist,
      [](Doors& d, const Objects& s) {
@@ -174,7 +205,52 @@ const std::vector<Door> kTableDesignerDoors = {
      }},
     {"PWDesignModelTable::renameTrigger", PWStatusModelTriggerNotExist,
      [](Doors& d, const Objects& s) {
-         return designTable(d.mine.trigger->getModelTable(), [&](auto& t) { return t.renameTrigger(s.trigger, "tr_x"); });
+         return designTable(d.mine.trigger->getModelTable(),
+                            [&](auto& t) { return t.renameTrigger(s.trigger, "tr_x"); });
+     }},
+    {"PWDesignModelTable::deleteField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.deleteField(s.column); });
+     }},
+    {"PWDesignModelTable::moveField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.moveField(s.column, 0); });
+     }},
+    {"PWDesignModelTable::moveFieldByDistance", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.moveFieldByDistance(s.column, 1); });
+     }},
+    {"PWDesignModelTable::deleteRelation", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.deleteRelation(s.relation); });
+     }},
+    {"PWDesignModelTable::deleteIndex", PWStatusModelIndexNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.deleteIndex(s.index); });
+     }},
+    {"PWDesignModelTable::deleteUnique", PWStatusModelUniqueNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.deleteUnique(s.unique); });
+     }},
+    {"PWDesignModelTable::deleteCheck", PWStatusModelCheckNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.deleteCheck(s.check); });
+     }},
+    {"PWDesignModelTable::deleteExclude", PWStatusModelExcludeNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.table, [&](auto& t) { return t.deleteExclude(s.exclude); });
+     }},
+    {"PWDesignModelTable::deleteRule", PWStatusModelRuleNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.deleteRule(s.rule); });
+     }},
+    {"PWDesignModelTable::deleteTrigger", PWStatusModelTriggerNotExist,
+     [](Doors& d, const Objects& s) {
+         return designTable(d.mine.trigger->getModelTable(), [&](auto& t) { return t.deleteTrigger(s.trigger); });
+     }},
+    {"PWDesignModelView::deleteRule", PWStatusModelRuleNotExist,
+     [](Doors& d, const Objects& s) {
+         return designView(d.mine.view, [&](auto& v) { return v.deleteRule(viewRuleOf(s)); });
      }},
     {"PWDesignModelView::setRule", PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) {
@@ -201,7 +277,9 @@ const std::vector<Door> kDiagramDoors = {
          return d.mine.diagram->createDiagramViewFromModelView(nullptr, nullptr, s.view, {900, 900}, true);
      }},
     {"PWDiagram::createDiagramRelationFromModelRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, s.relation); }},
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, s.relation);
+     }},
     {"PWDiagram::createDiagramRelationFromModelRelation(boxes)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return withBox(d, s, [&](PWDiagramTable* box) {
@@ -294,12 +372,14 @@ const std::vector<Door> kTakingOverDoors = {
      }},
     {"PWDiagram::connectorBoxesDidChange", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
-         d.mine.diagram->connectorBoxesDidChange(
-             s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation) : nullptr);
+         d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
+                                                           : nullptr);
          return d.own->getLastStatus();
      }},
     {"PWDiagram::cmdDeleteDiagramObjects(list)", PWStatusDiagramObjectNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr); }},
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr);
+     }},
     {"PWModel::addControl", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) {
@@ -313,6 +393,14 @@ const std::vector<Door> kTakingOverDoors = {
 INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest,
                          testing::ValuesIn(casesFor(kTakingOverDoors, {Stranger::Null, Stranger::Foreign})),
                          nameOfCase);
+
+/// Every edit of a designer that is handed one of the designed object's children is a door of the tables above.
+TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
+    const std::vector<std::string> doors = namesOfDoors();
+    for (const std::string& name : publicEditsOfChildren("designer")) {
+        EXPECT_NE(std::find(doors.begin(), doors.end(), name), doors.end()) << name;
+    }
+}
 
 /// What the lists hold already they do not take again: it would be owned twice.
 TEST(TakingOver, WhatIsHeldAlreadyIsRefused) {

@@ -72,9 +72,8 @@ PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
 }
 
 PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
+    if (auto status = requireOwn(*this, diagram); failed(status)) return status;
     const int index = indexOfDiagram(diagram);
-    if (index < 0) return fail(PWStatusDiagramNotExist);
-
     m_diagrams.erase(m_diagrams.begin() + index);
     for (auto* maps : {&m_coordinateMaps, &m_previewCoordinateMaps}) {
         std::erase_if(*maps, [diagram](const PWCoordinateMap& map) { return map.diagram == diagram; });

@@ -116,7 +116,7 @@ PWStatus PWDiagram::addDiagramObject(PWDiagramObject* object) {
 PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     // Undo is to bring the object back where the history knows it, not where a drag had taken it.
     if (m_input->gesture && m_input->gesture->needs(object)) cancelGesture();
-    if (!containsObject(object)) return m_model->fail(PWStatusDiagramObjectNotExist);
+    if (auto status = requireOwn(*this, object); failed(status)) return status;
 
     const bool hadVeil = object->isEditing();
     m_contents->release(object);
