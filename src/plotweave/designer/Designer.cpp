@@ -9,10 +9,6 @@
 
 namespace plotweave {
 
-PWStatus refuseChild(const PWModelObject& owner, PWStatus refusal) {
-    return owner.getModel()->fail(refusal);
-}
-
 PWStatus Designer::renameChild(PWModelObject& child, const char* name) {
     return child.cmdRename(name, nullptr, &m_commands);
 }

@@ -7,18 +7,6 @@ class PWModelObject;
 
 namespace plotweave {
 
-/// Records `refusal` in the model of `owner`, and returns it.
-PWStatus refuseChild(const PWModelObject& owner, PWStatus refusal);
-
-/// Success when `child` is one of `owner`'s, as `indexOf` finds it; otherwise `refusal`, recorded in `owner`'s model. A
-/// designer's edit checks so what it is handed, lest null, an object of another table or model, or one that a step has
-/// taken out be changed, or its step land in the wrong history.
-template <class Owner, class Child>
-PWStatus requireChild(const Owner& owner, const Child* child, int (Owner::*indexOf)(const Child*) const,
-                      PWStatus refusal) {
-    return (owner.*indexOf)(child) >= 0 ? PWStatusSuccess : refuseChild(owner, refusal);
-}
-
 /// What the table and view designers share: they keep the commands of their edits out of the history, until OK makes
 /// one step of them or Cancel takes them back. While one is open, the host must not undo, redo or otherwise change the
 /// designed object. Close it before destroying it: the destructor neither undoes nor frees a command.

@@ -36,30 +36,32 @@ void dropContradictions(PWModelField& column) {
 PWStatus ownChild(const PWModelTable& table, const PWModelField* field) {
     return requireOwn(table, field);
 }
-PWStatus ownChild(const PWModelTable& table, const PWModelPrimaryKey* key) {
-    return key && key == table.getModelPrimaryKey() ? PWStatusSuccess
-                                                    : refuseChild(table, PWStatusModelPrimaryKeyError);
-}
-PWStatus ownChild(const PWModelTable& table, const PWModelRelation* relation) {
-    return requireChild(table, relation, &PWModelTable::indexOfModelRelation, PWStatusModelRelationNotExist);
-}
 PWStatus ownChild(const PWModelTable& table, const PWModelIndex* index) {
-    return requireChild(table, index, &PWModelTable::indexOfModelIndex, PWStatusModelIndexNotExist);
+    return requireOwn(table, index, PWModelObjectTypeIndex);
 }
 PWStatus ownChild(const PWModelTable& table, const PWModelUnique* unique) {
-    return requireChild(table, unique, &PWModelTable::indexOfModelUnique, PWStatusModelUniqueNotExist);
+    return requireOwn(table, unique, PWModelObjectTypeUnique);
 }
 PWStatus ownChild(const PWModelTable& table, const PWModelCheck* check) {
-    return requireChild(table, check, &PWModelTable::indexOfModelCheck, PWStatusModelCheckNotExist);
+    return requireOwn(table, check, PWModelObjectTypeCheck);
 }
 PWStatus ownChild(const PWModelTable& table, const PWModelExclude* exclude) {
-    return requireChild(table, exclude, &PWModelTable::indexOfModelExclude, PWStatusModelExcludeNotExist);
+    return requireOwn(table, exclude, PWModelObjectTypeExclude);
 }
 PWStatus ownChild(const PWModelTable& table, const PWModelRule* rule) {
-    return requireChild(table, rule, &PWModelTable::indexOfModelRule, PWStatusModelRuleNotExist);
+    return requireOwn(table, rule, PWModelObjectTypeRule);
 }
 PWStatus ownChild(const PWModelTable& table, const PWModelTrigger* trigger) {
-    return requireChild(table, trigger, &PWModelTable::indexOfModelTrigger, PWStatusModelTriggerNotExist);
+    return requireOwn(table, trigger, PWModelObjectTypeTrigger);
+}
+// The key is no list's, and a relation is the model's: the table holds the one and starts the other.
+PWStatus ownChild(const PWModelTable& table, const PWModelPrimaryKey* key) {
+    if (key && key == table.getModelPrimaryKey() && table.isInModel()) return PWStatusSuccess;
+    return refuse(table, missingStatus(PWModelObjectTypePrimaryKey));
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelRelation* relation) {
+    if (table.isInModel() && table.indexOfModelRelation(relation) >= 0) return PWStatusSuccess;
+    return refuse(table, missingStatus(PWModelObjectTypeRelation));
 }
 
 /// `edit` applied to `child`, once the table is known to hold it.

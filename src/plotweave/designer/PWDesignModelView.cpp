@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/CMDSetModelViewDesign.h"
 #include "plotweave/model/constraint/PWModelRule.h"
@@ -54,7 +55,7 @@ PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
 }
 
 PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
-    return requireChild(*m_view, rule, &PWModelView::indexOfModelRule, PWStatusModelRuleNotExist);
+    return requireOwn(*m_view, rule, PWModelObjectTypeRule);
 }
 
 PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {
