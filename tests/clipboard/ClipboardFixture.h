@@ -21,11 +21,11 @@ class Clipboard : public testing::Test {
 protected:
     void SetUp() override { open(DatabaseTypePostgreSQL); }
 
-    void open(DatabaseType type, const char* schema = "shop") {
+    /// Unless `asBuilt`, first takes from the whole model what its database lacks, as every paste does.
+    void open(DatabaseType type, const char* schema = "shop", bool asBuilt = false) {
         model = makeModel(type);
         design = buildDesign(*model, schema);
-        // Every paste takes from the whole model what its database lacks.
-        if (type != DatabaseTypeGeneric) model->cmdConvertObjectsToCurrentPWModelLevel();
+        if (type != DatabaseTypeGeneric && !asBuilt) model->cmdConvertObjectsToCurrentPWModelLevel();
         diagram = drawAll(*model);
         diagram->selectAll();
         model->resetHistory();

@@ -213,6 +213,24 @@ TEST_F(Clipboard, BytesThatAreNoModelChangeNothing) {
     EXPECT_EQ(model->getUndoCount(), 0);
 }
 
+/// The conversion that follows every paste leaves alone what a model of its database holds as it was built.
+TEST_F(Clipboard, EmptyBytesChangeNothingAndAPasteOnlyAdds) {
+    open(DatabaseTypePostgreSQL, "shop", /*asBuilt=*/true);
+    const std::string before = snapshot(*model);
+    EXPECT_EQ(model->cmdPaste(nullptr, 0, {10, 10}, nullptr), PWStatusSuccess);
+    EXPECT_EQ(model->cmdPaste("", 0, {10, 10}, nullptr), PWStatusSuccess);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    GModel record;
+    ASSERT_EQ(design.orders->save(record.add_table()), PWStatusSuccess);
+    copyAndPaste();
+    GModel after;
+    ASSERT_EQ(design.orders->save(after.add_table()), PWStatusSuccess);
+    EXPECT_EQ(after.DebugString(), record.DebugString());
+    EXPECT_EQ(design.orders->getIndexes()->front()->getParallelDegree(), 1);
+}
+
 TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     open(DatabaseTypeSQLServer, "");
     model->copy();

@@ -22,8 +22,9 @@ namespace {
 
 constexpr _PWPoint kNoPoint = {-1, -1};
 
+/// Empty bytes hold no clipboard, although they would parse as an empty one.
 bool parse(const void* data, int length, GModel& record) {
-    if (length < 0 || (!data && length > 0)) return false;
+    if (!data || length <= 0) return false;
     // The partial form, because the other writes to the host's standard error about a missing field.
     return record.ParsePartialFromArray(data, length) && record.IsInitialized();
 }

@@ -11,6 +11,7 @@
 #include "plotweave/control/PreviewCell.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -111,6 +112,7 @@ PWCoordinateMap* PWModel::getPreviewCoordinateMap(const PWControl* control, cons
 }
 
 void PWModel::addControl(PWControl* control) {
+    if (failed(requireOwn(*this, control))) return;
     if (!contains(m_controls, control)) m_controls.items().push_back(control);
     for (PWDiagram* diagram : m_diagrams) {
         if (!getCoordinateMap(control, diagram)) addCoordinateMaps(control, diagram);
@@ -149,6 +151,7 @@ void PWModel::setActiveDiagram(int index) {
 }
 
 void PWModel::setActiveDiagram(PWDiagram* diagram, bool force) {
+    if (diagram && failed(requireOwn(*this, diagram))) return;
     if (!force && diagram == m_activeDiagram) return;
     // The release would go to the other diagram.
     if (m_activeDiagram && diagram != m_activeDiagram) m_activeDiagram->cancelGesture();

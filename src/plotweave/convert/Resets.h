@@ -120,7 +120,8 @@ constexpr Reset<Index> kIndexResets[] = {
     {PropertyIndexClustered, via<&Index::getClustered, &Index::setClustered>},
     {PropertyIndexConstraint, via<&Index::getConstraint, &Index::setConstraint>},
     {PropertyIndexSchema, via<&Index::getSchema, &Index::setSchema>},
-    {PropertyIndexParallelDegree, via<&Index::getParallelDegree, &Index::setParallelDegree, kUnset>},
+    // Unlike the other numbers, a degree of 1 is what a new index has and what writes no clause.
+    {PropertyIndexParallelDegree, via<&Index::getParallelDegree, &Index::setParallelDegree, 1>},
     {PropertyIndexConcurrently, via<&Index::getConcurrently, &Index::setConcurrently>},
 };
 

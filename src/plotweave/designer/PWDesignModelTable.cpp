@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -28,6 +29,46 @@ void dropContradictions(PWModelField& column) {
     if (isMySQLFamily(column.getDatabaseType()) && std::ranges::none_of(kTypesWithSign, isItsType)) {
         column.setUnsigned(false);
     }
+}
+
+// Each kind of child by the table's own list, so that no edit reaches what the designed table does not hold.
+
+PWStatus ownChild(const PWModelTable& table, const PWModelField* field) {
+    return requireOwn(table, field);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelIndex* index) {
+    return requireOwn(table, index, PWModelObjectTypeIndex);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelUnique* unique) {
+    return requireOwn(table, unique, PWModelObjectTypeUnique);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelCheck* check) {
+    return requireOwn(table, check, PWModelObjectTypeCheck);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelExclude* exclude) {
+    return requireOwn(table, exclude, PWModelObjectTypeExclude);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelRule* rule) {
+    return requireOwn(table, rule, PWModelObjectTypeRule);
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelTrigger* trigger) {
+    return requireOwn(table, trigger, PWModelObjectTypeTrigger);
+}
+// The key is no list's, and a relation is the model's: the table holds the one and starts the other.
+PWStatus ownChild(const PWModelTable& table, const PWModelPrimaryKey* key) {
+    if (key && key == table.getModelPrimaryKey() && table.isInModel()) return PWStatusSuccess;
+    return refuse(table, missingStatus(PWModelObjectTypePrimaryKey));
+}
+PWStatus ownChild(const PWModelTable& table, const PWModelRelation* relation) {
+    if (table.isInModel() && table.indexOfModelRelation(relation) >= 0) return PWStatusSuccess;
+    return refuse(table, missingStatus(PWModelObjectTypeRelation));
+}
+
+/// `edit` applied to `child`, once the table is known to hold it.
+template <class Child, class Edit>
+PWStatus editChild(const PWModelTable& table, Child* child, Edit edit) {
+    if (auto status = ownChild(table, child); failed(status)) return status;
+    return edit(*child);
 }
 
 }  // namespace
@@ -54,14 +95,18 @@ PWStatus PWDesignModelTable::addField(PWModelField** out, const char* name) {
     return m_table->cmdCreateModelField(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setField(PWModelField* field, PWModelField* edited) {
-    if (edited) dropContradictions(*edited);
-    return field->cmdSetModelField(edited, getCmds());
+    return editChild(*m_table, field, [&](PWModelField& column) {
+        if (edited) dropContradictions(*edited);
+        return column.cmdSetModelField(edited, getCmds());
+    });
 }
 PWStatus PWDesignModelTable::setFieldPrimaryKey(PWModelField* field) {
-    return field->cmdSetModelFieldPrimaryKey(getCmds());
+    return editChild(*m_table, field,
+                     [&](PWModelField& column) { return column.cmdSetModelFieldPrimaryKey(getCmds()); });
 }
 PWStatus PWDesignModelTable::renameField(PWModelField* field, const char* name) {
-    return field->cmdRenameModelField(name, getCmds());
+    return editChild(*m_table, field,
+                     [&](PWModelField& column) { return column.cmdRenameModelField(name, getCmds()); });
 }
 PWStatus PWDesignModelTable::deleteField(PWModelField* field) {
     return m_table->cmdDeleteModelField(field, /*cascade=*/true, getCmds());
@@ -74,12 +119,16 @@ PWStatus PWDesignModelTable::moveFieldByDistance(PWModelField* field, int distan
     return moveField(field, static_cast<int>(std::clamp<long long>(position, -1, std::numeric_limits<int>::max())));
 }
 PWStatus PWDesignModelTable::guessFieldType(PWModelField* field) {
+    // No column is no fault here: there is nothing to guess.
+    if (!field) return m_table->getModel()->succeed();
+    if (auto status = ownChild(*m_table, field); failed(status)) return status;
     PWModel& model = *m_table->getModel();
-    if (field && model.getGuessField() && pwEmptyString(field->getType())) pwGuessFieldType(field, getCmds());
+    if (model.getGuessField() && pwEmptyString(field->getType())) pwGuessFieldType(field, getCmds());
     return model.succeed();
 }
 PWStatus PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey* key, const PWModelPrimaryKey* edited) {
-    return key->cmdSetModelPrimaryKey(edited, getCmds());
+    return editChild(*m_table, key,
+                     [&](PWModelPrimaryKey& own) { return own.cmdSetModelPrimaryKey(edited, getCmds()); });
 }
 
 // Foreign keys.
@@ -96,12 +145,14 @@ PWStatus PWDesignModelTable::addRelation(PWModelRelation** out, const char* name
     return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, getCmds());
 }
 PWStatus PWDesignModelTable::setRelation(PWModelRelation* relation, const PWModelRelation* edited) {
-    return relation->cmdSetModelRelation(edited, getCmds());
+    return editChild(*m_table, relation,
+                     [&](PWModelRelation& own) { return own.cmdSetModelRelation(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameRelation(PWModelRelation* relation, const char* name) {
-    return renameChild(*relation, name);
+    return editChild(*m_table, relation, [&](PWModelRelation& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteRelation(PWModelRelation* relation) {
+    if (auto status = ownChild(*m_table, relation); failed(status)) return status;
     return m_table->getModel()->cmdDeleteModelRelation(relation, getCmds());
 }
 
@@ -111,10 +162,10 @@ PWStatus PWDesignModelTable::addIndex(PWModelIndex** out, const char* name) {
     return m_table->cmdCreateModelIndex(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setIndex(PWModelIndex* index, const PWModelIndex* edited) {
-    return index->cmdSetModelIndex(edited, getCmds());
+    return editChild(*m_table, index, [&](PWModelIndex& own) { return own.cmdSetModelIndex(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameIndex(PWModelIndex* index, const char* name) {
-    return renameChild(*index, name);
+    return editChild(*m_table, index, [&](PWModelIndex& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteIndex(PWModelIndex* index) {
     return m_table->cmdDeleteModelIndex(index, getCmds());
@@ -124,10 +175,10 @@ PWStatus PWDesignModelTable::addUnique(PWModelUnique** out, const char* name) {
     return m_table->cmdCreateModelUnique(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setUnique(PWModelUnique* unique, const PWModelUnique* edited) {
-    return unique->cmdSetModelUnique(edited, getCmds());
+    return editChild(*m_table, unique, [&](PWModelUnique& own) { return own.cmdSetModelUnique(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameUnique(PWModelUnique* unique, const char* name) {
-    return renameChild(*unique, name);
+    return editChild(*m_table, unique, [&](PWModelUnique& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteUnique(PWModelUnique* unique) {
     return m_table->cmdDeleteModelUnique(unique, getCmds());
@@ -137,10 +188,10 @@ PWStatus PWDesignModelTable::addCheck(PWModelCheck** out, const char* name) {
     return m_table->cmdCreateModelCheck(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setCheck(PWModelCheck* check, const PWModelCheck* edited) {
-    return check->cmdSetModelCheck(edited, getCmds());
+    return editChild(*m_table, check, [&](PWModelCheck& own) { return own.cmdSetModelCheck(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameCheck(PWModelCheck* check, const char* name) {
-    return renameChild(*check, name);
+    return editChild(*m_table, check, [&](PWModelCheck& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteCheck(PWModelCheck* check) {
     return m_table->cmdDeleteModelCheck(check, getCmds());
@@ -150,10 +201,10 @@ PWStatus PWDesignModelTable::addExclude(PWModelExclude** out, const char* name) 
     return m_table->cmdCreateModelExclude(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setExclude(PWModelExclude* exclude, const PWModelExclude* edited) {
-    return exclude->cmdSetModelExclude(edited, getCmds());
+    return editChild(*m_table, exclude, [&](PWModelExclude& own) { return own.cmdSetModelExclude(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameExclude(PWModelExclude* exclude, const char* name) {
-    return renameChild(*exclude, name);
+    return editChild(*m_table, exclude, [&](PWModelExclude& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteExclude(PWModelExclude* exclude) {
     return m_table->cmdDeleteModelExclude(exclude, getCmds());
@@ -163,10 +214,10 @@ PWStatus PWDesignModelTable::addRule(PWModelRule** out, const char* name) {
     return m_table->cmdCreateModelRule(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setRule(PWModelRule* rule, const PWModelRule* edited) {
-    return rule->cmdSetModelRule(edited, getCmds());
+    return editChild(*m_table, rule, [&](PWModelRule& own) { return own.cmdSetModelRule(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameRule(PWModelRule* rule, const char* name) {
-    return renameChild(*rule, name);
+    return editChild(*m_table, rule, [&](PWModelRule& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteRule(PWModelRule* rule) {
     return m_table->cmdDeleteModelRule(rule, getCmds());
@@ -176,10 +227,10 @@ PWStatus PWDesignModelTable::addTrigger(PWModelTrigger** out, const char* name) 
     return m_table->cmdCreateModelTrigger(out, name, getCmds());
 }
 PWStatus PWDesignModelTable::setTrigger(PWModelTrigger* trigger, const PWModelTrigger* edited) {
-    return trigger->cmdSetModelTrigger(edited, getCmds());
+    return editChild(*m_table, trigger, [&](PWModelTrigger& own) { return own.cmdSetModelTrigger(edited, getCmds()); });
 }
 PWStatus PWDesignModelTable::renameTrigger(PWModelTrigger* trigger, const char* name) {
-    return renameChild(*trigger, name);
+    return editChild(*m_table, trigger, [&](PWModelTrigger& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteTrigger(PWModelTrigger* trigger) {
     return m_table->cmdDeleteModelTrigger(trigger, getCmds());

@@ -18,7 +18,9 @@ class PWModelUnique;
 
 /// One opening of the host's table editor. Each edit is the `cmd` operation of the same meaning: it shows in the table
 /// at once, and one that fails leaves the earlier ones in effect. An `edited` object is a working copy, which stays the
-/// caller's.
+/// caller's. A column, key, relation (one from the table), index, constraint, rule or trigger that the table does not
+/// hold, null included, is refused with its kind's "does not exist" (the key's error for a key), recorded in the
+/// table's model, before anything changes.
 class PWDesignModelTable : public plotweave::Designer {
 public:
     explicit PWDesignModelTable(PWModelTable* table) : m_table(table) {}
@@ -40,7 +42,7 @@ public:
     PWStatus deleteField(PWModelField* field);
     PWStatus moveField(PWModelField* field, int position);
     PWStatus moveFieldByDistance(PWModelField* field, int distance);
-    /// Gives a column without a type one that suits its name, if the model guesses types. Never fails.
+    /// Gives a column without a type one that suits its name, if the model guesses types. Null is no failure here.
     PWStatus guessFieldType(PWModelField* field);
 
     PWStatus setPrimaryKey(PWModelPrimaryKey* key, const PWModelPrimaryKey* edited);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/commands/CMDSetModelViewDesign.h"
 #include "plotweave/model/constraint/PWModelRule.h"
@@ -44,11 +45,17 @@ PWStatus PWDesignModelView::addRule(PWModelRule** out, const char* name) {
 }
 
 PWStatus PWDesignModelView::setRule(PWModelRule* rule, const PWModelRule* edited) {
+    if (auto status = requireRule(rule); failed(status)) return status;
     return rule->cmdSetModelRule(edited, getCmds());
 }
 
 PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
+    if (auto status = requireRule(rule); failed(status)) return status;
     return renameChild(*rule, name);
+}
+
+PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
+    return requireOwn(*m_view, rule, PWModelObjectTypeRule);
 }
 
 PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {

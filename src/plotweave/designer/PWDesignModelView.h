@@ -24,7 +24,8 @@ public:
     PWStatus setComment(std::string comment);
 
     PWStatus addRule(PWModelRule** out, const char* name);
-    /// `edited` is a working copy, which stays the caller's.
+    /// `edited` is a working copy, which stays the caller's. These two refuse a rule that is not the view's, null
+    /// included, with `PWStatusModelRuleNotExist`.
     PWStatus setRule(PWModelRule* rule, const PWModelRule* edited);
     PWStatus renameRule(PWModelRule* rule, const char* name);
     PWStatus deleteRule(PWModelRule* rule);
@@ -45,6 +46,9 @@ public:
     void setReadOnly(bool value) { m_options.readOnly = value; }
 
 private:
+    /// Refuses a rule that is not the view's own.
+    PWStatus requireRule(const PWModelRule* rule) const;
+
     PWModelView* m_view;
     plotweave::ViewOptions m_options;
 };

@@ -15,6 +15,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -131,11 +132,13 @@ std::span<PWDiagramRelationBase* const> PWDiagram::connectorsOfBox(const PWDiagr
 }
 
 void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
+    if (failed(requireOwn(*this, connector))) return;
     m_contents->connectorBoxesDidChange(connector);
 }
 
 PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                                      _PWPoint origin, bool withRelations, bool withViewRelations) {
+    if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
     if (findDiagramTableByModelTable(table)) return m_model->fail(PWStatusDiagramTableAlreadyExist);
 
     PWDiagramTable* box = nullptr;
@@ -151,6 +154,7 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
 
 PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view,
                                                    _PWPoint origin, bool withViewRelations) {
+    if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
     if (findDiagramViewByModelView(view)) return m_model->fail(PWStatusDiagramViewAlreadyExist);
 
     PWDiagramView* box = nullptr;
@@ -164,6 +168,7 @@ PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects*
 }
 
 PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation) {
+    if (auto status = requireOwn(*m_model, relation, PWModelObjectTypeRelation); failed(status)) return status;
     PWDiagramTable* source = findDiagramTableByModelTable(relation->getSourceTable());
     PWDiagramTable* target = findDiagramTableByModelTable(relation->getTargetTable());
     return source && target ? createDiagramRelationFromModelRelation(out, relation, source, target) : PWStatusSuccess;
@@ -171,11 +176,17 @@ PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** o
 
 PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                            PWDiagramTable* source, PWDiagramTable* target) {
+    if (auto status = requireOwn(*m_model, relation, PWModelObjectTypeRelation); failed(status)) return status;
+    for (const PWDiagramTable* box : {source, target}) {
+        if (auto status = requireOwn(*this, box); failed(status)) return status;
+    }
     return adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
 }
 
 PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                               PWDiagramTableBase* target) {
+    if (auto status = requireOwn(*this, source); failed(status)) return status;
+    if (auto status = requireOwn(*this, target); failed(status)) return status;
     PWDiagramViewRelation* connector = nullptr;
     adopt(&connector, std::make_unique<PWDiagramViewRelation>(this, source, target));
     connector->initVertices();
@@ -185,9 +196,8 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
 
 PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                                  PWDiagramTableBase* target, CMDList* commands) {
-    if (!containsObject(source) || !containsObject(target)) return m_model->fail(PWStatusDiagramObjectNotExist);
     PWDiagramViewRelation* connector = nullptr;
-    createDiagramViewRelation(&connector, source, target);
+    if (auto status = createDiagramViewRelation(&connector, source, target); failed(status)) return status;
     record<CMDCreateDiagramViewRelation>(m_model, commands, connector);
     if (out) *out = connector;
     flushDirtyRect();
@@ -195,7 +205,7 @@ PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PW
 }
 
 PWStatus PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands) {
-    if (!containsObject(viewBox)) return m_model->fail(PWStatusDiagramObjectNotExist);
+    if (auto status = requireOwn(*this, viewBox); failed(status)) return status;
     const Boxes wanted = boxesReadBy(*m_contents, *viewBox->getModelView());
 
     CommandCollector steps(m_model);

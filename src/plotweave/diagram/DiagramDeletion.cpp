@@ -9,6 +9,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -55,15 +56,17 @@ PWDiagram::Objects inRemovalOrder(const ObjectSet& leaving) {
 }  // namespace
 
 PWStatus PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands) {
+    if (!objects) return requireOwn(*this, nullptr);
     const Objects chosen = objects->toVector();
     return cmdDeleteDiagramObjects(&chosen, commands);
 }
 
 PWStatus PWDiagram::cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands) {
+    if (!objects) return requireOwn(*this, nullptr);
     // The caller may have passed one of the diagram's own lists.
     const Objects chosen = *objects;
-    if (!std::all_of(chosen.begin(), chosen.end(), [this](const PWDiagramObject* o) { return containsObject(o); })) {
-        return m_model->fail(PWStatusDiagramObjectNotExist);
+    for (const PWDiagramObject* object : chosen) {
+        if (auto status = requireOwn(*this, object); failed(status)) return status;
     }
 
     CommandCollector steps(m_model);

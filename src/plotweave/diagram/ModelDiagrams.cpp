@@ -10,6 +10,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -57,6 +58,7 @@ PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
 }
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
+    if (auto status = requireNew(*this, diagram); failed(status)) return status;
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
     for (PWControl* control : m_controls) addCoordinateMaps(control, diagram);
@@ -70,9 +72,8 @@ PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
 }
 
 PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
+    if (auto status = requireOwn(*this, diagram); failed(status)) return status;
     const int index = indexOfDiagram(diagram);
-    if (index < 0) return fail(PWStatusDiagramNotExist);
-
     m_diagrams.items().erase(m_diagrams.items().begin() + index);
     for (auto* maps : {&m_coordinateMaps, &m_previewCoordinateMaps}) {
         std::erase_if(*maps, [diagram](const PWCoordinateMap& map) { return map.diagram == diagram; });
@@ -85,8 +86,10 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
 }
 
 PWStatus PWModel::setIndexOfDiagram(PWDiagram* diagram, int index) {
-    if (!diagram || !diagramAtIndex(index)) return PWStatusSuccess;
-    if (std::erase(m_diagrams.items(), diagram) == 0) return PWStatusDiagramNotExist;
+    if (!diagram) return PWStatusSuccess;
+    if (auto status = requireOwn(*this, diagram); failed(status)) return status;
+    if (!diagramAtIndex(index)) return PWStatusSuccess;
+    std::erase(m_diagrams.items(), diagram);
 
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
     notifyObjectListChanged({.kind = PWUpdateDiagramMoved, .diagram = diagram, .index = index});
@@ -107,8 +110,10 @@ PWStatus PWModel::cmdDeleteDiagram(PWDiagram* diagram) {
 }
 
 PWStatus PWModel::cmdSetIndexOfDiagram(PWDiagram* diagram, int index) {
+    if (!diagram) return PWStatusSuccess;
+    if (auto status = requireOwn(*this, diagram); failed(status)) return status;
     const int oldIndex = indexOfDiagram(diagram);
-    if (auto status = setIndexOfDiagram(diagram, index); failed(status) || oldIndex < 0) return status;
+    if (auto status = setIndexOfDiagram(diagram, index); failed(status)) return status;
     return record<CMDSetDiagramIndex>(this, nullptr, diagram, oldIndex, index);
 }
 

@@ -15,6 +15,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -99,6 +100,7 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 }
 
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
+    if (auto status = requireNew(*this, object); failed(status)) return status;
     m_contents->insert(object, index);
     if (object->getVisible()) {
         m_model->notifyObjectListChanged(addedUpdate(*object));
@@ -114,7 +116,7 @@ PWStatus PWDiagram::addDiagramObject(PWDiagramObject* object) {
 PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     // Undo is to bring the object back where the history knows it, not where a drag had taken it.
     if (m_input->gesture && m_input->gesture->needs(object)) cancelGesture();
-    if (!containsObject(object)) return m_model->fail(PWStatusDiagramObjectNotExist);
+    if (auto status = requireOwn(*this, object); failed(status)) return status;
 
     const bool hadVeil = object->isEditing();
     m_contents->release(object);

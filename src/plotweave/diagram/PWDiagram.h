@@ -178,7 +178,8 @@ public:
     int indexOfDiagramObject(const PWDiagramObject* object) const;
     bool containsObject(const PWDiagramObject* object) const;
 
-    /// Takes ownership. A negative index puts the object on top. Its linked name is inserted on its own.
+    /// Takes ownership. A negative index puts the object on top. Its linked name is inserted on its own. Refuses null,
+    /// an object made for another diagram and one that is here already, with `PWStatusDiagramObjectNotExist`.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
@@ -201,7 +202,8 @@ public:
     /// The same without a copy, for a loop that changes no connector and calls out to no host. It holds until a
     /// connector is added, removed or given other boxes.
     std::span<PWDiagramRelationBase* const> connectorsOfBox(const PWDiagramTableBase* box) const;
-    /// A connector calls this after one of its boxes was replaced, to keep `getConnectorsOfBox` true.
+    /// A connector calls this after one of its boxes was replaced, to keep `getConnectorsOfBox` true. One that is not
+    /// here is refused, as the last status.
     void connectorBoxesDidChange(PWDiagramRelationBase* connector);
 
     // The sheet.
@@ -341,7 +343,9 @@ public:
     PWStatus createDiagramImageFromFile(PWDiagramImage** out, _PWPoint origin, const char* path);
 
     /// A box with the connectors it implies; `created`, when given, is replaced by those connectors. Refused when the
-    /// model object already has a box here.
+    /// model object already has a box here. These four, like the `cmd` forms, refuse null and what is not the model's
+    /// own with the kind's "does not exist", and a box that is not on this diagram with
+    /// `PWStatusDiagramObjectNotExist`.
     PWStatus createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                               _PWPoint origin, bool withRelations, bool withViewRelations);
     PWStatus createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view, _PWPoint origin,
@@ -368,7 +372,8 @@ public:
     /// Brings the connectors from `viewBox` in line with what its view's SELECT reads.
     PWStatus cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands = nullptr);
     /// Takes objects off the diagram, with their connectors and linked names; the model keeps what they show. A linked
-    /// name whose owner stays is only hidden. Changes nothing when an object is not on the diagram.
+    /// name whose owner stays is only hidden. Refuses a null list, and changes nothing when an object is not on the
+    /// diagram.
     PWStatus cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands = nullptr);
     PWStatus cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands = nullptr);
     PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, CMDList* commands = nullptr);

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -184,6 +185,7 @@ void PWModel::removeBoxes(PWModelView* view, CMDList& commands) {
 }
 
 PWStatus PWModel::cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands) {
+    if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
     CommandCollector steps(this);
     for (PWDiagramObject* box : shownEverywhere(*this, view)) {
         box->getDiagram()->cmdUpdateDiagramViewRelation(asViewBox(box), steps.list());

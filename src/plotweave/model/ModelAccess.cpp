@@ -13,6 +13,7 @@ PWDiagram* activeDiagram(PWModel& model) {
 }
 
 void activateDiagram(PWModel& model, PWDiagram* diagram) {
+    // Undoing the creation of a diagram leaves its step's diagram out of the list: no failure, so none is recorded.
     if (diagram && model.indexOfDiagram(diagram) >= 0) model.setActiveDiagram(diagram, false);
 }
 

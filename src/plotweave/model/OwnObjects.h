@@ -7,6 +7,9 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 
+class PWControl;
+class PWDiagram;
+class PWDiagramObject;
 class PWModel;
 class PWModelField;
 class PWModelObject;
@@ -72,5 +75,19 @@ PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
     }
     return PWStatusSuccess;
 }
+
+// The same for what a diagram door is handed; defined in diagram/. Null is refused like the rest, with
+// `PWStatusDiagramNotExist` for a diagram or a control and `PWStatusDiagramObjectNotExist` for an object.
+
+/// A diagram in the model's list.
+PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
+/// An object in one of the diagram's lists.
+PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
+/// A control attached to the model.
+PWStatus requireOwn(PWModel& model, const PWControl* control);
+/// A diagram made for the model that is in no list of it, as one that the model is to take over.
+PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
+/// The same for an object made for the diagram.
+PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);
 
 }  // namespace plotweave

@@ -450,22 +450,26 @@ public:
 
     /// Does not test the name. Like every way of adding a diagram, it leaves the active one as it is.
     PWStatus createDiagram(PWDiagram** out, std::string name);
-    /// Takes ownership. An index outside the list appends.
+    /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
+    /// the list holds already, with `PWStatusDiagramNotExist`.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
-    /// A null diagram or an index outside the list changes nothing, and is no failure.
+    /// A null diagram or an index outside the list changes nothing, and is no failure; one that is not in the list is
+    /// refused. So are the two below.
     PWStatus setIndexOfDiagram(PWDiagram* diagram, int index);
     PWStatus cmdCreateDiagram(PWDiagram** out);
     PWStatus cmdDeleteDiagram(PWDiagram* diagram);
     PWStatus cmdSetIndexOfDiagram(PWDiagram* diagram, int index);
-    /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram.
+    /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram. Refuses null,
+    /// and a view that is not the model's own, with `PWStatusModelViewNotExist`.
     PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands = nullptr);
 
     // The controls and their views of the diagrams; defined in control/.
 
     /// Stores each control's view of the old diagram and restores its view of the new one, which may be null. With
-    /// `force` it does so even for the diagram that is active already.
+    /// `force` it does so even for the diagram that is active already. A diagram that is not in the list is refused,
+    /// as the last status, and changes nothing.
     void setActiveDiagram(PWDiagram* diagram, bool force = false);
     void setActiveDiagram(int index);
 
@@ -473,7 +477,8 @@ public:
     const PWList<PWControl>& getControls() const { return m_controls.list(); }
     /// Safe against a host that attaches or detaches controls from its callback.
     void forEachControl(const std::function<void(PWControl&)>& visit) const;
-    /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views.
+    /// Called by `PWControl::setModel`. A detached control's maps stay, so attaching it again restores its views. A
+    /// control that is null or set to another model is refused, as the last status.
     void addControl(PWControl* control);
     void removeControl(PWControl* control);
     /// For a control that is being destroyed: drops its maps too, lest a new control at its address inherit them.

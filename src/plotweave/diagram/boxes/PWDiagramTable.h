@@ -70,7 +70,7 @@ public:
     /// edit is cancelled or left empty.
     PWStatus endEdit(PWControl* control, const char* text, int step) override;
     /// Creates a column at `row`, or at the end if that is negative, and opens its editor. The step is linked when the
-    /// edit ends.
+    /// edit ends. Refuses a control that is null or of another model, and a box that is not on its diagram.
     PWStatus cmdInsertField(PWControl* control, int row);
     PWStatus cmdAddField(PWControl* control);
 

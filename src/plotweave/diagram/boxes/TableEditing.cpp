@@ -9,6 +9,7 @@
 #include "plotweave/diagram/boxes/BoxStyle.h"
 #include "plotweave/diagram/boxes/EditorText.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -107,6 +108,9 @@ void PWDiagramTable::rollBackNewColumn() {
 }
 
 PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
+    // The new column opens its editor in the control, on this box.
+    if (auto status = requireOwn(*getModel(), control); failed(status)) return status;
+    if (auto status = requireOwn(*getDiagram(), this); failed(status)) return status;
     // Whatever is pending, perhaps the creation of this very box, must not be taken back with the new column.
     m_editingNewColumn = false;
     linkEditCommands();

@@ -1,0 +1,33 @@
+// What a diagram door accepts: the diagrams, objects and controls of its own model, and nothing that a step has taken
+// out.
+
+#include "plotweave/diagram/PWControl.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PWModel.h"
+
+namespace plotweave {
+
+PWStatus requireOwn(PWModel& model, const PWDiagram* diagram) {
+    return model.indexOfDiagram(diagram) >= 0 ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object) {
+    return diagram.containsObject(object) ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
+}
+
+PWStatus requireOwn(PWModel& model, const PWControl* control) {
+    return control && control->getModel() == &model ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireNew(PWModel& model, const PWDiagram* diagram) {
+    const bool isNew = diagram && diagram->getModel() == &model && model.indexOfDiagram(diagram) < 0;
+    return isNew ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object) {
+    const bool isNew = object && object->getDiagram() == &diagram && !diagram.containsObject(object);
+    return isNew ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
+}
+
+}  // namespace plotweave
