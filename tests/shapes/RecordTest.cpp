@@ -113,15 +113,18 @@ TEST_F(ShapeRecord, EveryKindLoadsAsItWasSaved) {
     EXPECT_EQ(renderDiagram(*copy, area), renderDiagram(*diagram, area));
 }
 
-TEST_F(ShapeRecord, ImpossibleNumbersLoadAndDoNoHarm) {
+// An object that the numbers put beyond the sheet ends the load, as a move there would be refused.
+TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
     const GDiagram saved = saveEveryKind();
-    for (const char* field : {"x", "width", "height", "lineWidth", "fontSize"}) {
+    for (const std::string field : {"x", "width", "height", "lineWidth", "fontSize"}) {
         for (const int value : {std::numeric_limits<int>::min(), 0, 8, 9, std::numeric_limits<int>::max()}) {
-            SCOPED_TRACE(std::string(field) + " = " + std::to_string(value));
+            SCOPED_TRACE(field + " = " + std::to_string(value));
             GDiagram damaged = saved;
-            overwrite(damaged, field, value);
+            overwrite(damaged, field.c_str(), value);
             PWDiagram* loaded = addDiagram();
-            EXPECT_EQ(loaded->load(&damaged), PWStatusSuccess);
+            const bool beyondTheSheet =
+                value == std::numeric_limits<int>::max() && field != "lineWidth" && field != "fontSize";
+            EXPECT_EQ(loaded->load(&damaged), beyondTheSheet ? PWStatusObjectsOutsideDiagram : PWStatusSuccess);
             exercise(*loaded);
         }
     }
