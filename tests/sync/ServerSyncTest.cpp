@@ -437,13 +437,13 @@ TEST(ServerSyncSQLite, KeysUniquesAndChecksWithoutANameMatchTheirLikes) {
     }
 }
 
-/// A design in which keys, uniques and checks have no name: `design`, and the same named as the server names them.
+/// A design in which foreign keys and constraints have no name: `design`, and the same named as the server names them.
 struct Nameless {
     std::string design;
     std::string named;
 };
 
-/// The statements of the script that drop or add a foreign key, unique or check.
+/// The statements of the script that drop or add a foreign key or constraint.
 std::pair<int, int> dropsAndAdds(const std::vector<std::string>& script) {
     std::pair<int, int> counts;
     for (const std::string& statement : script) {
@@ -457,13 +457,13 @@ TEST(ServerSyncNamed, KeysUniquesAndChecksThatTheServerNamedMatchTheNamelessOnes
     const std::string tables = "table p1 id; key id; table p2 id; key id; table c id p q n m; key id; ";
     const std::map<DatabaseType, std::vector<Nameless>> designs = {
         {DatabaseTypePostgreSQL,
-         {{tables + "fk - p p1 id; fk - q p2 id; unique - n; check - n > 0; check - m > 0",
+         {{tables + "fk - p p1 id; fk - q p2 id; unique - n; check - n > 0; check - m > 0; exclude - n",
            // In another order than the design's, so that the first like it is never the first.
-           tables + "check c_m_check m > 0; check c_n_check n > 0; unique c_n_key n; fk c_q_fkey q p2 id;"
-                    "fk c_p_fkey p p1 id"},
-          {tables + "fk - p p1 id; fk - q p1 id; unique - m; check - n > 0; check - m > 1",
-           tables + "check c_m_check m > 1; check c_n_check n > 0; unique c_m_key m; fk c_q_fkey q p1 id;"
-                    "fk c_p_fkey p p1 id"}}},
+           tables + "exclude c_n_excl n; check c_m_check m > 0; check c_n_check n > 0; unique c_n_key n;"
+                    "fk c_q_fkey q p2 id; fk c_p_fkey p p1 id"},
+          {tables + "fk - p p1 id; fk - q p1 id; unique - m; check - n > 0; check - m > 1; exclude - m",
+           tables + "exclude c_m_excl m; check c_m_check m > 1; check c_n_check n > 0; unique c_m_key m;"
+                    "fk c_q_fkey q p1 id; fk c_p_fkey p p1 id"}}},
         // Its index on each column keeps the name that the design gives it.
         {DatabaseTypeMariaDB,
          {{tables + "index c_p p; index c_q q; fk - p p1 id; fk - q p2 id",
@@ -482,8 +482,8 @@ TEST(ServerSyncNamed, KeysUniquesAndChecksThatTheServerNamedMatchTheNamelessOnes
             const std::vector<std::string> script = comparison.script();
             SCOPED_TRACE(testing::PrintToString(script));
             if (!before.empty()) {
-                // Only the key that refers elsewhere, the unique and the check that change are made again.
-                EXPECT_EQ(dropsAndAdds(script), type == DatabaseTypeMariaDB ? std::pair(1, 1) : std::pair(3, 3));
+                // Only the key that refers elsewhere and the constraints that change are made again.
+                EXPECT_EQ(dropsAndAdds(script), type == DatabaseTypeMariaDB ? std::pair(1, 1) : std::pair(4, 4));
             }
             ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
 
