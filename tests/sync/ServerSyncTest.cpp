@@ -454,6 +454,66 @@ TEST(ServerSyncSQLite, KeysUniquesAndChecksWithoutANameMatchTheirLikes) {
     }
 }
 
+/// A design in which foreign keys and constraints have no name: `design`, and the same named as the server names them.
+struct Nameless {
+    std::string design;
+    std::string named;
+};
+
+/// The statements of the script that drop or add a foreign key or constraint.
+std::pair<int, int> dropsAndAdds(const std::vector<std::string>& script) {
+    std::pair<int, int> counts;
+    for (const std::string& statement : script) {
+        counts.first += statement.find(" DROP ") != std::string::npos;
+        counts.second += statement.find(" ADD ") != std::string::npos;
+    }
+    return counts;
+}
+
+TEST(ServerSyncNamed, KeysUniquesAndChecksThatTheServerNamedMatchTheNamelessOnesLikeThem) {
+    const std::string tables = "table p1 id; key id; table p2 id; key id; table c id p q n m; key id; ";
+    const std::map<DatabaseType, std::vector<Nameless>> designs = {
+        {DatabaseTypePostgreSQL,
+         {{tables + "fk - p p1 id; fk - q p2 id; unique - n; check - n > 0; check - m > 0; exclude - n",
+           // In another order than the design's, so that the first like it is never the first.
+           tables + "exclude c_n_excl n; check c_m_check m > 0; check c_n_check n > 0; unique c_n_key n;"
+                    "fk c_q_fkey q p2 id; fk c_p_fkey p p1 id"},
+          {tables + "fk - p p1 id; fk - q p1 id; unique - m; check - n > 0; check - m > 1; exclude - m",
+           tables + "exclude c_m_excl m; check c_m_check m > 1; check c_n_check n > 0; unique c_m_key m;"
+                    "fk c_q_fkey q p1 id; fk c_p_fkey p p1 id"}}},
+        // Its index on each column keeps the name that the design gives it.
+        {DatabaseTypeMariaDB,
+         {{tables + "index c_p p; index c_q q; fk - p p1 id; fk - q p2 id",
+           tables + "index c_p p; index c_q q; fk c_ibfk_2 q p2 id; fk c_ibfk_1 p p1 id"},
+          {tables + "index c_p p; index c_q q; fk - p p1 id; fk - q p1 id",
+           tables + "index c_p p; index c_q q; fk c_ibfk_2 q p1 id; fk c_ibfk_1 p p1 id"}}},
+    };
+    for (const auto& [type, steps] : designs) {
+        SCOPED_TRACE(databaseName(type));
+        Database live(type);
+        const ServerFacts facts = factsOf(live, type);
+        std::string before;
+        for (const auto& [design, named] : steps) {
+            SCOPED_TRACE(design);
+            Comparison comparison(type, before, design, facts);
+            const std::vector<std::string> script = comparison.script();
+            SCOPED_TRACE(testing::PrintToString(script));
+            if (!before.empty()) {
+                // Only the key that refers elsewhere and the constraints that change are made again.
+                EXPECT_EQ(dropsAndAdds(script), type == DatabaseTypeMariaDB ? std::pair(1, 1) : std::pair(4, 4));
+            }
+            ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+
+            // The server named them as `named` has it.
+            Database fresh(type);
+            ASSERT_TRUE(create(fresh, type, named));
+            EXPECT_THAT(live.catalogue(), testing::ContainerEq(fresh.catalogue()));
+            EXPECT_THAT(Comparison(type, named, design, facts).script(), testing::IsEmpty());
+            before = named;
+        }
+    }
+}
+
 PWModelTable& tableOf(PWModel& model, const char* name) {
     return *model.modelTableWithNameAndSchema(name, nullptr);
 }

@@ -137,7 +137,7 @@ private:
 
     void exclude(const Words& words) {
         PWModelExclude* exclude = nullptr;
-        m_table->createModelExclude(&exclude, words[0].c_str());
+        m_table->createModelExclude(&exclude, nameOf(words[0]).c_str());
         exclude->addModelExcludeElement(column(words[1]), "=");
     }
 

@@ -21,8 +21,9 @@ namespace plotweave::test {
 ///     fk NAME COLUMN TABLE COLUMN [ON DELETE action]                      comment TEXT
 ///     inherits TABLE       deselected
 ///
-/// A foreign key, unique or check named - has no name. In MySQL and MariaDB it comes with an index of its own, unless
-/// an index of the table starts with its column. A trigger with a table is a constraint trigger from that table.
+/// A foreign key, unique, check or exclusion constraint named - has no name. In MySQL and MariaDB it comes with an
+/// index of its own, unless an index of the table starts with its column. A trigger with a table is a constraint
+/// trigger from that table.
 void sketch(PWModel& model, const std::string& design);
 
 /// Sets all the options of a comparison at once.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "plotweave/model/table/PWModelTable.h"
@@ -242,28 +243,39 @@ TEST(SyncModel, SelectsAndCountsEveryTableAndViewOnce) {
     EXPECT_FALSE(comparison.source->modelTableAtIndex(1)->getSyncSelected());
 }
 
-TEST(SyncModel, NamelessChildrenMatchOnlyNamelessOnesOfTheirDefinition) {
-    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
-        SCOPED_TRACE(type);
-        Comparison comparison(type, "table t a b; unique - a b; unique - a; unique u b; check - a > 0; check c b > 0",
-                              "table t a b; unique - a; unique - b; check - b > 0; check - a > 0");
-        const PWModelTable& wanted = *comparison.source->modelTableAtIndex(0);
-        const PWModelTable& existing = *comparison.target().modelTableAtIndex(0);
-        EXPECT_THAT(comparison.script(), testing::Not(IsEmpty()));
-        const auto statuses = [](const auto* list) {
-            std::vector<PWModelSyncStatus> each;
-            for (const PWModelObject* object : *list) each.push_back(object->getSyncStatus());
-            return each;
-        };
-        EXPECT_THAT(statuses(existing.getUniques()),
-                    testing::ElementsAre(PWModelSyncStatusOneSideOnly, PWModelSyncStatusIdentical,
-                                         PWModelSyncStatusOneSideOnly));
-        EXPECT_THAT(statuses(wanted.getUniques()),
-                    testing::ElementsAre(PWModelSyncStatusIdentical, PWModelSyncStatusOneSideOnly));
-        EXPECT_THAT(statuses(existing.getChecks()),
-                    testing::ElementsAre(PWModelSyncStatusIdentical, PWModelSyncStatusOneSideOnly));
-        EXPECT_THAT(statuses(wanted.getChecks()),
-                    testing::ElementsAre(PWModelSyncStatusOneSideOnly, PWModelSyncStatusIdentical));
+TEST(SyncModel, NamelessChildrenMatchTheirLikesAndNamedOnesTheirNamesakes) {
+    constexpr PWModelSyncStatus same = PWModelSyncStatusIdentical;
+    constexpr PWModelSyncStatus one = PWModelSyncStatusOneSideOnly;
+    const std::string existing = "table t a b; unique - a b; unique - a; unique u b; check - a > 0; check c b > 0";
+    const std::string nameless = "table t a b; unique - a; unique - b; check - b > 0; check - a > 0";
+    const std::string named = "table t a b; unique - a; unique - b; check d b > 0; check e a > 0";
+    const struct {
+        DatabaseType type;
+        std::string wanted;
+        // Of the uniques, then the checks.
+        std::vector<PWModelSyncStatus> existingStatuses;
+        std::vector<PWModelSyncStatus> wantedStatuses;
+    } cases[] = {
+        // The server names what the design leaves nameless.
+        {DatabaseTypePostgreSQL, nameless, {one, same, same, same, same}, {same, same, same, same}},
+        // A name still pairs only with its namesake, and the design's name with a nameless one that is like it.
+        {DatabaseTypePostgreSQL, named, {one, same, same, same, one}, {same, same, one, same}},
+        // SQLite names nothing, so a name, or its lack, is part of the definition.
+        {DatabaseTypeSQLite, nameless, {one, same, one, same, one}, {same, one, one, same}},
+    };
+    const auto statuses = [](const PWModelTable& table) {
+        std::vector<PWModelSyncStatus> each;
+        for (const PWModelObject* object : *table.getUniques()) each.push_back(object->getSyncStatus());
+        for (const PWModelObject* object : *table.getChecks()) each.push_back(object->getSyncStatus());
+        return each;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.wanted);
+        Comparison comparison(c.type, existing, c.wanted);
+        comparison.script();
+        EXPECT_EQ(statuses(*comparison.target().modelTableAtIndex(0)), c.existingStatuses);
+        EXPECT_EQ(statuses(*comparison.source->modelTableAtIndex(0)), c.wantedStatuses);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <ranges>
 #include <span>
 #include <string>
@@ -111,13 +112,21 @@ public:
         return writeDrop(*existing, m_placement.drop);
     }
 
-    /// Pairs each child with the one of the same name, and one without a name with the first without a name that is
-    /// not paired yet and that it would leave as it is.
+    /// Pairs each child with the one of the same name. Then one without a name, on either side, pairs with the first
+    /// child of the other side that is not paired yet and that the alteration would leave as it is, named or not: the
+    /// design leaves the name to the server. Where the database names nothing itself, as SQLite, a name that one side
+    /// has is part of the definition, and one without a name pairs only with another without.
     template <class Wanted, class Existing>
     PWModelSyncStatus byName(const Wanted& wanted, const Existing& existing) {
-        for (auto* child : wanted) {
-            if (auto* counterpart =
-                    child->nameText().empty() ? namelessLike(child, existing) : counterpartOf(child, existing)) {
+        using E = std::remove_pointer_t<std::ranges::range_value_t<Existing>>;
+        std::vector<E*> counterparts;
+        for (auto* child : wanted) counterparts.push_back(counterpartOf(child, existing));
+        for (std::size_t i = 0; auto* child : wanted) {
+            if (!counterparts[i]) counterparts[i] = likeOf(child, existing, counterparts);
+            ++i;
+        }
+        for (std::size_t i = 0; auto* child : wanted) {
+            if (E* counterpart = counterparts[i++]) {
                 alter(counterpart, child);
             } else {
                 create(child);
@@ -188,11 +197,16 @@ private:
         return succeeded(existing->getAlterSQL(sql, wanted)) && sql.empty();
     }
 
-    /// The first child without a name and not paired yet that the alteration into `wanted` leaves as it is.
-    template <class T, class List>
-    T* namelessLike(T* wanted, const List& existing) const {
-        for (T* child : existing) {
-            if (child->nameText().empty() && !isPaired(*child) && isAsWanted(child, wanted)) return child;
+    /// The first child of `existing` outside `taken` that pairs with `wanted` by its definition, as `byName` tells.
+    template <class T, class List, class E>
+    E* likeOf(T* wanted, const List& existing, const std::vector<E*>& taken) const {
+        for (E* child : existing) {
+            const bool wantedNameless = wanted->nameText().empty();
+            const bool childNameless = child->nameText().empty();
+            const bool mayPair = child->getDatabaseType() == DatabaseTypeSQLite ? wantedNameless && childNameless
+                                                                                : wantedNameless || childNameless;
+            if (!mayPair || isPaired(*child) || std::ranges::find(taken, child) != taken.end()) continue;
+            if (isAsWanted(child, wanted)) return child;
         }
         return nullptr;
     }
