@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -292,6 +293,30 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         // What stays is sound: it saves and loads again.
         GModel saved = recordOf(*model);
         EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+    }
+}
+
+TEST_F(ModelFile, SchemasThatACaseConversionLeavesAliveLoadAgain) {
+    // The conversion renames tables and views apart, but keeps the names of schemas that come to compare equal.
+    const auto converted = [](const std::function<void(PWModel&)>& convert) {
+        auto source = makeModel(DatabaseTypePostgreSQL);
+        for (const char* schema : {"Shop", "shop"}) source->cmdCreateModelTable(nullptr, "customer", schema);
+        convert(*source);
+        EXPECT_EQ(source->getModelDBSchemas().size(), 2U);
+        return recordOf(*source);
+    };
+    GModel records[] = {
+        converted([](PWModel& model) { model.cmdSetDatabaseType(DatabaseTypeSQLite); }),
+        converted([](PWModel& model) {
+            model.cmdSetDatabaseType(DatabaseTypeMySQL);
+            model.cmdSetModelCaseSensitivity(PWModelCaseInsensitive);
+        }),
+        converted([](PWModel& model) { model.cmdSetModelLevel(PWModelLevelLogical); }),
+    };
+    for (GModel& record : records) {
+        EXPECT_EQ(model->load(record), PWStatusSuccess) << model->getLastStatusMessage();
+        EXPECT_EQ(model->getModelDBSchemas().size(), 2U);
+        EXPECT_EQ(model->numberOfModelTables(), 2);
     }
 }
 
