@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -290,7 +292,12 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         EXPECT_EQ(model->getModelDBSchemas().size(), static_cast<std::size_t>(each.schemas));
         EXPECT_EQ(model->numberOfModelTables(), each.tables);
         EXPECT_EQ(model->getModelViews().size(), static_cast<std::size_t>(each.views));
-        // What stays is sound: it saves and loads again.
+        // What stays is sound: each schema counts what it holds, and the model saves and loads again.
+        for (const PWModelDBSchema* schema : model->getModelDBSchemas()) {
+            const auto in = [schema](const auto* object) { return object->getModelDBSchema() == schema; };
+            EXPECT_EQ(schema->getTableCount(), std::ranges::count_if(model->getModelTables(), in) +
+                                                   std::ranges::count_if(model->getModelViews(), in));
+        }
         GModel saved = recordOf(*model);
         EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
     }

@@ -90,6 +90,8 @@ PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::str
         (model.*create)(&object, entry.name());
         if (auto status = object->load(&entry); failed(status)) return status;
         if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
+            // Its schema counted it when it was read.
+            if constexpr (requires { object->setModelDBSchema(nullptr); }) object->setModelDBSchema(nullptr);
             model.removeModelObject(object);
             delete object;
             return model.fail(refusal, entry.name().c_str());
