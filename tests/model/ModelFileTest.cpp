@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -289,9 +292,38 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         EXPECT_EQ(model->getModelDBSchemas().size(), static_cast<std::size_t>(each.schemas));
         EXPECT_EQ(model->numberOfModelTables(), each.tables);
         EXPECT_EQ(model->getModelViews().size(), static_cast<std::size_t>(each.views));
-        // What stays is sound: it saves and loads again.
+        // What stays is sound: each schema counts what it holds, and the model saves and loads again.
+        for (const PWModelDBSchema* schema : model->getModelDBSchemas()) {
+            const auto in = [schema](const auto* object) { return object->getModelDBSchema() == schema; };
+            EXPECT_EQ(schema->getTableCount(), std::ranges::count_if(model->getModelTables(), in) +
+                                                   std::ranges::count_if(model->getModelViews(), in));
+        }
         GModel saved = recordOf(*model);
         EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+    }
+}
+
+TEST_F(ModelFile, SchemasThatACaseConversionLeavesAliveLoadAgain) {
+    // The conversion renames tables and views apart, but keeps the names of schemas that come to compare equal.
+    const auto converted = [](const std::function<void(PWModel&)>& convert) {
+        auto source = makeModel(DatabaseTypePostgreSQL);
+        for (const char* schema : {"Shop", "shop"}) source->cmdCreateModelTable(nullptr, "customer", schema);
+        convert(*source);
+        EXPECT_EQ(source->getModelDBSchemas().size(), 2U);
+        return recordOf(*source);
+    };
+    GModel records[] = {
+        converted([](PWModel& model) { model.cmdSetDatabaseType(DatabaseTypeSQLite); }),
+        converted([](PWModel& model) {
+            model.cmdSetDatabaseType(DatabaseTypeMySQL);
+            model.cmdSetModelCaseSensitivity(PWModelCaseInsensitive);
+        }),
+        converted([](PWModel& model) { model.cmdSetModelLevel(PWModelLevelLogical); }),
+    };
+    for (GModel& record : records) {
+        EXPECT_EQ(model->load(record), PWStatusSuccess) << model->getLastStatusMessage();
+        EXPECT_EQ(model->getModelDBSchemas().size(), 2U);
+        EXPECT_EQ(model->numberOfModelTables(), 2);
     }
 }
 

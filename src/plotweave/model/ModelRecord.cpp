@@ -57,12 +57,26 @@ bool isRegistryKind(PWModelObjectType type) {
     return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
 }
 
+/// Whether a schema read before has the very same name, letter case included. A change of the case rules renames
+/// tables and views apart but leaves the schemas whose names then compare equal as they are, so a file holds such
+/// schemas only when the library did not make it.
+bool isSchemaNameRepeated(const PWModel& model, const PWModelObject& schema) {
+    const TextView name(schema.getName());
+    for (const PWModelObject* other : ModelIndex::of(model).named(PWModelObjectTypeDBSchema, name)) {
+        if (other != &schema && pwEqualStringsCS(other->getName(), name)) return true;
+    }
+    return false;
+}
+
 /// How a rename of the object to its own name would be refused where it now lies, or success. Only schemas, tables
 /// and views count as in the way: the children of tables are left to their own reading, which gives one another name
 /// where its own is taken.
 PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
     // A name is read up to its first zero byte, as a rename reads it.
     if (pwEmptyString(object.getName())) return PWStatusNewNameCannotBeEmpty;
+    if (object.getObjectType() == PWModelObjectTypeDBSchema) {
+        return isSchemaNameRepeated(model, object) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
+    }
     const PWModelObject* clash =
         findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
     return clash && isRegistryKind(clash->getObjectType()) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
@@ -76,6 +90,8 @@ PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::str
         (model.*create)(&object, entry.name());
         if (auto status = object->load(&entry); failed(status)) return status;
         if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
+            // Its schema counted it when it was read.
+            if constexpr (requires { object->setModelDBSchema(nullptr); }) object->setModelDBSchema(nullptr);
             model.removeModelObject(object);
             delete object;
             return model.fail(refusal, entry.name().c_str());
