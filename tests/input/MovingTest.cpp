@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "input/Desk.h"
+#include "plotweave/model/column/PWModelField.h"
 
 namespace plotweave::test {
 namespace {
@@ -183,6 +184,25 @@ TEST_F(Moving, ADragThatComesBackFromTheEdgeLeavesTheNamesWhereTheyWere) {
         viewer.dragTo(from);
         viewer.release(from);
     });
+}
+
+/// A box that the edge of the sheet holds back while the others move on is hovered as the pointer comes over it.
+TEST_F(Moving, ABoxHeldBackByTheEdgeHintsAtTheRowThatThePointerReaches) {
+    const _PWSize size = customer->getRect().size;
+    orders->setRect({{size.width + 150, 300}, orders->getRect().size});
+    // The customer's second row level with the middle of the orders.
+    int rise = 0;
+    while (customer->getColumnIndexAtPt({PWMidX(customer->getRect()), PWMinY(customer->getRect()) + rise}) != 1) ++rise;
+    customer->setRect({{30, PWMidY(orders->getRect()) - rise}, size});
+    select({orders, customer});
+    const _PWPoint from = centerOf(orders);
+    const _PWPoint to = {size.width - 10, from.y};
+    const _PWPoint ordersBefore = orders->getRect().origin;
+    beginDrag(from, to - from);
+    EXPECT_EQ(customer->getRect().origin.x, 0);
+    EXPECT_EQ(orders->getRect().origin - ordersBefore, to - from);
+    EXPECT_EQ(viewer.hintTitle, customer->getFieldAtColumIndex(1)->getName());
+    viewer.release(to);
 }
 
 TEST_F(Moving, ConnectorsFollowTheKeyThatKeepsTheProportions) {

@@ -125,9 +125,12 @@ void PWDiagramObject::startMovingIfDragged(_PWPoint pointer) {
 }
 
 void PWDiagramObject::mouseMove(_PWEvent event) {
+    mouseMoveAt(event, event.getMousePoint());
+}
+
+void PWDiagramObject::mouseMoveAt(const _PWEvent& event, _PWPoint pointer) {
     if (m_diagram->getToolMode(event) != PWModeSelect) return;
 
-    const _PWPoint pointer = event.getMousePoint();
     if (event.type == PWEventLeftMouseDragged) {
         startMovingIfDragged(pointer);
         if (m_action == PWObjectActionMoving) moveObject(pointer);

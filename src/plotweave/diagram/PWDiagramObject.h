@@ -232,6 +232,8 @@ protected:
 
     /// Turns a press into a move once the pointer has travelled far enough.
     void startMovingIfDragged(_PWPoint pointer);
+    /// `mouseMove` with the event's point already on the sheet, for a kind that has worked it out.
+    void mouseMoveAt(const _PWEvent& event, _PWPoint pointer);
 
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
     virtual void didLeaveDiagram() {}

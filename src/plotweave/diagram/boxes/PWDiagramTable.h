@@ -112,7 +112,8 @@ private:
     bool isRowHighlighted(int row) const;
     bool isHovering(int row) const;
     void setHoveredRow(int row, bool tracked);
-    void hoverWithHint(const _PWEvent& event);
+    /// Lights the row under `pointer`, the event's point on the sheet, and shows its hint.
+    void hoverWithHint(const _PWEvent& event, _PWPoint pointer);
 
     void setColumnDrag(ColumnDrag state, PWControl* control, PWCursor cursor);
     bool canArmColumnDrag() const;

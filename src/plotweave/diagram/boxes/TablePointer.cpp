@@ -26,21 +26,23 @@ void PWDiagramTable::mouseDown(_PWEvent event, PWObjectAction action) {
 }
 
 void PWDiagramTable::mouseMove(_PWEvent event) {
+    const _PWPoint pointer = event.getMousePoint();
     if (getDiagram()->getToolMode(event) == PWModeRelation) {
-        const int row = getColumnIndexAtPt(event.getMousePoint());
+        const int row = getColumnIndexAtPt(pointer);
         if (!isHovering(row)) setHoveredRow(row, row >= 0);
     }
     if (!inSelectMode(*this, event)) return;
 
     if (event.has(PWModifierShift) && canArmColumnDrag()) m_columnDrag = ColumnDrag::Armed;
     if (isColumnDragStep()) {
-        dragColumnTo(event.getMousePoint());
+        dragColumnTo(pointer);
     } else {
         if (isWaitingForColumnDrag()) event.control->notifyCursorChanged(PWCursorColumnDragArmed);
-        m_pressTarget = PressTarget::Nothing;
-        PWDiagramObject::mouseMove(event);
+        // Written only when it changes: a move's steps would otherwise dirty a line of every box they carry.
+        if (m_pressTarget != PressTarget::Nothing) m_pressTarget = PressTarget::Nothing;
+        mouseMoveAt(event, pointer);
     }
-    if (getSelected()) hoverWithHint(event);
+    if (getSelected()) hoverWithHint(event, pointer);
 }
 
 void PWDiagramTable::mouseUp(_PWEvent event) {
@@ -107,9 +109,13 @@ void PWDiagramTable::setHoveredRow(int row, bool tracked) {
     if (row >= 0 || row == PWBoxRowMore) invalidateSurface();
 }
 
-void PWDiagramTable::hoverWithHint(const _PWEvent& event) {
+void PWDiagramTable::hoverWithHint(const _PWEvent& event, _PWPoint pointer) {
     if (m_editing || event.has(PWModifierControl)) return clearHighlightColumns();
-    const int row = getColumnIndexAtPt(event.getMousePoint());
+    // Off the box with no row lit there is nothing to light or clear, as for all but one of the boxes that a move
+    // carries; a box that the edge of the sheet or the grid holds back is hovered as the pointer reaches it.
+    if (m_highlightedRows.empty() && notation() != PWDiagramNotationSimple && !PWPointInRect(pointer, getInnerRect()))
+        return;
+    const int row = getColumnIndexAtPt(pointer);
     if (isHovering(row)) return;
 
     if (!m_highlightedRows.empty()) event.control->notifyHideHint();

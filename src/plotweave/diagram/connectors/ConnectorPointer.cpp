@@ -235,7 +235,8 @@ void PWDiagramRelationBase::mouseUp(_PWEvent event) {
         draggedPlug->mouseUp(event);
         refreshHover = refreshHover || !draggedPlug->isMouseInHandle();
     }
-    if (!ptInRect(event.getMousePoint())) setHighlight(false, true, kHighlightColor);
+    // Only a lit connector has a light to put out: the others, most of those that a move carries, skip the hit test.
+    if (m_highlight && !ptInRect(event.getMousePoint())) setHighlight(false, true, kHighlightColor);
     if (refreshHover) mouseMove(event);
 }
 
