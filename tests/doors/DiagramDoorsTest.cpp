@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doors/Doors.h"
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/designer/PWDesignModelTable.h"
 #include "plotweave/designer/PWDesignModelView.h"
@@ -308,6 +309,20 @@ const std::vector<Door> kDiagramDoors = {
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) { return ownBox(d)->cmdAddField(control); });
      }},
+    {"PWModel::cmdDeleteDiagram", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return d.own->cmdDeleteDiagram(s.diagram); }, true,
+     {Stranger::Null, Stranger::Foreign, Stranger::TakenOut}},
+    // No control is no fault: nothing is scrolled.
+    {"PWModel::cmdPaste", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         GModel record;
+         EXPECT_EQ(d.own->save(record), PWStatusSuccess);
+         const std::string bytes = record.SerializeAsString();
+         return withControl(d, s, [&](PWControl* control) {
+             return d.own->cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {10, 10}, control);
+         });
+     },
+     true, {Stranger::Foreign, Stranger::TakenOut}},
 };
 
 INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTableDesignerDoors))),
