@@ -309,11 +309,14 @@ const std::vector<Door> kDiagramDoors = {
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) { return ownBox(d)->cmdAddField(control); });
      }},
-    {"PWModel::cmdDeleteDiagram", PWStatusDiagramNotExist,
-     [](Doors& d, const Objects& s) { return d.own->cmdDeleteDiagram(s.diagram); }, true,
+    {"PWModel::cmdDeleteDiagram",
+     PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return d.own->cmdDeleteDiagram(s.diagram); },
+     true,
      {Stranger::Null, Stranger::Foreign, Stranger::TakenOut}},
     // No control is no fault: nothing is scrolled.
-    {"PWModel::cmdPaste", PWStatusDiagramNotExist,
+    {"PWModel::cmdPaste",
+     PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          GModel record;
          EXPECT_EQ(d.own->save(record), PWStatusSuccess);
@@ -322,7 +325,8 @@ const std::vector<Door> kDiagramDoors = {
              return d.own->cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {10, 10}, control);
          });
      },
-     true, {Stranger::Foreign, Stranger::TakenOut}},
+     true,
+     {Stranger::Foreign, Stranger::TakenOut}},
 };
 
 INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTableDesignerDoors))),
