@@ -94,12 +94,7 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
 /// "Class::edit" for each operation of the public headers of a folder whose first argument is a model object to
 /// change: not an out-pointer for one to be made, nor one that is only read.
 std::vector<std::string> publicEditsOfChildren(const char* folder) {
-    // The tests run in the build tree, which lies somewhere inside the project.
-    std::filesystem::path root = std::filesystem::current_path();
-    while (!std::filesystem::exists(root / "src/plotweave" / folder) && root != root.parent_path()) {
-        root = root.parent_path();
-    }
-    root /= std::filesystem::path("src/plotweave") / folder;
+    const std::filesystem::path root = libraryFolder(folder);
     const std::regex declaration(R"(PWStatus (\w+)\(PWModel\w+\* )");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {

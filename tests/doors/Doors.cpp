@@ -161,11 +161,14 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
     return doors;
 }
 
-std::vector<std::string> publicCommandNames(const char* folder) {
+std::filesystem::path libraryFolder(const char* folder) {
     // The compiler names this file from the build folder, which holds the folder of the program.
     const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const std::filesystem::path root =
-        build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+    return build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+}
+
+std::vector<std::string> publicCommandNames(const char* folder) {
+    const std::filesystem::path root = libraryFolder(folder);
     const std::regex declaration(R"(\b(cmd[A-Za-z0-9_]*)\()");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
