@@ -1,5 +1,7 @@
 // The entry points of the diagrams and the designers, each handed what is not its own.
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +284,33 @@ const std::vector<Door> kDiagramDoors = {
              return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, d.mine.relation, box, ownBox(d));
          });
      }},
+    {"PWDiagram::cmdCreateDiagramTableFromModelTable", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->cmdCreateDiagramTableFromModelTable(nullptr, s.table, {900, 900});
+     }},
+    {"PWDiagram::cmdCreateDiagramViewFromModelView", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->cmdCreateDiagramViewFromModelView(nullptr, s.view, {900, 900});
+     }},
+    {"PWDiagram::cmdCreateDiagramViewRelation", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
+         return withBox(d, s, [&](PWDiagramTable* box) {
+             return d.mine.diagram->cmdCreateDiagramViewRelation(nullptr, viewBox, box);
+         });
+     }},
+    {"PWDiagram::cmdDeleteDiagramObject", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->cmdDeleteDiagramObject(box); });
+     }},
+    {"PWDiagram::cmdUpdateDiagramViewRelation",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramView* viewBox = s.diagram ? s.diagram->findDiagramViewByModelView(s.view) : nullptr;
+         return d.mine.diagram->cmdUpdateDiagramViewRelation(viewBox);
+     },
+     true,
+     {Stranger::Null, Stranger::Foreign}},
     {"PWDiagram::createDiagramViewRelation", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
@@ -414,6 +443,18 @@ TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
     for (const std::string& name : publicEditsOfChildren("designer")) {
         EXPECT_NE(std::find(doors.begin(), doors.end(), name), doors.end()) << name;
     }
+}
+
+/// Every command of the diagrams' headers that is handed a model or diagram object, a list of them or a control (not an
+/// out-pointer) is a door of the tables above.
+TEST(DiagramDoors, EveryCommandHandedAnObjectHasARow) {
+    const std::vector<std::string> doors = namesOfDoors();
+    std::vector<std::string> missing;
+    for (const std::string& name :
+         publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")) {
+        if (std::find(doors.begin(), doors.end(), name) == doors.end()) missing.push_back(name);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// What the lists hold already they do not take again: it would be owned twice.
