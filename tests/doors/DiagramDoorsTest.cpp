@@ -261,6 +261,16 @@ const std::vector<Door> kTableDesignerDoors = {
      }},
 };
 
+// OK of a view designer records a step even when nothing changed, so not for a view that the model does not hold.
+
+const std::vector<Door> kViewDesignerOkDoors = {
+    {"PWDesignModelView::cmdDesignModelView", PWStatusModelViewNotExist,
+     [](Doors&, const Objects& s) { return cmdDesignModelView(createDesignModelView(s.view), /*ok=*/true); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ViewDesignerOk, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerOkDoors))),
+                         nameOfCase);
+
 // The diagrams, handed a model object, a box or a control.
 
 const std::vector<Door> kDiagramDoors = {
