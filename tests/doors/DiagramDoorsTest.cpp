@@ -1,5 +1,7 @@
 // The entry points of the diagrams and the designers, each handed what is not its own.
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "doors/Doors.h"
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/designer/PWDesignModelTable.h"
 #include "plotweave/designer/PWDesignModelView.h"
@@ -93,12 +96,7 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
 /// "Class::edit" for each operation of the public headers of a folder whose first argument is a model object to
 /// change: not an out-pointer for one to be made, nor one that is only read.
 std::vector<std::string> publicEditsOfChildren(const char* folder) {
-    // The tests run in the build tree, which lies somewhere inside the project.
-    std::filesystem::path root = std::filesystem::current_path();
-    while (!std::filesystem::exists(root / "src/plotweave" / folder) && root != root.parent_path()) {
-        root = root.parent_path();
-    }
-    root /= std::filesystem::path("src/plotweave") / folder;
+    const std::filesystem::path root = libraryFolder(folder);
     const std::regex declaration(R"(PWStatus (\w+)\(PWModel\w+\* )");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
@@ -263,6 +261,16 @@ const std::vector<Door> kTableDesignerDoors = {
      }},
 };
 
+// OK of a view designer records a step even when nothing changed, so not for a view that the model does not hold.
+
+const std::vector<Door> kViewDesignerOkDoors = {
+    {"PWDesignModelView::cmdDesignModelView", PWStatusModelViewNotExist,
+     [](Doors&, const Objects& s) { return cmdDesignModelView(createDesignModelView(s.view), /*ok=*/true); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ViewDesignerOk, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerOkDoors))),
+                         nameOfCase);
+
 // The diagrams, handed a model object, a box or a control.
 
 const std::vector<Door> kDiagramDoors = {
@@ -286,6 +294,33 @@ const std::vector<Door> kDiagramDoors = {
              return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, d.mine.relation, box, ownBox(d));
          });
      }},
+    {"PWDiagram::cmdCreateDiagramTableFromModelTable", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->cmdCreateDiagramTableFromModelTable(nullptr, s.table, {900, 900});
+     }},
+    {"PWDiagram::cmdCreateDiagramViewFromModelView", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->cmdCreateDiagramViewFromModelView(nullptr, s.view, {900, 900});
+     }},
+    {"PWDiagram::cmdCreateDiagramViewRelation", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
+         return withBox(d, s, [&](PWDiagramTable* box) {
+             return d.mine.diagram->cmdCreateDiagramViewRelation(nullptr, viewBox, box);
+         });
+     }},
+    {"PWDiagram::cmdDeleteDiagramObject", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->cmdDeleteDiagramObject(box); });
+     }},
+    {"PWDiagram::cmdUpdateDiagramViewRelation",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramView* viewBox = s.diagram ? s.diagram->findDiagramViewByModelView(s.view) : nullptr;
+         return d.mine.diagram->cmdUpdateDiagramViewRelation(viewBox);
+     },
+     true,
+     {Stranger::Null, Stranger::Foreign}},
     {"PWDiagram::createDiagramViewRelation", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
@@ -308,6 +343,24 @@ const std::vector<Door> kDiagramDoors = {
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) { return ownBox(d)->cmdAddField(control); });
      }},
+    {"PWModel::cmdDeleteDiagram",
+     PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return d.own->cmdDeleteDiagram(s.diagram); },
+     true,
+     {Stranger::Null, Stranger::Foreign, Stranger::TakenOut}},
+    // No control is no fault: nothing is scrolled.
+    {"PWModel::cmdPaste",
+     PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         GModel record;
+         EXPECT_EQ(d.own->save(record), PWStatusSuccess);
+         const std::string bytes = record.SerializeAsString();
+         return withControl(d, s, [&](PWControl* control) {
+             return d.own->cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {10, 10}, control);
+         });
+     },
+     true,
+     {Stranger::Foreign, Stranger::TakenOut}},
 };
 
 INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTableDesignerDoors))),
@@ -400,6 +453,18 @@ TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
     for (const std::string& name : publicEditsOfChildren("designer")) {
         EXPECT_NE(std::find(doors.begin(), doors.end(), name), doors.end()) << name;
     }
+}
+
+/// Every command of the diagrams' headers that is handed a model or diagram object, a list of them or a control (not an
+/// out-pointer) is a door of the tables above.
+TEST(DiagramDoors, EveryCommandHandedAnObjectHasARow) {
+    const std::vector<std::string> doors = namesOfDoors();
+    std::vector<std::string> missing;
+    for (const std::string& name :
+         publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")) {
+        if (std::find(doors.begin(), doors.end(), name) == doors.end()) missing.push_back(name);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// What the lists hold already they do not take again: it would be owned twice.

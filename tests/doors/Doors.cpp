@@ -161,12 +161,16 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
     return doors;
 }
 
-std::vector<std::string> publicCommandNames(const char* folder) {
+std::filesystem::path libraryFolder(const char* folder) {
     // The compiler names this file from the build folder, which holds the folder of the program.
     const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const std::filesystem::path root =
-        build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+    return build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+}
+
+std::vector<std::string> publicCommandNames(const char* folder, const char* taking) {
+    const std::filesystem::path root = libraryFolder(folder);
     const std::regex declaration(R"(\b(cmd[A-Za-z0-9_]*)\()");
+    const std::regex handed(taking);
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string file = entry.path().filename().string();
@@ -179,6 +183,7 @@ std::vector<std::string> publicCommandNames(const char* folder) {
             if (line.starts_with("public:") || line.starts_with("};")) hidden = false;
             if (line.starts_with("private:") || line.starts_with("protected:")) hidden = true;
             if (hidden || line.find("PWStatus cmd") == std::string::npos) continue;
+            if (!std::regex_search(line, handed)) continue;
             std::smatch match;
             if (std::regex_search(line, match, declaration))
                 names.insert(entry.path().stem().string() + "::" + match[1].str());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,8 +96,10 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
 /// The names of the registered doors.
 std::vector<std::string> namesOfDoors();
+/// The sources of a folder of the library, wherever the test program runs from.
+std::filesystem::path libraryFolder(const char* folder);
 /// "Class::cmdName" for each command that the public headers of a folder of the library (such as "model") declare,
-/// each name once, to hold against `namesOfDoors`.
-std::vector<std::string> publicCommandNames(const char* folder);
+/// each name once, to hold against `namesOfDoors`; only those whose declaration's first line matches `taking`.
+std::vector<std::string> publicCommandNames(const char* folder, const char* taking = "");
 
 }  // namespace plotweave::test

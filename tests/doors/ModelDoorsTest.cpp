@@ -299,7 +299,8 @@ const std::vector<Door> kModelDoors = {
 
 INSTANTIATE_TEST_SUITE_P(Model, DoorTest, testing::ValuesIn(casesOf(registerDoors(kModelDoors))), nameOfCase);
 
-// The commands of the model's headers that take no object, and those that the diagram's table holds.
+// The commands of the model's headers that take no object. Those that take a diagram, a box or a control have their
+// rows with the diagram's doors.
 const std::set<std::string> kWithoutObject = {
     "PWModel::cmdSetPage",
     "PWModel::cmdCut",
@@ -314,14 +315,12 @@ const std::set<std::string> kWithoutObject = {
     "PWModel::cmdConvertObjectsToCurrentPWModelLevel",
     "PWModel::cmdCreateDiagram",
 };
-const std::set<std::string> kDiagramSide = {"PWModel::cmdPaste", "PWModel::cmdDeleteDiagram",
-                                            "PWModel::cmdSetIndexOfDiagram", "PWModel::cmdUpdateDiagramViewRelations"};
 
 TEST(ModelDoors, EveryCommandOfTheModelHasARow) {
     const std::vector<std::string> doors = namesOfDoors();
     std::vector<std::string> missing;
     for (const std::string& name : publicCommandNames("model")) {
-        if (kWithoutObject.contains(name) || kDiagramSide.contains(name)) continue;
+        if (kWithoutObject.contains(name)) continue;
         if (std::ranges::find(doors, name) == doors.end()) missing.push_back(name);
     }
     EXPECT_THAT(missing, testing::IsEmpty());

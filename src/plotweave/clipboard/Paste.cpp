@@ -8,6 +8,7 @@
 #include "plotweave/clipboard/PastedCopies.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -70,6 +71,10 @@ bool isAllReusable(const PWModel& model, const GModel& record) {
 }  // namespace
 
 PWStatus PWModel::paste(CMDList* commands, const void* data, int length, _PWPoint point, PWControl* control) {
+    // Another model's control would place and scroll by its own sheet.
+    if (control) {
+        if (auto status = requireOwn(*this, control); failed(status)) return status;
+    }
     const PWMacroNotifier bracket(this);
     const ScratchRecord record;
     if (!parse(data, length, *record)) return PWStatusSuccess;
@@ -90,6 +95,6 @@ PWStatus PWModel::paste(CMDList* commands, const void* data, int length, _PWPoin
 
 PWStatus PWModel::cmdPaste(const void* data, int length, _PWPoint point, PWControl* control) {
     CommandCollector steps(this);
-    paste(steps.list(), data, length, point, control);
+    if (auto status = paste(steps.list(), data, length, point, control); failed(status)) return status;
     return steps.commit(nullptr, getLocalizedString("PWCMDMacroPaste"));
 }

@@ -25,6 +25,11 @@ PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* comma
 PWDesignModelView::PWDesignModelView(PWModelView* view) : m_view(view), m_options(view->options()) {}
 
 PWStatus PWDesignModelView::cmdDesignModelView(CMDList* commands) {
+    // Its edits were refused one by one; the step that OK always records would be one for nothing.
+    if (auto status = requireInModel(*m_view); failed(status)) {
+        cancel();
+        return status;
+    }
     PWModel* model = m_view->getModel();
     record<CMDSetModelViewDesign>(model, getCmds(), m_view, m_view->options(), m_options);
     m_view->setOptions(m_options);

@@ -16,7 +16,8 @@ public:
     /// `view` must not be null.
     explicit PWDesignModelView(PWModelView* view);
 
-    /// Applies the options and records all edits as one step, even when nothing has changed. Neither of these fails.
+    /// Applies the options and records all edits as one step, even when nothing has changed. Only OK fails, for a view
+    /// that its model does not hold (one that a step took out, or built and never added): it records nothing.
     PWStatus cmdDesignModelView(CMDList* commands = nullptr);
     PWStatus cancelDesignModelView() { return cancel(); }
 

@@ -196,7 +196,8 @@ public:
     /// Takes back the bytes of a `PWMessageCopy`, of this model or another. Tables, views and relations that are all
     /// here unchanged, and not on the active diagram, only get boxes and connectors; otherwise all are added as copies,
     /// under free names. Then the whole model is brought to its level. `point` is in the pixels of `control`; a
-    /// negative x means none. Never fails: bytes that do not parse change nothing. `commands` must be given.
+    /// negative x means none. Bytes that do not parse change nothing. Fails only for a control that is not attached to
+    /// the model, with `PWStatusDiagramNotExist`, before anything changes; none is no fault. `commands` must be given.
     PWStatus paste(CMDList* commands, const void* data, int length, _PWPoint point, PWControl* control);
     PWStatus cmdPaste(const void* data, int length, _PWPoint point, PWControl* control);
 
