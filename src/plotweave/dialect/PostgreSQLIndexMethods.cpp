@@ -10,14 +10,14 @@ namespace {
 // clang-format off
 constexpr int kNever = PostgreSQLIndexMethod::kNever;
 constexpr PostgreSQLIndexMethod kMethods[] = {
-    // name     title      since          exclusion  fill factor  buffering      fastupdate
-    {"btree",  "B-Tree",  0,             true,      true,        kNever,        kNever},
-    {"hash",   "Hash",    0,             true,      true,        kNever,        kNever},
-    {"gist",   "GiST",    0,             true,      true,        version(9, 2), kNever},
-    {"rtree",  "R-Tree",  0,             true,      true,        kNever,        kNever,        "gist", version(8, 2)},
-    {"gin",    "GIN",     version(8, 2), false,     false,       kNever,        version(8, 4)},
-    {"spgist", "SP-GiST", version(9, 2), true,      true,        kNever,        kNever},
-    {"brin",   "BRIN",    version(9, 5), false,     false,       kNever,        kNever},
+    // name     title      since          exclusion  fill factor  sorts  buffering      fastupdate
+    {"btree",  "B-Tree",  0,             true,      true,        true,  kNever,        kNever},
+    {"hash",   "Hash",    0,             true,      true,        false, kNever,        kNever},
+    {"gist",   "GiST",    0,             true,      true,        false, version(9, 2), kNever},
+    {"rtree",  "R-Tree",  0,             true,      true,        false, kNever,        kNever,        "gist", version(8, 2)},
+    {"gin",    "GIN",     version(8, 2), false,     false,       false, kNever,        version(8, 4)},
+    {"spgist", "SP-GiST", version(9, 2), true,      true,        false, kNever,        kNever},
+    {"brin",   "BRIN",    version(9, 5), false,     false,       false, kNever,        kNever},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@ struct PostgreSQLIndexMethod {
     int since;               ///< The first version that has it.
     bool takesExclusion;     ///< Whether an exclusion constraint can use it.
     bool takesFillFactor;    ///< Whether it leaves free room in its pages.
+    bool sortsEntries;       ///< Whether its entries take a sort order and a NULLS placement.
     /// The first versions whose indexes of this method take the storage parameters "buffering" and "fastupdate";
     /// `kNever` for a method that takes none.
     int bufferingSince;

@@ -49,7 +49,8 @@ void PWOutputPDF::paintPage(int index) {
 
     cairo_t* cr = m_context.get();
     renderDeviceRect(*m_diagram, {PWPaintTypePDF, cr, view.origin, view.zoom}, printable);
-    // Objects that run on to the next page have been drawn over the margins.
+    // The painting is clipped to the printable part, but a reader may widen a rectangular clip to whole pixels, and so
+    // show a sliver of what runs on to the next page: the margins are painted over as well.
     fillBetween(cr, {{}, view.toDevice(paper.getSize())}, printable, kWhite);
     cairo_show_page(cr);
 }

@@ -21,6 +21,12 @@ std::string postgreSQLMethodSQL(const SQLContext& out, const std::string& method
     return builtIn->isOn(out.sql().databaseVersion) ? std::string(builtIn->name) : "";
 }
 
+bool sortsEntries(const SQLContext& out, const std::string& method) {
+    if (method.empty()) return true;
+    const PostgreSQLIndexMethod* builtIn = builtInMethod(out, method);
+    return builtIn && builtIn->isOn(out.sql().databaseVersion) && builtIn->sortsEntries;
+}
+
 std::string postgreSQLMethodOnServer(int serverVersion, const std::string& method) {
     if (method.empty()) return "btree";
     const PostgreSQLIndexMethod* builtIn = postgreSQLIndexMethod(method, serverVersion);

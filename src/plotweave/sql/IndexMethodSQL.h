@@ -20,6 +20,10 @@ inline const PostgreSQLIndexMethod* builtInMethod(const SQLContext& out, const s
 /// then makes a B-tree.
 std::string postgreSQLMethodSQL(const SQLContext& out, const std::string& method);
 
+/// Whether the entries of an index or exclusion constraint with a design's method take a sort order and a NULLS
+/// placement on the target: those of a B-tree do, and so do those of no method.
+bool sortsEntries(const SQLContext& out, const std::string& method);
+
 /// The method that the server reports for an index or exclusion constraint made with a design's method: "btree" where
 /// `postgreSQLMethodSQL` writes none, the replacing method for a replaced one, and any other by the name written.
 std::string postgreSQLMethodOnServer(int serverVersion, const std::string& method);

@@ -79,7 +79,7 @@ std::string definitionSQL(const SQLContext& out, const PWModelExclude& constrain
     std::string text = out.leadingName() + "EXCLUDE ";
     if (!method.empty()) text += "USING " + method + " ";
     if (constraint.numberOfModelExcludeElements() > 0) {
-        const bool ordered = exclude.indexMethod.empty() || method == "btree";
+        const bool ordered = sortsEntries(out, exclude.indexMethod);
         const auto element = [&](const PWModelExcludeElement* entry) { return elementSQL(out, *entry, ordered); };
         text += "(" + commaList(*constraint.getModelExcludeElements(), element) + ")";
     }

@@ -66,8 +66,7 @@ std::string postgreSQLEntry(const SQLContext& out, const IndexFieldAttributes& e
 std::string postgreSQLDefinition(const SQLContext& out, const PWModelIndex& index) {
     const IndexAttributes& attributes = index.attributes();
     const std::string method = postgreSQLMethodSQL(out, attributes.method);
-    // Only a B-tree sorts, and it is what the server makes of an index without a method.
-    const bool isOrdered = out.since(8, 3) && (attributes.method.empty() || method == "btree");
+    const bool isOrdered = out.since(8, 3) && sortsEntries(out, attributes.method);
 
     std::string text = index.isUnique() ? "UNIQUE INDEX " : "INDEX ";
     if (out.since(8, 2) && attributes.concurrently) text += "CONCURRENTLY ";
