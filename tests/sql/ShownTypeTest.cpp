@@ -47,19 +47,27 @@ TEST(ShownType, IsTheTypeThatTheDefinitionWrites) {
     const struct {
         DatabaseType database;
         std::initializer_list<const char*> types;
+        int version = 0;  ///< 0 for a recent one.
     } kTypes[] = {
-        {DatabaseTypeMySQL, {"int", "decimal", "double", "float", "varchar", "char", "binary", "bit", "text", "blob",
-                             "datetime", "timestamp", "time", "enum", "year", "json", "mpaa_rating"}},
+        {DatabaseTypeMySQL,
+         {"int", "decimal", "double", "float", "varchar", "char", "binary", "bit", "text", "blob", "datetime",
+          "timestamp", "time", "enum", "year", "json", "mpaa_rating"}},
         {DatabaseTypeMariaDB, {"bigint", "numeric", "real", "varbinary", "datetime", "time", "set", "mpaa_rating"}},
-        {DatabaseTypePostgreSQL, {"int4", "numeric", "decimal", "varchar", "bpchar", "char", "bit", "varbit", "float",
-                                  "text", "time", "timetz", "timestamp", "timestamptz", "interval",
-                                  "time with time zone", "money", "bytea", "mpaa_rating"}},
-        {DatabaseTypeOracle, {"NUMBER", "VARCHAR2", "CHAR", "NCHAR", "RAW", "FLOAT", "DATE", "TIMESTAMP",
-                              "TIMESTAMP WITH TIME ZONE", "timestamp with local time zone", "INTERVAL DAY TO SECOND",
-                              "INTERVAL YEAR TO MONTH", "CLOB", "INTEGER", "DECIMAL", "mpaa_rating"}},
+        {DatabaseTypePostgreSQL,
+         {"int4", "numeric", "decimal", "varchar", "bpchar", "char", "bit", "varbit", "float", "text", "time", "timetz",
+          "timestamp", "timestamptz", "interval", "time with time zone", "money", "bytea", "mpaa_rating"}},
+        {DatabaseTypeOracle,
+         {"NUMBER", "VARCHAR2", "CHAR", "NCHAR", "RAW", "FLOAT", "DATE", "TIMESTAMP", "TIMESTAMP WITH TIME ZONE",
+          "timestamp with local time zone", "INTERVAL DAY TO SECOND", "INTERVAL YEAR TO MONTH", "CLOB", "INTEGER",
+          "DECIMAL", "mpaa_rating"}},
         {DatabaseTypeSQLite, {"INTEGER", "TEXT", "REAL", "BLOB", "VARCHAR", "NUMERIC", "mpaa_rating"}},
-        {DatabaseTypeSQLServer, {"int", "decimal", "numeric", "varchar", "nvarchar", "char", "float", "datetime2",
-                                 "datetimeoffset", "time", "money", "varchar(MAX)", "xml", "mpaa_rating"}},
+        {DatabaseTypeSQLServer,
+         {"int", "decimal", "numeric", "varchar", "nvarchar", "char", "float", "datetime2", "datetimeoffset", "time",
+          "money", "varchar(MAX)", "xml", "mpaa_rating"}},
+        // Older servers, which take fewer sizes or only other spellings.
+        {DatabaseTypeMySQL, {"datetime", "time"}, version(5, 5)},
+        {DatabaseTypePostgreSQL, {"bpchar", "varbit", "timetz"}, version(8, 2)},
+        {DatabaseTypeOracle, {"TIMESTAMP WITH TIME ZONE", "INTERVAL DAY TO SECOND", "CHAR"}, version(8)},
     };
     const struct {
         int length;
@@ -68,8 +76,9 @@ TEST(ShownType, IsTheTypeThatTheDefinitionWrites) {
 
     std::vector<std::string> differences;
     int cases = 0;
-    for (const auto& [database, types] : kTypes) {
+    for (const auto& [database, types, version] : kTypes) {
         const TableDraft draft(database);
+        if (version != 0) draft.model->setDatabaseVersion(version);
         for (const char* type : types) {
             for (const auto [length, decimal] : kSizes) {
                 draft.b->setType(type);
@@ -79,9 +88,9 @@ TEST(ShownType, IsTheTypeThatTheDefinitionWrites) {
                 const std::string shown = draft.b->getDisplayType();
                 ++cases;
                 if (withoutBlanks(shown) != withoutBlanks(written)) {
-                    differences.push_back(std::to_string(database) + " " + type + " " +
-                                          std::to_string(length) + "," + std::to_string(decimal) + ": shown \"" +
-                                          shown + "\", written \"" + written + "\"");
+                    differences.push_back(std::to_string(database) + " " + type + " " + std::to_string(length) + "," +
+                                          std::to_string(decimal) + ": shown \"" + shown + "\", written \"" + written +
+                                          "\"");
                 }
             }
         }

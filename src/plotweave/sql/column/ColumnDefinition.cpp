@@ -79,8 +79,7 @@ std::string PWModelField::getWrittenType() const {
 
 namespace plotweave {
 
-ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared,
-                           TypeReader reader)
+ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared, TypeReader reader)
     : out(context),
       options(context.sql()),
       column(existing),

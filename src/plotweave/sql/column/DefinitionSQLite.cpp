@@ -9,7 +9,7 @@ namespace plotweave {
 std::string sqliteType(const ColumnSource& source) {
     // AUTOINCREMENT is allowed only after a bare INTEGER.
     return hasInlinePrimaryKey(source.out, source.described) ? source.type.text()
-                                                              : source.type.text() + source.sizeAndScale(1);
+                                                             : source.type.text() + source.sizeAndScale(1);
 }
 
 std::string sqliteDefinition(const ColumnSource& source) {
