@@ -8,6 +8,16 @@
 
 namespace plotweave {
 
+PWStatus requireInModel(const PWDiagram& diagram) {
+    return diagram.isInModel() ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireInModel(const PWDiagramObject& object) {
+    const PWDiagram& diagram = *object.getDiagram();
+    const bool held = diagram.isInModel() && diagram.containsObject(&object);
+    return held ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
+}
+
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram) {
     return model.indexOfDiagram(diagram) >= 0 ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
 }

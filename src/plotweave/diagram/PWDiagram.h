@@ -158,6 +158,8 @@ public:
     ~PWDiagram();
 
     PWModel* getModel() const { return m_model; }
+    /// Whether the model's list holds the diagram: not when a step took it out, nor when it was never added.
+    bool isInModel() const { return m_inModel; }
     const char* getName() const { return m_name.c_str(); }
     /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
     PWStatus rename(const char* name);
@@ -506,6 +508,7 @@ public:
 
 private:
     friend class PWDiagramObject;
+    friend class PWModel;
     friend class plotweave::DiagramReader;
 
     void selectionDidChange(PWDiagramObject* object);
@@ -552,6 +555,7 @@ private:
     bool m_showDBSchemaName = false;
     bool m_showViewRelations = true;
     bool m_skipPaint = false;
+    bool m_inModel = false;  ///< Kept by the model's list.
 };
 
 /// The remainder of `value` by `step`. A negative value, and any value for a step of 0 or less, comes back unchanged.

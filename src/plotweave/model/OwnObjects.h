@@ -79,6 +79,12 @@ PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
 // The same for what a diagram door is handed; defined in diagram/. Null is refused like the rest, with
 // `PWStatusDiagramNotExist` for a diagram or a control and `PWStatusDiagramObjectNotExist` for an object.
 
+/// Success, not recorded, when the model holds the diagram: the door of a command called on it. A diagram that a step
+/// took out, or built and never added, is refused with `PWStatusDiagramNotExist`.
+PWStatus requireInModel(const PWDiagram& diagram);
+/// The same for an object on its diagram, which the model holds: `PWStatusDiagramObjectNotExist` for one that a step
+/// took off, one built and never added, and one on a diagram that the model does not hold.
+PWStatus requireInModel(const PWDiagramObject& object);
 /// A diagram in the model's list.
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
 /// An object in one of the diagram's lists.
