@@ -29,7 +29,12 @@ PWStatus missingStatus(PWModelObjectType kind);
 /// Records `status` in the model of `object`, or else of its outermost container, and returns it.
 PWStatus refuse(const PWModelObject& object, PWStatus status);
 
-/// What a builder of entries answers for a null column: null, with the refusal recorded.
+/// Whether a plain builder of `table`'s entries, keys or relations may name `field`: a column in the table's list,
+/// whether or not the model holds the table yet; for a definition of no table, any column. Never null, another
+/// table's column, or one that a step took out.
+bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
+
+/// What a builder of entries answers for a column that it may not name: null, with the refusal recorded.
 template <class Entry>
 Entry* refuseEntry(const PWModelObject& owner) {
     refuse(owner, missingStatus(PWModelObjectTypeField));
