@@ -733,6 +733,45 @@ INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest,
                          testing::ValuesIn(casesFor(kTakingOverDoors, {Stranger::Null, Stranger::Foreign})),
                          nameOfCase);
 
+// Finding boxes shows none in no control, which is no fault; a control that is not attached to the model is.
+
+/// Filters with `own`'s control, so that there are results to step through with the stranger's.
+template <class Step>
+PWStatus stepThroughFound(Doors& d, const Objects& s, Step step) {
+    withOwnControl(d, [&](PWControl* control) {
+        d.mine.diagram->filterObject(control, "o", PWFilterContains);
+        return PWStatusSuccess;
+    });
+    const PWDiagram::Objects selected = d.mine.diagram->getSelectedDiagramObjects();
+    d.own->succeed();
+    const PWStatus status = withControl(d, s, [&](PWControl* control) {
+        (d.mine.diagram->*step)(control);
+        return d.own->getLastStatus();
+    });
+    EXPECT_EQ(d.mine.diagram->getSelectedDiagramObjects(), selected);
+    return status;
+}
+
+const std::vector<Door> kFilterDoors = {
+    {"PWDiagram::filterObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         return withControl(d, s, [&](PWControl* control) {
+             d.mine.diagram->filterObject(control, "o", PWFilterContains);
+             EXPECT_FALSE(d.mine.diagram->getIsFiltering());
+             return d.own->getLastStatus();
+         });
+     }},
+    {"PWDiagram::nextFilteredObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::nextFilteredObject); }},
+    {"PWDiagram::previousFilteredObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::previousFilteredObject); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filter, DoorTest,
+                         testing::ValuesIn(casesFor(kFilterDoors,
+                                                    {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
+                         nameOfCase);
+
 /// Every edit of a designer that is handed one of the designed object's children is a door of the tables above.
 TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
     const std::vector<std::string> doors = namesOfDoors();

@@ -321,7 +321,8 @@ public:
     /// Drops the cached bitmaps of the shapes list.
     void invalidateDiagramObjects();
 
-    // Finding boxes by name. The first result is selected and shown in `control`.
+    // Finding boxes by name. The first result is selected and shown in `control`, which may be null; a control that is
+    // not attached to the model is refused, and nothing is found or shown.
 
     /// An empty text ends the filtering. `flags` are `PWFilterFlags`.
     void filterObject(PWControl* control, const std::string& text, int flags);
