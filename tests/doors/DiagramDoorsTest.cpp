@@ -700,25 +700,33 @@ INSTANTIATE_TEST_SUITE_P(DiagramList, DoorTest,
                          testing::ValuesIn(casesFor(kDiagramListDoors, {Stranger::Foreign, Stranger::TakenOut})),
                          nameOfCase);
 
-// What takes an object over, or is told of one, is handed another model's, which it must not own or file as well.
+// What takes an object over, or is told of one, is handed another model's, which it must not own or file as well; what
+// takes one over is also handed one that a step took out and holds.
+
+const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
+const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
 const std::vector<Door> kTakingOverDoors = {
     {"PWModel::addDiagram", PWStatusDiagramNotExist,
-     [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }},
+     [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }, true, kHeld},
     {"PWDiagram::insertDiagramObject", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
+         if (&s == &d.takenOut) return d.mine.diagram->insertDiagramObject(s.figures.box, 0);
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->insertDiagramObject(box, 0); });
-     }},
+     },
+     true, kHeld},
     {"PWDiagram::connectorBoxesDidChange", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
                                                            : nullptr);
          return d.own->getLastStatus();
-     }},
+     },
+     true, kHandedOver},
     {"PWDiagram::cmdDeleteDiagramObjects(list)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr);
-     }},
+     },
+     true, kHandedOver},
     {"PWModel::addControl", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) {
@@ -726,12 +734,11 @@ const std::vector<Door> kTakingOverDoors = {
              EXPECT_EQ(d.own->getControls().size(), 0u);
              return d.own->getLastStatus();
          });
-     }},
+     },
+     true, kHandedOver},
 };
 
-INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest,
-                         testing::ValuesIn(casesFor(kTakingOverDoors, {Stranger::Null, Stranger::Foreign})),
-                         nameOfCase);
+INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTakingOverDoors))), nameOfCase);
 
 // Finding boxes shows none in no control, which is no fault; a control that is not attached to the model is.
 

@@ -50,7 +50,8 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 
 /// Null names no column, and for a schema no schema.
 const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
-const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
+/// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
+const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 constexpr bool kItself = false;
 
 const std::vector<Door> kModelDoors = {
@@ -96,7 +97,7 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) {
          return d.own->cmdUpdateModelViews(s.table, {"customer", "shop", true});
      }},
-    // The plain builders: what the caller holds may become the model's, what another model holds may not.
+    // The plain builders: what the caller holds may become the model's, what another model or a step holds may not.
     {"PWModel::addModelObject", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->addModelObject(s.table); }, true, kHandedOver},
     {"PWModel::insertModelObject", PWStatusModelTableNotExist,

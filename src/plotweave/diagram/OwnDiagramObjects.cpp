@@ -31,12 +31,14 @@ PWStatus requireOwn(PWModel& model, const PWControl* control) {
 }
 
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram) {
-    const bool isNew = diagram && diagram->getModel() == &model && model.indexOfDiagram(diagram) < 0;
+    const bool isNew =
+        diagram && diagram->getModel() == &model && !diagram->isHeldByStep() && model.indexOfDiagram(diagram) < 0;
     return isNew ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
 }
 
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object) {
-    const bool isNew = object && object->getDiagram() == &diagram && !diagram.containsObject(object);
+    const bool isNew =
+        object && object->getDiagram() == &diagram && !object->isHeldByStep() && !diagram.containsObject(object);
     return isNew ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
 }
 

@@ -160,6 +160,9 @@ public:
     PWModel* getModel() const { return m_model; }
     /// Whether the model's list holds the diagram: not when a step took it out, nor when it was never added.
     bool isInModel() const { return m_inModel; }
+    /// As `PWModelObject::isHeldByStep`: whether a step holds the diagram, which it took out of the model's list.
+    bool isHeldByStep() const { return m_heldByStep; }
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
     /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
     PWStatus rename(const char* name);
@@ -557,6 +560,7 @@ private:
     bool m_showViewRelations = true;
     bool m_skipPaint = false;
     bool m_inModel = false;  ///< Kept by the model's list.
+    bool m_heldByStep = false;
 };
 
 /// The remainder of `value` by `step`. A negative value, and any value for a step of 0 or less, comes back unchanged.

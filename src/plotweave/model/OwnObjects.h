@@ -96,7 +96,7 @@ PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
 PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
 /// A control attached to the model.
 PWStatus requireOwn(PWModel& model, const PWControl* control);
-/// A diagram made for the model that is in no list of it, as one that the model is to take over.
+/// A diagram made for the model that is in no list of it, nor held by a step, as one that the model is to take over.
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
 /// The same for an object made for the diagram.
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);
