@@ -175,7 +175,6 @@ struct Doors::Keep {
         f.viewBox = keep(std::make_unique<PWDiagramView>(drawn.view, &on, _PWPoint{900, 900}));
         f.connector = keep(std::make_unique<PWDiagramRelation>(drawn.relation, &on, source, target));
         f.linkedName = f.connector->getLinkedName();
-        figures.emplace_back(f.linkedName);
         f.viewConnector =
             keep(std::make_unique<PWDiagramViewRelation>(&on, on.findDiagramViewByModelView(drawn.view), source));
         f.note = keep(std::make_unique<PWDiagramNote>(&on, _PWPoint{900, 900}, "Note"));
@@ -187,8 +186,10 @@ struct Doors::Keep {
         f.image = keep(std::make_unique<PWDiagramImage>(&on, _PWPoint{900, 900}, "Picture", pictureBytes()));
     }
 
+    /// Keeps the figure and its linked name, which the diagram would own.
     template <class Figure>
     Figure* keep(std::unique_ptr<Figure> figure) {
+        if (PWDiagramObject* name = figure->getLinkedName()) figures.emplace_back(name);
         figures.emplace_back(figure.get());
         return figure.release();
     }
