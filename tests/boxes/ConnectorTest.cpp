@@ -19,7 +19,7 @@ protected:
         connector = connect(source, target);
     }
 
-    const Points& vertices() const { return connector->getVertices(); }
+    const PWDiagramRelationBase::VertexList& vertices() const { return connector->getVertices(); }
     std::pair<PWDirection, PWDirection> sides() const {
         return {connector->getSourceCardinalPlug()->getPointingDirection(),
                 connector->getTargetCardinalPlug()->getPointingDirection()};

@@ -287,7 +287,7 @@ protected:
 };
 
 TEST_F(GtkHost, ADoubleClickComesAfterItsOwnPress) {
-    const std::vector<_PWPoint>& bends = connector->getVertices();
+    const auto& bends = connector->getVertices();
     const struct {
         const char* name;
         PWDiagramObject* object;
@@ -312,7 +312,7 @@ TEST_F(GtkHost, ADoubleClickComesAfterItsOwnPress) {
         host.clear();
         window.editorsOpened = 0;
         const _PWRect frame = object->getRect();
-        const std::vector<_PWPoint> vertices = connector->getVertices();
+        const auto vertices = connector->getVertices();
 
         window.doubleClickAt(onScreen(point));
         // Long enough for the timer of a click on something selected.
@@ -424,7 +424,7 @@ TEST_F(GtkHost, ShiftIsAlsoTheConstrainKey) {
 
     diagram->unselectAll();
     diagram->selectObject(connector);
-    const std::vector<_PWPoint>& bends = connector->getVertices();
+    const auto& bends = connector->getVertices();
     const _PWPoint onSegment = {(bends[0].x + bends[1].x) / 2, (bends[0].y + bends[1].y) / 2};
     window.motion(onScreen(onSegment), 0);
     window.keyPress(gdk::kKeyShiftRight, 0);

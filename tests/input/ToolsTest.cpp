@@ -173,7 +173,7 @@ TEST_F(Tools, ARelationMadeThroughTheModelHasItsNameWhereTheToolPutsIt) {
     viewer.drag(onRow(orders, 2), onRow(customer, 1));
     const PWDiagramRelation* drawn =
         diagram->findDiagramRelationByModelRelation(model->relationsOf(design.orders).back());
-    const std::vector<_PWPoint> route = drawn->getVertices();
+    const auto route = drawn->getVertices();
     const _PWRect label = drawn->getLinkedName()->getRect();
     EXPECT_FALSE(PWIntersectsRect(label, orders->getRect())) << label;
     model->undo();

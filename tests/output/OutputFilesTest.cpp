@@ -120,7 +120,9 @@ protected:
 TEST_F(OutputFiles, AFailedWriteLeavesTheOldFileAsItWasAndNothingElse) {
     const std::string old = "the last good file, longer than a full device allows";
     const std::string created = folder.file("new");
-    for (const auto& [name, write] : writers()) {
+    for (const auto& [name, writer] : writers()) {
+        // Compilers before clang 16 let no lambda capture a structured binding.
+        const auto& write = writer;
         writeFile(path, old);
         EXPECT_EQ(statusOnFullDevice([&] { return write(path.c_str()); }), PWStatusFileAccessError) << name;
         EXPECT_EQ(statusOnFullDevice([&] { return write(created.c_str()); }), PWStatusFileAccessError) << name;

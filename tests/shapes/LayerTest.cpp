@@ -54,7 +54,7 @@ TEST_F(Layer, ADragCarriesEachThingOnceAndCancellingPutsAllBack) {
     PWDiagramRelation* connector = addConnectedBoxes({100, 250}, {800, 250});
     const Objects carried = {inner, figure, figure->getLinkedName(), line, connector->getSourceDTable()};
     const std::vector<_PWRect> before = allFrames();
-    const Points routed = connector->getVertices();
+    const auto routed = connector->getVertices();
     const _PWRect connectorName = connector->getLinkedName()->getRect();
 
     press(layer, kGrip);
@@ -103,7 +103,7 @@ TEST_F(Layer, ADragInTheViewerIsOneStepThatUndoAndRedoRepeatExactly) {
 TEST_F(Layer, TwoSelectedLayersKeepTheirConnectorOnBothBoxesFromTheFirstStep) {
     PWDiagramLayer* second = addLayer(PWMakeRect(650, 0, 350, 600));
     PWDiagramRelation* connector = addConnectedBoxes({700, 250}, {100, 250});
-    const Points routed = connector->getVertices();
+    const auto routed = connector->getVertices();
     const _PWPoint offset = {20, 10};
     press(layer, kGrip);
     press(second, kGrip);

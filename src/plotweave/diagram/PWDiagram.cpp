@@ -35,7 +35,7 @@ _PWPoint farEdges(PWDiagramObject* object) {
         const _PWRect rect = object->getRect();
         return PWIsEmptyRect(rect) ? _PWPoint{} : _PWPoint{PWMaxX(rect), PWMaxY(rect)};
     }
-    const std::vector<_PWPoint>& vertices = connector->getVertices();
+    const auto& vertices = connector->getVertices();
     const auto followsTheSheet = [&](std::size_t i) {
         const PWDiagramCardinalPlug* plug = i == 0                     ? connector->getSourceCardinalPlug()
                                             : i + 1 == vertices.size() ? connector->getTargetCardinalPlug()

@@ -10,10 +10,17 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
 namespace plotweave {
+namespace {
+
+std::vector<_PWPoint> listOf(const PWDiagramRelationBase::VertexList& vertices) {
+    return {vertices.begin(), vertices.end()};
+}
+
+}  // namespace
 
 ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description,
-                                                 std::vector<_PWPoint>&& points, int lineCount, int lineIndex,
-                                                 bool keepOrder, bool givenIsNew)
+                                                 PWDiagramRelationBase::VertexList&& points, int lineCount,
+                                                 int lineIndex, bool keepOrder, bool givenIsNew)
     : CMDBase(std::move(description), connector->getDiagram()),
       m_connector(connector),
       m_newVertices(connector->getVertices()),
@@ -38,11 +45,11 @@ void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
 
 bool ChangeConnectorVertices::Execute() {
     if (m_hasRun) {
-        m_connector->restoreVertices(m_newVertices);
+        m_connector->restoreVertices(listOf(m_newVertices));
         placeName(m_newNameFrame);
         return true;
     }
-    m_connector->setVertices(m_newVertices, m_lineCount, m_lineIndex, m_keepOrder);
+    m_connector->setVertices(listOf(m_newVertices), m_lineCount, m_lineIndex, m_keepOrder);
     m_newVertices = m_connector->getVertices();
     if (const PWDiagramObject* name = m_connector->getLinkedName()) m_newNameFrame = name->getRect();
     m_hasRun = true;
@@ -50,7 +57,7 @@ bool ChangeConnectorVertices::Execute() {
 }
 
 bool ChangeConnectorVertices::UnExecute() {
-    m_connector->restoreVertices(m_oldVertices);
+    m_connector->restoreVertices(listOf(m_oldVertices));
     placeName(m_oldNameFrame);
     return true;
 }
@@ -83,9 +90,11 @@ CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation
                               described == plotweave::Described::Yes
                                   ? plotweave::describe(descriptionKeyOf(*relation), *relation)
                                   : std::string(),
-                              std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
+                              PWDiagramRelationBase::VertexList(points->begin(), points->end()), lineCount, lineIndex,
+                              keepOrder, givenIsNew) {}
 
-CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
+CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation,
+                                                     PWDiagramRelationBase::VertexList&& saved,
                                                      plotweave::Described described)
     : ChangeConnectorVertices(relation,
                               described == plotweave::Described::Yes
@@ -100,10 +109,11 @@ CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelati
     : ChangeConnectorVertices(
           viewRelation,
           described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
-          std::vector(*points), lineCount, lineIndex, keepOrder, givenIsNew) {}
+          PWDiagramRelationBase::VertexList(points->begin(), points->end()), lineCount, lineIndex, keepOrder,
+          givenIsNew) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
-                                                             std::vector<_PWPoint>&& saved,
+                                                             PWDiagramRelationBase::VertexList&& saved,
                                                              plotweave::Described described)
     : ChangeConnectorVertices(
           viewRelation,

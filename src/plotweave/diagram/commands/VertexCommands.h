@@ -7,11 +7,11 @@
 
 #include "plotweave/base/PWGeometry.h"
 #include "plotweave/base/Pool.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/undo/CMDBase.h"
 
 class PWDiagramLine;
 class PWDiagramRelation;
-class PWDiagramRelationBase;
 class PWDiagramViewRelation;
 
 // The commands that exchange the whole vertex list of a connector or a line. Each copies `points` as one of its two
@@ -32,8 +32,9 @@ public:
 
 protected:
     /// `points` is taken once the saved name frame has been read, so it may be the connector's saved vertices.
-    ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description, std::vector<_PWPoint>&& points,
-                            int lineCount, int lineIndex, bool keepOrder, bool givenIsNew);
+    ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description,
+                            PWDiagramRelationBase::VertexList&& points, int lineCount, int lineIndex, bool keepOrder,
+                            bool givenIsNew);
 
 private:
     void placeName(std::optional<_PWRect> frame);
@@ -41,8 +42,8 @@ private:
     PWDiagramRelationBase* m_connector;
     std::optional<_PWRect> m_oldNameFrame;
     std::optional<_PWRect> m_newNameFrame;
-    std::vector<_PWPoint> m_oldVertices;
-    std::vector<_PWPoint> m_newVertices;
+    PWDiagramRelationBase::VertexList m_oldVertices;
+    PWDiagramRelationBase::VertexList m_newVertices;
     int m_lineCount;
     int m_lineIndex;
     bool m_keepOrder;
@@ -59,7 +60,7 @@ public:
                               plotweave::Described described = plotweave::Described::Yes);
     /// The change after a follow of the boxes from `saved`, which it takes; without its description, if `described`
     /// is false.
-    CMDChangeRelationVertices(PWDiagramRelation* relation, std::vector<_PWPoint>&& saved,
+    CMDChangeRelationVertices(PWDiagramRelation* relation, PWDiagramRelationBase::VertexList&& saved,
                               plotweave::Described described);
 };
 
@@ -69,7 +70,7 @@ public:
                                   int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
                                   plotweave::Described described = plotweave::Described::Yes);
     /// As for relations.
-    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, std::vector<_PWPoint>&& saved,
+    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, PWDiagramRelationBase::VertexList&& saved,
                                   plotweave::Described described);
 };
 

@@ -68,7 +68,7 @@ void PWDiagramRelationBase::clearOriginalVertices() {
 
 void PWDiagramRelationBase::registerCmdChangeVertices(CMDList* commands) {
     recordCommand(getModel(), commands,
-                  makeChangeOfVertices(std::vector(getOriginalVertices()), plotweave::Described::Yes));
+                  makeChangeOfVertices(VertexList(getOriginalVertices()), plotweave::Described::Yes));
 }
 
 std::unique_ptr<CMDBase> PWDiagramRelationBase::takeChangeOfVertices(plotweave::Described described) {

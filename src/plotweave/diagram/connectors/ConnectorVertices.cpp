@@ -129,7 +129,7 @@ void PWDiagramRelationBase::replaceVertices(std::vector<_PWPoint> vertices) {
     endChange();
     const _PWSize sheet = getDiagram()->getRealSheetSize();
     for (_PWPoint& vertex : vertices) vertex = polyline::clampToSheet(vertex, sheet);
-    m_vertices = std::move(vertices);
+    m_vertices.assign(vertices.begin(), vertices.end());
     m_sourcePlug->updateDirection(PWDirectionNone);
     m_targetPlug->updateDirection(PWDirectionNone);
     invalidateSurface();

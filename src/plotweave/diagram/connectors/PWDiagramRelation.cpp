@@ -64,8 +64,7 @@ void PWDiagramRelation::highlightRelationFields() {
     for (PWModelField* column : *m_relation->getTargetFields()) getTargetDTable()->highlightColumn(column);
 }
 
-std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved,
-                                                                 plotweave::Described described) {
+std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(VertexList&& saved, plotweave::Described described) {
     return std::make_unique<CMDChangeRelationVertices>(this, std::move(saved), described);
 }
 

@@ -29,8 +29,7 @@ public:
 
     /// Highlights the key columns.
     void highlightRelationFields() override;
-    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
-                                                  plotweave::Described described) override;
+    std::unique_ptr<CMDBase> makeChangeOfVertices(VertexList&& saved, plotweave::Described described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     void mouseEnter(_PWEvent event) override;

@@ -25,7 +25,7 @@ constexpr int kHaloExtraWidth = 5;
 /// How far the halo at the tip of a diamond, or a label in a wide font, reaches beyond the connector's rectangle.
 constexpr int kOverdraw = 8;
 
-int extreme(const std::vector<_PWPoint>& points, int _PWPoint::*axis, bool smallest) {
+int extreme(std::span<const _PWPoint> points, int _PWPoint::*axis, bool smallest) {
     int result = smallest ? INT_MAX : 0;
     for (const _PWPoint& point : points)
         result = smallest ? std::min(result, point.*axis) : std::max(result, point.*axis);
@@ -65,11 +65,11 @@ void PWDiagramRelationBase::didLeaveDiagram() {
     setHighlight(false, true, kHighlightColor);
 }
 
-int PWDiagramRelationBase::getX(const std::vector<_PWPoint>& points, bool smallest) {
+int PWDiagramRelationBase::getX(std::span<const _PWPoint> points, bool smallest) {
     return extreme(points, &_PWPoint::x, smallest);
 }
 
-int PWDiagramRelationBase::getY(const std::vector<_PWPoint>& points, bool smallest) {
+int PWDiagramRelationBase::getY(std::span<const _PWPoint> points, bool smallest) {
     return extreme(points, &_PWPoint::y, smallest);
 }
 
@@ -79,9 +79,18 @@ _PWRect PWDiagramRelationBase::getTableRectWithCardinal(_PWRect inner) {
 
 _PWRect PWDiagramRelationBase::getRectExcludingCardinalPlugs() const {
     if (!m_targetBox) return {};
-    const _PWRect bounds =
-        rectFromEdges(getX(m_vertices, true), getY(m_vertices, true), getX(m_vertices, false), getY(m_vertices, false));
-    return PWInsetRect(bounds, -kVertexMargin, -kVertexMargin);
+    // The edges of `getX` and `getY`, in one pass: a step of a move asks this of every connector it carries.
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = 0;
+    int bottom = 0;
+    for (const _PWPoint vertex : m_vertices) {
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
+    }
+    return PWInsetRect(rectFromEdges(left, top, right, bottom), -kVertexMargin, -kVertexMargin);
 }
 
 _PWRect PWDiagramRelationBase::getRect() const {

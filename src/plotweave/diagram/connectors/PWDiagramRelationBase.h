@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "plotweave/base/PoolAllocator.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 
 class PWDiagramCardinalPlug;
@@ -25,6 +26,10 @@ class DiagramContents;
 /// holds the copy as its old list, or with `resetActions`.
 class PWDiagramRelationBase : public PWDiagramObject {
 public:
+    /// The vertices come from the pool, beside those of the other connectors, as a move of many boxes changes them
+    /// all at each step.
+    using VertexList = plotweave::PooledVector<_PWPoint>;
+
     ~PWDiagramRelationBase() override;
 
     /// Replacing a box does not route the connector again.
@@ -42,7 +47,7 @@ public:
 
     // Vertices. An index out of range changes nothing, and still reports success.
 
-    const std::vector<_PWPoint>& getVertices() const { return m_vertices; }
+    const VertexList& getVertices() const { return m_vertices; }
     /// The number of segments.
     int numberOfLines() const { return static_cast<int>(m_vertices.size()) - 1; }
     /// Null for an index out of range. Valid while the connector keeps its list of vertices: adding or removing a
@@ -80,7 +85,7 @@ public:
     void saveOriginalVertices();
     void clearOriginalVertices();
     bool checkIfHaveOriginalVertices() const { return !m_originalVertices.empty(); }
-    const std::vector<_PWPoint>& getOriginalVertices() const { return m_originalVertices; }
+    const VertexList& getOriginalVertices() const { return m_originalVertices; }
     /// Where the linked name stood when the vertices were saved.
     _PWRect getOriginalNameFrame() const { return m_originalNameFrame; }
     /// Records the change from the saved vertices to the current ones. The saved ones stay.
@@ -113,8 +118,8 @@ public:
     /// `point` moved along one axis onto the ring of `box`.
     static _PWPoint checkVerticeLinkedToTable(_PWPoint point, const PWDiagramTableBase* box);
     /// The smallest coordinate of the points, or the largest and at least 0.
-    static int getX(const std::vector<_PWPoint>& points, bool smallest);
-    static int getY(const std::vector<_PWPoint>& points, bool smallest);
+    static int getX(std::span<const _PWPoint> points, bool smallest);
+    static int getY(std::span<const _PWPoint> points, bool smallest);
 
     // Hit tests. The plugs count even while the connector is hidden.
 
@@ -169,8 +174,7 @@ protected:
                           PWDiagramObjectType type);
 
     /// The command of `registerCmdChangeVertices` from `saved`, which it takes.
-    virtual std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
-                                                          plotweave::Described described) = 0;
+    virtual std::unique_ptr<CMDBase> makeChangeOfVertices(VertexList&& saved, plotweave::Described described) = 0;
     /// Asks the host to open the designer of what the connector shows, if there is one.
     virtual void openDesigner() {}
     void didLeaveDiagram() override;
@@ -228,8 +232,8 @@ private:
     PWDiagramTableBase* m_targetBox;
     const std::unique_ptr<PWDiagramCardinalPlug> m_sourcePlug;
     const std::unique_ptr<PWDiagramCardinalPlug> m_targetPlug;
-    std::vector<_PWPoint> m_vertices;
-    std::vector<_PWPoint> m_originalVertices;
+    VertexList m_vertices;
+    VertexList m_originalVertices;
     bool m_dragArmed = false;     ///< The press under way landed on the active vertex.
     bool m_bendInserted = false;  ///< The press under way inserted a bend, which its release records.
     bool m_cancelled = false;

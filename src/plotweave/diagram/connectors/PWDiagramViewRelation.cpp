@@ -30,7 +30,7 @@ std::string PWDiagramViewRelation::getName() const {
 }
 
 double PWDiagramViewRelation::totalLength() const {
-    const std::vector<_PWPoint>& vertices = getVertices();
+    const VertexList& vertices = getVertices();
     double length = 0;
     for (int i = 0; i < numberOfLines(); ++i) {
         const _PWPoint segment = vertices[i + 1] - vertices[i];
@@ -55,7 +55,7 @@ PWStatus PWDiagramViewRelation::setVisible(bool visible) {
     return PWDiagramObject::setVisible(visible);
 }
 
-std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(std::vector<_PWPoint>&& saved,
+std::unique_ptr<CMDBase> PWDiagramViewRelation::makeChangeOfVertices(VertexList&& saved,
                                                                      plotweave::Described described) {
     return std::make_unique<CMDChangeViewRelationVertices>(this, std::move(saved), described);
 }

@@ -29,8 +29,7 @@ public:
     PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands = nullptr) override;
 
     void highlightRelationFields() override {}
-    std::unique_ptr<CMDBase> makeChangeOfVertices(std::vector<_PWPoint>&& saved,
-                                                  plotweave::Described described) override;
+    std::unique_ptr<CMDBase> makeChangeOfVertices(VertexList&& saved, plotweave::Described described) override;
     void paint(PWPaintConfig config, _PWRect rect) override;
 
     /// The visibility is not stored: it follows the diagram's setting.
