@@ -1,6 +1,8 @@
+#include <concepts>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "BoxFixture.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
@@ -363,6 +365,24 @@ TEST_F(Connector, HidingAViewRelationAnnouncesOnlyTheConnector) {
     host.clear();
     EXPECT_FALSE(PWDiagramViewRelation(diagram, view, target).getVisible());
     EXPECT_THAT(host.updateKinds(), testing::IsEmpty()) << "one that is made hidden was never there to be removed";
+}
+
+// What a host writes with a connector's points, where the lists are the plain lists of points that the setters take.
+template <class C>
+concept KeepsAPlainCopy = std::convertible_to<decltype(std::declval<const C&>().getVertices()), std::vector<_PWPoint>>;
+template <class C>
+concept GivesItsPointsToAnother = requires(C& c, const C& other) {
+    c.setVertices(other.getVertices());
+};
+template <class C>
+concept MeasuresAListOfPoints = requires {
+    C::getX({{1, 2}, {3, 4}}, true);
+};
+
+TEST(ConnectorPoints, GoWhereverAListOfPointsIsAsked) {
+    EXPECT_TRUE(KeepsAPlainCopy<PWDiagramRelationBase>);
+    EXPECT_TRUE(GivesItsPointsToAnother<PWDiagramRelationBase>);
+    EXPECT_TRUE(MeasuresAListOfPoints<PWDiagramRelationBase>);
 }
 
 }  // namespace

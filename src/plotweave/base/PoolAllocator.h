@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -41,12 +40,6 @@ public:
 
 template <class T>
 using PooledVector = std::vector<T, PoolAllocator<T>>;
-
-/// A pooled list equals a plain one that holds the same elements in the same order, as two plain lists would.
-template <class T>
-bool operator==(const PooledVector<T>& pooled, const std::vector<T>& plain) {
-    return std::ranges::equal(pooled, plain);
-}
 
 template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
 using PooledMap = std::unordered_map<Key, Value, Hash, Equal, PoolAllocator<std::pair<const Key, Value>>>;

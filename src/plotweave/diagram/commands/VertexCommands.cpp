@@ -10,14 +10,6 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
 namespace plotweave {
-namespace {
-
-std::vector<_PWPoint> listOf(const PWDiagramRelationBase::VertexList& vertices) {
-    return {vertices.begin(), vertices.end()};
-}
-
-}  // namespace
-
 ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connector, std::string description,
                                                  PWDiagramRelationBase::VertexList&& points, int lineCount,
                                                  int lineIndex, bool keepOrder, bool givenIsNew)
@@ -45,11 +37,11 @@ void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
 
 bool ChangeConnectorVertices::Execute() {
     if (m_hasRun) {
-        m_connector->restoreVertices(listOf(m_newVertices));
+        m_connector->restoreVertices(m_newVertices);
         placeName(m_newNameFrame);
         return true;
     }
-    m_connector->setVertices(listOf(m_newVertices), m_lineCount, m_lineIndex, m_keepOrder);
+    m_connector->setVertices(m_newVertices, m_lineCount, m_lineIndex, m_keepOrder);
     m_newVertices = m_connector->getVertices();
     if (const PWDiagramObject* name = m_connector->getLinkedName()) m_newNameFrame = name->getRect();
     m_hasRun = true;
@@ -57,7 +49,7 @@ bool ChangeConnectorVertices::Execute() {
 }
 
 bool ChangeConnectorVertices::UnExecute() {
-    m_connector->restoreVertices(listOf(m_oldVertices));
+    m_connector->restoreVertices(m_oldVertices);
     placeName(m_oldNameFrame);
     return true;
 }
@@ -81,44 +73,59 @@ const char* descriptionKeyOf(const PWDiagramLine& line) {
     }
 }
 
+std::string describedAs(const PWDiagramRelation& relation, plotweave::Described described) {
+    return described == plotweave::Described::Yes ? plotweave::describe(descriptionKeyOf(relation), relation)
+                                                  : std::string();
+}
+
+std::string describedAs(const PWDiagramViewRelation& viewRelation, plotweave::Described described) {
+    return described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, viewRelation) : std::string();
+}
+
+template <class List>
+PWDiagramRelationBase::VertexList copyOf(const List* points) {
+    return {points->begin(), points->end()};
+}
+
 }  // namespace
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points,
                                                      int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
                                                      plotweave::Described described)
-    : ChangeConnectorVertices(relation,
-                              described == plotweave::Described::Yes
-                                  ? plotweave::describe(descriptionKeyOf(*relation), *relation)
-                                  : std::string(),
-                              PWDiagramRelationBase::VertexList(points->begin(), points->end()), lineCount, lineIndex,
+    : ChangeConnectorVertices(relation, describedAs(*relation, described), copyOf(points), lineCount, lineIndex,
+                              keepOrder, givenIsNew) {}
+
+CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation,
+                                                     const PWDiagramRelationBase::VertexList* points, int lineCount,
+                                                     int lineIndex, bool keepOrder, bool givenIsNew,
+                                                     plotweave::Described described)
+    : ChangeConnectorVertices(relation, describedAs(*relation, described), copyOf(points), lineCount, lineIndex,
                               keepOrder, givenIsNew) {}
 
 CMDChangeRelationVertices::CMDChangeRelationVertices(PWDiagramRelation* relation,
                                                      PWDiagramRelationBase::VertexList&& saved,
                                                      plotweave::Described described)
-    : ChangeConnectorVertices(relation,
-                              described == plotweave::Described::Yes
-                                  ? plotweave::describe(descriptionKeyOf(*relation), *relation)
-                                  : std::string(),
-                              std::move(saved), 1, 0, true, false) {}
+    : ChangeConnectorVertices(relation, describedAs(*relation, described), std::move(saved), 1, 0, true, false) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              const std::vector<_PWPoint>* points, int lineCount,
                                                              int lineIndex, bool keepOrder, bool givenIsNew,
                                                              plotweave::Described described)
-    : ChangeConnectorVertices(
-          viewRelation,
-          described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
-          PWDiagramRelationBase::VertexList(points->begin(), points->end()), lineCount, lineIndex, keepOrder,
-          givenIsNew) {}
+    : ChangeConnectorVertices(viewRelation, describedAs(*viewRelation, described), copyOf(points), lineCount, lineIndex,
+                              keepOrder, givenIsNew) {}
+
+CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
+                                                             const PWDiagramRelationBase::VertexList* points,
+                                                             int lineCount, int lineIndex, bool keepOrder,
+                                                             bool givenIsNew, plotweave::Described described)
+    : ChangeConnectorVertices(viewRelation, describedAs(*viewRelation, described), copyOf(points), lineCount, lineIndex,
+                              keepOrder, givenIsNew) {}
 
 CMDChangeViewRelationVertices::CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation,
                                                              PWDiagramRelationBase::VertexList&& saved,
                                                              plotweave::Described described)
-    : ChangeConnectorVertices(
-          viewRelation,
-          described == plotweave::Described::Yes ? plotweave::describe(kViewRelationKey, *viewRelation) : std::string(),
-          std::move(saved), 1, 0, true, false) {}
+    : ChangeConnectorVertices(viewRelation, describedAs(*viewRelation, described), std::move(saved), 1, 0, true,
+                              false) {}
 
 CMDChangeLineVertices::CMDChangeLineVertices(PWDiagramLine* line, const std::vector<_PWPoint>* points,
                                              int /*vertexIndex*/, bool givenIsNew)

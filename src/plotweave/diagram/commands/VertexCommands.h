@@ -58,6 +58,10 @@ public:
     CMDChangeRelationVertices(PWDiagramRelation* relation, const std::vector<_PWPoint>* points, int lineCount,
                               int lineIndex, bool keepOrder, bool givenIsNew,
                               plotweave::Described described = plotweave::Described::Yes);
+    /// The same from a connector's own list, such as its saved vertices.
+    CMDChangeRelationVertices(PWDiagramRelation* relation, const PWDiagramRelationBase::VertexList* points,
+                              int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
+                              plotweave::Described described = plotweave::Described::Yes);
     /// The change after a follow of the boxes from `saved`, which it takes; without its description, if `described`
     /// is false.
     CMDChangeRelationVertices(PWDiagramRelation* relation, PWDiagramRelationBase::VertexList&& saved,
@@ -67,6 +71,9 @@ public:
 class CMDChangeViewRelationVertices : public plotweave::ChangeConnectorVertices {
 public:
     CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const std::vector<_PWPoint>* points,
+                                  int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
+                                  plotweave::Described described = plotweave::Described::Yes);
+    CMDChangeViewRelationVertices(PWDiagramViewRelation* viewRelation, const PWDiagramRelationBase::VertexList* points,
                                   int lineCount, int lineIndex, bool keepOrder, bool givenIsNew,
                                   plotweave::Described described = plotweave::Described::Yes);
     /// As for relations.

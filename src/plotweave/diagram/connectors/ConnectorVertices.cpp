@@ -124,12 +124,15 @@ _PWPoint PWDiagramRelationBase::checkVerticeLinkedToTable(_PWPoint point, const 
 }
 
 /// Every list of vertices comes in here. None stays off the sheet, where it could not be reached.
-void PWDiagramRelationBase::replaceVertices(std::vector<_PWPoint> vertices) {
+void PWDiagramRelationBase::replaceVertices(std::span<const _PWPoint> vertices) {
     if (numberOfLines() > 0) invalidateSurface();
     endChange();
     const _PWSize sheet = getDiagram()->getRealSheetSize();
-    for (_PWPoint& vertex : vertices) vertex = polyline::clampToSheet(vertex, sheet);
-    m_vertices.assign(vertices.begin(), vertices.end());
+    // Built aside, since the points may be the connector's own.
+    VertexList clamped;
+    clamped.reserve(vertices.size());
+    for (const _PWPoint vertex : vertices) clamped.push_back(polyline::clampToSheet(vertex, sheet));
+    m_vertices = std::move(clamped);
     m_sourcePlug->updateDirection(PWDirectionNone);
     m_targetPlug->updateDirection(PWDirectionNone);
     invalidateSurface();
@@ -156,14 +159,14 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
     }
     points.front() = checkVerticeLinkedToTable(points.front(), m_sourceBox);
     points.back() = checkVerticeLinkedToTable(points.back(), m_targetBox);
-    replaceVertices(std::move(points));
+    replaceVertices(points);
 }
 
-void PWDiagramRelationBase::restoreVertices(std::vector<_PWPoint> points) {
+void PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint> points) {
     if (points.size() < 2) return initVertices();
     const _PWPoint source = points.front();
     const _PWPoint target = points.back();
-    replaceVertices(std::move(points));
+    replaceVertices(points);
     // Finding their sides pulls the ends onto them; an end that was stored a unit off stays where it was.
     m_vertices.front() = source;
     m_vertices.back() = target;

@@ -25,7 +25,7 @@ constexpr int kHaloExtraWidth = 5;
 /// How far the halo at the tip of a diamond, or a label in a wide font, reaches beyond the connector's rectangle.
 constexpr int kOverdraw = 8;
 
-int extreme(std::span<const _PWPoint> points, int _PWPoint::*axis, bool smallest) {
+int extreme(const std::vector<_PWPoint>& points, int _PWPoint::*axis, bool smallest) {
     int result = smallest ? INT_MAX : 0;
     for (const _PWPoint& point : points)
         result = smallest ? std::min(result, point.*axis) : std::max(result, point.*axis);
@@ -65,11 +65,11 @@ void PWDiagramRelationBase::didLeaveDiagram() {
     setHighlight(false, true, kHighlightColor);
 }
 
-int PWDiagramRelationBase::getX(std::span<const _PWPoint> points, bool smallest) {
+int PWDiagramRelationBase::getX(const std::vector<_PWPoint>& points, bool smallest) {
     return extreme(points, &_PWPoint::x, smallest);
 }
 
-int PWDiagramRelationBase::getY(std::span<const _PWPoint> points, bool smallest) {
+int PWDiagramRelationBase::getY(const std::vector<_PWPoint>& points, bool smallest) {
     return extreme(points, &_PWPoint::y, smallest);
 }
 

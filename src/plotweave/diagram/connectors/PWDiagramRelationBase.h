@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,8 +28,19 @@ class DiagramContents;
 class PWDiagramRelationBase : public PWDiagramObject {
 public:
     /// The vertices come from the pool, beside those of the other connectors, as a move of many boxes changes them
-    /// all at each step.
-    using VertexList = plotweave::PooledVector<_PWPoint>;
+    /// all at each step. They turn into a plain list wherever one is asked for.
+    class VertexList : public plotweave::PooledVector<_PWPoint> {
+    public:
+        using plotweave::PooledVector<_PWPoint>::vector;
+        operator std::vector<_PWPoint>() const { return {begin(), end()}; }
+
+        friend bool operator==(const VertexList& list, const VertexList& other) {
+            return std::ranges::equal(list, other);
+        }
+        friend bool operator==(const VertexList& list, const std::vector<_PWPoint>& plain) {
+            return std::ranges::equal(list, plain);
+        }
+    };
 
     ~PWDiagramRelationBase() override;
 
@@ -66,7 +78,7 @@ public:
     /// of 2 on, `forward` is false for points that run from the target to the source.
     void setVertices(std::vector<_PWPoint> points, int count, int index, bool forward);
     /// Puts back vertices that the connector had, exactly as they were: undo and redo do not route again.
-    void restoreVertices(std::vector<_PWPoint> points);
+    void restoreVertices(std::span<const _PWPoint> points);
     /// These three save the vertices first.
     PWStatus insertVertice(_PWPoint point, int index);
     PWStatus deleteVertice(int index);
@@ -118,8 +130,8 @@ public:
     /// `point` moved along one axis onto the ring of `box`.
     static _PWPoint checkVerticeLinkedToTable(_PWPoint point, const PWDiagramTableBase* box);
     /// The smallest coordinate of the points, or the largest and at least 0.
-    static int getX(std::span<const _PWPoint> points, bool smallest);
-    static int getY(std::span<const _PWPoint> points, bool smallest);
+    static int getX(const std::vector<_PWPoint>& points, bool smallest);
+    static int getY(const std::vector<_PWPoint>& points, bool smallest);
 
     // Hit tests. The plugs count even while the connector is hidden.
 
@@ -206,7 +218,7 @@ private:
 
     std::span<const _PWPoint> bends() const;
     /// Takes the vertices as they are, and abandons any change under way.
-    void replaceVertices(std::vector<_PWPoint> vertices);
+    void replaceVertices(std::span<const _PWPoint> vertices);
     void eraseBends(int first, int last);
     void endChange();
     void commitChange(CMDList* commands);
