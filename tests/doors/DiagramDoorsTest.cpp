@@ -28,6 +28,8 @@
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -649,6 +651,49 @@ const std::vector<Door> kOnItselfDoors = {
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetObjectRect(kFrame); }, kOnItself},
     {"PWDiagramNote::cmdSizeToFit", kNoFigure, [](Doors&, const Objects& s) { return s.figures.note->cmdSizeToFit(); },
      kOnItself},
+
+    // The layouts that a diagram hands out run on it as its own commands do.
+    {"PWAutoLayoutSimple::cmdAutoLayout", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->getSimpleLayout()->cmdAutoLayout(true, false, -1, -1); },
+     kOnItself},
+    {"PWAutoLayoutOGDF::cmdAutoLayout", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->getOgdfLayout()->cmdAutoLayout(true, false, -1, -1); },
+     kOnItself},
+
+    // Pasting a diagram's record into one that the model does not hold makes no boxes and records no step.
+    {"PWDiagram::paste", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         GDiagram record;
+         EXPECT_EQ(d.mine.diagram->save(&record), PWStatusSuccess);
+         d.own->succeed();
+         const int objects = s.diagram->numberOfDiagramObjects();
+         s.diagram->paste(&record, nullptr, 0, {-1, -1}, nullptr);
+         EXPECT_EQ(s.diagram->numberOfDiagramObjects(), objects);
+         return d.own->getLastStatus();
+     },
+     kOnItself},
+
+    // A key that moves the selection moves nothing on a diagram that the model does not hold.
+    {"PWDiagram::keyDown", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         PWDiagramNote* note = nullptr;
+         EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Moved"), PWStatusSuccess);
+         s.diagram->selectObject(note);
+         const _PWRect frame = note->getRect();
+         const PWStatus status = withOwnControl(d, [&](PWControl* control) {
+             _PWEvent event = PWNewEvent(control);
+             event.type = PWEventKeyDown;
+             event.key = PWKeyRight;
+             d.own->succeed();
+             s.diagram->keyDown(event);
+             event.type = PWEventKeyUp;
+             s.diagram->keyUp(event);
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(note->getRect(), frame);
+         return status;
+     },
+     kOnItself},
 };
 
 INSTANTIATE_TEST_SUITE_P(OnItself, DoorTest, testing::ValuesIn(casesOf(registerDoors(kOnItselfDoors))), nameOfCase);
@@ -798,6 +843,8 @@ TEST(DiagramDoors, EveryCommandHasARow) {
         return missing;
     };
     EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("diagram")), testing::IsEmpty());
+    // The layouts' commands change the diagram that hands them out.
+    EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("layout")), testing::IsEmpty());
     EXPECT_THAT(
         missingFrom(namesOfDoors(),
                     publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")),
