@@ -19,6 +19,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
@@ -852,6 +853,17 @@ TEST(DiagramDoors, EveryCommandHasARow) {
 }
 
 /// What the lists hold already they do not take again: it would be owned twice.
+TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
+    Doors d;
+    PWDiagramCardinalPlug* plug =
+        d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation)->getSourceCardinalPlug();
+    EXPECT_EQ(plug->cmdSetOpacity(0.5), PWStatusSuccess);
+    for (const Objects* strangers : {&d.takenOut, &d.neverAdded}) {
+        EXPECT_EQ(strangers->figures.connector->getSourceCardinalPlug()->cmdSetOpacity(0.5),
+                  PWStatusDiagramObjectNotExist);
+    }
+}
+
 TEST(TakingOver, WhatIsHeldAlreadyIsRefused) {
     Doors d;
     const int diagrams = d.own->numberOfDiagrams();

@@ -3,6 +3,8 @@
 
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
@@ -14,7 +16,13 @@ PWStatus requireInModel(const PWDiagram& diagram) {
 
 PWStatus requireInModel(const PWDiagramObject& object) {
     const PWDiagram& diagram = *object.getDiagram();
-    const bool held = diagram.isInModel() && diagram.containsObject(&object);
+    const auto listed = [&diagram](const PWDiagramObject* each) { return diagram.containsObject(each); };
+    // A plug is in no list: its connector stands for it.
+    const auto connectorListed = [&] {
+        const auto* plug = dynamic_cast<const PWDiagramCardinalPlug*>(&object);
+        return plug && listed(plug->getConnector());
+    };
+    const bool held = diagram.isInModel() && (listed(&object) || connectorListed());
     return held ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
 }
 

@@ -5,7 +5,6 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
-#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -20,20 +19,17 @@ PWAutoLayoutSimple* PWDiagram::getSimpleLayout() {
 }
 
 PWStatus PWDiagram::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) {
-    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWStatus status = getOgdfLayout()->cmdAutoLayout(fitSheet, sizeToFit, spacing, runs);
     flushDirtyRect();
     return status;
 }
 
 PWStatus PWDiagram::cmdAutoLayoutSimple(bool fitSheet, bool sizeToFit, int spacing, int runs) {
-    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWStatus status = getSimpleLayout()->cmdAutoLayout(fitSheet, sizeToFit, spacing, runs);
     flushDirtyRect();
     return status;
 }
 
 PWStatus PWDiagram::cmdRearrangeObjects(bool fitSheet) {
-    if (auto status = requireInModel(*this); failed(status)) return status;
     return getOgdfLayout()->cmdAutoLayout(fitSheet, /*sizeToFit=*/false, /*spacing=*/-1, /*runs=*/-1);
 }
