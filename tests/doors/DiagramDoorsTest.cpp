@@ -874,7 +874,7 @@ TEST(DiagramDoors, EveryCommandHasARow) {
         testing::IsEmpty());
 }
 
-/// What the lists hold already they do not take again: it would be owned twice.
+/// A plug is in no list of the diagram: its connector stands for it.
 TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
     Doors d;
     PWDiagramCardinalPlug* plug =
@@ -886,6 +886,7 @@ TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
     }
 }
 
+/// What the lists hold already they do not take again: it would be owned twice.
 TEST(TakingOver, WhatIsHeldAlreadyIsRefused) {
     Doors d;
     const int diagrams = d.own->numberOfDiagrams();
