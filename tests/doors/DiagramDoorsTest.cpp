@@ -695,6 +695,28 @@ const std::vector<Door> kOnItselfDoors = {
          return status;
      },
      kOnItself},
+
+    // Nor does dragging it with the pointer: the move would be a step in this model's history.
+    {"PWDiagram::mouseDown", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         PWDiagramNote* note = nullptr;
+         EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Dragged"), PWStatusSuccess);
+         const _PWRect frame = note->getRect();
+         const PWStatus status = withOwnControl(d, [&](PWControl* control) {
+             const _PWPoint from = control->sheetToControl(frame.origin + _PWPoint{5, 5});
+             d.own->succeed();
+             s.diagram->mouseDown({.control = control, .type = PWEventLeftMouseDown, .point = from});
+             for (const int step : {20, 40, 60}) {
+                 s.diagram->mouseMove(
+                     {.control = control, .type = PWEventLeftMouseDragged, .point = from + _PWPoint{step, step}});
+             }
+             s.diagram->mouseUp({.control = control, .type = PWEventLeftMouseUp, .point = from + _PWPoint{60, 60}});
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(note->getRect(), frame);
+         return status;
+     },
+     kOnItself},
 };
 
 INSTANTIATE_TEST_SUITE_P(OnItself, DoorTest, testing::ValuesIn(casesOf(registerDoors(kOnItselfDoors))), nameOfCase);
@@ -852,7 +874,7 @@ TEST(DiagramDoors, EveryCommandHasARow) {
         testing::IsEmpty());
 }
 
-/// What the lists hold already they do not take again: it would be owned twice.
+/// A plug is in no list of the diagram: its connector stands for it.
 TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
     Doors d;
     PWDiagramCardinalPlug* plug =
@@ -864,6 +886,7 @@ TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
     }
 }
 
+/// What the lists hold already they do not take again: it would be owned twice.
 TEST(TakingOver, WhatIsHeldAlreadyIsRefused) {
     Doors d;
     const int diagrams = d.own->numberOfDiagrams();
