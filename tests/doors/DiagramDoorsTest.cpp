@@ -19,7 +19,18 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
+#include "plotweave/diagram/shapes/PWDiagramFigure.h"
+#include "plotweave/diagram/shapes/PWDiagramImage.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -367,6 +378,349 @@ INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(regi
                          nameOfCase);
 INSTANTIATE_TEST_SUITE_P(Diagram, DoorTest, testing::ValuesIn(casesOf(registerDoors(kDiagramDoors))), nameOfCase);
 
+// Called on a diagram that a step took out or that was never added, or on a figure that a step took off the diagram or
+// that was never added to it: each refuses before anything changes, as for another model's object.
+
+constexpr PWStatus kNoDiagram = PWStatusDiagramNotExist;
+constexpr PWStatus kNoFigure = PWStatusDiagramObjectNotExist;
+constexpr bool kOnItself = false;
+constexpr PWColor kBlue = {0, 0, 1, 1};
+constexpr _PWRect kFrame = {{700, 700}, {300, 200}};
+
+/// A control attached to `own`, for the whole of `use`.
+template <class Use>
+PWStatus withOwnControl(Doors& d, Use use) {
+    PWViewer viewer;
+    viewer.setModel(d.own.get());
+    const PWStatus status = use(&viewer);
+    viewer.setModel(nullptr);
+    return status;
+}
+
+std::vector<_PWPoint>* somePoints() {
+    static std::vector<_PWPoint> points = {{100, 100}, {300, 200}};
+    return &points;
+}
+
+const std::vector<Door> kOnItselfDoors = {
+    // The diagram.
+    {"PWDiagram::cmdRename", kNoDiagram, [](Doors&, const Objects& s) { return s.diagram->cmdRename("zz"); },
+     kOnItself},
+    {"PWDiagram::cmdSetDiagramTableFont", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFont("Serif"); }, kOnItself},
+    {"PWDiagram::cmdSetDiagramTableFontSize", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFontSize(21); }, kOnItself},
+    {"PWDiagram::cmdSetDiagramTableFontNameAndSize", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFontNameAndSize("Serif", 21); }, kOnItself},
+    {"PWDiagram::cmdSetDiagramNotation", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramNotation(PWDiagramNotationUML); }, kOnItself},
+    {"PWDiagram::cmdSetBlackWhite", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetBlackWhite(true); }, kOnItself},
+    {"PWDiagram::cmdSetShowDBSchemaName", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetShowDBSchemaName(true); }, kOnItself},
+    {"PWDiagram::cmdSetShowViewRelations", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetShowViewRelations(false); }, kOnItself},
+    {"PWDiagram::cmdSetDiagramDimension", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdSetDiagramDimension({3, 2});
+     },
+     kOnItself},
+    // What acts on the selection, which is empty there, refuses all the same.
+    {"PWDiagram::cmdSetSelectedObjectsColor", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedObjectsColor(kBlue); }, kOnItself},
+    {"PWDiagram::cmdSetSelectedObjectsToDefaultColor", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedObjectsToDefaultColor(); }, kOnItself},
+    {"PWDiagram::cmdSetSelectedShapesBorderColor", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedShapesBorderColor(kBlue); }, kOnItself},
+    {"PWDiagram::cmdSetSelectedShapesBorderToDefaultColor", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedShapesBorderToDefaultColor(); }, kOnItself},
+    {"PWDiagram::cmdToggleBoldSelectedObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdToggleBoldSelectedObjects(); }, kOnItself},
+    {"PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramRelationAllVertices(); }, kOnItself},
+    {"PWDiagram::cmdDiagramObjectsSizeToFit", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDiagramObjectsSizeToFit(); }, kOnItself},
+    {"PWDiagram::cmdSelectedTableBaseAddRelatedObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSelectedTableBaseAddRelatedObjects(); }, kOnItself},
+    {"PWDiagram::cmdSendSelectedObjectsToBack", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdSendSelectedObjectsToBack(); }, kOnItself},
+    {"PWDiagram::cmdBringSelectedObjectsToFront", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdBringSelectedObjectsToFront(); }, kOnItself},
+    {"PWDiagram::cmdAlignSelectedObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdAlignSelectedObjects(PWObjectAlignLeft); }, kOnItself},
+    {"PWDiagram::cmdDistributeSelectedObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDistributeSelectedObjects(PWDirectionRight, 10); }, kOnItself},
+    {"PWDiagram::cmdDeleteSelectedDiagramObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramObjects(); }, kOnItself},
+    {"PWDiagram::cmdDeleteSelectedDiagramModelObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramModelObjects(); }, kOnItself},
+    {"PWDiagram::cmdAutoLayout", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdAutoLayout(false, false, -1, 1); }, kOnItself},
+    {"PWDiagram::cmdAutoLayoutSimple", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdAutoLayoutSimple(false, false, -1, 1); }, kOnItself},
+    {"PWDiagram::cmdRearrangeObjects", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdRearrangeObjects(false); }, kOnItself},
+    // Handed what would be its own, it refuses for itself first.
+    {"PWDiagram::cmdDeleteDiagramObjects", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         const PWDiagram::Objects none;
+         return s.diagram->cmdDeleteDiagramObjects(&none);
+     },
+     kOnItself},
+    {"PWDiagram::cmdDeleteDiagramObject", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDeleteDiagramObject(nullptr); }, kOnItself},
+    {"PWDiagram::cmdCreateDiagramViewRelation", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramViewRelation(nullptr, nullptr, nullptr); },
+     kOnItself},
+    {"PWDiagram::cmdUpdateDiagramViewRelation", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdUpdateDiagramViewRelation(nullptr); }, kOnItself},
+    {"PWDiagram::cmdCreateDiagramTable", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramTable(nullptr, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramView", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramView(nullptr, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramTableFromModelTable", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         return s.diagram->cmdCreateDiagramTableFromModelTable(nullptr, d.mine.table, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramViewFromModelView", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         return s.diagram->cmdCreateDiagramViewFromModelView(nullptr, d.mine.view, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramNote", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramNote(nullptr, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramLabel", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramLabel(nullptr, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramShape", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramShape(nullptr, {10, 10}, PWDiagramShapeTypeRectangle);
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramLayer", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramLayer(nullptr, kFrame); }, kOnItself},
+    {"PWDiagram::cmdCreateDiagramLine", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramLine(nullptr, somePoints()); }, kOnItself},
+    {"PWDiagram::cmdCreateDiagramArrow", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramArrow(nullptr, somePoints()); }, kOnItself},
+    // Before it asks the host for a file.
+    {"PWDiagram::cmdCreateDiagramImage", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramImage(nullptr, {10, 10});
+     },
+     kOnItself},
+    {"PWDiagram::cmdCreateDiagramImageFromFile", kNoDiagram,
+     [](Doors&, const Objects& s) {
+         return s.diagram->cmdCreateDiagramImageFromFile(nullptr, {10, 10}, "/nonexistent.png");
+     },
+     kOnItself},
+
+    // Any figure. A box's name is its table's, which must keep it.
+    {"PWDiagramObject::cmdRenameDiagramObject", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdRenameDiagramObject("zz"); }, kOnItself},
+    {"PWDiagramObject::cmdSetObjectColor", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdSetObjectColor(kBlue); }, kOnItself},
+    {"PWDiagramObject::cmdSetBold", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdSetBold(true); }, kOnItself},
+    {"PWDiagramObject::cmdSetOpacity", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdSetOpacity(0.5); }, kOnItself},
+    {"PWDiagramObject::cmdSetVisible", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.label->cmdSetVisible(false); }, kOnItself},
+    {"PWDiagramObject::cmdSetObjectRect", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdSetObjectRect(kFrame); }, kOnItself},
+    // These two change nothing of a kind that has nothing to fit, but refuse a figure that is not there.
+    {"PWDiagramObject::cmdSizeToFit", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdSizeToFit(); }, kOnItself},
+    {"PWDiagramObject::cmdResetAspectRatio", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.label->cmdResetAspectRatio(); }, kOnItself},
+
+    // Boxes, whose commands change their table or view too.
+    {"PWDiagramTableBase::cmdSetObjectRect", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdSetObjectRect(kFrame); }, kOnItself},
+    {"PWDiagramTableBase::cmdSizeToFit", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.viewBox->cmdSizeToFit(); }, kOnItself},
+    {"PWDiagramTableBase::cmdExpandColumns", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdExpandColumns(); }, kOnItself},
+    {"PWDiagramTable::cmdSizeToDisplay", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdSizeToDisplay(); }, kOnItself},
+    {"PWDiagramTable::cmdAddRelatedObjects", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdAddRelatedObjects(); }, kOnItself},
+    {"PWDiagramTable::cmdSetDBSchema", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.box->cmdSetDBSchema("elsewhere"); }, kOnItself},
+    {"PWDiagramTable::cmdInsertField", kNoFigure,
+     [](Doors& d, const Objects& s) {
+         return withOwnControl(d, [&](PWControl* control) { return s.figures.box->cmdInsertField(control, 0); });
+     },
+     kOnItself},
+    {"PWDiagramTable::cmdAddField", kNoFigure,
+     [](Doors& d, const Objects& s) {
+         return withOwnControl(d, [&](PWControl* control) { return s.figures.box->cmdAddField(control); });
+     },
+     kOnItself},
+    {"PWDiagramView::cmdAddRelatedObjects", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.viewBox->cmdAddRelatedObjects(); }, kOnItself},
+    {"PWDiagramView::cmdSetDBSchema", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.viewBox->cmdSetDBSchema("elsewhere"); }, kOnItself},
+
+    // Connectors, and a relation's end which changes the relation.
+    {"PWDiagramRelationBase::cmdAddVertice", kNoFigure,
+     [](Doors&, const Objects& s) {
+         return s.figures.connector->cmdAddVertice({1400, 400}, 1);
+     },
+     kOnItself},
+    {"PWDiagramRelationBase::cmdDeleteVertice", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.connector->cmdDeleteVertice(0); }, kOnItself},
+    {"PWDiagramRelationBase::cmdDeleteAllMiddleVertices", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.connector->cmdDeleteAllMiddleVertices(); }, kOnItself},
+    {"PWDiagramRelationBase::cmdOffset", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.connector->cmdOffset(5, 5); }, kOnItself},
+    {"PWDiagramRelation::cmdSetCardinality", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.connector->cmdSetCardinality(true, PWCardinalityMany); },
+     kOnItself},
+    {"PWDiagramViewRelation::cmdSetCardinality", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.viewConnector->cmdSetCardinality(true, PWCardinalityMany); },
+     kOnItself},
+
+    // Shapes.
+    {"PWDiagramShape::cmdSetShapeBorderColor", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdSetShapeBorderColor(kBlue); }, kOnItself},
+    {"PWDiagramFigure::cmdResetAspectRatio", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.shape->cmdResetAspectRatio(); }, kOnItself},
+    {"PWDiagramLine::cmdAddVertex", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdAddVertex({1250, 925}); }, kOnItself},
+    {"PWDiagramLine::cmdDeleteVertex", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdDeleteVertex({1200, 900}); }, kOnItself},
+    {"PWDiagramLine::cmdDeleteAllVertices", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdDeleteAllVertices(); }, kOnItself},
+    {"PWDiagramLine::cmdSetLineDashStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineDashStyle(PWLineDashStyleDash); }, kOnItself},
+    {"PWDiagramLine::cmdSetLineCapStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineCapStyle(PWLineCapStyleRound); }, kOnItself},
+    {"PWDiagramLine::cmdSetLineJoinStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineJoinStyle(PWLineJoinStyleBevel); }, kOnItself},
+    {"PWDiagramArrow::cmdSetBeginArrowStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.arrow->cmdSetBeginArrowStyle(PWArrowStyleOpen); }, kOnItself},
+    {"PWDiagramArrow::cmdSetEndArrowStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.arrow->cmdSetEndArrowStyle(PWArrowStyleOpen); }, kOnItself},
+    {"PWDiagramImage::cmdResetSize", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.image->cmdResetSize(); }, kOnItself},
+    {"PWDiagramImage::cmdResetAspectRatio", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.image->cmdResetAspectRatio(); }, kOnItself},
+    {"PWDiagramLayer::cmdSetFont", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFont("Serif", 21); }, kOnItself},
+    {"PWDiagramLayer::cmdSetFontName", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontName("Serif"); }, kOnItself},
+    {"PWDiagramLayer::cmdSetFontSize", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontSize(21); }, kOnItself},
+    {"PWDiagramLayer::cmdSetFontColor", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontColor(kBlue); }, kOnItself},
+    {"PWDiagramLayer::cmdSizeToFit", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.layer->cmdSizeToFit(); }, kOnItself},
+
+    // Texts. A linked name's text is its connector's name.
+    {"PWDiagramLinkedName::cmdSetNoteText", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.linkedName->cmdSetNoteText("zz"); }, kOnItself},
+    {"PWDiagramNote::cmdSetNoteText", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetNoteText("zz"); }, kOnItself},
+    {"PWDiagramNote::cmdSetNoteStyle", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetNoteStyle(PWNoteStyleLabel); }, kOnItself},
+    {"PWDiagramNote::cmdSetFont", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFont("Serif", 21); }, kOnItself},
+    {"PWDiagramNote::cmdSetFontName", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontName("Serif"); }, kOnItself},
+    {"PWDiagramNote::cmdSetFontSize", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontSize(21); }, kOnItself},
+    {"PWDiagramNote::cmdSetFontColor", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontColor(kBlue); }, kOnItself},
+    {"PWDiagramNote::cmdSetFontBold", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontBold(true); }, kOnItself},
+    {"PWDiagramNote::cmdSetFontItalic", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontItalic(true); }, kOnItself},
+    {"PWDiagramNote::cmdSetObjectRect", kNoFigure,
+     [](Doors&, const Objects& s) { return s.figures.note->cmdSetObjectRect(kFrame); }, kOnItself},
+    {"PWDiagramNote::cmdSizeToFit", kNoFigure, [](Doors&, const Objects& s) { return s.figures.note->cmdSizeToFit(); },
+     kOnItself},
+
+    // The layouts that a diagram hands out run on it as its own commands do.
+    {"PWAutoLayoutSimple::cmdAutoLayout", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->getSimpleLayout()->cmdAutoLayout(true, false, -1, -1); },
+     kOnItself},
+    {"PWAutoLayoutOGDF::cmdAutoLayout", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->getOgdfLayout()->cmdAutoLayout(true, false, -1, -1); },
+     kOnItself},
+
+    // Pasting a diagram's record into one that the model does not hold makes no boxes and records no step.
+    {"PWDiagram::paste", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         GDiagram record;
+         EXPECT_EQ(d.mine.diagram->save(&record), PWStatusSuccess);
+         d.own->succeed();
+         const int objects = s.diagram->numberOfDiagramObjects();
+         s.diagram->paste(&record, nullptr, 0, {-1, -1}, nullptr);
+         EXPECT_EQ(s.diagram->numberOfDiagramObjects(), objects);
+         return d.own->getLastStatus();
+     },
+     kOnItself},
+
+    // A key that moves the selection moves nothing on a diagram that the model does not hold.
+    {"PWDiagram::keyDown", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         PWDiagramNote* note = nullptr;
+         EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Moved"), PWStatusSuccess);
+         s.diagram->selectObject(note);
+         const _PWRect frame = note->getRect();
+         const PWStatus status = withOwnControl(d, [&](PWControl* control) {
+             _PWEvent event = PWNewEvent(control);
+             event.type = PWEventKeyDown;
+             event.key = PWKeyRight;
+             d.own->succeed();
+             s.diagram->keyDown(event);
+             event.type = PWEventKeyUp;
+             s.diagram->keyUp(event);
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(note->getRect(), frame);
+         return status;
+     },
+     kOnItself},
+
+    // Nor does dragging it with the pointer: the move would be a step in this model's history.
+    {"PWDiagram::mouseDown", kNoDiagram,
+     [](Doors& d, const Objects& s) {
+         PWDiagramNote* note = nullptr;
+         EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Dragged"), PWStatusSuccess);
+         const _PWRect frame = note->getRect();
+         const PWStatus status = withOwnControl(d, [&](PWControl* control) {
+             const _PWPoint from = control->sheetToControl(frame.origin + _PWPoint{5, 5});
+             d.own->succeed();
+             s.diagram->mouseDown({.control = control, .type = PWEventLeftMouseDown, .point = from});
+             for (const int step : {20, 40, 60}) {
+                 s.diagram->mouseMove(
+                     {.control = control, .type = PWEventLeftMouseDragged, .point = from + _PWPoint{step, step}});
+             }
+             s.diagram->mouseUp({.control = control, .type = PWEventLeftMouseUp, .point = from + _PWPoint{60, 60}});
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(note->getRect(), frame);
+         return status;
+     },
+     kOnItself},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnItself, DoorTest, testing::ValuesIn(casesOf(registerDoors(kOnItselfDoors))), nameOfCase);
+
 /// The cases of `doors` for the strangers that they refuse; the others are theirs to accept.
 std::vector<DoorCase> casesFor(const std::vector<Door>& doors, std::initializer_list<Stranger> strangers) {
     std::vector<DoorCase> cases;
@@ -414,25 +768,33 @@ INSTANTIATE_TEST_SUITE_P(DiagramList, DoorTest,
                          testing::ValuesIn(casesFor(kDiagramListDoors, {Stranger::Foreign, Stranger::TakenOut})),
                          nameOfCase);
 
-// What takes an object over, or is told of one, is handed another model's, which it must not own or file as well.
+// What takes an object over, or is told of one, is handed another model's, which it must not own or file as well; what
+// takes one over is also handed one that a step took out and holds.
+
+const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
+const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
 const std::vector<Door> kTakingOverDoors = {
     {"PWModel::addDiagram", PWStatusDiagramNotExist,
-     [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }},
+     [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }, true, kHeld},
     {"PWDiagram::insertDiagramObject", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
+         if (&s == &d.takenOut) return d.mine.diagram->insertDiagramObject(s.figures.box, 0);
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->insertDiagramObject(box, 0); });
-     }},
+     },
+     true, kHeld},
     {"PWDiagram::connectorBoxesDidChange", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
                                                            : nullptr);
          return d.own->getLastStatus();
-     }},
+     },
+     true, kHandedOver},
     {"PWDiagram::cmdDeleteDiagramObjects(list)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr);
-     }},
+     },
+     true, kHandedOver},
     {"PWModel::addControl", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) {
@@ -440,11 +802,49 @@ const std::vector<Door> kTakingOverDoors = {
              EXPECT_EQ(d.own->getControls().size(), 0u);
              return d.own->getLastStatus();
          });
-     }},
+     },
+     true, kHandedOver},
 };
 
-INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest,
-                         testing::ValuesIn(casesFor(kTakingOverDoors, {Stranger::Null, Stranger::Foreign})),
+INSTANTIATE_TEST_SUITE_P(TakingOver, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTakingOverDoors))), nameOfCase);
+
+// Finding boxes shows none in no control, which is no fault; a control that is not attached to the model is.
+
+/// Filters with `own`'s control, so that there are results to step through with the stranger's.
+template <class Step>
+PWStatus stepThroughFound(Doors& d, const Objects& s, Step step) {
+    withOwnControl(d, [&](PWControl* control) {
+        d.mine.diagram->filterObject(control, "o", PWFilterContains);
+        return PWStatusSuccess;
+    });
+    const PWDiagram::Objects selected = d.mine.diagram->getSelectedDiagramObjects();
+    d.own->succeed();
+    const PWStatus status = withControl(d, s, [&](PWControl* control) {
+        (d.mine.diagram->*step)(control);
+        return d.own->getLastStatus();
+    });
+    EXPECT_EQ(d.mine.diagram->getSelectedDiagramObjects(), selected);
+    return status;
+}
+
+const std::vector<Door> kFilterDoors = {
+    {"PWDiagram::filterObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         return withControl(d, s, [&](PWControl* control) {
+             d.mine.diagram->filterObject(control, "o", PWFilterContains);
+             EXPECT_FALSE(d.mine.diagram->getIsFiltering());
+             return d.own->getLastStatus();
+         });
+     }},
+    {"PWDiagram::nextFilteredObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::nextFilteredObject); }},
+    {"PWDiagram::previousFilteredObject", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::previousFilteredObject); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filter, DoorTest,
+                         testing::ValuesIn(casesFor(kFilterDoors,
+                                                    {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
                          nameOfCase);
 
 /// Every edit of a designer that is handed one of the designed object's children is a door of the tables above.
@@ -455,16 +855,35 @@ TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
     }
 }
 
-/// Every command of the diagrams' headers that is handed a model or diagram object, a list of them or a control (not an
-/// out-pointer) is a door of the tables above.
-TEST(DiagramDoors, EveryCommandHandedAnObjectHasARow) {
-    const std::vector<std::string> doors = namesOfDoors();
-    std::vector<std::string> missing;
-    for (const std::string& name :
-         publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")) {
-        if (std::find(doors.begin(), doors.end(), name) == doors.end()) missing.push_back(name);
+/// Every command of the diagrams' headers has a row called on a stranger, and every one that is handed a model or
+/// diagram object, a list of them or a control (not an out-pointer) also one that hands it a stranger.
+TEST(DiagramDoors, EveryCommandHasARow) {
+    const auto missingFrom = [](const std::vector<std::string>& doors, const std::vector<std::string>& commands) {
+        std::vector<std::string> missing;
+        for (const std::string& name : commands) {
+            if (std::find(doors.begin(), doors.end(), name) == doors.end()) missing.push_back(name);
+        }
+        return missing;
+    };
+    EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("diagram")), testing::IsEmpty());
+    // The layouts' commands change the diagram that hands them out.
+    EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("layout")), testing::IsEmpty());
+    EXPECT_THAT(
+        missingFrom(namesOfDoors(),
+                    publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")),
+        testing::IsEmpty());
+}
+
+/// A plug is in no list of the diagram: its connector stands for it.
+TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {
+    Doors d;
+    PWDiagramCardinalPlug* plug =
+        d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation)->getSourceCardinalPlug();
+    EXPECT_EQ(plug->cmdSetOpacity(0.5), PWStatusSuccess);
+    for (const Objects* strangers : {&d.takenOut, &d.neverAdded}) {
+        EXPECT_EQ(strangers->figures.connector->getSourceCardinalPlug()->cmdSetOpacity(0.5),
+                  PWStatusDiagramObjectNotExist);
     }
-    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// What the lists hold already they do not take again: it would be owned twice.

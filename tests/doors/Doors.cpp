@@ -9,6 +9,18 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
+#include "plotweave/diagram/shapes/PWDiagramFigure.h"
+#include "plotweave/diagram/shapes/PWDiagramImage.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/text/PWDiagramLabel.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -22,6 +34,8 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/Picture.h"
+#include "support/TempFolder.h"
 
 namespace plotweave::test {
 namespace {
@@ -58,6 +72,49 @@ Objects takeOut(PWModel& model, const Design& design, PWModelTable* live) {
     EXPECT_EQ(model.cmdCreateDiagram(&objects.diagram), PWStatusSuccess);
     EXPECT_EQ(model.cmdDeleteDiagram(objects.diagram), PWStatusSuccess);
     return objects;
+}
+
+/// A small picture, as a file holds it.
+std::string pictureBytes() {
+    const TempFolder folder;
+    Picture({8, 8}, {1, 0, 0, 1}).savePNG(folder.file("picture.png"));
+    return readFile(folder.file("picture.png"));
+}
+
+/// One figure of each kind on `diagram`, then taken off it by one step. The boxes show tables of their own, which stay.
+Figures takeOffFigures(PWModel& model, PWDiagram& diagram) {
+    Figures f;
+    PWModelTable* child = nullptr;
+    PWModelTable* parent = nullptr;
+    PWModelView* view = nullptr;
+    PWModelRelation* relation = nullptr;
+    PWDiagramTable* parentBox = nullptr;
+    std::vector<_PWPoint> points = {{1200, 900}, {1300, 950}};
+    EXPECT_EQ(model.createModelTable(&child, "figure_child"), PWStatusSuccess);
+    EXPECT_EQ(model.createModelTable(&parent, "figure_parent"), PWStatusSuccess);
+    EXPECT_EQ(model.createModelView(&view, "figure_view"), PWStatusSuccess);
+    diagram.createDiagramTableFromModelTable(&f.box, nullptr, child, {1200, 100}, true, true);
+    diagram.createDiagramTableFromModelTable(&parentBox, nullptr, parent, {1600, 100}, true, true);
+    model.createModelAndDiagramRelations(&relation, "fk_figures", nullptr, child, parent, false, nullptr);
+    f.connector = diagram.findDiagramRelationByModelRelation(relation);
+    f.linkedName = f.connector->getLinkedName();
+    diagram.createDiagramViewFromModelView(&f.viewBox, nullptr, view, {1200, 500}, true);
+    diagram.createDiagramViewRelation(&f.viewConnector, f.viewBox, f.box);
+    diagram.createDiagramNote(&f.note, {1600, 500}, "Note");
+    diagram.createDiagramLabel(&f.label, {1600, 600}, "Label");
+    diagram.createDiagramShape(&f.shape, {1600, 700}, "Figure", PWDiagramShapeTypeRectangle);
+    diagram.createDiagramLayer(&f.layer, {{1150, 50}, {800, 800}}, "Layer");
+    diagram.createDiagramLine(&f.line, &points, "Line");
+    diagram.createDiagramArrow(&f.arrow, &points, "Arrow");
+    diagram.createDiagramImageFromStream(&f.image, {1600, 800}, "Picture", pictureBytes());
+    const PWDiagram::Objects leaving = {f.box, f.viewBox, f.note, f.label, f.shape, f.layer, f.line, f.arrow, f.image};
+    EXPECT_EQ(diagram.cmdDeleteDiagramObjects(&leaving), PWStatusSuccess);
+    for (const PWDiagramObject* object :
+         {static_cast<PWDiagramObject*>(f.connector), static_cast<PWDiagramObject*>(f.linkedName),
+          static_cast<PWDiagramObject*>(f.viewConnector)}) {
+        EXPECT_FALSE(diagram.containsObject(object));
+    }
+    return f;
 }
 
 /// The design in a schema of its own.
@@ -104,12 +161,45 @@ struct Doors::Keep {
         table->createModelRule(&objects.rule, "ru_loose");
         relation = std::make_unique<PWModelRelation>(&model, "fk_loose", table.get(), table.get());
         objects.relation = relation.get();
+
+        diagram = std::make_unique<PWDiagram>(&model, "loose_diagram");
+        objects.diagram = diagram.get();
+    }
+
+    /// Figures made for `on`, a diagram of the model that shows `drawn`, and never added to it.
+    void makeFigures(const Objects& drawn, PWDiagram& on, Figures& f) {
+        PWDiagramTable* source = on.findDiagramTableByModelTable(drawn.relation->getSourceTable());
+        PWDiagramTable* target = on.findDiagramTableByModelTable(drawn.relation->getTargetTable());
+        const std::vector<_PWPoint> points = {{900, 900}, {950, 950}};
+        f.box = keep(std::make_unique<PWDiagramTable>(drawn.table, &on, _PWPoint{900, 900}));
+        f.viewBox = keep(std::make_unique<PWDiagramView>(drawn.view, &on, _PWPoint{900, 900}));
+        f.connector = keep(std::make_unique<PWDiagramRelation>(drawn.relation, &on, source, target));
+        f.linkedName = f.connector->getLinkedName();
+        f.viewConnector =
+            keep(std::make_unique<PWDiagramViewRelation>(&on, on.findDiagramViewByModelView(drawn.view), source));
+        f.note = keep(std::make_unique<PWDiagramNote>(&on, _PWPoint{900, 900}, "Note"));
+        f.label = keep(std::make_unique<PWDiagramLabel>(&on, _PWPoint{900, 900}, "Label"));
+        f.shape = keep(std::make_unique<PWDiagramRectangle>(&on, _PWPoint{900, 900}, "Figure"));
+        f.layer = keep(std::make_unique<PWDiagramLayer>(&on, _PWRect{{900, 900}, {200, 200}}, "Layer"));
+        f.line = keep(std::make_unique<PWDiagramLine>(&on, &points, "Line"));
+        f.arrow = keep(std::make_unique<PWDiagramArrow>(&on, &points, "Arrow"));
+        f.image = keep(std::make_unique<PWDiagramImage>(&on, _PWPoint{900, 900}, "Picture", pictureBytes()));
+    }
+
+    /// Keeps the figure and its linked name, which the diagram would own.
+    template <class Figure>
+    Figure* keep(std::unique_ptr<Figure> figure) {
+        if (PWDiagramObject* name = figure->getLinkedName()) figures.emplace_back(name);
+        figures.emplace_back(figure.get());
+        return figure.release();
     }
 
     std::unique_ptr<PWModelTable> table;
     std::unique_ptr<PWModelView> view;
     std::unique_ptr<PWModelDBSchema> schema;
-    std::unique_ptr<PWModelRelation> relation;  // Last, as it points to the table.
+    std::unique_ptr<PWModelRelation> relation;  // After the table, as it points to it.
+    std::unique_ptr<PWDiagram> diagram;
+    std::vector<std::unique_ptr<PWDiagramObject>> figures;  // First, as they point to the diagram and the boxes.
 };
 
 Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(DatabaseTypePostgreSQL)) {
@@ -120,7 +210,9 @@ Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(Databas
     theirs = objectsOf(*other, theirDesign, "shop");
     theirs.diagram = drawAll(*other);
     takenOut = takeOut(*own, buildInSchema(*own, "old"), design.customer);
+    takenOut.figures = takeOffFigures(*own, *mine.diagram);
     m_keep = std::make_unique<Keep>(*own, neverAdded);
+    m_keep->makeFigures(mine, *mine.diagram, neverAdded.figures);
 }
 
 Doors::~Doors() = default;
@@ -182,7 +274,7 @@ std::vector<std::string> publicCommandNames(const char* folder, const char* taki
         while (std::getline(in, line)) {
             if (line.starts_with("public:") || line.starts_with("};")) hidden = false;
             if (line.starts_with("private:") || line.starts_with("protected:")) hidden = true;
-            if (hidden || line.find("PWStatus cmd") == std::string::npos) continue;
+            if (hidden || line.find("PWStatus cmd") == std::string::npos || line.ends_with("= 0;")) continue;
             if (!std::regex_search(line, handed)) continue;
             std::smatch match;
             if (std::regex_search(line, match, declaration))
@@ -192,9 +284,11 @@ std::vector<std::string> publicCommandNames(const char* folder, const char* taki
     return {names.begin(), names.end()};
 }
 
-std::vector<std::string> namesOfDoors() {
+std::vector<std::string> namesOfDoors(bool itself) {
     std::vector<std::string> names;
-    for (const Door* door : everyDoor()) names.emplace_back(door->name);
+    for (const Door* door : everyDoor()) {
+        if (!itself || !door->onArgument) names.emplace_back(door->name);
+    }
     return names;
 }
 

@@ -11,6 +11,18 @@
 #include "plotweave/base/PWStatus.h"
 
 class PWDiagram;
+class PWDiagramArrow;
+class PWDiagramImage;
+class PWDiagramLabel;
+class PWDiagramLayer;
+class PWDiagramLine;
+class PWDiagramLinkedName;
+class PWDiagramNote;
+class PWDiagramRelation;
+class PWDiagramShape;
+class PWDiagramTable;
+class PWDiagramView;
+class PWDiagramViewRelation;
 class PWModel;
 class PWModelCheck;
 class PWModelDBSchema;
@@ -27,6 +39,22 @@ class PWModelView;
 
 namespace plotweave::test {
 
+/// One object of each kind that stands on a diagram.
+struct Figures {
+    PWDiagramTable* box = nullptr;
+    PWDiagramView* viewBox = nullptr;
+    PWDiagramRelation* connector = nullptr;
+    PWDiagramViewRelation* viewConnector = nullptr;
+    PWDiagramLinkedName* linkedName = nullptr;  ///< The connector's.
+    PWDiagramNote* note = nullptr;
+    PWDiagramLabel* label = nullptr;
+    PWDiagramShape* shape = nullptr;
+    PWDiagramLayer* layer = nullptr;
+    PWDiagramLine* line = nullptr;
+    PWDiagramArrow* arrow = nullptr;
+    PWDiagramImage* image = nullptr;
+};
+
 /// One object of each kind that a public entry point may be handed or called on.
 struct Objects {
     PWModelDBSchema* schema = nullptr;
@@ -42,6 +70,8 @@ struct Objects {
     PWModelRelation* relation = nullptr;
     PWModelView* view = nullptr;
     PWDiagram* diagram = nullptr;
+    /// Of the strangers that a command is called on: on the active diagram, taken off it by a step or never added.
+    Figures figures;
 };
 
 /// What is handed to an entry point: none, another open model's, one that a step of this model took out, one of this
@@ -49,7 +79,7 @@ struct Objects {
 enum class Stranger { Null, Foreign, TakenOut, NeverAdded };
 
 /// Two open models with the same design, each drawn on an active diagram. `own` also holds the objects that its steps
-/// took out, and those built for it and never added (a never-added diagram is null).
+/// took out, and those built for it and never added.
 struct Doors {
     Doors();
     ~Doors();
@@ -94,12 +124,13 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
-/// The names of the registered doors.
-std::vector<std::string> namesOfDoors();
+/// The names of the registered doors; with `itself`, only of those called on the stranger.
+std::vector<std::string> namesOfDoors(bool itself = false);
 /// The sources of a folder of the library, wherever the test program runs from.
 std::filesystem::path libraryFolder(const char* folder);
 /// "Class::cmdName" for each command that the public headers of a folder of the library (such as "model") declare,
-/// each name once, to hold against `namesOfDoors`; only those whose declaration's first line matches `taking`.
+/// each name once, to hold against `namesOfDoors`; only those whose declaration's first line matches `taking`. An
+/// abstract declaration is no door: its overrides are.
 std::vector<std::string> publicCommandNames(const char* folder, const char* taking = "");
 
 }  // namespace plotweave::test

@@ -26,7 +26,8 @@
 namespace plotweave::test {
 namespace {
 
-/// A definition of one of this model's objects that names the stranger's column.
+/// A definition of one of this model's objects that names the stranger's column. The plain builders refuse that
+/// column, so `add` names it in an entry that first named one of the model's.
 template <class Object, class Add>
 PWStatus setNaming(Object* target, const PWModelField* column, PWStatus (Object::*set)(const Object*, CMDList*),
                    Add add) {
@@ -49,8 +50,8 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 
 /// Null names no column, and for a schema no schema.
 const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
-const std::vector<Stranger> kNone = {Stranger::Null};
-const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
+/// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
+const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 constexpr bool kItself = false;
 
 const std::vector<Door> kModelDoors = {
@@ -96,7 +97,7 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) {
          return d.own->cmdUpdateModelViews(s.table, {"customer", "shop", true});
      }},
-    // The plain builders: what the caller holds may become the model's, what another model holds may not.
+    // The plain builders: what the caller holds may become the model's, what another model or a step holds may not.
     {"PWModel::addModelObject", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->addModelObject(s.table); }, true, kHandedOver},
     {"PWModel::insertModelObject", PWStatusModelTableNotExist,
@@ -106,31 +107,27 @@ const std::vector<Door> kModelDoors = {
     {"PWModelTable::insertModelField", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->insertModelField(s.column, 0); }, true, kHandedOver},
 
-    // The plain builders of entries, given no column.
+    // The plain builders of entries, given a column that is not in their table's list.
     {"PWModelIndex::addModelIndexField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return built(d, d.mine.index->addModelIndexField(s.column)); }, true, kNone},
+     [](Doors& d, const Objects& s) { return built(d, d.mine.index->addModelIndexField(s.column)); }},
     {"PWModelUnique::addModelUniqueField", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return built(d, d.mine.unique->addModelUniqueField(s.column, PWModelFieldOrderNone, ""));
-     },
-     true, kNone},
+     }},
     {"PWModelExclude::addModelExcludeElement", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return built(d, d.mine.exclude->addModelExcludeElement(s.column, "=")); }, true,
-     kNone},
+     [](Doors& d, const Objects& s) { return built(d, d.mine.exclude->addModelExcludeElement(s.column, "=")); }},
     {"PWModelTrigger::addModelTriggerField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return built(d, d.mine.trigger->addModelTriggerField(s.column)); }, true, kNone},
+     [](Doors& d, const Objects& s) { return built(d, d.mine.trigger->addModelTriggerField(s.column)); }},
     {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.relation->addSourceField(s.column);
          d.mine.relation->addTargetField(s.column);
          return d.own->getLastStatus();
-     },
-     true, kNone},
+     }},
     {"PWModelPrimaryKey::setModelFieldPrimaryKey", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.table->getModelPrimaryKey()->setModelFieldPrimaryKey(s.column, 0, true);
-     },
-     true, kNone},
+     }},
 
     // A table, handed a child.
     {"PWModelTable::cmdDeleteModelField", PWStatusModelFieldNotExist,
@@ -165,44 +162,56 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.mine.view->cmdDeleteModelRule(s.rule); }},
 
     // A definition that names a column which the object's table does not hold.
-    {"PWModelPrimaryKey::cmdSetModelPrimaryKey", PWStatusModelFieldNotExist,
+    // A key takes only its table's columns, so one that names the stranger's is the key of the stranger's table; a
+    // deleted column is in no table's key.
+    {"PWModelPrimaryKey::cmdSetModelPrimaryKey",
+     PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(
-             d.mine.table->getModelPrimaryKey(), s.column, &PWModelPrimaryKey::cmdSetModelPrimaryKey,
-             [](PWModelPrimaryKey& key, PWModelField* column) { key.setModelFieldPrimaryKey(column, 0, true); });
+         const std::unique_ptr<PWModelPrimaryKey> definition(s.column->getModelTable()->getModelPrimaryKey()->copy());
+         definition->setModelFieldPrimaryKey(s.column, 0, true);
+         return d.mine.table->getModelPrimaryKey()->cmdSetModelPrimaryKey(definition.get(), nullptr);
      },
-     true, kNamedColumns},
+     true,
+     {Stranger::Foreign, Stranger::NeverAdded}},
     {"PWModelIndex::cmdSetModelIndex", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return setNaming(d.mine.index, s.column, &PWModelIndex::cmdSetModelIndex,
-                          [](PWModelIndex& index, PWModelField* column) { index.addModelIndexField(column); });
+                          [&](PWModelIndex& index, PWModelField* column) {
+                              index.addModelIndexField(d.mine.column)->setField(column);
+                          });
      },
      true, kNamedColumns},
     {"PWModelUnique::cmdSetModelUnique", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.unique, s.column, &PWModelUnique::cmdSetModelUnique,
-                          [](PWModelUnique& unique, PWModelField* column) {
-                              unique.addModelUniqueField(column, PWModelFieldOrderNone, "");
-                          });
+         return setNaming(
+             d.mine.unique, s.column, &PWModelUnique::cmdSetModelUnique,
+             [&](PWModelUnique& unique, PWModelField* column) {
+                 PWModelTable* table = d.mine.unique->getModelTable();
+                 unique.addModelUniqueField(table->modelFieldAtIndex(0), PWModelFieldOrderNone, "")->setField(column);
+             });
      },
      true, kNamedColumns},
     {"PWModelExclude::cmdSetModelExclude", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(
-             d.mine.exclude, s.column, &PWModelExclude::cmdSetModelExclude,
-             [](PWModelExclude& exclude, PWModelField* column) { exclude.addModelExcludeElement(column, "="); });
+         return setNaming(d.mine.exclude, s.column, &PWModelExclude::cmdSetModelExclude,
+                          [&](PWModelExclude& exclude, PWModelField* column) {
+                              exclude.addModelExcludeElement(d.mine.column, "=")->setField(column);
+                          });
      },
      true, kNamedColumns},
     {"PWModelTrigger::cmdSetModelTrigger", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return setNaming(d.mine.trigger, s.column, &PWModelTrigger::cmdSetModelTrigger,
-                          [](PWModelTrigger& trigger, PWModelField* column) { trigger.addModelTriggerField(column); });
+                          [&](PWModelTrigger& trigger, PWModelField* column) {
+                              PWModelTable* table = d.mine.trigger->getModelTable();
+                              trigger.addModelTriggerField(table->modelFieldAtIndex(0))->setField(column);
+                          });
      },
      true, kNamedColumns},
     {"PWModelRelation::cmdSetModelRelation", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return setNaming(d.mine.relation, s.column, &PWModelRelation::cmdSetModelRelation,
-                          [](PWModelRelation& relation, PWModelField* column) { relation.addSourceField(column); });
+                          [](PWModelRelation& relation, PWModelField* column) { relation.setSourceFields({column}); });
      },
      true, kNamedColumns},
 

@@ -196,6 +196,7 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
 
 PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                                  PWDiagramTableBase* target, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     PWDiagramViewRelation* connector = nullptr;
     if (auto status = createDiagramViewRelation(&connector, source, target); failed(status)) return status;
     record<CMDCreateDiagramViewRelation>(m_model, commands, connector);
@@ -205,6 +206,7 @@ PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PW
 }
 
 PWStatus PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (auto status = requireOwn(*this, viewBox); failed(status)) return status;
     const Boxes wanted = boxesReadBy(*m_contents, *viewBox->getModelView());
 

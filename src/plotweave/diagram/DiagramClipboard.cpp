@@ -15,6 +15,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -96,6 +97,7 @@ void PWDiagram::copy(GDiagram* record, CMDList* commands) {
 }
 
 void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWPoint point, PWControl* control) {
+    if (failed(requireInModel(*this))) return;
     clearObjectSelection();
     DiagramReader reader(*this, DiagramReader::Purpose::Paste);
     const PWStatus status = reader.read(*record);

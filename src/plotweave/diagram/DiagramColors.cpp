@@ -8,6 +8,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/Recording.h"
@@ -29,6 +30,7 @@ PWStatus link(PWDiagram& diagram, const CMDList& steps) {
 
 /// Without `color`, each object gets its default; one that has none keeps its colour.
 PWStatus setFillColors(PWDiagram& diagram, std::optional<PWColor> color) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     CMDList steps;
     for (PWDiagramObject* object :
          joined({diagram.getSelectedGroups(), diagram.getSelectedShapes(), diagram.getSelectedRelations()})) {
@@ -41,6 +43,7 @@ PWStatus setFillColors(PWDiagram& diagram, std::optional<PWColor> color) {
 }
 
 PWStatus setBorderColors(PWDiagram& diagram, std::optional<PWColor> color) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     CMDList steps;
     for (PWDiagramObject* object : diagram.getSelectedShapes()) {
         if (object->getObjectType() != PWDiagramObjectTypeShape) continue;

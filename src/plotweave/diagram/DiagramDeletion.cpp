@@ -62,6 +62,7 @@ PWStatus PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objec
 }
 
 PWStatus PWDiagram::cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (!objects) return requireOwn(*this, nullptr);
     // The caller may have passed one of the diagram's own lists.
     const Objects chosen = *objects;

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -112,6 +113,7 @@ bool PWDiagram::getIsFiltering() const {
 }
 
 void PWDiagram::filterObject(PWControl* control, const std::string& text, int flags) {
+    if (control && failed(requireOwn(*m_model, control))) return;
     if (text.empty()) {
         clearFilter(control);
     } else {
@@ -136,6 +138,7 @@ void PWDiagram::previousFilteredObject(PWControl* control) {
 }
 
 void PWDiagram::stepThroughFilter(PWControl* control, int step) {
+    if (control && failed(requireOwn(*m_model, control))) return;
     const DiagramFilter::Boxes& results = m_filter->results();
     if (results.empty()) return;
 

@@ -8,6 +8,7 @@
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -41,6 +42,7 @@ void PWDiagram::restoreName(const std::string& name) {
 }
 
 PWStatus PWDiagram::cmdRename(const char* name) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     for (const PWDiagram* other : m_model->getDiagrams()) {
         if (other != this && pwEqualStringsCS(other->m_name, name)) {
             return m_model->fail(PWStatusNameUsedByOtherObject, textOrEmpty(name));
@@ -120,6 +122,7 @@ void PWDiagram::invalidateDiagramObjects() {
 }
 
 PWStatus PWDiagram::cmdSetDiagramTableFont(const std::string& name) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const std::string oldName = m_tableFont;
     if (name.empty() || name == oldName) return PWStatusSuccess;
     setDiagramTableFont(name);
@@ -127,6 +130,7 @@ PWStatus PWDiagram::cmdSetDiagramTableFont(const std::string& name) {
 }
 
 PWStatus PWDiagram::cmdSetDiagramTableFontSize(int size) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const int oldSize = m_tableFontSize;
     if (size == oldSize) return PWStatusSuccess;
     if (auto status = setDiagramTableFontSize(size); failed(status)) return status;
@@ -134,6 +138,7 @@ PWStatus PWDiagram::cmdSetDiagramTableFontSize(int size) {
 }
 
 PWStatus PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string& requestedName, int size) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const std::string oldName = m_tableFont;
     const std::string& name = requestedName.empty() ? oldName : requestedName;
     const int oldSize = m_tableFontSize;
@@ -145,6 +150,7 @@ PWStatus PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string& request
 }
 
 PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWDiagramNotation oldNotation = m_notation;
     if (notation == oldNotation) return PWStatusSuccess;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
@@ -153,12 +159,14 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
 }
 
 PWStatus PWDiagram::cmdSetBlackWhite(bool blackWhite) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (blackWhite == m_blackWhite) return PWStatusSuccess;
     setBlackWhite(blackWhite);
     return record<CMDSetDiagramBlackWhite>(m_model, nullptr, this, blackWhite, !blackWhite);
 }
 
 PWStatus PWDiagram::cmdSetShowDBSchemaName(bool show, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (show == m_showDBSchemaName) return PWStatusSuccess;
     setShowDBSchemaName(show);
     record<CMDSetDiagramShowDBSchemaName>(m_model, commands, this, !show, show);
@@ -166,6 +174,7 @@ PWStatus PWDiagram::cmdSetShowDBSchemaName(bool show, CMDList* commands) {
 }
 
 PWStatus PWDiagram::cmdSetShowViewRelations(bool show, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (show == m_showViewRelations) return PWStatusSuccess;
     setShowViewRelations(show);
     return record<CMDSetDiagramShowViewRelations>(m_model, commands, this, !show, show);

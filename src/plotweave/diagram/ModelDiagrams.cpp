@@ -61,6 +61,7 @@ PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireNew(*this, diagram); failed(status)) return status;
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
+    diagram->m_inModel = true;
     for (PWControl* control : m_controls) addCoordinateMaps(control, diagram);
 
     notifyObjectListChanged({.kind = PWUpdateDiagramAdded, .diagram = diagram, .index = index});
@@ -75,6 +76,7 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
     if (auto status = requireOwn(*this, diagram); failed(status)) return status;
     const int index = indexOfDiagram(diagram);
     m_diagrams.items().erase(m_diagrams.items().begin() + index);
+    diagram->m_inModel = false;
     for (auto* maps : {&m_coordinateMaps, &m_previewCoordinateMaps}) {
         std::erase_if(*maps, [diagram](const PWCoordinateMap& map) { return map.diagram == diagram; });
     }

@@ -4,6 +4,7 @@
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -28,10 +29,12 @@ PWStatus recordAndFlush(Object* object, CMDList* commands, Arguments&&... argume
 }
 
 /// Changes one value through `setter` and records a `Command(object, oldValue, newValue)`, unless the value stays or
-/// the setter refuses it.
+/// the setter refuses it. The door of the `cmd` operations that are no more than that: it refuses an object that the
+/// model does not hold.
 template <class Command, class Object, class Setter, class Value>
 PWStatus changeValue(Object* object, Setter setter, Value oldValue, const Value& newValue,
                      CMDList* commands = nullptr) {
+    if (auto status = requireInModel(*object); failed(status)) return status;
     if (oldValue == newValue) return PWStatusSuccess;
     if (const PWStatus status = (object->*setter)(newValue); failed(status)) return status;
     return recordAndFlush<Command>(object, commands, oldValue, newValue);

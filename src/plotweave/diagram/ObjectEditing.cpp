@@ -9,6 +9,7 @@
 #include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/commands/FrameCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -30,6 +31,7 @@ PWStatus renameInto(CommandCollector& steps, PWDiagramObject* object, const std:
 }  // namespace
 
 PWStatus PWDiagramObject::cmdRenameDiagramObject(const std::string& name, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (m_objectType == PWDiagramObjectTypeLinkedName || name == getName()) return PWStatusSuccess;
 
     CommandCollector steps(getModel());
@@ -52,6 +54,7 @@ PWStatus PWDiagramObject::cmdSetBold(bool bold, CMDList* commands) {
 }
 
 PWStatus PWDiagramObject::cmdSetOpacity(double opacity, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const double oldOpacity = m_opacity;
     if (opacity == oldOpacity) return getModel()->succeed();
     setOpacity(opacity);
@@ -67,9 +70,9 @@ PWStatus PWDiagramObject::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
 }
 
 PWStatus PWDiagramObject::cmdSizeToFit(CMDList* /*commands*/) {
-    return PWStatusSuccess;
+    return requireInModel(*this);
 }
 
 PWStatus PWDiagramObject::cmdResetAspectRatio(CMDList* /*commands*/) {
-    return PWStatusSuccess;
+    return requireInModel(*this);
 }

@@ -3,10 +3,28 @@
 
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave {
+
+PWStatus requireInModel(const PWDiagram& diagram) {
+    return diagram.isInModel() ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireInModel(const PWDiagramObject& object) {
+    const PWDiagram& diagram = *object.getDiagram();
+    const auto listed = [&diagram](const PWDiagramObject* each) { return diagram.containsObject(each); };
+    // A plug is in no list: its connector stands for it.
+    const auto connectorListed = [&] {
+        const auto* plug = dynamic_cast<const PWDiagramCardinalPlug*>(&object);
+        return plug && listed(plug->getConnector());
+    };
+    const bool held = diagram.isInModel() && (listed(&object) || connectorListed());
+    return held ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
+}
 
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram) {
     return model.indexOfDiagram(diagram) >= 0 ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
@@ -21,12 +39,14 @@ PWStatus requireOwn(PWModel& model, const PWControl* control) {
 }
 
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram) {
-    const bool isNew = diagram && diagram->getModel() == &model && model.indexOfDiagram(diagram) < 0;
+    const bool isNew =
+        diagram && diagram->getModel() == &model && !diagram->isHeldByStep() && model.indexOfDiagram(diagram) < 0;
     return isNew ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
 }
 
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object) {
-    const bool isNew = object && object->getDiagram() == &diagram && !diagram.containsObject(object);
+    const bool isNew =
+        object && object->getDiagram() == &diagram && !object->isHeldByStep() && !diagram.containsObject(object);
     return isNew ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
 }
 

@@ -158,6 +158,11 @@ public:
     ~PWDiagram();
 
     PWModel* getModel() const { return m_model; }
+    /// Whether the model's list holds the diagram: not when a step took it out, nor when it was never added.
+    bool isInModel() const { return m_inModel; }
+    /// As `PWModelObject::isHeldByStep`: whether a step holds the diagram, which it took out of the model's list.
+    bool isHeldByStep() const { return m_heldByStep; }
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
     /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
     PWStatus rename(const char* name);
@@ -319,7 +324,8 @@ public:
     /// Drops the cached bitmaps of the shapes list.
     void invalidateDiagramObjects();
 
-    // Finding boxes by name. The first result is selected and shown in `control`.
+    // Finding boxes by name. The first result is selected and shown in `control`, which may be null; a control that is
+    // not attached to the model is refused, and nothing is found or shown.
 
     /// An empty text ends the filtering. `flags` are `PWFilterFlags`.
     void filterObject(PWControl* control, const std::string& text, int flags);
@@ -506,6 +512,7 @@ public:
 
 private:
     friend class PWDiagramObject;
+    friend class PWModel;
     friend class plotweave::DiagramReader;
 
     void selectionDidChange(PWDiagramObject* object);
@@ -552,6 +559,8 @@ private:
     bool m_showDBSchemaName = false;
     bool m_showViewRelations = true;
     bool m_skipPaint = false;
+    bool m_inModel = false;  ///< Kept by the model's list.
+    bool m_heldByStep = false;
 };
 
 /// The remainder of `value` by `step`. A negative value, and any value for a step of 0 or less, comes back unchanged.

@@ -61,6 +61,9 @@ public:
     // Identity.
 
     PWDiagram* getDiagram() const { return m_diagram; }
+    /// As `PWModelObject::isHeldByStep`: whether a step holds the object, which it took off its diagram.
+    bool isHeldByStep() const { return m_heldByStep; }
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     PWModel* getModel() const;
     /// The model's level; physical when there is no model.
     PWModelLevel getModelLevel() const;
@@ -276,6 +279,7 @@ private:
     bool m_selected = false;
     bool m_filtered = false;
     bool m_keepAspect = false;
+    bool m_heldByStep = false;
     std::int64_t m_zKey = 0;  ///< Orders the object within its list; see ObjectList.
     PWDiagramLinkedName* m_linkedName = nullptr;
     PWDiagramLayer* m_movingLayer = nullptr;

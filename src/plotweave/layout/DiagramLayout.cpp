@@ -6,6 +6,8 @@
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
 
+using namespace plotweave;
+
 PWAutoLayoutOGDF* PWDiagram::getOgdfLayout() {
     if (!m_graphLayout) m_graphLayout = std::make_shared<PWAutoLayoutOGDF>(this);
     return m_graphLayout.get();

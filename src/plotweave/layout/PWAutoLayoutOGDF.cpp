@@ -16,6 +16,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/layout/CMDAutoLayout.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -80,6 +81,7 @@ _PWPoint cornerOfSideBlock(_PWRect area) {
 }  // namespace
 
 PWStatus PWAutoLayoutOGDF::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) {
+    if (auto status = requireInModel(*m_diagram); failed(status)) return status;
     CommandCollector run(m_diagram->getModel());
     CMDAutoLayout& first = beginPass(run);
     if (sizeToFit) {

@@ -12,6 +12,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/layout/CMDAutoLayout.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -95,6 +96,7 @@ PWStatus PWAutoLayoutSimple::sizeObjectsToFit(CMDList* commands) {
 }
 
 PWStatus PWAutoLayoutSimple::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int /*runs*/) {
+    if (auto status = requireInModel(*m_diagram); failed(status)) return status;
     PWModel* model = m_diagram->getModel();
     const PWDiagram::Objects boxes = includedObjects(*this, *m_diagram);
     const auto grid =

@@ -59,8 +59,9 @@ PWStatus PWModel::addModelObject(PWModelObject* object) {
 PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
     if (!object) return fail(PWStatusModelTableNotExist);
     if (object->isInModel() && object->getModel() == this) return PWStatusSuccess;
-    // Only an object made for this model may become the model's: another's would be owned twice.
-    if (object->getModel() != this && isRegistryKind(object->getObjectType())) {
+    // Only an object made for this model may become the model's: another's would be owned twice, and so would one
+    // that a step took out.
+    if ((object->getModel() != this || object->isHeldByStep()) && isRegistryKind(object->getObjectType())) {
         return fail(missingStatus(object->getObjectType()));
     }
     switch (object->getObjectType()) {

@@ -70,6 +70,10 @@ PWStatus requireOwn(const PWModelObject& container, const PWModelObject* child, 
     return own ? PWStatusSuccess : refuse(container, missingStatus(kind));
 }
 
+bool isEntryColumn(const PWModelTable* table, const PWModelField* field) {
+    return field && (!table || field->getContainer() == table);
+}
+
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field) {
     return requireOwn(table, field, PWModelObjectTypeField);
 }

@@ -29,7 +29,12 @@ PWStatus missingStatus(PWModelObjectType kind);
 /// Records `status` in the model of `object`, or else of its outermost container, and returns it.
 PWStatus refuse(const PWModelObject& object, PWStatus status);
 
-/// What a builder of entries answers for a null column: null, with the refusal recorded.
+/// Whether a plain builder of `table`'s entries, keys or relations may name `field`: a column in the table's list,
+/// whether or not the model holds the table yet; for a definition of no table, any column. Never null, another
+/// table's column, or one that a step took out.
+bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
+
+/// What a builder of entries answers for a column that it may not name: null, with the refusal recorded.
 template <class Entry>
 Entry* refuseEntry(const PWModelObject& owner) {
     refuse(owner, missingStatus(PWModelObjectTypeField));
@@ -79,13 +84,19 @@ PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
 // The same for what a diagram door is handed; defined in diagram/. Null is refused like the rest, with
 // `PWStatusDiagramNotExist` for a diagram or a control and `PWStatusDiagramObjectNotExist` for an object.
 
+/// Success, not recorded, when the model holds the diagram: the door of a command called on it. A diagram that a step
+/// took out, or built and never added, is refused with `PWStatusDiagramNotExist`.
+PWStatus requireInModel(const PWDiagram& diagram);
+/// The same for an object on its diagram, which the model holds: `PWStatusDiagramObjectNotExist` for one that a step
+/// took off, one built and never added, and one on a diagram that the model does not hold.
+PWStatus requireInModel(const PWDiagramObject& object);
 /// A diagram in the model's list.
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
 /// An object in one of the diagram's lists.
 PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
 /// A control attached to the model.
 PWStatus requireOwn(PWModel& model, const PWControl* control);
-/// A diagram made for the model that is in no list of it, as one that the model is to take over.
+/// A diagram made for the model that is in no list of it, nor held by a step, as one that the model is to take over.
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
 /// The same for an object made for the diagram.
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);

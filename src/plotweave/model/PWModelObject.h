@@ -51,6 +51,11 @@ public:
     /// (a table holds its key outside any list). Constant time: it follows the containers up to the table, view,
     /// relation or schema.
     bool isInModel() const;
+    /// Whether a step of the history holds the object, which it took out: only that step puts it back, and no list
+    /// takes it from anyone else.
+    bool isHeldByStep() const { return m_heldByStep; }
+    /// For the steps that take objects out, as they take one over and hand it back.
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     PWModelObjectType getObjectType() const { return m_objectType; }
     /// The model's database type; -1 for an object without a model.
     DatabaseType getDatabaseType() const;
@@ -130,6 +135,7 @@ private:
     std::uint32_t m_indexRank = 0;  ///< Its order in the model's index, kept after it leaves for its return.
     bool m_indexed = false;         ///< Whether the model's index holds the object.
     bool m_syncSelected = true;
+    bool m_heldByStep = false;
     PWModelSyncStatus m_syncStatus{};
     /// Where the index filed the object's name, kept after it leaves as well: while `m_nameStamp` is the index's, the
     /// entry still stands and the object can come back to it without a search. Null once the name changes.

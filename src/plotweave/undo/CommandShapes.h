@@ -63,7 +63,9 @@ protected:
         : CMDBase(std::move(description), diagram),
           m_change(change),
           m_object(object),
-          m_owned(change == Presence::Removed ? object : nullptr) {}
+          m_owned(change == Presence::Removed ? object : nullptr) {
+        if (m_owned) hold(true);
+    }
 
     Object* object() const { return m_object; }
 
@@ -74,7 +76,11 @@ protected:
 private:
     bool putIn() {
         if (!m_owned) return true;
-        if (!attach()) return false;
+        hold(false);
+        if (!attach()) {
+            hold(true);
+            return false;
+        }
         static_cast<void>(m_owned.release());
         return true;
     }
@@ -83,7 +89,13 @@ private:
         if (m_owned) return true;
         if (!detach()) return false;
         m_owned.reset(m_object);
+        hold(true);
         return true;
+    }
+
+    /// Marks the object as the command's while it owns it, where its kind keeps that mark.
+    void hold(bool held) {
+        if constexpr (requires { m_object->setHeldByStep(held); }) m_object->setHeldByStep(held);
     }
 
     Presence m_change;

@@ -12,6 +12,7 @@
 #include "plotweave/diagram/commands/FrameCommands.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -67,6 +68,7 @@ PWStatus schemaWasSet(PWDiagramTableBase& box, PWStatus status) {
 }  // namespace
 
 PWStatus PWDiagramTableBase::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const _PWRect oldRect = m_rect;
     if (const PWStatus status = setRect(rect); failed(status) || m_rect == oldRect) return status;
 
@@ -105,6 +107,7 @@ PWStatus PWDiagramTable::cmdSizeToDisplay(CMDList* commands) {
 }
 
 PWStatus PWDiagramTableBase::cmdExpandColumns(CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     int height = heightForAllRows() + 2 * getInnerRectOffset();
     if (getModel()->getSnapToGrid()) height = PWSnapDimension(height);
     if (height <= PWHeight(m_rect)) return PWStatusSuccess;
@@ -112,6 +115,7 @@ PWStatus PWDiagramTableBase::cmdExpandColumns(CMDList* commands) {
 }
 
 PWStatus PWDiagramTable::cmdAddRelatedObjects() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     Cascade cascade(*this);
     for (const PWModelRelation* relation : getModel()->relationsOf(m_table)) {
         cascade.add(relation->getSourceTable() == m_table ? relation->getTargetTable() : relation->getSourceTable());
@@ -121,6 +125,7 @@ PWStatus PWDiagramTable::cmdAddRelatedObjects() {
 }
 
 PWStatus PWDiagramView::cmdAddRelatedObjects() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     Cascade cascade(*this);
     const auto addNamed = [&](const PWParsedObject& reference, const auto& objects) {
         for (auto* object : objects) {
@@ -145,9 +150,11 @@ void PWDiagramTable::createMissingDiagramRelations(CMDList* commands) {
 }
 
 PWStatus PWDiagramTable::cmdSetDBSchema(const char* schemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return schemaWasSet(*this, m_table->cmdSetModelDBSchema(schemaName, commands));
 }
 
 PWStatus PWDiagramView::cmdSetDBSchema(const char* schemaName, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return schemaWasSet(*this, m_view->cmdSetModelDBSchema(schemaName, commands));
 }

@@ -108,9 +108,9 @@ void PWDiagramTable::rollBackNewColumn() {
 }
 
 PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     // The new column opens its editor in the control, on this box.
     if (auto status = requireOwn(*getModel(), control); failed(status)) return status;
-    if (auto status = requireOwn(*getDiagram(), this); failed(status)) return status;
     // Whatever is pending, perhaps the creation of this very box, must not be taken back with the new column.
     m_editingNewColumn = false;
     linkEditCommands();

@@ -56,7 +56,10 @@ CMDCreateDiagramObject::~CMDCreateDiagramObject() = default;
 
 bool CMDCreateDiagramObject::Execute() {
     if (m_modelCommand) m_modelCommand->Execute();
-    for (auto& held : std::exchange(m_held, {})) m_activeDiagram->addDiagramObject(held.release());
+    for (auto& held : std::exchange(m_held, {})) {
+        held->setHeldByStep(false);
+        m_activeDiagram->addDiagramObject(held.release());
+    }
     for (const auto& companion : m_companions) companion->Execute();
     return true;
 }
@@ -67,7 +70,10 @@ bool CMDCreateDiagramObject::UnExecute() {
     }
     PWDiagramObject* name = m_object->getLinkedName();
     for (PWDiagramObject* object : {m_object, name}) {
-        if (object && !failed(m_activeDiagram->removeDiagramObject(object))) m_held.emplace_back(object);
+        if (object && !failed(m_activeDiagram->removeDiagramObject(object))) {
+            object->setHeldByStep(true);
+            m_held.emplace_back(object);
+        }
     }
     if (m_modelCommand) m_modelCommand->UnExecute();
     return true;
@@ -94,6 +100,7 @@ CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(Removals&& removals)
     : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()), m_removals(std::move(removals)) {
     describeWhenAsked();
+    for (const auto& [object, index] : m_removals) object->setHeldByStep(true);
 }
 
 CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
@@ -103,7 +110,10 @@ CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
 
 bool CMDDeleteDiagramObjects::Execute() {
     if (std::exchange(m_holding, true)) return true;
-    for (const auto& [object, index] : m_removals) object->getDiagram()->removeDiagramObject(object);
+    for (const auto& [object, index] : m_removals) {
+        object->getDiagram()->removeDiagramObject(object);
+        object->setHeldByStep(true);
+    }
     return true;
 }
 
@@ -114,6 +124,7 @@ std::string CMDDeleteDiagramObjects::makeDescription() {
 bool CMDDeleteDiagramObjects::UnExecute() {
     if (!std::exchange(m_holding, false)) return true;
     for (auto removal = m_removals.rbegin(); removal != m_removals.rend(); ++removal) {
+        removal->first->setHeldByStep(false);
         removal->first->getDiagram()->insertDiagramObject(removal->first, removal->second);
     }
     return true;

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -224,24 +225,28 @@ PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, CMDList* comma
 }
 
 PWStatus PWDiagramRelationBase::cmdAddVertice(_PWPoint point, int index) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
     insertVertice(point, index);
     return commitIfLinesDiffer(lines, nullptr);
 }
 
 PWStatus PWDiagramRelationBase::cmdDeleteVertice(int index) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
     deleteVertice(index);
     return commitIfLinesDiffer(lines, nullptr);
 }
 
 PWStatus PWDiagramRelationBase::cmdDeleteAllMiddleVertices(CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
     deleteAllMiddleVertices();
     return commitIfLinesDiffer(lines, commands);
 }
 
 PWStatus PWDiagramRelationBase::cmdOffset(int dx, int dy, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     saveOriginalVertices();
     offset(dx, dy);
     commitChange(commands);

@@ -13,6 +13,9 @@ class PWDiagramCardinalPlug : public PWDiagramObject {
 public:
     PWDiagramCardinalPlug(PWDiagram* diagram, PWDiagramRelationBase* connector, bool isSource);
 
+    /// The connector that the plug is part of, and that stands for it in the diagram's lists.
+    PWDiagramRelationBase* getConnector() const { return m_connector; }
+
     /// The side of the box that the end lies on. Without one the frame is empty: nothing is drawn or can be grabbed.
     PWDirection getPointingDirection() const { return m_direction; }
     /// `PWDirectionNone` asks for the side to be found from the end vertex, which is then pulled exactly onto it.

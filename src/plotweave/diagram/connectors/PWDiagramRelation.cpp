@@ -8,6 +8,7 @@
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/Cairo.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 
@@ -51,6 +52,7 @@ bool PWDiagramRelation::isValidTableCardinality() const {
 }
 
 PWStatus PWDiagramRelation::cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWStatus status = m_relation->cmdSetCardinality(sourceEnd, cardinality, commands);
     getDiagram()->flushDirtyRect();
     return status;

@@ -9,6 +9,7 @@
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/graphics/Cairo.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -41,6 +42,11 @@ double PWDiagramViewRelation::totalLength() const {
 void PWDiagramViewRelation::setPlugsVisible(bool visible) {
     getSourceCardinalPlug()->setVisible(visible);
     getTargetCardinalPlug()->setVisible(visible);
+}
+
+PWStatus PWDiagramViewRelation::cmdSetCardinality(bool /*sourceEnd*/, PWCardinality /*cardinality*/,
+                                                  CMDList* /*commands*/) {
+    return requireInModel(*this);
 }
 
 PWStatus PWDiagramViewRelation::setVisible(bool visible) {

@@ -25,10 +25,8 @@ public:
     PWCardinality getSourceTableCardinality() const override { return PWCardinalityNone; }
     PWCardinality getTargetTableCardinality() const override { return PWCardinalityNone; }
     bool isValidTableCardinality() const override { return true; }
-    PWStatus cmdSetCardinality(bool /*sourceEnd*/, PWCardinality /*cardinality*/,
-                               CMDList* /*commands*/ = nullptr) override {
-        return PWStatusSuccess;
-    }
+    /// Changes nothing: a view's connector has no cardinality.
+    PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands = nullptr) override;
 
     void highlightRelationFields() override {}
     std::unique_ptr<CMDBase> makeChangeOfVertices(VertexList&& saved, plotweave::Described described) override;

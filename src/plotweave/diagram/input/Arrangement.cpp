@@ -13,6 +13,7 @@
 #include "plotweave/diagram/commands/ReorderCommand.h"
 #include "plotweave/diagram/input/MoveTransaction.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -24,6 +25,7 @@ using Objects = PWDiagram::Objects;
 using Shifts = std::vector<MoveTransaction::Shift>;
 
 PWStatus reorderSelection(PWDiagram& diagram, bool toFront, const char* macroKey) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     Objects objects = diagram.getSelectedGroups();
     if (objects.empty()) objects = diagram.getSelectedShapes();
     // Each goes to the very end, so the one that is to stand there goes last.
@@ -160,6 +162,7 @@ PWStatus PWDiagram::cmdBringSelectedObjectsToFront() {
 }
 
 PWStatus PWDiagram::cmdAlignSelectedObjects(PWObjectAlignDirection direction) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const Objects objects = objectsToArrange(*this);
     if (objects.size() < 2 || direction < PWObjectAlignLeft || direction > PWObjectAlignBottom) return PWStatusSuccess;
     cancelObjectDrag();
@@ -174,6 +177,7 @@ PWStatus PWDiagram::cmdAlignSelectedObjects(PWObjectAlignDirection direction) {
 }
 
 PWStatus PWDiagram::cmdDistributeSelectedObjects(PWDirection direction, int spacing) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     Objects objects = objectsToArrange(*this);
     if (objects.size() < 2 || direction < PWDirectionDown || direction > PWDirectionRight) return PWStatusSuccess;
     cancelObjectDrag();

@@ -37,6 +37,7 @@ PWStatus recordCreation(PWStatus status, Object* made, Object** out, CMDList* co
 /// Runs one of the diagram's plain creators with `arguments`, and links the creation.
 template <class Object, class Creator, class... Arguments>
 PWStatus createAndLink(PWDiagram& diagram, Object** out, Creator create, const Arguments&... arguments) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     Object* made = nullptr;
     const PWStatus status = (diagram.*create)(&made, arguments...);
     return recordCreation(status, made, out, nullptr);
@@ -45,6 +46,7 @@ PWStatus createAndLink(PWDiagram& diagram, Object** out, Creator create, const A
 /// A caller that asks for the note is about to edit it, and the end of that edit links the creation.
 template <class Note, class Creator>
 PWStatus createText(PWDiagram& diagram, Note** out, Creator create, _PWPoint origin, PWDiagramObjectType type) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     Note* note = nullptr;
     CMDList pending;
     const PWStatus status = (diagram.*create)(&note, origin, diagram.getNewDiagramObjectName(type));
@@ -87,12 +89,14 @@ PWStatus createOnSheet(PWDiagram& diagram, Shape** out, Creator create, const st
 // A box is refused only to a model object that has one, so these two never have to take the new object back.
 
 PWStatus PWDiagram::cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     PWModelTable* table = nullptr;
     if (auto status = m_model->createModelTable(&table, m_model->getNewTableName("")); failed(status)) return status;
     return createBox(*this, out, table, true, origin, commands);
 }
 
 PWStatus PWDiagram::cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     PWModelView* view = nullptr;
     if (auto status = m_model->createModelView(&view, m_model->getNewViewName("")); failed(status)) return status;
     return createBox(*this, out, view, true, origin, commands);
@@ -100,12 +104,14 @@ PWStatus PWDiagram::cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, C
 
 PWStatus PWDiagram::cmdCreateDiagramTableFromModelTable(PWDiagramTable** out, PWModelTable* table, _PWPoint origin,
                                                         CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
     return createBox(*this, out, table, false, origin, commands);
 }
 
 PWStatus PWDiagram::cmdCreateDiagramViewFromModelView(PWDiagramView** out, PWModelView* view, _PWPoint origin,
                                                       CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
     return createBox(*this, out, view, false, origin, commands);
 }
@@ -136,6 +142,7 @@ PWStatus PWDiagram::cmdCreateDiagramArrow(PWDiagramArrow** out, std::vector<_PWP
 }
 
 PWStatus PWDiagram::cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     constexpr int kCancelled = -1;
     std::array<char, 4096> path{};
     int answer = 0;

@@ -12,6 +12,7 @@
 #include "plotweave/diagram/input/ArrowKeys.h"
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/PWMacroNotifier.h"
 
@@ -153,7 +154,8 @@ void passOn(PWDiagram& diagram, const PWDiagram::Objects& receivers, void (PWDia
 }  // namespace
 
 void PWDiagram::keyDown(_PWEvent event) {
-    if (event.control && event.type == PWEventKeyDown) {
+    // A key acts on the diagram as its commands do, which a diagram that the model does not hold refuses.
+    if (event.control && event.type == PWEventKeyDown && succeeded(requireInModel(*this))) {
         actOnKey(*this, event);
         const Objects receivers = getSelectedDiagramObjects();
         m_input->pressedKeys[event.key] = receivers;

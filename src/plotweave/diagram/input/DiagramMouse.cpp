@@ -12,6 +12,7 @@
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/graphics/Viewport.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/ModelAccess.h"
 
@@ -120,7 +121,9 @@ int PWDiagram::getArrayType(const PWDiagramObject* object) const {
 }
 
 void PWDiagram::mouseDown(_PWEvent event) {
-    if (!event.control) return;
+    // Every gesture starts here, and edits the diagram as its commands do, which one that the model does not hold
+    // refuses.
+    if (!event.control || failed(requireInModel(*this))) return;
     settleSelectGesture(*m_input, event);
     m_input->pressedObject = getUpperMostObjectAtPoint(event.getMousePoint());
     m_input->lastEvent = event;
@@ -165,7 +168,7 @@ void PWDiagram::mouseUp(_PWEvent event) {
 }
 
 void PWDiagram::mouseDoubleClick(_PWEvent event) {
-    if (!event.control) return;
+    if (!event.control || failed(requireInModel(*this))) return;
     settleSelectGesture(*m_input, event);
     PWDiagramObject* hit = getUpperMostObjectAtPoint(event.getMousePoint());
     m_input->pressedObject = hit;

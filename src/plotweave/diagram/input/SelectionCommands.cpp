@@ -9,6 +9,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/PWMacroNotifier.h"
@@ -23,6 +24,7 @@ namespace {
 template <class Change>
 PWStatus changeAllOrNone(PWDiagram& diagram, const PWDiagram::Objects& objects, const std::string& description,
                          Change change) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
     PWUndoManager& history = *diagram.getModel()->getUndoManager();
     PWStatus status = history.startMacro();
     if (failed(status)) return status;
@@ -53,6 +55,7 @@ int PWDiagram::getSelectedObjectsType() const {
 }
 
 PWStatus PWDiagram::cmdToggleBoldSelectedObjects() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const Objects objects = joined({getSelectedRelations(), getSelectedShapes()});
     const bool bold = !std::all_of(objects.begin(), objects.end(), [](const auto* each) { return each->getBold(); });
     CMDList steps;
@@ -61,6 +64,7 @@ PWStatus PWDiagram::cmdToggleBoldSelectedObjects() {
 }
 
 PWStatus PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     const PWMacroNotifier bracket(m_model);
     cancelObjectDrag();
     CommandCollector steps(m_model);
@@ -75,6 +79,7 @@ PWStatus PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices() {
 }
 
 PWStatus PWDiagram::cmdSetDiagramDimension(_PWSize pages) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     cancelObjectDrag();
     const _PWSize oldPages = m_sheetDimension;
     if (auto status = setSheetDimension(pages); failed(status)) return status;

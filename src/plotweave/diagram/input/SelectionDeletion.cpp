@@ -7,6 +7,7 @@
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -91,6 +92,7 @@ std::string subjectOf(const std::vector<PWModelRelation*>& relations, const std:
 }  // namespace
 
 PWStatus PWDiagram::cmdDeleteSelectedDiagramObjects() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     cancelObjectDrag();
     const Objects objects = joined({getSelectedShapes(), getSelectedGroups()});
     // Selected connectors stay, since they go only with their boxes, but lose their selection.
@@ -105,6 +107,7 @@ PWStatus PWDiagram::cmdDeleteSelectedDiagramObjects() {
 }
 
 PWStatus PWDiagram::cmdDeleteSelectedDiagramModelObjects() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     // With nothing to delete there is nothing to ask.
     if (!selectsWhatTheModelDeletes(*this) || !hostConfirms(*m_model, nullptr)) return PWStatusSuccess;
 

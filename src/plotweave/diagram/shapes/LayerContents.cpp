@@ -9,6 +9,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -62,6 +63,7 @@ void PWDiagramLayer::getRelatedShapes(Objects& out) const {
 }
 
 PWStatus PWDiagramLayer::cmdSizeToFit(CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     constexpr int kGap = 20;
     Objects contents;
     getRelatedObjects(contents);

@@ -8,6 +8,7 @@
 #include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -120,16 +121,19 @@ bool PWDiagramLine::deleteAllVertices() {
 }
 
 PWStatus PWDiagramLine::cmdAddVertex(_PWPoint point) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     saveOriginalVertices();
     return recordVertexEdit(addVertex(point));
 }
 
 PWStatus PWDiagramLine::cmdDeleteVertex(_PWPoint point) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     saveOriginalVertices();
     return recordVertexEdit(deleteVertex(point));
 }
 
 PWStatus PWDiagramLine::cmdDeleteAllVertices() {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     saveOriginalVertices();
     return recordVertexEdit(deleteAllVertices());
 }

@@ -5,6 +5,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -31,6 +32,7 @@ std::string PWDiagramLinkedName::getName() const {
 }
 
 PWStatus PWDiagramLinkedName::cmdSetNoteText(const std::string& text, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     return m_linkedObject ? m_linkedObject->cmdRenameDiagramObject(text, commands) : PWStatusSuccess;
 }
 

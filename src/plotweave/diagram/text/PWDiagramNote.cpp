@@ -10,6 +10,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/diagram/text/TextEdit.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/undo/CMDMacro.h"
 
 using namespace plotweave;
@@ -114,6 +115,7 @@ PWStatus PWDiagramNote::cmdSetFontItalic(bool italic) {
 }
 
 PWStatus PWDiagramNote::cmdSetFontStyle(bool bold, bool italic) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
     if (bold == m_font.bold && italic == m_font.italic) return getModel()->succeed();
     const bool wasBold = std::exchange(m_font.bold, bold);
     const bool wasItalic = std::exchange(m_font.italic, italic);

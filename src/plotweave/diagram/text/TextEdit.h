@@ -12,12 +12,14 @@ namespace plotweave {
 template <class Command, class Object, class Setter, class Value>
 PWStatus changeTextValue(Object* object, Setter setter, const Value& oldValue, const Value& newValue,
                          CMDList* commands = nullptr) {
+    if (auto status = requireInModel(*object); failed(status)) return status;
     if (oldValue == newValue) return object->getModel()->succeed();
     return changeValue<Command>(object, setter, oldValue, newValue, commands);
 }
 
 template <class Command, class Object>
 PWStatus changeFont(Object* object, const std::string& name, int size) {
+    if (auto status = requireInModel(*object); failed(status)) return status;
     const std::string oldName = object->getFontName();
     const int oldSize = object->getFontSize();
     if (name == oldName && size == oldSize) return object->getModel()->succeed();

@@ -89,15 +89,19 @@ CMDDeleteModelField::CMDDeleteModelField(PWModelTable* table, PWModelField* fiel
     : CMDMacro(commands, nullptr, describeChild("PWCMDDeleteModelField", table, field)),
       m_table(table),
       m_field(field),
-      m_position(position) {}
+      m_position(position) {
+    field->setHeldByStep(true);
+}
 
 bool CMDDeleteModelField::Execute() {
     m_table->retireModelField(m_field);
+    m_field->setHeldByStep(true);
     CMDMacro::Execute();
     return true;
 }
 
 bool CMDDeleteModelField::UnExecute() {
+    m_field->setHeldByStep(false);
     m_table->insertModelField(m_field, m_position);
     CMDMacro::UnExecute();
     return true;

@@ -56,7 +56,10 @@ RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int pos
       m_object(object),
       m_position(position),
       m_owned(change == Presence::Removed ? object : nullptr) {
-    if (change == Presence::Removed) describeWhenAsked();
+    if (change == Presence::Removed) {
+        object->setHeldByStep(true);
+        describeWhenAsked();
+    }
 }
 
 RegistryCommand::~RegistryCommand() {
@@ -84,13 +87,16 @@ bool RegistryCommand::UnExecute() {
 void RegistryCommand::setPresent(bool present) {
     PWModel& model = *m_object->getModel();
     if (present) {
-        if (m_owned) model.insertModelObject(m_owned.release(), m_position);
+        if (!m_owned) return;
+        m_owned->setHeldByStep(false);
+        model.insertModelObject(m_owned.release(), m_position);
         return;
     }
     if (m_owned) return;
     const int position = model.indexOfModelObject(m_object);
     if (succeeded(model.removeModelObject(m_object))) {
         m_owned.reset(m_object);
+        m_object->setHeldByStep(true);
         m_position = position;
     }
 }

@@ -25,7 +25,9 @@ PWModelExclude::PWModelExclude(PWModel* model, std::string name, PWModelTable* t
     : ConstraintOf(model, std::move(name), PWModelObjectTypeExclude, table), m_elements(this) {}
 
 PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* field, std::string op) {
-    if (!field) return plotweave::refuseEntry<PWModelExcludeElement>(*this);
+    if (!plotweave::isEntryColumn(getModelTable(), field)) {
+        return plotweave::refuseEntry<PWModelExcludeElement>(*this);
+    }
     PWModelExcludeElement* element = m_elements.add(this, field);
     element->setOperator(std::move(op));
     return element;

@@ -87,7 +87,8 @@ public:
     void setDeferred(bool value) { m_attributes.deferred = value; }
 
     // The elements in clause order; the constraint owns them.
-    // An index outside the list gives null, an absent entry the index -1.
+    // An index outside the list gives null, an absent entry the index -1. A column that is not in the table's list is
+    // refused as in `PWModelIndex::addModelIndexField`.
 
     PWModelExcludeElement* addModelExcludeElement(PWModelField* field, std::string op);
     PWModelExcludeElement* addModelExcludeElement(std::string expression, std::string op);

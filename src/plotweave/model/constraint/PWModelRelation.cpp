@@ -83,6 +83,14 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
     return succeed();
 }
 
+void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field) {
+    if (plotweave::isEntryColumn(table, field)) {
+        fields.push_back(field);
+    } else {
+        fail(PWStatusModelFieldNotExist);
+    }
+}
+
 void PWModelRelation::nameDidChange() {
     getModel()->notifyObjectListChanged({.kind = PWUpdateRelationRenamed, .parent = this});
     invalidateSurfaceInAllDiagrams();

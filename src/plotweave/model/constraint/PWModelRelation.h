@@ -60,14 +60,14 @@ public:
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
     void setSourceFields(std::vector<PWModelField*> fields) { m_attributes.sourceFields = std::move(fields); }
-    /// These two refuse a null column, and record that.
-    void addSourceField(PWModelField* field) { addField(m_attributes.sourceFields, field); }
+    /// These two refuse, and record, a column that is not in the list of the source or the target table.
+    void addSourceField(PWModelField* field) { addField(m_sourceTable, m_attributes.sourceFields, field); }
     void delSourceField(const PWModelField* field) { std::erase(m_attributes.sourceFields, field); }
 
     std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
     const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
     void setTargetFields(std::vector<PWModelField*> fields) { m_attributes.targetFields = std::move(fields); }
-    void addTargetField(PWModelField* field) { addField(m_attributes.targetFields, field); }
+    void addTargetField(PWModelField* field) { addField(m_targetTable, m_attributes.targetFields, field); }
     void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
 
     PWCardinality getSourceTableCardinality() const { return m_attributes.sourceTableCardinality; }
@@ -148,13 +148,7 @@ public:
     PWStatus recreateDiagramRelation(CMDList* commands);
 
 private:
-    void addField(std::vector<PWModelField*>& fields, PWModelField* field) {
-        if (field) {
-            fields.push_back(field);
-        } else {
-            fail(PWStatusModelFieldNotExist);
-        }
-    }
+    void addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field);
     void nameDidChange() override;
     void setTables(PWModelTable* source, PWModelTable* target);
 

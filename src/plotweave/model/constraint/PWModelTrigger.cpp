@@ -32,7 +32,8 @@ bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
 }
 
 PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
-    return field ? m_fields.add(this, field) : plotweave::refuseEntry<PWModelTriggerField>(*this);
+    if (!plotweave::isEntryColumn(getModelTable(), field)) return plotweave::refuseEntry<PWModelTriggerField>(*this);
+    return m_fields.add(this, field);
 }
 
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {

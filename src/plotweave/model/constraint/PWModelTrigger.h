@@ -152,7 +152,8 @@ public:
     bool allowUseConstraint(const PWSQL& sql) const;
 
     // The UPDATE OF list; the trigger owns the entries.
-    // An index outside the list gives null, an absent entry the index -1.
+    // An index outside the list gives null, an absent entry the index -1. A column that is not in the table's list is
+    // refused as in `PWModelIndex::addModelIndexField`.
 
     PWModelTriggerField* addModelTriggerField(PWModelField* field);
     const PWList<PWModelTriggerField>* getModelTriggerFields() const { return &m_fields.items(); }

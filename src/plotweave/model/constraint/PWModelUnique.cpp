@@ -25,7 +25,7 @@ PWModelUnique::PWModelUnique(PWModel* model, std::string name, PWModelTable* tab
 
 PWModelUniqueField* PWModelUnique::addModelUniqueField(PWModelField* field, PWModelFieldOrder order,
                                                        std::string collation) {
-    if (!field) return plotweave::refuseEntry<PWModelUniqueField>(*this);
+    if (!plotweave::isEntryColumn(getModelTable(), field)) return plotweave::refuseEntry<PWModelUniqueField>(*this);
     PWModelUniqueField* entry = m_fields.add(this, field);
     entry->setOrder(order);
     entry->setCollation(std::move(collation));

@@ -76,7 +76,8 @@ public:
     void setOnConflict(std::string value) { m_attributes.onConflict = std::move(value); }
 
     // The columns in key order; the constraint owns the entries.
-    // An index outside the list gives null, an absent entry the index -1.
+    // An index outside the list gives null, an absent entry the index -1. A column that is not in the table's list is
+    // refused as in `PWModelIndex::addModelIndexField`.
 
     PWModelUniqueField* addModelUniqueField(PWModelField* field, PWModelFieldOrder order, std::string collation);
     const PWList<PWModelUniqueField>* getModelUniqueFields() const { return &m_fields.items(); }

@@ -44,7 +44,7 @@ bool PWModelIndex::isFoundIndexField(const char* name) const {
 
 PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
-    if (!field) return refuseEntry<PWModelIndexField>(*this);
+    if (!isEntryColumn(m_table, field)) return refuseEntry<PWModelIndexField>(*this);
     return appendModelIndexField(field, order, subpart, std::move(collation), nullsOrder);
 }
 

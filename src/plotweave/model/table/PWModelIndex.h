@@ -102,7 +102,8 @@ public:
     int indexOfModelIndexField(const PWModelIndexField* entry) const { return m_entries.indexOf(entry); }
     /// Whether an entry has a column of that name.
     bool isFoundIndexField(const char* name) const;
-    /// These two append an entry and return it. A null column is refused, recorded, and gives null.
+    /// These two append an entry and return it. A column that is not in the table's list (null, another table's, one
+    /// that a step took out) is refused, recorded, and gives null.
     PWModelIndexField* addModelIndexField(PWModelField* field, PWModelFieldOrder order = PWModelFieldOrderNone,
                                           int subpart = 0, std::string collation = {},
                                           PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);

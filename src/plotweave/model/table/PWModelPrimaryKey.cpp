@@ -41,7 +41,8 @@ int PWModelPrimaryKey::getFieldOrder(const PWModelField* field) const {
 }
 
 PWStatus PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField* field, int position, bool on) {
-    if (!field) return fail(PWStatusModelFieldNotExist);
+    // Any column may leave the key, but only the table's own may join it.
+    if (!field || (on && !isEntryColumn(m_table, field))) return fail(PWStatusModelFieldNotExist);
     std::erase(m_fields, field);
     if (on) {
         const bool inside = position >= 0 && position < static_cast<int>(m_fields.size());

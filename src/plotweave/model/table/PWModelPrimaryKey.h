@@ -42,7 +42,7 @@ public:
     /// The column's position in the key, or -1.
     int getFieldOrder(const PWModelField* field) const;
     /// Takes the column out of the key and, with `on`, puts it in at `position`; one outside the key appends. Null is
-    /// refused.
+    /// refused, and so is a column to put in that is not in the table's list.
     PWStatus setModelFieldPrimaryKey(PWModelField* field, int position, bool on);
     /// Appends the column or takes it out, and either way makes it NOT NULL. A caller's list gains two commands when
     /// the column was nullable; the history always gains one step. A column that is not in the key's table is refused

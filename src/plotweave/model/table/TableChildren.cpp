@@ -40,10 +40,10 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailab
     return model.succeed();
 }
 
-/// Only a child made for the table's model, and held by no list, may join one: another's would be owned twice.
+/// Only a child made for the table's model, and held by no list or step, may join one: another's would be owned twice.
 template <class Child>
 PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position) {
-    if (!child || child->getModel() != table.getModel() || child->getContainer()) {
+    if (!child || child->getModel() != table.getModel() || child->getContainer() || child->isHeldByStep()) {
         return refuse(table, missingStatus(child ? child->getObjectType() : PWModelObjectTypeField));
     }
     list.insert(std::unique_ptr<Child>(child), position);
@@ -109,6 +109,8 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 }
 
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
+    // The list of deleted columns lends one back only to the step that deleted it.
+    if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
     const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
     if (auto status = adopt(*this, m_fields, field, position); failed(status)) return status;
     if (wasRetired) indexesDidChange();
