@@ -216,11 +216,12 @@ public:
 
     // What a table box shows.
 
-    /// The type with its length, scale or sign, as far as they count in the model's present database. No size is shown
-    /// where none is set: a length of 0 or less, or a negative one for a type whose length is the precision of a time.
-    /// A scale shows as the export writes it: from 0 in MySQL and MariaDB, any in Oracle, and from 1 elsewhere and for
-    /// a type that the database's map does not know.
+    /// The type with its size as the column's definition writes it for the model's present database and version, or
+    /// with its sign; the type alone without a database.
     std::string getDisplayType() const;
+    /// The type's name and size as the column's definition writes them, spaced for the eye: "decimal(10, 2)",
+    /// "TIMESTAMP (3) WITH TIME ZONE". Defined in sql/column/.
+    std::string getWrittenType() const;
     /// Never needed: the displayed type is worked out whenever it is asked for.
     void setDisplayType() {}
     /// The column's label.

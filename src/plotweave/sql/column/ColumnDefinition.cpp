@@ -1,5 +1,6 @@
 // What the definitions of all dialects share, and the definition of a column without a database.
 
+#include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/sql/SQLText.h"
@@ -17,7 +18,9 @@ bool isWord(std::string_view name) {
     return isPlainName(name, "$") && !isAsciiDigit(name.front()) && name.front() != '$';
 }
 
-std::string standardType(const ColumnSource& source) {
+}  // namespace
+
+std::string plotweave::standardType(const ColumnSource& source) {
     const TypeName& type = source.type;
     if (source.attributes.length <= 0) return type.text();
     if (type.is("time with time zone")) return "TIME" + source.size() + " WITH TIME ZONE";
@@ -30,15 +33,22 @@ std::string standardType(const ColumnSource& source) {
     return type.isAny({"numeric", "decimal", "dec"}) ? type.text() + source.sizeAndScale(1) : type.text();
 }
 
-std::string definition(const ColumnSource& source) {
-    switch (source.out.type()) {
+namespace {
+
+struct Writer {
+    std::string (*definition)(const ColumnSource&);
+    std::string (*type)(const ColumnSource&);
+};
+
+Writer writerFor(DatabaseType type) {
+    switch (type) {
         case DatabaseTypeMySQL:
-        case DatabaseTypeMariaDB: return mysqlDefinition(source);
-        case DatabaseTypePostgreSQL: return postgresqlDefinition(source);
-        case DatabaseTypeOracle: return oracleDefinition(source);
-        case DatabaseTypeSQLite: return sqliteDefinition(source);
-        case DatabaseTypeSQLServer: return sqlServerDefinition(source);
-        default: return standardDefinition(source);
+        case DatabaseTypeMariaDB: return {mysqlDefinition, mysqlType};
+        case DatabaseTypePostgreSQL: return {postgresqlDefinition, postgresqlType};
+        case DatabaseTypeOracle: return {oracleDefinition, oracleType};
+        case DatabaseTypeSQLite: return {sqliteDefinition, sqliteType};
+        case DatabaseTypeSQLServer: return {sqlServerDefinition, sqlServerType};
+        default: return {standardDefinition, standardType};
     }
 }
 
@@ -50,19 +60,32 @@ PWStatus PWModelField::getSQL(PWSQL& sql, std::string& out, PWModelField* compar
     const ColumnSource source(context, *this, compared);
     if (!source.type.isWritten())
         context.addLeftOut("Column: " + context.quote(source.described.nameText()) + ", type", source.type.stored());
-    out = context.quote(source.described.nameText()) + " " + definition(source);
+    out = context.quote(source.described.nameText()) + " " + writerFor(context.type()).definition(source);
     out.pop_back();
     return PWStatusSuccess;
 }
 
+std::string PWModelField::getWrittenType() const {
+    const PWModel* model = getModel();
+    if (!model) return m_attributes.type.value_or("");
+    // The writers take the column as they take one that they write a statement for, but only read it, and only into
+    // a buffer of their own.
+    auto& column = const_cast<PWModelField&>(*this);
+    PWSQL sql(model->getDatabaseVersion(), model->getServerEdition(), {});
+    const SQLContext context(sql, column, m_table);
+    const ColumnSource source(context, column, nullptr, TypeReader::Box);
+    return source.type.isWritten() ? writerFor(context.type()).type(source) : std::string(source.type.stored());
+}
+
 namespace plotweave {
 
-ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared)
+ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared, TypeReader reader)
     : out(context),
       options(context.sql()),
       column(existing),
       described(compared ? *compared : existing),
       altering(compared != nullptr),
+      reader(reader),
       attributes(described.attributes()),
       texts(described.texts()),
       type(described) {}
@@ -71,10 +94,15 @@ std::string ColumnSource::size() const {
     return inParentheses(attributes.length);
 }
 
+std::string ColumnSource::innerSize() const {
+    return reader == TypeReader::Box ? " " + size() : size();
+}
+
 std::string ColumnSource::sizeAndScale(int leastScale) const {
     if (attributes.length <= 0) return "";
     if (attributes.decimal < leastScale) return size();
-    return "(" + pwToString(attributes.length) + "," + pwToString(attributes.decimal) + ")";
+    return "(" + pwToString(attributes.length) + (reader == TypeReader::Box ? ", " : ",") +
+           pwToString(attributes.decimal) + ")";
 }
 
 std::string ColumnSource::userTypeQualifier() const {

@@ -38,14 +38,23 @@ private:
     std::string m_folded;
 };
 
+/// Where a type is written: in a script, or in a table box, which spaces its sizes for the eye and leaves out the
+/// length's unit.
+enum class TypeReader : bool { Script, Box };
+
 /// What one definition is written from. `column` is the one that exists and names the statements; `described` is the
 /// one whose attributes are written: what `column` is to become in an ALTER, and otherwise `column` itself.
 struct ColumnSource {
-    ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared);
+    ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared,
+                 TypeReader reader = TypeReader::Script);
 
     /// "(length)".
     std::string size() const;
-    /// "(length,decimal)"; only "(length)" when the decimal is below `leastScale`, and nothing without a length.
+    /// `size` for a precision that stands inside a type's name, as in TIMESTAMP(3) WITH TIME ZONE; the box puts a
+    /// blank before it.
+    std::string innerSize() const;
+    /// "(length,decimal)"; only "(length)" when the decimal is below `leastScale`, and nothing without a length. The
+    /// box puts a blank after the comma.
     std::string sizeAndScale(int leastScale) const;
     /// The quoted schema of the user-defined type and a dot. A type that lies beside its table follows that table into
     /// the buffer's schema.
@@ -65,6 +74,7 @@ struct ColumnSource {
     PWModelField& column;
     PWModelField& described;
     const bool altering;
+    const TypeReader reader;
     const ColumnAttributes& attributes;  ///< Of `described`, like the two below.
     const ColumnTexts& texts;
     const TypeName type;
@@ -77,6 +87,16 @@ std::string oracleDefinition(const ColumnSource& source);
 std::string sqliteDefinition(const ColumnSource& source);
 std::string sqlServerDefinition(const ColumnSource& source);
 std::string standardDefinition(const ColumnSource& source);
+
+// Each gives the type's name and its size as the definition writes them, which is also what a table box shows. A
+// definition may write the type otherwise: with MySQL's list of values, a user-defined type by its schema and name, a
+// computed column by its expression.
+std::string mysqlType(const ColumnSource& source);
+std::string postgresqlType(const ColumnSource& source);
+std::string oracleType(const ColumnSource& source);
+std::string sqliteType(const ColumnSource& source);
+std::string sqlServerType(const ColumnSource& source);
+std::string standardType(const ColumnSource& source);
 
 /// "(number)".
 std::string inParentheses(int number);

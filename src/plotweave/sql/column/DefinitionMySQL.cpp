@@ -35,15 +35,18 @@ std::string fraction(const ColumnSource& source) {
     return (isMariaDB(source) ? source.out.since(5, 3) : source.out.since(5, 6, 4)) ? source.size() : "";
 }
 
-std::string typeArguments(const ColumnSource& source) {
+std::string sizeArguments(const ColumnSource& source) {
     const TypeName& type = source.type;
     // Without a size the server takes its own, or refuses the type: a size of 0 would be taken as one.
     if (isInteger(type) || type.isAny({"bit", "char", "varchar", "binary", "varbinary"}))
         return source.attributes.length > 0 ? source.size() : "";
     if (hasScale(type)) return source.sizeAndScale(0);
-    if (hasValueList(type))
-        return source.texts.enumValue ? "(" + source.out.fragment(*source.texts.enumValue) + ")" : "";
     return fraction(source);
+}
+
+std::string valueList(const ColumnSource& source) {
+    if (!hasValueList(source.type) || !source.texts.enumValue) return "";
+    return "(" + source.out.fragment(*source.texts.enumValue) + ")";
 }
 
 void addTypeOptions(std::string& clause, const ColumnSource& source) {
@@ -147,8 +150,12 @@ bool isTextOrBlob(const TypeName& type) {
     return isText(type) || type.isAny({"tinyblob", "blob", "mediumblob", "longblob"});
 }
 
+std::string mysqlType(const ColumnSource& source) {
+    return source.type.text() + sizeArguments(source);
+}
+
 std::string mysqlDefinition(const ColumnSource& source) {
-    std::string clause = source.type.text() + typeArguments(source) + " ";
+    std::string clause = mysqlType(source) + valueList(source) + " ";
     addTypeOptions(clause, source);
     if (source.attributes.isVirtual)
         addGeneration(clause, source);

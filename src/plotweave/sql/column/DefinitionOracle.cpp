@@ -14,20 +14,20 @@ std::string timeType(const ColumnSource& source) {
     const bool hasPrecision = source.attributes.length >= 0;
     if (type.is("interval day to second")) {
         const int secondDigits = source.attributes.decimal;
-        return "INTERVAL DAY" + (hasPrecision ? source.size() : "") + " TO SECOND" +
+        return "INTERVAL DAY" + (hasPrecision ? source.innerSize() : "") + " TO SECOND" +
                (secondDigits >= 0 ? inParentheses(secondDigits) : "");
     }
     if (!hasPrecision) return "";
     if (type.is("timestamp")) return "TIMESTAMP" + source.size();
-    if (type.is("timestamp with time zone")) return "TIMESTAMP" + source.size() + " WITH TIME ZONE";
-    if (type.is("timestamp with local time zone")) return "TIMESTAMP" + source.size() + " WITH LOCAL TIME ZONE";
-    return type.is("interval year to month") ? "INTERVAL YEAR" + source.size() + " TO MONTH" : "";
+    if (type.is("timestamp with time zone")) return "TIMESTAMP" + source.innerSize() + " WITH TIME ZONE";
+    if (type.is("timestamp with local time zone")) return "TIMESTAMP" + source.innerSize() + " WITH LOCAL TIME ZONE";
+    return type.is("interval year to month") ? "INTERVAL YEAR" + source.innerSize() + " TO MONTH" : "";
 }
 
 constexpr std::string_view kLengthUnits[] = {"BYTE", "CHAR"};
 
 std::string sizeWithUnit(const ColumnSource& source) {
-    if (!source.out.since(9)) return source.size();
+    if (!source.out.since(9) || source.reader == TypeReader::Box) return source.size();
     const std::string& stored = source.texts.unit;
     const std::string unit = source.knownWord(stored, kLengthUnits, "length unit");
     // Without a unit the blank stays, as it always has.
@@ -51,10 +51,9 @@ std::string typeArguments(const ColumnSource& source) {
 }
 
 std::string dataType(const ColumnSource& source) {
-    if (std::string time = timeType(source); !time.empty()) return time;
-    if (!source.texts.objSchema.empty() && !source.type.is("date"))
+    if (!source.texts.objSchema.empty() && !source.type.is("date") && timeType(source).empty())
         return source.userTypeQualifier() + source.out.quote(source.texts.objType);
-    return source.type.text() + typeArguments(source);
+    return oracleType(source);
 }
 
 /// MODIFY keeps whatever it does not mention, and NULL is the only way to say that there is no default.
@@ -64,6 +63,11 @@ bool losesDefault(const ColumnSource& source) {
 }
 
 }  // namespace
+
+std::string oracleType(const ColumnSource& source) {
+    std::string time = timeType(source);
+    return time.empty() ? source.type.text() + typeArguments(source) : time;
+}
 
 std::string oracleDefinition(const ColumnSource& source) {
     std::string clause = dataType(source) + " ";

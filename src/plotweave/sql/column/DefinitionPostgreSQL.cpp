@@ -26,23 +26,7 @@ std::string standardSpelling(const ColumnSource& source) {
 
 std::string sizedType(const ColumnSource& source) {
     if (namesUserType(source)) return source.userTypeQualifier() + source.out.quote(source.texts.objType);
-    const TypeName& type = source.type;
-    std::string text = type.text();
-    if (source.attributes.length < 0) return text;
-    if (!source.out.since(8, 3)) {
-        if (std::string spelling = standardSpelling(source); !spelling.empty()) return spelling;
-    }
-    if (type.isAny({"interval", "time", "timestamp", "timetz", "timestamptz"})) return text + source.size();
-    if (type.isAny({"time without time zone", "time with time zone", "timestamp without time zone",
-                    "timestamp with time zone"})) {
-        return text.insert(text.find(' '), " " + source.size());
-    }
-    if (source.attributes.length == 0) return text;
-    if (type.isAny({"bit", "bit varying", "varbit", "character varying", "char varying", "varchar", "character", "char",
-                    "bpchar", "float"})) {
-        return text + source.size();
-    }
-    return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1) : text;
+    return postgresqlType(source);
 }
 
 /// A cast to a size cuts values silently, so the size is left to the column, which refuses what does not fit. But a
@@ -111,6 +95,26 @@ std::string alterActions(const ColumnSource& source) {
 }
 
 }  // namespace
+
+std::string postgresqlType(const ColumnSource& source) {
+    const TypeName& type = source.type;
+    std::string text = type.text();
+    if (source.attributes.length < 0) return text;
+    if (!source.out.since(8, 3)) {
+        if (std::string spelling = standardSpelling(source); !spelling.empty()) return spelling;
+    }
+    if (type.isAny({"interval", "time", "timestamp", "timetz", "timestamptz"})) return text + source.size();
+    if (type.isAny({"time without time zone", "time with time zone", "timestamp without time zone",
+                    "timestamp with time zone"})) {
+        return text.insert(text.find(' '), " " + source.size());
+    }
+    if (source.attributes.length == 0) return text;
+    if (type.isAny({"bit", "bit varying", "varbit", "character varying", "char varying", "varchar", "character", "char",
+                    "bpchar", "float"})) {
+        return text + source.size();
+    }
+    return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1) : text;
+}
 
 std::string postgresqlDefinition(const ColumnSource& source) {
     if (source.altering && source.options.standaloneConstraints) return alterActions(source);

@@ -32,7 +32,7 @@ std::string dataType(const ColumnSource& source) {
     }
     if (!texts.objSchema.empty())
         return source.userTypeQualifier() + (texts.objType.empty() ? "" : out.quote(texts.objType));
-    return source.type.text() + typeArguments(source);
+    return sqlServerType(source);
 }
 
 /// Only a computed column that is stored can refuse nulls.
@@ -64,6 +64,10 @@ std::string defaultClause(const ColumnSource& source) {
 }
 
 }  // namespace
+
+std::string sqlServerType(const ColumnSource& source) {
+    return source.type.text() + typeArguments(source);
+}
 
 std::string sqlServerDefinition(const ColumnSource& source) {
     std::string clause = dataType(source) + " ";

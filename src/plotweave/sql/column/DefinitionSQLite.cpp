@@ -6,14 +6,17 @@
 
 namespace plotweave {
 
-std::string sqliteDefinition(const ColumnSource& source) {
+std::string sqliteType(const ColumnSource& source) {
     // AUTOINCREMENT is allowed only after a bare INTEGER.
-    std::string clause = source.type.text();
+    return hasInlinePrimaryKey(source.out, source.described) ? source.type.text()
+                                                             : source.type.text() + source.sizeAndScale(1);
+}
+
+std::string sqliteDefinition(const ColumnSource& source) {
+    std::string clause = sqliteType(source);
     if (hasInlinePrimaryKey(source.out, source.described)) {
         clause += " " + sqliteKeyConstraint(source.out, *source.described.getModelTable()) + "PRIMARY KEY";
         if (source.options.withAutoIncrement) clause += " AUTOINCREMENT";
-    } else {
-        clause += source.sizeAndScale(1);
     }
     clause += ' ';
     if (source.options.withNullability && source.attributes.notNull) {
