@@ -62,7 +62,7 @@ TEST_F(BoxRecords, AMissingKeyColumnFailsTheSaveExceptInAConceptualModel) {
 
 TEST_F(BoxRecords, TooFewVerticesAreRoutedAnew) {
     const auto check = [](auto* connector, auto record) {
-        const Points routed(connector->getVertices().begin(), connector->getVertices().end());
+        const Points routed = connector->getVertices();
         for (int count = 0; count < 2; ++count) {
             connector->cmdAddVertice({5, 5}, 1);
             EXPECT_EQ(connector->load(&record), PWStatusSuccess);

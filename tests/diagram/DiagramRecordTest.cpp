@@ -46,7 +46,7 @@ protected:
     }
 
     static void bend(PWDiagramRelationBase* bent) {
-        std::vector<_PWPoint> points(bent->getVertices().begin(), bent->getVertices().end());
+        std::vector<_PWPoint> points = bent->getVertices();
         points.insert(points.begin() + 1, points[0] + _PWPoint{-15, 200});
         bent->setVertices(points);
     }

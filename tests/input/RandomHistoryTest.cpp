@@ -76,8 +76,7 @@ protected:
         if (!object || below(4) == 0) return {below(sheet.width + 100) - 50, below(sheet.height + 100) - 50};
         std::vector<_PWPoint> points = {object->getRect().origin + _PWPoint{3, 3}, centerOf(object), cornerOf(object)};
         if (const PWDiagramLine* line = asLine(object)) points = *line->getVertices();
-        if (const PWDiagramRelationBase* connector = asConnector(object))
-            points.assign(connector->getVertices().begin(), connector->getVertices().end());
+        if (const PWDiagramRelationBase* connector = asConnector(object)) points = connector->getVertices();
         return points[below(static_cast<int>(points.size()))];
     }
 

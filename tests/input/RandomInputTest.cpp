@@ -46,7 +46,7 @@ protected:
         std::vector<_PWPoint> points = {object->getRect().origin + _PWPoint{3, 3}, centerOf(object), cornerOf(object)};
         if (const PWDiagramLine* line = asLine(object)) points = *line->getVertices();
         if (const PWDiagramRelationBase* each = asConnector(object)) {
-            points.assign(each->getVertices().begin(), each->getVertices().end());
+            points = each->getVertices();
             points.push_back(centerOf(each->getSourceCardinalPlug()));
         }
         const int index = below(points.size() - 1);

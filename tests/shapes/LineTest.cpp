@@ -235,7 +235,7 @@ using VertexCommand = SheetFixture;
 
 TEST_F(VertexCommand, ExchangesAConnectorsListsWhicheverIsGiven) {
     PWDiagramRelation* connector = addConnectedBoxes({100, 100}, {600, 100});
-    const Points routed(connector->getVertices().begin(), connector->getVertices().end());
+    const Points routed = connector->getVertices();
     const Points bent = {routed.front(), {450, 400}, routed.back()};
 
     CMDChangeRelationVertices ahead(connector, &bent, 1, 0, true, true);
