@@ -25,11 +25,24 @@ constexpr int kHaloExtraWidth = 5;
 /// How far the halo at the tip of a diamond, or a label in a wide font, reaches beyond the connector's rectangle.
 constexpr int kOverdraw = 8;
 
-int extreme(const std::vector<_PWPoint>& points, int _PWPoint::*axis, bool smallest) {
-    int result = smallest ? INT_MAX : 0;
-    for (const _PWPoint& point : points)
-        result = smallest ? std::min(result, point.*axis) : std::max(result, point.*axis);
-    return result;
+/// The smallest coordinates of the points, and the largest and at least 0, in one pass: a step of a move asks them of
+/// every connector it carries.
+struct Edges {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = 0;
+    int bottom = 0;
+};
+
+inline Edges edgesOf(std::span<const _PWPoint> points) {
+    Edges edges;
+    for (const _PWPoint point : points) {
+        edges.left = std::min(edges.left, point.x);
+        edges.top = std::min(edges.top, point.y);
+        edges.right = std::max(edges.right, point.x);
+        edges.bottom = std::max(edges.bottom, point.y);
+    }
+    return edges;
 }
 
 }  // namespace
@@ -66,11 +79,13 @@ void PWDiagramRelationBase::didLeaveDiagram() {
 }
 
 int PWDiagramRelationBase::getX(const std::vector<_PWPoint>& points, bool smallest) {
-    return extreme(points, &_PWPoint::x, smallest);
+    const Edges edges = edgesOf(points);
+    return smallest ? edges.left : edges.right;
 }
 
 int PWDiagramRelationBase::getY(const std::vector<_PWPoint>& points, bool smallest) {
-    return extreme(points, &_PWPoint::y, smallest);
+    const Edges edges = edgesOf(points);
+    return smallest ? edges.top : edges.bottom;
 }
 
 _PWRect PWDiagramRelationBase::getTableRectWithCardinal(_PWRect inner) {
@@ -79,18 +94,8 @@ _PWRect PWDiagramRelationBase::getTableRectWithCardinal(_PWRect inner) {
 
 _PWRect PWDiagramRelationBase::getRectExcludingCardinalPlugs() const {
     if (!m_targetBox) return {};
-    // The edges of `getX` and `getY`, in one pass: a step of a move asks this of every connector it carries.
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = 0;
-    int bottom = 0;
-    for (const _PWPoint vertex : m_vertices) {
-        left = std::min(left, vertex.x);
-        top = std::min(top, vertex.y);
-        right = std::max(right, vertex.x);
-        bottom = std::max(bottom, vertex.y);
-    }
-    return PWInsetRect(rectFromEdges(left, top, right, bottom), -kVertexMargin, -kVertexMargin);
+    const Edges edges = edgesOf(m_vertices);
+    return PWInsetRect(rectFromEdges(edges.left, edges.top, edges.right, edges.bottom), -kVertexMargin, -kVertexMargin);
 }
 
 _PWRect PWDiagramRelationBase::getRect() const {
