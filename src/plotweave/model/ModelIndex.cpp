@@ -32,20 +32,25 @@ bool isIndexed(PWModelObjectType kind) {
            kind == PWModelObjectTypeDBSchema || contains(kIndexedChildren, kind);
 }
 
+}  // namespace
+
 /// In the order of `kIndexedChildren`, straight from the table's lists, which filing does not change.
 template <class Visit>
-void forEachIndexedChild(PWModelObject& object, Visit visit) {
+void ModelIndex::forEachIndexedChild(PWModelObject& object, Visit visit) {
     if (object.getObjectType() != PWModelObjectTypeTable) return;
     const auto& table = static_cast<const PWModelTable&>(object);
-    const auto visitAll = [&visit](const auto* children) {
+    const auto visitAll = [&visit, &table](PWModelObjectType kind, const auto* children) {
+        if (!table.holdsChildOf(kind)) return;
         for (PWModelObject* child : *children) visit(*child);
     };
-    visitAll(table.getIndexes());
-    visitAll(table.getUniques());
-    visitAll(table.getChecks());
-    visitAll(table.getExcludes());
-    visitAll(table.getTriggers());
+    visitAll(PWModelObjectTypeIndex, table.getIndexes());
+    visitAll(PWModelObjectTypeUnique, table.getUniques());
+    visitAll(PWModelObjectTypeCheck, table.getChecks());
+    visitAll(PWModelObjectTypeExclude, table.getExcludes());
+    visitAll(PWModelObjectTypeTrigger, table.getTriggers());
 }
+
+namespace {
 
 std::string nameKey(PWModelObjectType kind, std::string_view name) {
     std::string key(name.size() + 1, static_cast<char>(kind));

@@ -101,6 +101,9 @@ public:
     void forgetNumbering() { m_numbering.clear(); }
 
 private:
+    template <class Visit>
+    static void forEachIndexedChild(PWModelObject& object, Visit visit);
+
     /// A kind and a name as the name index files them, folded, so that a lookup builds no key.
     struct NameProbe {
         PWModelObjectType kind;

@@ -107,10 +107,12 @@ bool PWModelObject::isInModel() const {
 
 void PWModelObject::didJoin(PWModelObject& container) {
     m_container = &container;
+    container.childDidJoin(*this);
     if (m_model && ModelIndex::holds(container)) ModelIndex::of(*m_model).add(*this);
 }
 
 void PWModelObject::didLeave() {
     if (ModelIndex::holds(*this)) ModelIndex::of(*m_model).remove(*this);
+    if (m_container) m_container->childWillLeave(*this);
     m_container = nullptr;
 }

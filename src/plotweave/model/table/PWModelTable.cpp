@@ -8,8 +8,8 @@ using namespace plotweave;
 
 PWModelTable::PWModelTable(PWModel* model, std::string name)
     : PWModelObject(model, std::move(name), PWModelObjectTypeTable),
-      m_fields(this),
       m_indexes(this),
+      m_fields(this),
       m_uniques(this),
       m_checks(this),
       m_excludes(this),
@@ -18,6 +18,35 @@ PWModelTable::PWModelTable(PWModel* model, std::string name)
       m_primaryKey(std::make_unique<PWModelPrimaryKey>(this, "")) {}
 
 PWModelTable::~PWModelTable() = default;
+
+namespace {
+
+/// Where `m_childCounts` counts a kind, or -1.
+int countedAt(PWModelObjectType kind) {
+    switch (kind) {
+        case PWModelObjectTypeIndex: return 0;
+        case PWModelObjectTypeUnique: return 1;
+        case PWModelObjectTypeCheck: return 2;
+        case PWModelObjectTypeExclude: return 3;
+        case PWModelObjectTypeTrigger: return 4;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void PWModelTable::childDidJoin(const PWModelObject& child) {
+    if (const int at = countedAt(child.getObjectType()); at >= 0) ++m_childCounts[at];
+}
+
+void PWModelTable::childWillLeave(const PWModelObject& child) {
+    if (const int at = countedAt(child.getObjectType()); at >= 0) --m_childCounts[at];
+}
+
+bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
+    const int at = countedAt(kind);
+    return at >= 0 && m_childCounts[at] > 0;
+}
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
     if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
