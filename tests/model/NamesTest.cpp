@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -221,6 +222,39 @@ void addChild(PWModelTable& table, PWModelObjectType kind, const char* name) {
 }
 
 /// Tables a in s1 and b in s2, each of columns id (the key) and n: one child of a and one of b; b moves into s1.
+/// A table files its children's names with its own, and takes them along when it goes, whether it was built or loaded.
+TEST(Names, ATableTakesTheNamesOfItsChildrenAlongAndBringsThemBack) {
+    const struct {
+        PWModelObjectType kind;
+        std::string name;
+        std::string table;
+    } children[] = {{PWModelObjectTypeIndex, "ix_customer", "orders"},
+                    {PWModelObjectTypeCheck, "ck_total", "orders"},
+                    {PWModelObjectTypeExclude, "ex_id", "orders"},
+                    {PWModelObjectTypeUnique, "uq_email", "customer"},
+                    {PWModelObjectTypeTrigger, "tr_email", "customer"}};
+    const std::string schema = "shop";
+    const std::string elsewhere = "elsewhere";
+    auto built = makeModel(DatabaseTypePostgreSQL);
+    buildDesign(*built);
+    GModel record;
+    ASSERT_EQ(built->save(record), PWStatusSuccess);
+    auto loaded = makeModel(DatabaseTypePostgreSQL);
+    ASSERT_EQ(loaded->load(record), PWStatusSuccess);
+
+    for (PWModel* model : {built.get(), loaded.get()}) {
+        for (const auto& child : children) {
+            const auto holder = [&] { return findClash(*model, {child.kind, child.name, elsewhere, schema}); };
+            PWModelTable* table = model->modelTableWithNameAndSchema(child.table.c_str(), schema.c_str());
+            ASSERT_TRUE(table && holder()) << child.name;
+            ASSERT_EQ(model->cmdDeleteModelTable(table), PWStatusSuccess);
+            EXPECT_FALSE(holder()) << child.name << " stays taken after its table has gone";
+            model->undo();
+            EXPECT_TRUE(holder()) << child.name << " is free after its table has come back";
+        }
+    }
+}
+
 struct MoveCase {
     const char* what;
     PWModelObjectType ofA;

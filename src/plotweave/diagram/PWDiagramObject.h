@@ -259,11 +259,6 @@ protected:
     bool m_highlight = false;
     bool m_editing = false;
     bool m_bold = false;
-    double m_opacity = 1.0;
-    std::string m_name;
-
-    /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
-    CMDList m_editCommands;
 
 private:
     friend class PWDiagram;
@@ -285,4 +280,10 @@ private:
     PWDiagramLayer* m_movingLayer = nullptr;
     plotweave::CairoSurface m_cache;
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
+
+protected:
+    double m_opacity = 1.0;
+    std::string m_name;
+    /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
+    CMDList m_editCommands;
 };
