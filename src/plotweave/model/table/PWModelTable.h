@@ -411,14 +411,15 @@ private:
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
 
-    // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
-    // lines of it: about two fewer each way than with these fields spread over the object, as measured.
+    // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few lines
+    // of it. Grouping these and counting the children below took undoing the deletion of 4,000 drawn tables, one at a
+    // time, from 52.3 k to 40.9 k read misses of an 8 MiB cache (callgrind).
     PWModelDBSchema* m_schema = nullptr;
     /// The relations of the model's index that start and end here, by rank; only the index changes them.
     std::vector<PWModelRelation*> m_relationsFrom;
     std::vector<PWModelRelation*> m_relationsTo;
     /// How many indexes, unique keys, checks, exclusions and triggers the lists hold, in that order, so that the index
-    /// reads no empty list: this takes about a fifth of the misses out of undoing a deletion of many tables.
+    /// reads no empty list. Kept by `childDidJoin` and `childWillLeave`, which every list calls.
     std::array<std::uint32_t, 5> m_childCounts{};
     plotweave::OwningList<PWModelIndex> m_indexes;
 
