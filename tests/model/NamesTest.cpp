@@ -20,6 +20,7 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/Export.h"
 #include "support/Server.h"
@@ -222,39 +223,6 @@ void addChild(PWModelTable& table, PWModelObjectType kind, const char* name) {
 }
 
 /// Tables a in s1 and b in s2, each of columns id (the key) and n: one child of a and one of b; b moves into s1.
-/// A table files its children's names with its own, and takes them along when it goes, whether it was built or loaded.
-TEST(Names, ATableTakesTheNamesOfItsChildrenAlongAndBringsThemBack) {
-    const struct {
-        PWModelObjectType kind;
-        std::string name;
-        std::string table;
-    } children[] = {{PWModelObjectTypeIndex, "ix_customer", "orders"},
-                    {PWModelObjectTypeCheck, "ck_total", "orders"},
-                    {PWModelObjectTypeExclude, "ex_id", "orders"},
-                    {PWModelObjectTypeUnique, "uq_email", "customer"},
-                    {PWModelObjectTypeTrigger, "tr_email", "customer"}};
-    const std::string schema = "shop";
-    const std::string elsewhere = "elsewhere";
-    auto built = makeModel(DatabaseTypePostgreSQL);
-    buildDesign(*built);
-    GModel record;
-    ASSERT_EQ(built->save(record), PWStatusSuccess);
-    auto loaded = makeModel(DatabaseTypePostgreSQL);
-    ASSERT_EQ(loaded->load(record), PWStatusSuccess);
-
-    for (PWModel* model : {built.get(), loaded.get()}) {
-        for (const auto& child : children) {
-            const auto holder = [&] { return findClash(*model, {child.kind, child.name, elsewhere, schema}); };
-            PWModelTable* table = model->modelTableWithNameAndSchema(child.table.c_str(), schema.c_str());
-            ASSERT_TRUE(table && holder()) << child.name;
-            ASSERT_EQ(model->cmdDeleteModelTable(table), PWStatusSuccess);
-            EXPECT_FALSE(holder()) << child.name << " stays taken after its table has gone";
-            model->undo();
-            EXPECT_TRUE(holder()) << child.name << " is free after its table has come back";
-        }
-    }
-}
-
 struct MoveCase {
     const char* what;
     PWModelObjectType ofA;
@@ -273,6 +241,44 @@ constexpr auto kPostgreSQL = DatabaseTypePostgreSQL;
 constexpr auto kOracle = DatabaseTypeOracle;
 constexpr auto kSQLite = DatabaseTypeSQLite;
 constexpr auto kSQLServer = DatabaseTypeSQLServer;
+
+/// A table files its children's names with its own, and takes them along when it goes, whether it was built or loaded.
+/// Each kind is asked of a database where its names hold across the schema, so that the index answers.
+TEST(Names, ATableTakesTheNamesOfItsChildrenAlongAndBringsThemBack) {
+    const struct {
+        DatabaseType database;
+        PWModelObjectType kind;
+        std::string name;
+        std::string table;
+    } children[] = {{kPostgreSQL, PWModelObjectTypeIndex, "ix_customer", "orders"},
+                    {kPostgreSQL, PWModelObjectTypeExclude, "ex_id", "orders"},
+                    {kPostgreSQL, PWModelObjectTypeUnique, "uq_email", "customer"},
+                    {kOracle, PWModelObjectTypeCheck, "ck_total", "orders"},
+                    {kOracle, PWModelObjectTypeTrigger, "tr_email", "customer"}};
+    const std::string schema = "shop";
+    const std::string elsewhere = "elsewhere";
+    for (const auto& child : children) {
+        auto built = makeModel(child.database);
+        buildDesign(*built);
+        GModel record;
+        ASSERT_EQ(built->save(record), PWStatusSuccess);
+        auto loaded = makeModel(child.database);
+        ASSERT_EQ(loaded->load(record), PWStatusSuccess);
+        for (PWModel* model : {built.get(), loaded.get()}) {
+            const auto holder = [&] { return findClash(*model, {child.kind, child.name, elsewhere, schema}); };
+            PWModelTable* table = model->modelTableWithNameAndSchema(child.table.c_str(), schema.c_str());
+            ASSERT_TRUE(table && holder()) << child.name;
+            ASSERT_EQ(model->cmdDeleteModelTable(table), PWStatusSuccess);
+            EXPECT_FALSE(holder()) << child.name << " stays taken after its table has gone";
+            model->undo();
+            EXPECT_TRUE(holder()) << child.name << " is free after its table has come back";
+            // Once the history lets the table go, an entry left behind would point to a freed object.
+            ASSERT_EQ(model->cmdDeleteModelTable(table), PWStatusSuccess);
+            model->getUndoManager()->clearAllCommands();
+            EXPECT_FALSE(holder()) << child.name;
+        }
+    }
+}
 
 const MoveCase kMoveCases[] = {
     {"indexes of one name", kIndex, "ix", kIndex, "ix", {kPostgreSQL, kOracle, kSQLite}},
