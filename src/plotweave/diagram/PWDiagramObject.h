@@ -259,6 +259,11 @@ protected:
     bool m_highlight = false;
     bool m_editing = false;
     bool m_bold = false;
+    double m_opacity = 1.0;
+    std::string m_name;
+
+    /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
+    CMDList m_editCommands;
 
 private:
     friend class PWDiagram;
@@ -280,13 +285,4 @@ private:
     PWDiagramLayer* m_movingLayer = nullptr;
     plotweave::CairoSurface m_cache;
     double m_cacheScale = 1.0;  ///< Pixels of the cache to the sheet unit.
-
-    // Last, what neither a drag nor an object's coming and going reads, so that those read fewer lines of each object.
-    // With these between the flags above and the fields before them, undoing the deletion of 4,000 drawn tables,
-    // one at a time, missed an 8 MiB cache 11% more often (40.9 k read misses against 36.8 k, callgrind).
-protected:
-    double m_opacity = 1.0;
-    std::string m_name;
-    /// The commands of the in-place edit under way. Owned: clear the list when handing them on.
-    CMDList m_editCommands;
 };
