@@ -113,6 +113,6 @@ void PWModelObject::didJoin(PWModelObject& container) {
 
 void PWModelObject::didLeave() {
     if (ModelIndex::holds(*this)) ModelIndex::of(*m_model).remove(*this);
-    if (m_container) m_container->childWillLeave(*this);
+    if (m_container) m_container->childDidLeave(*this);
     m_container = nullptr;
 }

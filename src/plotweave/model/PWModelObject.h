@@ -118,9 +118,9 @@ protected:
     void storeName(const char* name);
     /// Redraws and tells the host of a new name. A kind that has to do so overrides this and calls it from `rename`.
     virtual void nameDidChange() {}
-    /// A list of the object's children tells it of each child that has joined it, or is about to leave it.
+    /// A list of the object's children tells it of each child that has joined it or left it.
     virtual void childDidJoin(const PWModelObject& /*child*/) {}
-    virtual void childWillLeave(const PWModelObject& /*child*/) {}
+    virtual void childDidLeave(const PWModelObject& /*child*/) {}
 
     /// Record a status in the model, if there is one, and return it; see `PWModel::succeed` and `PWModel::fail`.
     PWStatus succeed() const;

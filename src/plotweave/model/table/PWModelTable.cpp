@@ -39,7 +39,7 @@ void PWModelTable::childDidJoin(const PWModelObject& child) {
     if (const int at = countedAt(child.getObjectType()); at >= 0) ++m_childCounts[at];
 }
 
-void PWModelTable::childWillLeave(const PWModelObject& child) {
+void PWModelTable::childDidLeave(const PWModelObject& child) {
     if (const int at = countedAt(child.getObjectType()); at >= 0) --m_childCounts[at];
 }
 

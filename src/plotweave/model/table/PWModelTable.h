@@ -392,7 +392,7 @@ private:
 
     void nameDidChange() override;
     void childDidJoin(const PWModelObject& child) override;
-    void childWillLeave(const PWModelObject& child) override;
+    void childDidLeave(const PWModelObject& child) override;
     /// Whether a list holds a child of `kind`, which the model's index asks before it reads the list.
     bool holdsChildOf(PWModelObjectType kind) const;
     /// `handleFieldInIndex` within a change, whose end sends the repaint.
@@ -419,7 +419,7 @@ private:
     std::vector<PWModelRelation*> m_relationsFrom;
     std::vector<PWModelRelation*> m_relationsTo;
     /// How many indexes, unique keys, checks, exclusions and triggers the lists hold, in that order, so that the index
-    /// reads no empty list. Kept by `childDidJoin` and `childWillLeave`, which every list calls.
+    /// reads no empty list. Kept by `childDidJoin` and `childDidLeave`, which every list calls.
     std::array<std::uint32_t, 5> m_childCounts{};
     plotweave::OwningList<PWModelIndex> m_indexes;
 
