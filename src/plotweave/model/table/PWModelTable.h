@@ -411,9 +411,9 @@ private:
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
 
-    // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few lines
-    // of it. Grouping these and counting the children below took undoing the deletion of 4,000 drawn tables, one at a
-    // time, from 52.3 k to 40.9 k read misses of an 8 MiB cache (callgrind).
+    // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
+    // lines of it. With these fields spread over the object and no counts, undoing the deletion of 4,000 drawn tables,
+    // one at a time, missed an 8 MiB cache 52.3 k times against 40.5 k (callgrind).
     PWModelDBSchema* m_schema = nullptr;
     /// The relations of the model's index that start and end here, by rank; only the index changes them.
     std::vector<PWModelRelation*> m_relationsFrom;
