@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <numeric>
@@ -40,7 +41,9 @@ void ModelIndex::forEachIndexedChild(PWModelObject& object, Visit visit) {
     if (object.getObjectType() != PWModelObjectTypeTable) return;
     const auto& table = static_cast<const PWModelTable&>(object);
     const auto visitAll = [&visit, &table](PWModelObjectType kind, const auto* children) {
-        if (!table.holdsChildOf(kind)) return;
+        const bool holds = table.holdsChildOf(kind);
+        assert(holds || children->empty());
+        if (!holds) return;
         for (PWModelObject* child : *children) visit(*child);
     };
     visitAll(PWModelObjectTypeIndex, table.getIndexes());

@@ -1,5 +1,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 
+#include <cstddef>
+
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -15,13 +17,21 @@ PWModelTable::PWModelTable(PWModel* model, std::string name)
       m_excludes(this),
       m_rules(this),
       m_triggers(this),
-      m_primaryKey(std::make_unique<PWModelPrimaryKey>(this, "")) {}
+      m_primaryKey(std::make_unique<PWModelPrimaryKey>(this, "")) {
+    // What the index reads begins right behind the object's own fields and ends within two lines of them. The class is
+    // not of standard layout, which GCC and Clang lay out as written all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PWModelTable, m_schema) == sizeof(PWModelObject));
+    static_assert(offsetof(PWModelTable, m_indexes) + sizeof(m_indexes) <= sizeof(PWModelObject) + 128);
+#pragma GCC diagnostic pop
+}
 
 PWModelTable::~PWModelTable() = default;
 
 namespace {
 
-/// Where `m_childCounts` counts a kind, or -1.
+/// Where `m_childCounts` counts a kind, or -1 for one that it does not count.
 int countedAt(PWModelObjectType kind) {
     switch (kind) {
         case PWModelObjectTypeIndex: return 0;
@@ -44,8 +54,9 @@ void PWModelTable::childDidLeave(const PWModelObject& child) {
 }
 
 bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
+    // A kind not counted is looked for, which costs a read rather than a name left filed.
     const int at = countedAt(kind);
-    return at >= 0 && m_childCounts[at] > 0;
+    return at < 0 || m_childCounts[at] > 0;
 }
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {

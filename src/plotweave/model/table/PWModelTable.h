@@ -393,7 +393,8 @@ private:
     void nameDidChange() override;
     void childDidJoin(const PWModelObject& child) override;
     void childDidLeave(const PWModelObject& child) override;
-    /// Whether a list holds a child of `kind`, which the model's index asks before it reads the list.
+    /// Whether a list may hold a child of `kind`, which the model's index asks before it reads the list: true for a
+    /// kind that the table does not count.
     bool holdsChildOf(PWModelObjectType kind) const;
     /// `handleFieldInIndex` within a change, whose end sends the repaint.
     void indexesDidChange();
@@ -413,7 +414,8 @@ private:
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
     // lines of it. With these fields spread over the object and no counts, undoing the deletion of 4,000 drawn tables,
-    // one at a time, missed an 8 MiB cache 52.3 k times against 40.5 k (callgrind).
+    // one at a time, had 52.3 k read misses of an 8 MiB cache against 40.5 k (callgrind). The constructor checks the
+    // offsets.
     PWModelDBSchema* m_schema = nullptr;
     /// The relations of the model's index that start and end here, by rank; only the index changes them.
     std::vector<PWModelRelation*> m_relationsFrom;
