@@ -74,6 +74,10 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getContainer() == table);
 }
 
+bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {
+    return child && child->getModel() == container.getModel() && !child->getContainer() && !child->isHeldByStep();
+}
+
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field) {
     return requireOwn(table, field, PWModelObjectTypeField);
 }

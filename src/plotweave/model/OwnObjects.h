@@ -34,6 +34,10 @@ PWStatus refuse(const PWModelObject& object, PWStatus status);
 /// table's column, or one that a step took out.
 bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
+/// Whether `child` may join a list of `container`'s children: made for the container's model, and held by no list or
+/// step, since another's would be owned twice. Never null.
+bool isFreeChild(const PWModelObject& container, const PWModelObject* child);
+
 /// What a builder of entries answers for a column that it may not name: null, with the refusal recorded.
 template <class Entry>
 Entry* refuseEntry(const PWModelObject& owner) {

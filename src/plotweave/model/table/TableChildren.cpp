@@ -40,10 +40,9 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailab
     return model.succeed();
 }
 
-/// Only a child made for the table's model, and held by no list or step, may join one: another's would be owned twice.
 template <class Child>
 PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position) {
-    if (!child || child->getModel() != table.getModel() || child->getContainer() || child->isHeldByStep()) {
+    if (!isFreeChild(table, child)) {
         return refuse(table, missingStatus(child ? child->getObjectType() : PWModelObjectTypeField));
     }
     list.insert(std::unique_ptr<Child>(child), position);

@@ -149,10 +149,7 @@ PWStatus PWModelView::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
 }
 
 PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
-    // As a table's lists, the view's takes only a rule made for its model that no list or step holds.
-    if (!rule || rule->getModel() != getModel() || rule->getContainer() || rule->isHeldByStep()) {
-        return fail(PWStatusModelRuleNotExist);
-    }
+    if (!plotweave::isFreeChild(*this, rule)) return fail(PWStatusModelRuleNotExist);
     m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
     return PWStatusSuccess;
 }
