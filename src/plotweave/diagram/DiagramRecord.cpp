@@ -31,7 +31,6 @@ PWStatus loadSettings(PWDiagram& diagram, const GDiagram& record) {
     if (record.has_blackwhite()) diagram.setBlackWhite(record.blackwhite());
     if (record.has_showdbschemaname()) diagram.setShowDBSchemaName(record.showdbschemaname());
     if (record.has_showviewrelations()) diagram.setShowViewRelations(record.showviewrelations());
-    if (record.has_notation()) diagram.setDiagramNotation(static_cast<PWDiagramNotation>(record.notation()));
     return PWStatusSuccess;
 }
 
@@ -74,6 +73,9 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 PWStatus PWDiagram::load(const GDiagram* record) {
     // A dimension that is refused leaves a sheet of one page, which the objects must then fit.
     setSheetDimension({record->paperwidth(), record->paperheight()});
+    // The notation sets the sides of the boxes, onto which the connectors' ends are read, as it did when they were
+    // saved.
+    if (record->has_notation()) setDiagramNotation(static_cast<PWDiagramNotation>(record->notation()));
     if (auto status = DiagramReader(*this, DiagramReader::Purpose::Load).read(*record); failed(status)) return status;
     if (auto status = loadSettings(*this, *record); failed(status)) return status;
     // The library keeps every object on the sheet, so one that a file puts beyond it counts in full.
