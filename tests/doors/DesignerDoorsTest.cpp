@@ -69,12 +69,15 @@ constexpr bool kItself = false;
 // the object to change, with a working copy of the model's own, and as the working copy, for the model's own object.
 
 const std::vector<Door> kTableDesignerDoors = {
-    {"PWDesignModelTable::setField(PWModelField*, PWModelField*)", PWStatusModelFieldNotExist,
+    {"PWDesignModelTable::setField(PWModelField*, PWModelField*)",
+     PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.column);
          return designTable(d.mine.table, [&](auto& t) { return t.setField(s.column, edited.get()); });
      },
-     true, {}, "field"},
+     true,
+     {},
+     "field"},
     {"PWDesignModelTable::setField(PWModelField*, PWModelField*)", PWStatusModelFieldError,
      [](Doors& d, const Objects& s) {
          return designTable(d.mine.table, [&](auto& t) { return t.setField(d.mine.column, s.column); });
@@ -111,13 +114,16 @@ const std::vector<Door> kTableDesignerDoors = {
      },
      true, kGuessedColumns},
 
-    {"PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey*, const PWModelPrimaryKey*)", PWStatusModelPrimaryKeyError,
+    {"PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey*, const PWModelPrimaryKey*)",
+     PWStatusModelPrimaryKeyError,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.table->getModelPrimaryKey());
          PWModelPrimaryKey* key = s.table ? s.table->getModelPrimaryKey() : nullptr;
          return designTable(d.mine.table, [&](auto& t) { return t.setPrimaryKey(key, edited.get()); });
      },
-     true, {}, "key"},
+     true,
+     {},
+     "key"},
     {"PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey*, const PWModelPrimaryKey*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelPrimaryKey>(d.mine, s);
@@ -126,12 +132,15 @@ const std::vector<Door> kTableDesignerDoors = {
      },
      true, kKeyColumns, "edited"},
 
-    {"PWDesignModelTable::setRelation(PWModelRelation*, const PWModelRelation*)", PWStatusModelRelationNotExist,
+    {"PWDesignModelTable::setRelation(PWModelRelation*, const PWModelRelation*)",
+     PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.relation);
          return designTable(d.mine.table, [&](auto& t) { return t.setRelation(s.relation, edited.get()); });
      },
-     true, {}, "relation"},
+     true,
+     {},
+     "relation"},
     {"PWDesignModelTable::setRelation(PWModelRelation*, const PWModelRelation*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelRelation>(d.mine, s);
@@ -147,12 +156,15 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.table, [&](auto& t) { return t.deleteRelation(s.relation); });
      }},
 
-    {"PWDesignModelTable::setIndex(PWModelIndex*, const PWModelIndex*)", PWStatusModelIndexNotExist,
+    {"PWDesignModelTable::setIndex(PWModelIndex*, const PWModelIndex*)",
+     PWStatusModelIndexNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.index);
          return designTable(d.mine.table, [&](auto& t) { return t.setIndex(s.index, edited.get()); });
      },
-     true, {}, "index"},
+     true,
+     {},
+     "index"},
     {"PWDesignModelTable::setIndex(PWModelIndex*, const PWModelIndex*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelIndex>(d.mine, s);
@@ -168,13 +180,16 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.table, [&](auto& t) { return t.deleteIndex(s.index); });
      }},
 
-    {"PWDesignModelTable::setUnique(PWModelUnique*, const PWModelUnique*)", PWStatusModelUniqueNotExist,
+    {"PWDesignModelTable::setUnique(PWModelUnique*, const PWModelUnique*)",
+     PWStatusModelUniqueNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.unique);
          return designTable(d.mine.unique->getModelTable(),
                             [&](auto& t) { return t.setUnique(s.unique, edited.get()); });
      },
-     true, {}, "unique"},
+     true,
+     {},
+     "unique"},
     {"PWDesignModelTable::setUnique(PWModelUnique*, const PWModelUnique*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelUnique>(d.mine, s);
@@ -191,12 +206,15 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.deleteUnique(s.unique); });
      }},
 
-    {"PWDesignModelTable::setCheck(PWModelCheck*, const PWModelCheck*)", PWStatusModelCheckNotExist,
+    {"PWDesignModelTable::setCheck(PWModelCheck*, const PWModelCheck*)",
+     PWStatusModelCheckNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.check);
          return designTable(d.mine.table, [&](auto& t) { return t.setCheck(s.check, edited.get()); });
      },
-     true, {}, "check"},
+     true,
+     {},
+     "check"},
     {"PWDesignModelTable::setCheck(PWModelCheck*, const PWModelCheck*)", PWStatusModelCheckError,
      [](Doors& d, const Objects& s) {
          return designTable(d.mine.table, [&](auto& t) { return t.setCheck(d.mine.check, s.check); });
@@ -211,12 +229,15 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.table, [&](auto& t) { return t.deleteCheck(s.check); });
      }},
 
-    {"PWDesignModelTable::setExclude(PWModelExclude*, const PWModelExclude*)", PWStatusModelExcludeNotExist,
+    {"PWDesignModelTable::setExclude(PWModelExclude*, const PWModelExclude*)",
+     PWStatusModelExcludeNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.exclude);
          return designTable(d.mine.table, [&](auto& t) { return t.setExclude(s.exclude, edited.get()); });
      },
-     true, {}, "exclude"},
+     true,
+     {},
+     "exclude"},
     {"PWDesignModelTable::setExclude(PWModelExclude*, const PWModelExclude*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelExclude>(d.mine, s);
@@ -232,12 +253,15 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.table, [&](auto& t) { return t.deleteExclude(s.exclude); });
      }},
 
-    {"PWDesignModelTable::setRule(PWModelRule*, const PWModelRule*)", PWStatusModelRuleNotExist,
+    {"PWDesignModelTable::setRule(PWModelRule*, const PWModelRule*)",
+     PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.rule);
          return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.setRule(s.rule, edited.get()); });
      },
-     true, {}, "rule"},
+     true,
+     {},
+     "rule"},
     {"PWDesignModelTable::setRule(PWModelRule*, const PWModelRule*)", PWStatusModelRuleError,
      [](Doors& d, const Objects& s) {
          return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.setRule(d.mine.rule, s.rule); });
@@ -252,13 +276,16 @@ const std::vector<Door> kTableDesignerDoors = {
          return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.deleteRule(s.rule); });
      }},
 
-    {"PWDesignModelTable::setTrigger(PWModelTrigger*, const PWModelTrigger*)", PWStatusModelTriggerNotExist,
+    {"PWDesignModelTable::setTrigger(PWModelTrigger*, const PWModelTrigger*)",
+     PWStatusModelTriggerNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(d.mine.trigger);
          return designTable(d.mine.trigger->getModelTable(),
                             [&](auto& t) { return t.setTrigger(s.trigger, edited.get()); });
      },
-     true, {}, "trigger"},
+     true,
+     {},
+     "trigger"},
     {"PWDesignModelTable::setTrigger(PWModelTrigger*, const PWModelTrigger*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = definitionNaming<PWModelTrigger>(d.mine, s);
@@ -284,12 +311,15 @@ INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(regi
 // model does not hold.
 
 const std::vector<Door> kViewDesignerDoors = {
-    {"PWDesignModelView::setRule(PWModelRule*, const PWModelRule*)", PWStatusModelRuleNotExist,
+    {"PWDesignModelView::setRule(PWModelRule*, const PWModelRule*)",
+     PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) {
          const auto edited = copyOf(ownViewRule(d));
          return designView(d.mine.view, [&](auto& v) { return v.setRule(viewRuleOf(s), edited.get()); });
      },
-     true, {}, "rule"},
+     true,
+     {},
+     "rule"},
     {"PWDesignModelView::setRule(PWModelRule*, const PWModelRule*)", PWStatusModelRuleError,
      [](Doors& d, const Objects& s) {
          return designView(d.mine.view, [&](auto& v) { return v.setRule(ownViewRule(d), viewRuleOf(s)); });
