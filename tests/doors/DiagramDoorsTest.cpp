@@ -1,21 +1,15 @@
-// The entry points of the diagrams and the designers, each handed what is not its own.
+// The entry points of the diagrams, each handed what is not its own.
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
-#include "plotweave/designer/PWDesignModelTable.h"
-#include "plotweave/designer/PWDesignModelView.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -32,51 +26,12 @@
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "plotweave/model/PWModel.h"
-#include "plotweave/model/column/PWModelField.h"
-#include "plotweave/model/constraint/PWModelCheck.h"
-#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/model/constraint/PWModelRule.h"
-#include "plotweave/model/constraint/PWModelTrigger.h"
-#include "plotweave/model/constraint/PWModelUnique.h"
-#include "plotweave/model/table/PWModelIndex.h"
-#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave::test {
 namespace {
-
-/// Opens a designer on `table`, makes one edit, and closes it with OK, which records whatever the edit recorded.
-template <class Edit>
-PWStatus designTable(PWModelTable* table, Edit edit) {
-    PWDesignModelTable* designer = createDesignModelTable(table);
-    const PWStatus status = edit(*designer);
-    cmdDesignModelTable(designer, /*ok=*/true);
-    return status;
-}
-
-/// The same with a view designer, closed with Cancel: its OK always records a step.
-template <class Edit>
-PWStatus designView(PWModelView* view, Edit edit) {
-    PWDesignModelView* designer = createDesignModelView(view);
-    const PWStatus status = edit(*designer);
-    const bool recorded = !designer->getCmds()->empty();
-    cmdDesignModelView(designer, /*ok=*/false);
-    return recorded ? PWStatusSuccess : status;
-}
-
-/// A working copy of this model's object, as a dialog hands it in beside the object to change.
-template <class Object>
-std::unique_ptr<Object> copyOf(const Object* object) {
-    return std::unique_ptr<Object>(object->copy());
-}
-
-/// The stranger's rule of a view: that of another model's view, or of one taken out; a never-added view has none, so
-/// a table's rule stands in.
-PWModelRule* viewRuleOf(const Objects& s) {
-    return s.view && !s.view->getRules()->empty() ? s.view->getRules()->front() : s.rule;
-}
 
 /// A table box that is not on `own`'s diagram: another model's, one made for a diagram that a step took out, and one
 /// made for this diagram and never added. It lives until `use` returns.
@@ -104,183 +59,9 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
     return status;
 }
 
-/// "Class::edit" for each operation of the public headers of a folder whose first argument is a model object to
-/// change: not an out-pointer for one to be made, nor one that is only read.
-std::vector<std::string> publicEditsOfChildren(const char* folder) {
-    const std::filesystem::path root = libraryFolder(folder);
-    const std::regex declaration(R"(PWStatus (\w+)\(PWModel\w+\* )");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        if (entry.path().extension() != ".h" || entry.path().filename().string().rfind("PW", 0) != 0) continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        std::smatch match;
-        while (std::getline(in, line)) {
-            if (std::regex_search(line, match, declaration)) {
-                names.push_back(entry.path().stem().string() + "::" + match[1].str());
-            }
-        }
-    }
-    EXPECT_FALSE(names.empty());
-    return names;
-}
-
 PWDiagramTable* ownBox(Doors& d) {
     return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
 }
-
-// The table designer, on the table that holds this model's object of the kind.
-
-const std::vector<Door> kTableDesignerDoors = {
-    {"PWDesignModelTable::setField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.column);
-         return designTable(d.mine.table, [&](auto& t) { return t.setField(s.column, edited.get()); });
-     }},
-    {"PWDesignModelTable::setFieldPrimaryKey", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.setFieldPrimaryKey(s.column); });
-     }},
-    {"PWDesignModelTable::renameField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameField(s.column, "x"); });
-     }},
-    {"PWDesignModelTable::setPrimaryKey", PWStatusModelPrimaryKeyError,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.table->getModelPrimaryKey());
-         PWModelPrimaryKey* key = s.table ? s.table->getModelPrimaryKey() : nullptr;
-         return designTable(d.mine.table, [&](auto& t) { return t.setPrimaryKey(key, edited.get()); });
-     }},
-    {"PWDesignModelTable::setRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.relation);
-         return designTable(d.mine.table, [&](auto& t) { return t.setRelation(s.relation, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameRelation(s.relation, "fk_x"); });
-     }},
-    {"PWDesignModelTable::setIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.index);
-         return designTable(d.mine.table, [&](auto& t) { return t.setIndex(s.index, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameIndex(s.index, "ix_x"); });
-     }},
-    {"PWDesignModelTable::setUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.unique);
-         return designTable(d.mine.unique->getModelTable(),
-                            [&](auto& t) { return t.setUnique(s.unique, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.renameUnique(s.unique, "uq_x"); });
-     }},
-    {"PWDesignModelTable::setCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.check);
-         return designTable(d.mine.table, [&](auto& t) { return t.setCheck(s.check, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameCheck(s.check, "ck_x"); });
-     }},
-    {"PWDesignModelTable::setExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.exclude);
-         return designTable(d.mine.table, [&](auto& t) { return t.setExclude(s.exclude, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameExclude(s.exclude, "ex_x"); });
-     }},
-    {"PWDesignModelTable::setRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.rule);
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.setRule(s.rule, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.renameRule(s.rule, "ru_x"); });
-     }},
-    {"PWDesignModelTable::setTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.trigger);
-         return designTable(d.mine.trigger->getModelTable(),
-                            [&](auto& t) { return t.setTrigger(s.trigger, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.trigger->getModelTable(),
-                            [&](auto& t) { return t.renameTrigger(s.trigger, "tr_x"); });
-     }},
-    {"PWDesignModelTable::deleteField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteField(s.column); });
-     }},
-    {"PWDesignModelTable::moveField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.moveField(s.column, 0); });
-     }},
-    {"PWDesignModelTable::moveFieldByDistance", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.moveFieldByDistance(s.column, 1); });
-     }},
-    {"PWDesignModelTable::deleteRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteRelation(s.relation); });
-     }},
-    {"PWDesignModelTable::deleteIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteIndex(s.index); });
-     }},
-    {"PWDesignModelTable::deleteUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.deleteUnique(s.unique); });
-     }},
-    {"PWDesignModelTable::deleteCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteCheck(s.check); });
-     }},
-    {"PWDesignModelTable::deleteExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteExclude(s.exclude); });
-     }},
-    {"PWDesignModelTable::deleteRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.deleteRule(s.rule); });
-     }},
-    {"PWDesignModelTable::deleteTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.trigger->getModelTable(), [&](auto& t) { return t.deleteTrigger(s.trigger); });
-     }},
-    {"PWDesignModelView::deleteRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designView(d.mine.view, [&](auto& v) { return v.deleteRule(viewRuleOf(s)); });
-     }},
-    {"PWDesignModelView::setRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.view->getRules()->front());
-         return designView(d.mine.view, [&](auto& v) { return v.setRule(viewRuleOf(s), edited.get()); });
-     }},
-    {"PWDesignModelView::renameRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designView(d.mine.view, [&](auto& v) { return v.renameRule(viewRuleOf(s), "ru_x"); });
-     }},
-};
-
-// OK of a view designer records a step even when nothing changed, so not for a view that the model does not hold.
-
-const std::vector<Door> kViewDesignerOkDoors = {
-    {"PWDesignModelView::cmdDesignModelView", PWStatusModelViewNotExist,
-     [](Doors&, const Objects& s) { return cmdDesignModelView(createDesignModelView(s.view), /*ok=*/true); }, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(ViewDesignerOk, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerOkDoors))),
-                         nameOfCase);
 
 // The diagrams, handed a model object, a box or a control.
 
@@ -389,8 +170,6 @@ const std::vector<Door> kDiagramDoors = {
      {Stranger::Foreign, Stranger::TakenOut}},
 };
 
-INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTableDesignerDoors))),
-                         nameOfCase);
 INSTANTIATE_TEST_SUITE_P(Diagram, DoorTest, testing::ValuesIn(casesOf(registerDoors(kDiagramDoors))), nameOfCase);
 
 // Called on a diagram that a step took out or that was never added, or on a figure that a step took off the diagram or
@@ -748,25 +527,6 @@ std::vector<DoorCase> casesFor(const std::vector<Door>& doors, std::initializer_
     return cases;
 }
 
-// Guessing the type of no column guesses nothing, and is no fault; guessing that of a column not the table's is.
-
-const std::vector<Door> kGuessDoors = {
-    {"PWDesignModelTable::guessFieldType", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         const std::string type = s.column->getType();
-         s.column->setType("");
-         const PWStatus status = designTable(d.mine.table, [&](auto& t) { return t.guessFieldType(s.column); });
-         // The guess would show in the history or in the other model; the type itself is put back.
-         s.column->setType(type.c_str());
-         return status;
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(TableDesignerGuess, DoorTest,
-                         testing::ValuesIn(casesFor(kGuessDoors,
-                                                    {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
-                         nameOfCase);
-
 // No active diagram, and no diagram to move, is no fault; a diagram that is not in the list is.
 
 const std::vector<Door> kDiagramListDoors = {
@@ -864,14 +624,6 @@ INSTANTIATE_TEST_SUITE_P(Filter, DoorTest,
                          testing::ValuesIn(casesFor(kFilterDoors,
                                                     {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
                          nameOfCase);
-
-/// Every edit of a designer that is handed one of the designed object's children is a door of the tables above.
-TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
-    const std::vector<std::string> doors = namesOfDoors();
-    for (const std::string& name : publicEditsOfChildren("designer")) {
-        EXPECT_NE(std::find(doors.begin(), doors.end(), name), doors.end()) << name;
-    }
-}
 
 /// Every command of the diagrams' headers has a row called on a stranger, and one that hands each of its object
 /// parameters a stranger.

@@ -34,6 +34,8 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
@@ -365,8 +367,9 @@ bool isWhole(const std::string& text) {
 }
 
 /// The declaration that begins at `start` of `text`, which holds the header from there on, or none when it is
-/// abstract.
-std::optional<Declaration> declarationAt(const std::string& owner, const std::string& text, std::size_t start) {
+/// abstract. `onObject` as for `Declaration`.
+std::optional<Declaration> declarationAt(const std::string& owner, const std::string& text, std::size_t start,
+                                         bool onObject) {
     const std::size_t open = text.find('(', start);
     const std::size_t close = closingParenthesis(text);
     const std::string tail = text.substr(close + 1, text.find_first_of(";{", close) - close - 1);
@@ -380,8 +383,7 @@ std::optional<Declaration> declarationAt(const std::string& owner, const std::st
     }
     const std::string name = text.substr(start, open - start);
     declaration.key = (owner.empty() ? "" : owner + "::") + name + "(" + types + ")";
-    // The model itself is no stranger: each door is one of its own.
-    declaration.onObject = !owner.empty() && owner != "PWModel";
+    declaration.onObject = onObject;
     return declaration;
 }
 
@@ -392,26 +394,34 @@ std::vector<Declaration> doorsOfHeader(const std::filesystem::path& header) {
     for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find("//")));
 
     static const std::regex owning(R"(^(class|struct) (\w+)[^;]*$)");
+    static const std::regex designing(R"(: public (plotweave::)?Designer\b)");
     static const std::regex section(R"(^(public|private|protected):)");
     static const std::regex command(R"(\bPWStatus (cmd\w*)\()");
+    static const std::regex edit(R"(\bPWStatus (\w+)\()");
     std::vector<Declaration> doors;
     std::string owner;
+    bool designer = false;
     bool hidden = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::smatch match;
         if (std::regex_search(lines[i], match, owning)) {
             owner = match[2].str();
+            designer = std::regex_search(lines[i], designing);
             hidden = match[1].str() == "class";
         } else if (std::regex_search(lines[i], match, section)) {
             hidden = match[1].str() != "public";
         } else if (lines[i].starts_with("};")) {
             owner.clear();
+            designer = false;
             hidden = false;
-        } else if (!hidden && std::regex_search(lines[i], match, command)) {
+        } else if (!hidden && std::regex_search(lines[i], match, designer ? edit : command)) {
             // The declaration, over as many lines as it takes.
             std::string text = match[0].str() + match.suffix().str();
             for (std::size_t next = i + 1; next < lines.size() && !isWhole(text); ++next) text += "\n" + lines[next];
-            if (auto door = declarationAt(owner, text, std::string("PWStatus ").size()))
+            // The model is no stranger, each door being one of its own; nor is a designer, the host's own, opened on
+            // an object that the command each edit forwards to checks.
+            const bool onObject = !owner.empty() && owner != "PWModel" && !designer;
+            if (auto door = declarationAt(owner, text, std::string("PWStatus ").size(), onObject))
                 doors.push_back(*std::move(door));
         }
     }
@@ -434,13 +444,18 @@ std::vector<Declaration> publicDoors(const char* folder) {
 std::vector<std::string> missingRows(const char* folder) {
     const std::vector<Declaration> doors = publicDoors(folder);
     std::set<std::string> classes;
-    for (const Declaration& door : doors) classes.insert(door.key.substr(0, door.key.find("::")));
+    std::set<std::string> names;  // "Class::name", without the parameters.
+    for (const Declaration& door : doors) {
+        classes.insert(door.key.substr(0, door.key.find("::")));
+        names.insert(door.key.substr(0, door.key.find('(')));
+    }
     std::set<std::string> rows;  // "key" for a row called on the stranger, "key argument" for one handing it over.
     std::vector<std::string> missing;
     for (const Door* row : everyDoor()) {
         const std::string name = row->name;
-        // A row of another folder's classes, or of an entry point that is no command.
-        if (!classes.contains(name.substr(0, name.find("::"))) || name.find("::cmd") == std::string::npos) continue;
+        // A row of another folder's classes, or of an entry point that is no door.
+        const bool isDoor = names.contains(name.substr(0, name.find('('))) || name.find("::cmd") != std::string::npos;
+        if (!classes.contains(name.substr(0, name.find("::"))) || !isDoor) continue;
         const auto door = std::ranges::find(doors, name, &Declaration::key);
         if (door == doors.end()) {
             missing.push_back(name + ": no such declaration");
@@ -466,10 +481,47 @@ std::vector<std::string> missingRows(const char* folder) {
     return missing;
 }
 
-std::vector<std::string> namesOfDoors() {
-    std::vector<std::string> names;
-    for (const Door* door : everyDoor()) names.emplace_back(door->name);
-    return names;
+template <>
+std::unique_ptr<PWModelPrimaryKey> definitionNaming(const Objects&, const Objects& s) {
+    std::unique_ptr<PWModelPrimaryKey> definition(s.column->getModelTable()->getModelPrimaryKey()->copy());
+    definition->setModelFieldPrimaryKey(s.column, 0, true);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelIndex> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelIndex> definition(mine.index->copy());
+    definition->addModelIndexField(mine.column)->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelUnique> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelUnique> definition(mine.unique->copy());
+    PWModelField* own = mine.unique->getModelTable()->modelFieldAtIndex(0);
+    definition->addModelUniqueField(own, PWModelFieldOrderNone, "")->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelExclude> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelExclude> definition(mine.exclude->copy());
+    definition->addModelExcludeElement(mine.column, "=")->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelTrigger> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelTrigger> definition(mine.trigger->copy());
+    definition->addModelTriggerField(mine.trigger->getModelTable()->modelFieldAtIndex(0))->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelRelation> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelRelation> definition(mine.relation->copy());
+    definition->setSourceFields({s.column});
+    return definition;
 }
 
 TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {

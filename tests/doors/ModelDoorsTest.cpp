@@ -27,34 +27,20 @@
 namespace plotweave::test {
 namespace {
 
-/// A definition of one of this model's objects that names the stranger's column. The plain builders refuse that
-/// column, so `add` names it in an entry that first named one of the model's.
-template <class Object, class Add>
-PWStatus setNaming(Object* target, const PWModelField* column, PWStatus (Object::*set)(const Object*, CMDList*),
-                   Add add) {
-    const std::unique_ptr<Object> definition(target->copy());
-    add(*definition, const_cast<PWModelField*>(column));
-    return (target->*set)(definition.get(), nullptr);
-}
-
 /// What a builder that answers the entry it made stands for: success, or the refusal that it recorded.
 PWStatus built(Doors& d, const PWModelObject* entry) {
     return entry ? PWStatusSuccess : d.own->getLastStatus();
 }
 
-/// The same for a set-all called on the stranger itself, with a definition of its own.
+/// A set-all called on the stranger itself, with a definition of its own.
 template <class Object>
 PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDList*)) {
     const std::unique_ptr<Object> definition(target->copy());
     return (target->*set)(definition.get(), nullptr);
 }
 
-/// Null names no column, and for a schema no schema; a reference is never null.
-const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 /// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
-/// What a definition of values only cannot be.
-const std::vector<Stranger> kNoDefinition = {Stranger::Null};
 constexpr bool kItself = false;
 
 const std::vector<Door> kModelDoors = {
@@ -204,56 +190,35 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.mine.rule->cmdSetModelRule(s.rule); }, true, kNoDefinition},
 
     // A definition that names a column which the object's table does not hold.
-    // A key takes only its table's columns, so one that names the stranger's is the key of the stranger's table; a
-    // deleted column is in no table's key.
-    {"PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey*, CMDList*)",
-     PWStatusModelFieldNotExist,
+    {"PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         const std::unique_ptr<PWModelPrimaryKey> definition(s.column->getModelTable()->getModelPrimaryKey()->copy());
-         definition->setModelFieldPrimaryKey(s.column, 0, true);
-         return d.mine.table->getModelPrimaryKey()->cmdSetModelPrimaryKey(definition.get(), nullptr);
+         return d.mine.table->getModelPrimaryKey()->cmdSetModelPrimaryKey(
+             definitionNaming<PWModelPrimaryKey>(d.mine, s).get());
      },
-     true,
-     {Stranger::Foreign, Stranger::NeverAdded}},
+     true, kKeyColumns},
     {"PWModelIndex::cmdSetModelIndex(const PWModelIndex*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.index, s.column, &PWModelIndex::cmdSetModelIndex,
-                          [&](PWModelIndex& index, PWModelField* column) {
-                              index.addModelIndexField(d.mine.column)->setField(column);
-                          });
+         return d.mine.index->cmdSetModelIndex(definitionNaming<PWModelIndex>(d.mine, s).get());
      },
      true, kNamedColumns},
     {"PWModelUnique::cmdSetModelUnique(const PWModelUnique*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(
-             d.mine.unique, s.column, &PWModelUnique::cmdSetModelUnique,
-             [&](PWModelUnique& unique, PWModelField* column) {
-                 PWModelTable* table = d.mine.unique->getModelTable();
-                 unique.addModelUniqueField(table->modelFieldAtIndex(0), PWModelFieldOrderNone, "")->setField(column);
-             });
+         return d.mine.unique->cmdSetModelUnique(definitionNaming<PWModelUnique>(d.mine, s).get());
      },
      true, kNamedColumns},
     {"PWModelExclude::cmdSetModelExclude(const PWModelExclude*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.exclude, s.column, &PWModelExclude::cmdSetModelExclude,
-                          [&](PWModelExclude& exclude, PWModelField* column) {
-                              exclude.addModelExcludeElement(d.mine.column, "=")->setField(column);
-                          });
+         return d.mine.exclude->cmdSetModelExclude(definitionNaming<PWModelExclude>(d.mine, s).get());
      },
      true, kNamedColumns},
     {"PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.trigger, s.column, &PWModelTrigger::cmdSetModelTrigger,
-                          [&](PWModelTrigger& trigger, PWModelField* column) {
-                              PWModelTable* table = d.mine.trigger->getModelTable();
-                              trigger.addModelTriggerField(table->modelFieldAtIndex(0))->setField(column);
-                          });
+         return d.mine.trigger->cmdSetModelTrigger(definitionNaming<PWModelTrigger>(d.mine, s).get());
      },
      true, kNamedColumns},
     {"PWModelRelation::cmdSetModelRelation(const PWModelRelation*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.relation, s.column, &PWModelRelation::cmdSetModelRelation,
-                          [](PWModelRelation& relation, PWModelField* column) { relation.setSourceFields({column}); });
+         return d.mine.relation->cmdSetModelRelation(definitionNaming<PWModelRelation>(d.mine, s).get());
      },
      true, kNamedColumns},
 
