@@ -1,7 +1,5 @@
 #include "plotweave/diagram/DiagramRecord.h"
 
-#include <limits>
-
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -77,9 +75,5 @@ PWStatus PWDiagram::load(const GDiagram* record) {
     // saved.
     if (record->has_notation()) setDiagramNotation(static_cast<PWDiagramNotation>(record->notation()));
     if (auto status = DiagramReader(*this, DiagramReader::Purpose::Load).read(*record); failed(status)) return status;
-    if (auto status = loadSettings(*this, *record); failed(status)) return status;
-    // The library keeps every object on the sheet, so one that a file puts beyond it counts in full.
-    const _PWSize unbounded{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    if (!objectsWithin(getRealSheetSize(), unbounded)) return m_model->fail(PWStatusObjectsOutsideDiagram);
-    return PWStatusSuccess;
+    return loadSettings(*this, *record);
 }
