@@ -22,14 +22,17 @@ namespace {
 
 using Fields = std::vector<PWModelField*>;
 
-/// A definition may move a relation to other tables of its model, with their columns, and nowhere else.
-PWStatus requireOwnEnds(PWModel& model, const PWModelRelation& definition) {
+/// A definition may move a relation to other tables of its model, with their columns, and nowhere else: what `relation`
+/// asks of both ends of `definition`, each a table and the columns that `requireColumns` accepts of it.
+template <class RequireColumns>
+PWStatus requireEnds(const PWModelRelation& relation, const PWModelRelation& definition,
+                     RequireColumns requireColumns) {
     const PWModelTable* source = definition.getSourceTable();
     const PWModelTable* target = definition.getTargetTable();
     for (const auto& [table, fields] :
          {std::pair{source, definition.getSourceFields()}, std::pair{target, definition.getTargetFields()}}) {
-        if (auto status = requireOwn(model, table, PWModelObjectTypeTable); failed(status)) return status;
-        if (auto status = requireOwnColumns(table, *fields); failed(status)) return status;
+        if (auto status = requireOwnReference(relation, table, PWModelObjectTypeTable); failed(status)) return status;
+        if (auto status = requireColumns(table, *fields); failed(status)) return status;
     }
     return PWStatusSuccess;
 }
@@ -120,6 +123,11 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
     return relationLabel(relation.nameText(), relation.getSourceTable(), target ? target->nameText() : std::string());
 }
 
+void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
+    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable))) return;
+    sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
+}
+
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
     if (source == m_sourceTable && target == m_targetTable) return;
     m_sourceTable = source;
@@ -161,6 +169,10 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
+    const auto columnsOf = [this](const PWModelTable* table, const Fields& fields) {
+        return requireColumnsOf(*this, table, fields);
+    };
+    if (auto status = requireEnds(*this, *source, columnsOf); failed(status)) return status;
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();
@@ -178,8 +190,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    if (definition && getModel()) {
-        if (auto status = requireOwnEnds(*getModel(), *definition); failed(status)) return status;
+    if (definition) {
+        const auto listed = [](const PWModelTable* table, const Fields& fields) {
+            return requireOwnColumns(table, fields);
+        };
+        if (auto status = requireEnds(*this, *definition, listed); failed(status)) return status;
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
@@ -201,7 +216,9 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
 }
 
 PWModelRelation* PWModelRelation::copy() const {
+    // A copy is no stranger's: it takes over even the ends that the model no longer holds.
     auto twin = std::make_unique<PWModelRelation>(getModel(), nameText(), m_sourceTable, m_targetTable);
-    assignRelation(twin.get(), this);
+    twin->changeComment(getComment());
+    twin->m_attributes = m_attributes;
     return twin.release();
 }

@@ -98,6 +98,7 @@ PWStatus PWModelView::cmdUpdateModelSchema(PWModelObject* object, std::string ol
 
 PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const FormerName& former, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwnTableOrView(getModel(), &object); failed(status)) return status;
     SelectRewriter rewriter(*this);
     const std::string schemaName = object.getModelDBSchemaName();
     if (object.nameText() != former.name) rewriter.renameTable(object, former, object.nameText());
