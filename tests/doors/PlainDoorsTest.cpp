@@ -90,14 +90,15 @@ PWStatus bindOutput(Doors& d, Bind bind) {
 
 template <class Output>
 PWStatus bindOutput(Doors& d, const Objects& s) {
-    return bindOutput<Output>(d, [&](Output& output, const char* path) {
-        return output.setOutputProperties(s.diagram, path);
-    });
+    return bindOutput<Output>(
+        d, [&](Output& output, const char* path) { return output.setOutputProperties(s.diagram, path); });
 }
 
 const std::vector<Stranger> kNullOnly = {Stranger::Null};
 const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
+/// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
+const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
 constexpr bool kItself = false;
 constexpr FormerName kFormer = {"t", "", false};
 
@@ -178,7 +179,7 @@ const std::vector<Door> kPlainDoors = {
          bool structural = false;
          return d.mine.relation->setModelRelation(s.relation, structural);
      },
-     true, kHeldElsewhere},
+     true, kForeignOnly},
     {"PWModelRelation::setModelRelation", PWStatusModelRelationError,
      [](Doors& d, const Objects&) {
          bool structural = false;
@@ -191,9 +192,11 @@ const std::vector<Door> kPlainDoors = {
          const PWStatus status = recorded(d, [&] { d.mine.relation->setSourceTable(s.table); });
          EXPECT_EQ(d.mine.relation->getSourceTable(), d.mine.table);
          return status;
-     }},
+     },
+     true, kForeignOnly},
     {"PWModelRelation::setTargetTable", PWStatusModelTableNotExist,
-     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }},
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
+     kForeignOnly},
     {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
@@ -205,9 +208,9 @@ const std::vector<Door> kPlainDoors = {
 
     // The plain moves between schemas. No schema is a place too.
     {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kHeldElsewhere},
+     [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kForeignOnly},
     {"PWModelView::setModelDBSchema", PWStatusModelDBSchemaNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kHeldElsewhere},
+     [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kForeignOnly},
 
     // What rewrites a view after another object changed; a reference is never null.
     {"PWModelView::cmdUpdateReferences", PWStatusModelTableNotExist,

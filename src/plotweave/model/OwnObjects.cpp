@@ -79,7 +79,8 @@ PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject*
                              bool mayBeNull) {
     if (!object && mayBeNull) return PWStatusSuccess;
     const PWModel* model = modelOf(receiver);
-    return model && isOwn(*model, object, kind) ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
+    const bool madeForModel = object && object->getObjectType() == kind && model && object->getModel() == model;
+    return madeForModel ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
 }
 
 PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object) {

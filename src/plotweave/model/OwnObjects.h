@@ -55,8 +55,10 @@ bool isOwn(const PWModel& model, const PWModelObject* object, PWModelObjectType 
 /// Success, not recorded, when `object` is in the model's registries as one of `kind`: a table, view, relation or
 /// schema. Otherwise the refusal.
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind);
-/// What a plain setter of `receiver` asks of the table, view, relation or schema that it is to store: one in the
-/// registries of `receiver`'s model as one of `kind`, or null where `mayBeNull`. Otherwise the refusal, recorded.
+/// What a plain setter of `receiver` asks of the table, view, relation or schema that it is to store: one of `kind`
+/// made for `receiver`'s model, or null where `mayBeNull`. One that a step of the model holds passes, as undo and
+/// redo put such states back; another model's, which may go before this one, does not. Otherwise the refusal,
+/// recorded.
 PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject* object, PWModelObjectType kind,
                              bool mayBeNull = false);
 /// The same for a table or, where that is what `object` is, a view. No model holds none.

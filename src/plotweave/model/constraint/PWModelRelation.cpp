@@ -22,17 +22,15 @@ namespace {
 
 using Fields = std::vector<PWModelField*>;
 
-/// A definition may move a relation to other tables of its model, with their columns, and nowhere else: what `relation`
-/// asks of both ends of `definition`, each a table and the columns that `requireColumns` accepts of it.
-template <class RequireColumns>
-PWStatus requireEnds(const PWModelRelation& relation, const PWModelRelation& definition,
-                     RequireColumns requireColumns) {
+/// A definition may move a relation to other tables of its model, with their columns, and nowhere else: `require` is
+/// asked of each end of `definition`, a table and its columns.
+template <class Require>
+PWStatus requireEnds(const PWModelRelation& definition, Require require) {
     const PWModelTable* source = definition.getSourceTable();
     const PWModelTable* target = definition.getTargetTable();
     for (const auto& [table, fields] :
          {std::pair{source, definition.getSourceFields()}, std::pair{target, definition.getTargetFields()}}) {
-        if (auto status = requireOwnReference(relation, table, PWModelObjectTypeTable); failed(status)) return status;
-        if (auto status = requireColumns(table, *fields); failed(status)) return status;
+        if (auto status = require(table, *fields); failed(status)) return status;
     }
     return PWStatusSuccess;
 }
@@ -124,7 +122,7 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 }
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
-    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable))) return;
+    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
 }
 
@@ -169,10 +167,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
-    const auto columnsOf = [this](const PWModelTable* table, const Fields& fields) {
-        return requireColumnsOf(*this, table, fields);
+    const auto ofModel = [this](const PWModelTable* table, const Fields& fields) {
+        const PWStatus status = requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true);
+        return failed(status) ? status : requireColumnsOf(*this, table, fields);
     };
-    if (auto status = requireEnds(*this, *source, columnsOf); failed(status)) return status;
+    if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();
@@ -190,11 +189,12 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    if (definition) {
-        const auto listed = [](const PWModelTable* table, const Fields& fields) {
-            return requireOwnColumns(table, fields);
+    if (definition && getModel()) {
+        const auto held = [this](const PWModelTable* table, const Fields& fields) {
+            const PWStatus status = requireOwn(*getModel(), table, PWModelObjectTypeTable);
+            return failed(status) ? status : requireOwnColumns(table, fields);
         };
-        if (auto status = requireEnds(*this, *definition, listed); failed(status)) return status;
+        if (auto status = requireEnds(*definition, held); failed(status)) return status;
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;

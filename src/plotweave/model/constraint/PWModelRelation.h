@@ -51,8 +51,8 @@ public:
     // Plain accessors: no history, status, redraw or message.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
-    /// These two take only a table that the model holds. Null, another model's table and one that a step took out or
-    /// that was never added change nothing, and `PWStatusModelTableNotExist` is recorded.
+    /// These two take null or a table made for the relation's model. Another model's changes nothing, and
+    /// `PWStatusModelTableNotExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
@@ -108,7 +108,7 @@ public:
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used. A source whose tables the model does not hold is refused with `PWStatusModelTableNotExist`, and one
+    /// is not used. A source with another model's table is refused with `PWStatusModelTableNotExist`, and one
     /// with a column that is not of its table with `PWStatusModelFieldNotExist`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose

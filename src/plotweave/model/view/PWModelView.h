@@ -69,7 +69,7 @@ public:
 
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Changes only the link and the schemas' counts, and tells the host. A schema that the model does not hold is
+    /// Changes only the link and the schemas' counts, and tells the host. A schema made for another model is
     /// refused with `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
