@@ -103,12 +103,17 @@ private:
 /// that it is called on. It must be refused with `refusal`, recorded as `own`'s last status, with the history and the
 /// saved bytes of both models unchanged, also once `other` is closed.
 struct Door {
+    /// For a command, its declaration as `publicDoors` writes it, "Class::cmdName(types)", which the completeness check
+    /// holds against the headers; for any other entry point, a name of the row's choosing, which it does not demand.
     const char* name;
     PWStatus refusal;
     std::function<PWStatus(Doors&, const Objects& stranger)> call;
     bool onArgument = true;  ///< False: called on the stranger itself, so that null and another model's don't apply.
     /// Those that apply, where not all that `onArgument` allows do.
     std::vector<Stranger> strangers = {};
+    /// The parameter, by its name in the declaration, that is handed the stranger; needed only where the command
+    /// takes more than one object.
+    const char* argument = nullptr;
 };
 
 /// The cases of a table of doors, for
@@ -119,18 +124,34 @@ struct DoorCase {
 };
 std::vector<DoorCase> casesOf(const std::vector<Door>& doors);
 std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info);
+/// The row and the stranger, where a case fails.
+void PrintTo(const DoorCase& doorCase, std::ostream* out);
 
 class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
-/// The names of the registered doors; with `itself`, only of those called on the stranger.
-std::vector<std::string> namesOfDoors(bool itself = false);
+/// The names of the registered doors.
+std::vector<std::string> namesOfDoors();
 /// The sources of a folder of the library, wherever the test program runs from.
 std::filesystem::path libraryFolder(const char* folder);
-/// "Class::cmdName" for each command that the public headers of a folder of the library (such as "model") declare,
-/// each name once, to hold against `namesOfDoors`; only those whose declaration's first line matches `taking`. An
-/// abstract declaration is no door: its overrides are.
-std::vector<std::string> publicCommandNames(const char* folder, const char* taking = "");
+
+/// A command that a public header declares, each overload its own.
+struct Declaration {
+    /// "Class::cmdName(types)": the parameter types as the header writes them, without names, defaults or the spaces
+    /// before `*` and `&`, joined by ", ".
+    std::string key;
+    bool onObject = false;  ///< Called on an object that may be a stranger: one of any class but the model.
+    /// The names of the parameters that are handed a model object, a diagram, an object on one or a control, or a
+    /// constant list of them. An out-pointer, and a list that the command fills, hand none.
+    std::vector<std::string> objects;
+};
+/// The commands that the public headers of a folder of the library (such as "model") declare in their public
+/// sections. An abstract declaration is no door: its overrides are.
+std::vector<Declaration> publicDoors(const char* folder);
+/// What the registered rows leave out of the commands of `folder`, one line for each: a command called on an object
+/// with no row called on a stranger, an object parameter with no row that hands it one, and a row of a command of the
+/// folder's classes that names no declaration or no object parameter of it.
+std::vector<std::string> missingRows(const char* folder);
 
 }  // namespace plotweave::test
