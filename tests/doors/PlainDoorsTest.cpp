@@ -101,6 +101,8 @@ const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign}
 const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
 constexpr bool kItself = false;
 constexpr FormerName kFormer = {"t", "", false};
+constexpr const char* kUpdateReferences =
+    "PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)";
 
 const std::vector<Door> kPlainDoors = {
     // What the host's event code calls.
@@ -213,12 +215,12 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kForeignOnly},
 
     // What rewrites a view after another object changed; a reference is never null.
-    {"PWModelView::cmdUpdateReferences", PWStatusModelTableNotExist,
+    {kUpdateReferences, PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateReferences(*s.table, kFormer); }, true,
-     kHeldElsewhere},
-    {"PWModelView::cmdUpdateReferences", PWStatusModelViewNotExist,
+     kHeldElsewhere, "object"},
+    {kUpdateReferences, PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateReferences(*s.view, kFormer); }, true,
-     kHeldElsewhere},
+     kHeldElsewhere, "object"},
 
     // The outputs, bound to a diagram that is not the model's to paint.
     {"PWOutputPNG::setOutputProperties", PWStatusDiagramNotExist,
