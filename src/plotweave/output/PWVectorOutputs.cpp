@@ -21,14 +21,18 @@ constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
 }  // namespace
 
 PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path) {
-    m_firstPage = firstPage;
-    m_lastPage = lastPage;
-    return bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
+    const PWStatus status = bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
         const _PWSize paper = m_model->getPaper()->getSize();
         if (PWIsEmptyRect({{}, paper})) return nullptr;
         return CairoSurface(
             cairo_pdf_surface_create_for_stream(writeFile, file, paper.width * kPDFZoom, paper.height * kPDFZoom));
     });
+    // A refused diagram leaves the binding before it in place.
+    if (succeeded(status)) {
+        m_firstPage = firstPage;
+        m_lastPage = lastPage;
+    }
+    return status;
 }
 
 void PWOutputPDF::paint() {
@@ -72,9 +76,10 @@ void PWOutputSVG::paint() {
 
 PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* context, _PWRect printable,
                                               int dotsPerInch) {
+    if (refusesDiagram(diagram)) return PWStatusDiagramNotExist;
     setDefault();
     if (!m_model) return PWStatusSuccess;
-    if (!diagram || !context || !isUsable(context->cairo()) || dotsPerInch < 1) {
+    if (!context || !isUsable(context->cairo()) || dotsPerInch < 1) {
         return m_model->fail(PWStatusCairoCreateError);
     }
     m_diagram = diagram;
