@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramRecord.h"
+#include "plotweave/diagram/DiagramRules.h"
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -16,6 +19,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/Recording.h"
@@ -121,12 +125,21 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
 
 template <class Object, class Entry>
 PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations) {
-    const PWStatus status = object->load(&entry);
+    PWStatus status = rules::ask(*m_diagram.getModel(), rules::recordColours(entry));
+    if (succeeded(status)) status = object->load(&entry);
+    // A line's frame is that of its points, and a connector's that of its route.
+    if (succeeded(status) && !asLine(object) && !asConnector(object)) {
+        status = rules::ask(*m_diagram.getModel(), rules::storedFrame(object->getRect()));
+    }
     if (failed(status)) {
+        // The deletion records its own success, and the refusal is to stay the last status.
+        PWModel& model = *m_diagram.getModel();
+        const std::string text = model.getLastStatusMessage();
         // The deletion takes the connectors and the linked name too, and discarding its command destroys them all.
         CMDList deletion;
         m_diagram.cmdDeleteDiagramObject(object, &deletion);
         discard(deletion);
+        model.setLastStatus(status, text.c_str());
     } else {
         m_made.push_back({object, std::move(viewRelations)});
     }

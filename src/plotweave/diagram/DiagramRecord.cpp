@@ -72,8 +72,12 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 }
 
 PWStatus PWDiagram::load(const GDiagram* record) {
-    // A dimension that is refused leaves a sheet of one page, which the objects must then fit.
-    setSheetDimension({record->paperwidth(), record->paperheight()});
+    // A record without pages keeps the one page of a new diagram; a count that the setter refuses is refused.
+    if (record->has_paperwidth() || record->has_paperheight()) {
+        if (auto status = setSheetDimension({record->paperwidth(), record->paperheight()}); failed(status)) {
+            return status;
+        }
+    }
     if (auto status = DiagramReader(*this, DiagramReader::Purpose::Load).read(*record); failed(status)) return status;
     if (auto status = loadSettings(*this, *record); failed(status)) return status;
     // The library keeps every object on the sheet, so one that a file puts beyond it counts in full.

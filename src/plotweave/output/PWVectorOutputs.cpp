@@ -4,7 +4,9 @@
 #include <cairo-svg.h>
 
 #include <cstdint>
+#include <tuple>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/Viewport.h"
@@ -21,8 +23,9 @@ constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
 }  // namespace
 
 PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path) {
-    m_firstPage = firstPage;
-    m_lastPage = lastPage;
+    // Only the sheet's pages: a range beyond them would write blank pages without end.
+    const _PWSize pages = diagram ? diagram->getSheetDimension() : _PWSize{};
+    std::tie(m_firstPage, m_lastPage) = rules::pageRange(firstPage, lastPage, pages.width * pages.height);
     return bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
         const _PWSize paper = m_model->getPaper()->getSize();
         if (PWIsEmptyRect({{}, paper})) return nullptr;
