@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -251,6 +252,39 @@ TEST_F(Designers, OKAppliesTheOptionsOfAViewInOneStepWithItsOtherEdits) {
 TEST_F(Designers, CancelLeavesTheViewAsItWas) {
     EXPECT_EQ(cmdDesignModelView(editWholeView(), false), PWStatusSuccess);
     expectNoTrace();
+}
+
+TEST_F(Designers, OKAfterARefusedEditOfAViewRecordsNothingAndKeepsTheRefusal) {
+    using D = PWDesignModelView;
+    const struct {
+        const char* edit;
+        std::function<PWStatus(D&, PWModelRule*)> refused;
+        PWStatus status;
+    } cases[] = {
+        {"add", [](D& d, PWModelRule* rule) { return d.addRule(nullptr, rule->getName()); },
+         PWStatusModelRuleAlreadyExist},
+        {"rename", [&](D& d, PWModelRule*) { return d.renameRule(design.customer->modelRuleAtIndex(0), "r"); },
+         PWStatusModelRuleNotExist},
+        {"set", [](D& d, PWModelRule*) { return d.setRule(nullptr, nullptr); }, PWStatusModelRuleNotExist},
+        {"delete", [](D& d, PWModelRule*) { return d.deleteRule(nullptr); }, PWStatusModelRuleNotExist},
+    };
+    for (const auto& c : cases) {
+        open(DatabaseTypePostgreSQL);
+        PWDesignModelView* designer = createDesignModelView(design.view);
+        EXPECT_EQ(c.refused(*designer, design.view->modelRuleAtIndex(0)), c.status) << c.edit;
+        EXPECT_EQ(cmdDesignModelView(designer, true), PWStatusSuccess) << c.edit;
+        EXPECT_EQ(model->getLastStatus(), c.status) << c.edit;
+        expectNoTrace();
+    }
+
+    // With something to record, the step is made and the refusal still stands.
+    open(DatabaseTypePostgreSQL);
+    PWDesignModelView* designer = createDesignModelView(design.view);
+    designer->setAlgorithm("MERGE");
+    designer->addRule(nullptr, "keep_orders");
+    EXPECT_EQ(cmdDesignModelView(designer, true), PWStatusSuccess);
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelRuleAlreadyExist);
+    expectOneStep("PWCMDMacroDesignView big_orders");
 }
 
 TEST_F(Designers, OKOnAnUnchangedViewStillGivesTheCallerOneStep) {

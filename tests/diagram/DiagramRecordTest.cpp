@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
 
 #include "DrawnDesign.h"
 #include "plotweave/base/PWHash.h"
@@ -385,6 +389,38 @@ TEST_F(DiagramRecordTest, AFailedPasteKeepsItsStatusAndCanBeUndone) {
     EXPECT_EQ(diagram->getShapes()->back()->getName(), "first");
     rollBack(*steps.list());
     EXPECT_EQ(diagram->getShapes()->back(), viewBox);
+}
+
+/// The model's record, and the one that a model loaded from it saves.
+std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
+    std::pair<GModel, GModel> records;
+    EXPECT_EQ(saved.save(records.first), PWStatusSuccess);
+    PWModel reopened(saved.getModelType(), saved.getModelLevel());
+    EXPECT_EQ(reopened.load(records.first), PWStatusSuccess);
+    EXPECT_EQ(reopened.save(records.second), PWStatusSuccess);
+    return records;
+}
+
+TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
+    customer->setRect({{500, 600}, customer->getRect().size});
+    for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {
+        diagram->setDiagramNotation(PWDiagramNotation(notation));
+        int moved = 0;
+        std::pair<std::string, std::string> firstMoved;
+        // The boxes meet at every side and near every corner.
+        for (int place = 0; place < 36; ++place) {
+            const double angle = place * std::numbers::pi / 18;
+            const _PWPoint origin{500 + static_cast<int>(400 * std::cos(angle)),
+                                  600 + static_cast<int>(400 * std::sin(angle))};
+            orders->setRect({origin, orders->getRect().size});
+            connector->initVertices();
+            const auto [saved, reloaded] = savedAndReloaded(*model);
+            if (saved.SerializeAsString() == reloaded.SerializeAsString()) continue;
+            if (moved++ == 0) firstMoved = {saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString()};
+        }
+        EXPECT_EQ(moved, 0) << "notation " << notation;
+        EXPECT_EQ(firstMoved.first, firstMoved.second) << "notation " << notation;
+    }
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
-// The entry points of the diagrams and the designers, each handed what is not its own.
+// The entry points of the diagrams, each handed what is not its own.
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
-#include "plotweave/designer/PWDesignModelTable.h"
-#include "plotweave/designer/PWDesignModelView.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -32,51 +26,12 @@
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "plotweave/model/PWModel.h"
-#include "plotweave/model/column/PWModelField.h"
-#include "plotweave/model/constraint/PWModelCheck.h"
-#include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/model/constraint/PWModelRule.h"
-#include "plotweave/model/constraint/PWModelTrigger.h"
-#include "plotweave/model/constraint/PWModelUnique.h"
-#include "plotweave/model/table/PWModelIndex.h"
-#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave::test {
 namespace {
-
-/// Opens a designer on `table`, makes one edit, and closes it with OK, which records whatever the edit recorded.
-template <class Edit>
-PWStatus designTable(PWModelTable* table, Edit edit) {
-    PWDesignModelTable* designer = createDesignModelTable(table);
-    const PWStatus status = edit(*designer);
-    cmdDesignModelTable(designer, /*ok=*/true);
-    return status;
-}
-
-/// The same with a view designer, closed with Cancel: its OK always records a step.
-template <class Edit>
-PWStatus designView(PWModelView* view, Edit edit) {
-    PWDesignModelView* designer = createDesignModelView(view);
-    const PWStatus status = edit(*designer);
-    const bool recorded = !designer->getCmds()->empty();
-    cmdDesignModelView(designer, /*ok=*/false);
-    return recorded ? PWStatusSuccess : status;
-}
-
-/// A working copy of this model's object, as a dialog hands it in beside the object to change.
-template <class Object>
-std::unique_ptr<Object> copyOf(const Object* object) {
-    return std::unique_ptr<Object>(object->copy());
-}
-
-/// The stranger's rule of a view: that of another model's view, or of one taken out; a never-added view has none, so
-/// a table's rule stands in.
-PWModelRule* viewRuleOf(const Objects& s) {
-    return s.view && !s.view->getRules()->empty() ? s.view->getRules()->front() : s.rule;
-}
 
 /// A table box that is not on `own`'s diagram: another model's, one made for a diagram that a step took out, and one
 /// made for this diagram and never added. It lives until `use` returns.
@@ -104,188 +59,14 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
     return status;
 }
 
-/// "Class::edit" for each operation of the public headers of a folder whose first argument is a model object to
-/// change: not an out-pointer for one to be made, nor one that is only read.
-std::vector<std::string> publicEditsOfChildren(const char* folder) {
-    const std::filesystem::path root = libraryFolder(folder);
-    const std::regex declaration(R"(PWStatus (\w+)\(PWModel\w+\* )");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        if (entry.path().extension() != ".h" || entry.path().filename().string().rfind("PW", 0) != 0) continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        std::smatch match;
-        while (std::getline(in, line)) {
-            if (std::regex_search(line, match, declaration)) {
-                names.push_back(entry.path().stem().string() + "::" + match[1].str());
-            }
-        }
-    }
-    EXPECT_FALSE(names.empty());
-    return names;
-}
-
 PWDiagramTable* ownBox(Doors& d) {
     return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
 }
 
-// The table designer, on the table that holds this model's object of the kind.
-
-const std::vector<Door> kTableDesignerDoors = {
-    {"PWDesignModelTable::setField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.column);
-         return designTable(d.mine.table, [&](auto& t) { return t.setField(s.column, edited.get()); });
-     }},
-    {"PWDesignModelTable::setFieldPrimaryKey", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.setFieldPrimaryKey(s.column); });
-     }},
-    {"PWDesignModelTable::renameField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameField(s.column, "x"); });
-     }},
-    {"PWDesignModelTable::setPrimaryKey", PWStatusModelPrimaryKeyError,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.table->getModelPrimaryKey());
-         PWModelPrimaryKey* key = s.table ? s.table->getModelPrimaryKey() : nullptr;
-         return designTable(d.mine.table, [&](auto& t) { return t.setPrimaryKey(key, edited.get()); });
-     }},
-    {"PWDesignModelTable::setRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.relation);
-         return designTable(d.mine.table, [&](auto& t) { return t.setRelation(s.relation, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameRelation(s.relation, "fk_x"); });
-     }},
-    {"PWDesignModelTable::setIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.index);
-         return designTable(d.mine.table, [&](auto& t) { return t.setIndex(s.index, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameIndex(s.index, "ix_x"); });
-     }},
-    {"PWDesignModelTable::setUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.unique);
-         return designTable(d.mine.unique->getModelTable(),
-                            [&](auto& t) { return t.setUnique(s.unique, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.renameUnique(s.unique, "uq_x"); });
-     }},
-    {"PWDesignModelTable::setCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.check);
-         return designTable(d.mine.table, [&](auto& t) { return t.setCheck(s.check, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameCheck(s.check, "ck_x"); });
-     }},
-    {"PWDesignModelTable::setExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.exclude);
-         return designTable(d.mine.table, [&](auto& t) { return t.setExclude(s.exclude, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.renameExclude(s.exclude, "ex_x"); });
-     }},
-    {"PWDesignModelTable::setRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.rule);
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.setRule(s.rule, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.renameRule(s.rule, "ru_x"); });
-     }},
-    {"PWDesignModelTable::setTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.trigger);
-         return designTable(d.mine.trigger->getModelTable(),
-                            [&](auto& t) { return t.setTrigger(s.trigger, edited.get()); });
-     }},
-    {"PWDesignModelTable::renameTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.trigger->getModelTable(),
-                            [&](auto& t) { return t.renameTrigger(s.trigger, "tr_x"); });
-     }},
-    {"PWDesignModelTable::deleteField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteField(s.column); });
-     }},
-    {"PWDesignModelTable::moveField", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.moveField(s.column, 0); });
-     }},
-    {"PWDesignModelTable::moveFieldByDistance", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.moveFieldByDistance(s.column, 1); });
-     }},
-    {"PWDesignModelTable::deleteRelation", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteRelation(s.relation); });
-     }},
-    {"PWDesignModelTable::deleteIndex", PWStatusModelIndexNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteIndex(s.index); });
-     }},
-    {"PWDesignModelTable::deleteUnique", PWStatusModelUniqueNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.unique->getModelTable(), [&](auto& t) { return t.deleteUnique(s.unique); });
-     }},
-    {"PWDesignModelTable::deleteCheck", PWStatusModelCheckNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteCheck(s.check); });
-     }},
-    {"PWDesignModelTable::deleteExclude", PWStatusModelExcludeNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.table, [&](auto& t) { return t.deleteExclude(s.exclude); });
-     }},
-    {"PWDesignModelTable::deleteRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.rule->getModelTable(), [&](auto& t) { return t.deleteRule(s.rule); });
-     }},
-    {"PWDesignModelTable::deleteTrigger", PWStatusModelTriggerNotExist,
-     [](Doors& d, const Objects& s) {
-         return designTable(d.mine.trigger->getModelTable(), [&](auto& t) { return t.deleteTrigger(s.trigger); });
-     }},
-    {"PWDesignModelView::deleteRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designView(d.mine.view, [&](auto& v) { return v.deleteRule(viewRuleOf(s)); });
-     }},
-    {"PWDesignModelView::setRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         const auto edited = copyOf(d.mine.view->getRules()->front());
-         return designView(d.mine.view, [&](auto& v) { return v.setRule(viewRuleOf(s), edited.get()); });
-     }},
-    {"PWDesignModelView::renameRule", PWStatusModelRuleNotExist,
-     [](Doors& d, const Objects& s) {
-         return designView(d.mine.view, [&](auto& v) { return v.renameRule(viewRuleOf(s), "ru_x"); });
-     }},
-};
-
-// OK of a view designer records a step even when nothing changed, so not for a view that the model does not hold.
-
-const std::vector<Door> kViewDesignerOkDoors = {
-    {"PWDesignModelView::cmdDesignModelView", PWStatusModelViewNotExist,
-     [](Doors&, const Objects& s) { return cmdDesignModelView(createDesignModelView(s.view), /*ok=*/true); }, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(ViewDesignerOk, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerOkDoors))),
-                         nameOfCase);
-
 // The diagrams, handed a model object, a box or a control.
 
 const std::vector<Door> kDiagramDoors = {
-    {"PWModel::cmdUpdateDiagramViewRelations", PWStatusModelViewNotExist,
+    {"PWModel::cmdUpdateDiagramViewRelations(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdUpdateDiagramViewRelations(s.view); }},
     {"PWDiagram::createDiagramTableFromModelTable", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
@@ -305,26 +86,41 @@ const std::vector<Door> kDiagramDoors = {
              return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, d.mine.relation, box, ownBox(d));
          });
      }},
-    {"PWDiagram::cmdCreateDiagramTableFromModelTable", PWStatusModelTableNotExist,
+    {"PWDiagram::cmdCreateDiagramTableFromModelTable(PWDiagramTable**, PWModelTable*, _PWPoint, CMDList*)",
+     PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->cmdCreateDiagramTableFromModelTable(nullptr, s.table, {900, 900});
      }},
-    {"PWDiagram::cmdCreateDiagramViewFromModelView", PWStatusModelViewNotExist,
+    {"PWDiagram::cmdCreateDiagramViewFromModelView(PWDiagramView**, PWModelView*, _PWPoint, CMDList*)",
+     PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->cmdCreateDiagramViewFromModelView(nullptr, s.view, {900, 900});
      }},
-    {"PWDiagram::cmdCreateDiagramViewRelation", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*, CMDList*)",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramView* viewBox = &s == &d.theirs ? s.diagram->findDiagramViewByModelView(s.view) : s.figures.viewBox;
+         return d.mine.diagram->cmdCreateDiagramViewRelation(nullptr, viewBox, ownBox(d));
+     },
+     true,
+     {},
+     "source"},
+    {"PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*, CMDList*)",
+     PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
          return withBox(d, s, [&](PWDiagramTable* box) {
              return d.mine.diagram->cmdCreateDiagramViewRelation(nullptr, viewBox, box);
          });
-     }},
-    {"PWDiagram::cmdDeleteDiagramObject", PWStatusDiagramObjectNotExist,
+     },
+     true,
+     {},
+     "target"},
+    {"PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->cmdDeleteDiagramObject(box); });
      }},
-    {"PWDiagram::cmdUpdateDiagramViewRelation",
+    {"PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView*, CMDList*)",
      PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramView* viewBox = s.diagram ? s.diagram->findDiagramViewByModelView(s.view) : nullptr;
@@ -339,28 +135,28 @@ const std::vector<Door> kDiagramDoors = {
              return d.mine.diagram->createDiagramViewRelation(nullptr, viewBox, box);
          });
      }},
-    {"PWDiagram::cmdDeleteDiagramObjects", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return withBox(d, s, [&](PWDiagramTable* box) {
              const PWDiagram::Objects objects = {ownBox(d), box};
              return d.mine.diagram->cmdDeleteDiagramObjects(box ? &objects : nullptr);
          });
      }},
-    {"PWDiagramTable::cmdInsertField", PWStatusDiagramNotExist,
+    {"PWDiagramTable::cmdInsertField(PWControl*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) { return ownBox(d)->cmdInsertField(control, 0); });
      }},
-    {"PWDiagramTable::cmdAddField", PWStatusDiagramNotExist,
+    {"PWDiagramTable::cmdAddField(PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) { return ownBox(d)->cmdAddField(control); });
      }},
-    {"PWModel::cmdDeleteDiagram",
+    {"PWModel::cmdDeleteDiagram(PWDiagram*)",
      PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdDeleteDiagram(s.diagram); },
      true,
      {Stranger::Null, Stranger::Foreign, Stranger::TakenOut}},
     // No control is no fault: nothing is scrolled.
-    {"PWModel::cmdPaste",
+    {"PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
      PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          GModel record;
@@ -374,8 +170,6 @@ const std::vector<Door> kDiagramDoors = {
      {Stranger::Foreign, Stranger::TakenOut}},
 };
 
-INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kTableDesignerDoors))),
-                         nameOfCase);
 INSTANTIATE_TEST_SUITE_P(Diagram, DoorTest, testing::ValuesIn(casesOf(registerDoors(kDiagramDoors))), nameOfCase);
 
 // Called on a diagram that a step took out or that was never added, or on a figure that a step took off the diagram or
@@ -404,260 +198,263 @@ std::vector<_PWPoint>* somePoints() {
 
 const std::vector<Door> kOnItselfDoors = {
     // The diagram.
-    {"PWDiagram::cmdRename", kNoDiagram, [](Doors&, const Objects& s) { return s.diagram->cmdRename("zz"); },
+    {"PWDiagram::cmdRename(const char*)", kNoDiagram, [](Doors&, const Objects& s) { return s.diagram->cmdRename("zz"); },
      kOnItself},
-    {"PWDiagram::cmdSetDiagramTableFont", kNoDiagram,
+    {"PWDiagram::cmdSetDiagramTableFont(const std::string&)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFont("Serif"); }, kOnItself},
-    {"PWDiagram::cmdSetDiagramTableFontSize", kNoDiagram,
+    {"PWDiagram::cmdSetDiagramTableFontSize(int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFontSize(21); }, kOnItself},
-    {"PWDiagram::cmdSetDiagramTableFontNameAndSize", kNoDiagram,
+    {"PWDiagram::cmdSetDiagramTableFontNameAndSize(const std::string&, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramTableFontNameAndSize("Serif", 21); }, kOnItself},
-    {"PWDiagram::cmdSetDiagramNotation", kNoDiagram,
+    {"PWDiagram::cmdSetDiagramNotation(PWDiagramNotation, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetDiagramNotation(PWDiagramNotationUML); }, kOnItself},
-    {"PWDiagram::cmdSetBlackWhite", kNoDiagram,
+    {"PWDiagram::cmdSetBlackWhite(bool)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetBlackWhite(true); }, kOnItself},
-    {"PWDiagram::cmdSetShowDBSchemaName", kNoDiagram,
+    {"PWDiagram::cmdSetShowDBSchemaName(bool, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetShowDBSchemaName(true); }, kOnItself},
-    {"PWDiagram::cmdSetShowViewRelations", kNoDiagram,
+    {"PWDiagram::cmdSetShowViewRelations(bool, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetShowViewRelations(false); }, kOnItself},
-    {"PWDiagram::cmdSetDiagramDimension", kNoDiagram,
+    {"PWDiagram::cmdSetDiagramDimension(_PWSize)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdSetDiagramDimension({3, 2});
      },
      kOnItself},
     // What acts on the selection, which is empty there, refuses all the same.
-    {"PWDiagram::cmdSetSelectedObjectsColor", kNoDiagram,
+    {"PWDiagram::cmdSetSelectedObjectsColor(PWColor)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedObjectsColor(kBlue); }, kOnItself},
-    {"PWDiagram::cmdSetSelectedObjectsToDefaultColor", kNoDiagram,
+    {"PWDiagram::cmdSetSelectedObjectsToDefaultColor()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedObjectsToDefaultColor(); }, kOnItself},
-    {"PWDiagram::cmdSetSelectedShapesBorderColor", kNoDiagram,
+    {"PWDiagram::cmdSetSelectedShapesBorderColor(PWColor)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedShapesBorderColor(kBlue); }, kOnItself},
-    {"PWDiagram::cmdSetSelectedShapesBorderToDefaultColor", kNoDiagram,
+    {"PWDiagram::cmdSetSelectedShapesBorderToDefaultColor()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSetSelectedShapesBorderToDefaultColor(); }, kOnItself},
-    {"PWDiagram::cmdToggleBoldSelectedObjects", kNoDiagram,
+    {"PWDiagram::cmdToggleBoldSelectedObjects()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdToggleBoldSelectedObjects(); }, kOnItself},
-    {"PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices", kNoDiagram,
+    {"PWDiagram::cmdDeleteSelectedDiagramRelationAllVertices()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramRelationAllVertices(); }, kOnItself},
-    {"PWDiagram::cmdDiagramObjectsSizeToFit", kNoDiagram,
+    {"PWDiagram::cmdDiagramObjectsSizeToFit()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDiagramObjectsSizeToFit(); }, kOnItself},
-    {"PWDiagram::cmdSelectedTableBaseAddRelatedObjects", kNoDiagram,
+    {"PWDiagram::cmdSelectedTableBaseAddRelatedObjects()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSelectedTableBaseAddRelatedObjects(); }, kOnItself},
-    {"PWDiagram::cmdSendSelectedObjectsToBack", kNoDiagram,
+    {"PWDiagram::cmdSendSelectedObjectsToBack()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdSendSelectedObjectsToBack(); }, kOnItself},
-    {"PWDiagram::cmdBringSelectedObjectsToFront", kNoDiagram,
+    {"PWDiagram::cmdBringSelectedObjectsToFront()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdBringSelectedObjectsToFront(); }, kOnItself},
-    {"PWDiagram::cmdAlignSelectedObjects", kNoDiagram,
+    {"PWDiagram::cmdAlignSelectedObjects(PWObjectAlignDirection)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdAlignSelectedObjects(PWObjectAlignLeft); }, kOnItself},
-    {"PWDiagram::cmdDistributeSelectedObjects", kNoDiagram,
+    {"PWDiagram::cmdDistributeSelectedObjects(PWDirection, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDistributeSelectedObjects(PWDirectionRight, 10); }, kOnItself},
-    {"PWDiagram::cmdDeleteSelectedDiagramObjects", kNoDiagram,
+    {"PWDiagram::cmdDeleteSelectedDiagramObjects()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramObjects(); }, kOnItself},
-    {"PWDiagram::cmdDeleteSelectedDiagramModelObjects", kNoDiagram,
+    {"PWDiagram::cmdDeleteSelectedDiagramModelObjects()", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDeleteSelectedDiagramModelObjects(); }, kOnItself},
-    {"PWDiagram::cmdAutoLayout", kNoDiagram,
+    {"PWDiagram::cmdAutoLayout(bool, bool, int, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdAutoLayout(false, false, -1, 1); }, kOnItself},
-    {"PWDiagram::cmdAutoLayoutSimple", kNoDiagram,
+    {"PWDiagram::cmdAutoLayoutSimple(bool, bool, int, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdAutoLayoutSimple(false, false, -1, 1); }, kOnItself},
-    {"PWDiagram::cmdRearrangeObjects", kNoDiagram,
+    {"PWDiagram::cmdRearrangeObjects(bool)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdRearrangeObjects(false); }, kOnItself},
     // Handed what would be its own, it refuses for itself first.
-    {"PWDiagram::cmdDeleteDiagramObjects", kNoDiagram,
+    {"PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) {
          const PWDiagram::Objects none;
          return s.diagram->cmdDeleteDiagramObjects(&none);
      },
      kOnItself},
-    {"PWDiagram::cmdDeleteDiagramObject", kNoDiagram,
+    {"PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>*, CMDList*)", kNoDiagram,
+     [](Doors&, const Objects& s) { return s.diagram->cmdDeleteDiagramObjects(s.diagram->getShapes()); },
+     kOnItself},
+    {"PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdDeleteDiagramObject(nullptr); }, kOnItself},
-    {"PWDiagram::cmdCreateDiagramViewRelation", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramViewRelation(nullptr, nullptr, nullptr); },
      kOnItself},
-    {"PWDiagram::cmdUpdateDiagramViewRelation", kNoDiagram,
+    {"PWDiagram::cmdUpdateDiagramViewRelation(PWDiagramView*, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdUpdateDiagramViewRelation(nullptr); }, kOnItself},
-    {"PWDiagram::cmdCreateDiagramTable", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramTable(PWDiagramTable**, _PWPoint, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramTable(nullptr, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramView", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramView(PWDiagramView**, _PWPoint, CMDList*)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramView(nullptr, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramTableFromModelTable", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramTableFromModelTable(PWDiagramTable**, PWModelTable*, _PWPoint, CMDList*)", kNoDiagram,
      [](Doors& d, const Objects& s) {
          return s.diagram->cmdCreateDiagramTableFromModelTable(nullptr, d.mine.table, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramViewFromModelView", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramViewFromModelView(PWDiagramView**, PWModelView*, _PWPoint, CMDList*)", kNoDiagram,
      [](Doors& d, const Objects& s) {
          return s.diagram->cmdCreateDiagramViewFromModelView(nullptr, d.mine.view, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramNote", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramNote(PWDiagramNote**, _PWPoint)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramNote(nullptr, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramLabel", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramLabel(PWDiagramLabel**, _PWPoint)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramLabel(nullptr, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramShape", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramShape(PWDiagramShape**, _PWPoint, PWDiagramShapeType)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramShape(nullptr, {10, 10}, PWDiagramShapeTypeRectangle);
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramLayer", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramLayer(PWDiagramLayer**, _PWRect)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramLayer(nullptr, kFrame); }, kOnItself},
-    {"PWDiagram::cmdCreateDiagramLine", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramLine(PWDiagramLine**, std::vector<_PWPoint>*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramLine(nullptr, somePoints()); }, kOnItself},
-    {"PWDiagram::cmdCreateDiagramArrow", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramArrow(PWDiagramArrow**, std::vector<_PWPoint>*)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->cmdCreateDiagramArrow(nullptr, somePoints()); }, kOnItself},
     // Before it asks the host for a file.
-    {"PWDiagram::cmdCreateDiagramImage", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramImage(PWDiagramImage**, _PWPoint)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramImage(nullptr, {10, 10});
      },
      kOnItself},
-    {"PWDiagram::cmdCreateDiagramImageFromFile", kNoDiagram,
+    {"PWDiagram::cmdCreateDiagramImageFromFile(PWDiagramImage**, _PWPoint, const char*)", kNoDiagram,
      [](Doors&, const Objects& s) {
          return s.diagram->cmdCreateDiagramImageFromFile(nullptr, {10, 10}, "/nonexistent.png");
      },
      kOnItself},
 
     // Any figure. A box's name is its table's, which must keep it.
-    {"PWDiagramObject::cmdRenameDiagramObject", kNoFigure,
+    {"PWDiagramObject::cmdRenameDiagramObject(const std::string&, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdRenameDiagramObject("zz"); }, kOnItself},
-    {"PWDiagramObject::cmdSetObjectColor", kNoFigure,
+    {"PWDiagramObject::cmdSetObjectColor(PWColor, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdSetObjectColor(kBlue); }, kOnItself},
-    {"PWDiagramObject::cmdSetBold", kNoFigure,
+    {"PWDiagramObject::cmdSetBold(bool, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdSetBold(true); }, kOnItself},
-    {"PWDiagramObject::cmdSetOpacity", kNoFigure,
+    {"PWDiagramObject::cmdSetOpacity(double, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdSetOpacity(0.5); }, kOnItself},
-    {"PWDiagramObject::cmdSetVisible", kNoFigure,
+    {"PWDiagramObject::cmdSetVisible(bool, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.label->cmdSetVisible(false); }, kOnItself},
-    {"PWDiagramObject::cmdSetObjectRect", kNoFigure,
+    {"PWDiagramObject::cmdSetObjectRect(_PWRect, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdSetObjectRect(kFrame); }, kOnItself},
     // These two change nothing of a kind that has nothing to fit, but refuse a figure that is not there.
-    {"PWDiagramObject::cmdSizeToFit", kNoFigure,
+    {"PWDiagramObject::cmdSizeToFit(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdSizeToFit(); }, kOnItself},
-    {"PWDiagramObject::cmdResetAspectRatio", kNoFigure,
+    {"PWDiagramObject::cmdResetAspectRatio(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.label->cmdResetAspectRatio(); }, kOnItself},
 
     // Boxes, whose commands change their table or view too.
-    {"PWDiagramTableBase::cmdSetObjectRect", kNoFigure,
+    {"PWDiagramTableBase::cmdSetObjectRect(_PWRect, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdSetObjectRect(kFrame); }, kOnItself},
-    {"PWDiagramTableBase::cmdSizeToFit", kNoFigure,
+    {"PWDiagramTableBase::cmdSizeToFit(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.viewBox->cmdSizeToFit(); }, kOnItself},
-    {"PWDiagramTableBase::cmdExpandColumns", kNoFigure,
+    {"PWDiagramTableBase::cmdExpandColumns(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdExpandColumns(); }, kOnItself},
-    {"PWDiagramTable::cmdSizeToDisplay", kNoFigure,
+    {"PWDiagramTable::cmdSizeToDisplay(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdSizeToDisplay(); }, kOnItself},
-    {"PWDiagramTable::cmdAddRelatedObjects", kNoFigure,
+    {"PWDiagramTable::cmdAddRelatedObjects()", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdAddRelatedObjects(); }, kOnItself},
-    {"PWDiagramTable::cmdSetDBSchema", kNoFigure,
+    {"PWDiagramTable::cmdSetDBSchema(const char*, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.box->cmdSetDBSchema("elsewhere"); }, kOnItself},
-    {"PWDiagramTable::cmdInsertField", kNoFigure,
+    {"PWDiagramTable::cmdInsertField(PWControl*, int)", kNoFigure,
      [](Doors& d, const Objects& s) {
          return withOwnControl(d, [&](PWControl* control) { return s.figures.box->cmdInsertField(control, 0); });
      },
      kOnItself},
-    {"PWDiagramTable::cmdAddField", kNoFigure,
+    {"PWDiagramTable::cmdAddField(PWControl*)", kNoFigure,
      [](Doors& d, const Objects& s) {
          return withOwnControl(d, [&](PWControl* control) { return s.figures.box->cmdAddField(control); });
      },
      kOnItself},
-    {"PWDiagramView::cmdAddRelatedObjects", kNoFigure,
+    {"PWDiagramView::cmdAddRelatedObjects()", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.viewBox->cmdAddRelatedObjects(); }, kOnItself},
-    {"PWDiagramView::cmdSetDBSchema", kNoFigure,
+    {"PWDiagramView::cmdSetDBSchema(const char*, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.viewBox->cmdSetDBSchema("elsewhere"); }, kOnItself},
 
     // Connectors, and a relation's end which changes the relation.
-    {"PWDiagramRelationBase::cmdAddVertice", kNoFigure,
+    {"PWDiagramRelationBase::cmdAddVertice(_PWPoint, int)", kNoFigure,
      [](Doors&, const Objects& s) {
          return s.figures.connector->cmdAddVertice({1400, 400}, 1);
      },
      kOnItself},
-    {"PWDiagramRelationBase::cmdDeleteVertice", kNoFigure,
+    {"PWDiagramRelationBase::cmdDeleteVertice(int)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.connector->cmdDeleteVertice(0); }, kOnItself},
-    {"PWDiagramRelationBase::cmdDeleteAllMiddleVertices", kNoFigure,
+    {"PWDiagramRelationBase::cmdDeleteAllMiddleVertices(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.connector->cmdDeleteAllMiddleVertices(); }, kOnItself},
-    {"PWDiagramRelationBase::cmdOffset", kNoFigure,
+    {"PWDiagramRelationBase::cmdOffset(int, int, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.connector->cmdOffset(5, 5); }, kOnItself},
-    {"PWDiagramRelation::cmdSetCardinality", kNoFigure,
+    {"PWDiagramRelation::cmdSetCardinality(bool, PWCardinality, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.connector->cmdSetCardinality(true, PWCardinalityMany); },
      kOnItself},
-    {"PWDiagramViewRelation::cmdSetCardinality", kNoFigure,
+    {"PWDiagramViewRelation::cmdSetCardinality(bool, PWCardinality, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.viewConnector->cmdSetCardinality(true, PWCardinalityMany); },
      kOnItself},
 
     // Shapes.
-    {"PWDiagramShape::cmdSetShapeBorderColor", kNoFigure,
+    {"PWDiagramShape::cmdSetShapeBorderColor(PWColor, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdSetShapeBorderColor(kBlue); }, kOnItself},
-    {"PWDiagramFigure::cmdResetAspectRatio", kNoFigure,
+    {"PWDiagramFigure::cmdResetAspectRatio(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.shape->cmdResetAspectRatio(); }, kOnItself},
-    {"PWDiagramLine::cmdAddVertex", kNoFigure,
+    {"PWDiagramLine::cmdAddVertex(_PWPoint)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdAddVertex({1250, 925}); }, kOnItself},
-    {"PWDiagramLine::cmdDeleteVertex", kNoFigure,
+    {"PWDiagramLine::cmdDeleteVertex(_PWPoint)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdDeleteVertex({1200, 900}); }, kOnItself},
-    {"PWDiagramLine::cmdDeleteAllVertices", kNoFigure,
+    {"PWDiagramLine::cmdDeleteAllVertices()", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdDeleteAllVertices(); }, kOnItself},
-    {"PWDiagramLine::cmdSetLineDashStyle", kNoFigure,
+    {"PWDiagramLine::cmdSetLineDashStyle(PWLineDashStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineDashStyle(PWLineDashStyleDash); }, kOnItself},
-    {"PWDiagramLine::cmdSetLineCapStyle", kNoFigure,
+    {"PWDiagramLine::cmdSetLineCapStyle(PWLineCapStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineCapStyle(PWLineCapStyleRound); }, kOnItself},
-    {"PWDiagramLine::cmdSetLineJoinStyle", kNoFigure,
+    {"PWDiagramLine::cmdSetLineJoinStyle(PWLineJoinStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.line->cmdSetLineJoinStyle(PWLineJoinStyleBevel); }, kOnItself},
-    {"PWDiagramArrow::cmdSetBeginArrowStyle", kNoFigure,
+    {"PWDiagramArrow::cmdSetBeginArrowStyle(PWArrowStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.arrow->cmdSetBeginArrowStyle(PWArrowStyleOpen); }, kOnItself},
-    {"PWDiagramArrow::cmdSetEndArrowStyle", kNoFigure,
+    {"PWDiagramArrow::cmdSetEndArrowStyle(PWArrowStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.arrow->cmdSetEndArrowStyle(PWArrowStyleOpen); }, kOnItself},
-    {"PWDiagramImage::cmdResetSize", kNoFigure,
+    {"PWDiagramImage::cmdResetSize()", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.image->cmdResetSize(); }, kOnItself},
-    {"PWDiagramImage::cmdResetAspectRatio", kNoFigure,
+    {"PWDiagramImage::cmdResetAspectRatio(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.image->cmdResetAspectRatio(); }, kOnItself},
-    {"PWDiagramLayer::cmdSetFont", kNoFigure,
+    {"PWDiagramLayer::cmdSetFont(const std::string&, int)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFont("Serif", 21); }, kOnItself},
-    {"PWDiagramLayer::cmdSetFontName", kNoFigure,
+    {"PWDiagramLayer::cmdSetFontName(const std::string&)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontName("Serif"); }, kOnItself},
-    {"PWDiagramLayer::cmdSetFontSize", kNoFigure,
+    {"PWDiagramLayer::cmdSetFontSize(int)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontSize(21); }, kOnItself},
-    {"PWDiagramLayer::cmdSetFontColor", kNoFigure,
+    {"PWDiagramLayer::cmdSetFontColor(PWColor)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.layer->cmdSetFontColor(kBlue); }, kOnItself},
-    {"PWDiagramLayer::cmdSizeToFit", kNoFigure,
+    {"PWDiagramLayer::cmdSizeToFit(CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.layer->cmdSizeToFit(); }, kOnItself},
 
     // Texts. A linked name's text is its connector's name.
-    {"PWDiagramLinkedName::cmdSetNoteText", kNoFigure,
+    {"PWDiagramLinkedName::cmdSetNoteText(const std::string&, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.linkedName->cmdSetNoteText("zz"); }, kOnItself},
-    {"PWDiagramNote::cmdSetNoteText", kNoFigure,
+    {"PWDiagramNote::cmdSetNoteText(const std::string&, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetNoteText("zz"); }, kOnItself},
-    {"PWDiagramNote::cmdSetNoteStyle", kNoFigure,
+    {"PWDiagramNote::cmdSetNoteStyle(PWNoteStyle)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetNoteStyle(PWNoteStyleLabel); }, kOnItself},
-    {"PWDiagramNote::cmdSetFont", kNoFigure,
+    {"PWDiagramNote::cmdSetFont(const std::string&, int)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFont("Serif", 21); }, kOnItself},
-    {"PWDiagramNote::cmdSetFontName", kNoFigure,
+    {"PWDiagramNote::cmdSetFontName(const std::string&)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontName("Serif"); }, kOnItself},
-    {"PWDiagramNote::cmdSetFontSize", kNoFigure,
+    {"PWDiagramNote::cmdSetFontSize(int)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontSize(21); }, kOnItself},
-    {"PWDiagramNote::cmdSetFontColor", kNoFigure,
+    {"PWDiagramNote::cmdSetFontColor(PWColor)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontColor(kBlue); }, kOnItself},
-    {"PWDiagramNote::cmdSetFontBold", kNoFigure,
+    {"PWDiagramNote::cmdSetFontBold(bool)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontBold(true); }, kOnItself},
-    {"PWDiagramNote::cmdSetFontItalic", kNoFigure,
+    {"PWDiagramNote::cmdSetFontItalic(bool)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetFontItalic(true); }, kOnItself},
-    {"PWDiagramNote::cmdSetObjectRect", kNoFigure,
+    {"PWDiagramNote::cmdSetObjectRect(_PWRect, CMDList*)", kNoFigure,
      [](Doors&, const Objects& s) { return s.figures.note->cmdSetObjectRect(kFrame); }, kOnItself},
-    {"PWDiagramNote::cmdSizeToFit", kNoFigure, [](Doors&, const Objects& s) { return s.figures.note->cmdSizeToFit(); },
+    {"PWDiagramNote::cmdSizeToFit(CMDList*)", kNoFigure, [](Doors&, const Objects& s) { return s.figures.note->cmdSizeToFit(); },
      kOnItself},
 
     // The layouts that a diagram hands out run on it as its own commands do.
-    {"PWAutoLayoutSimple::cmdAutoLayout", kNoDiagram,
+    {"PWAutoLayoutSimple::cmdAutoLayout(bool, bool, int, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->getSimpleLayout()->cmdAutoLayout(true, false, -1, -1); },
      kOnItself},
-    {"PWAutoLayoutOGDF::cmdAutoLayout", kNoDiagram,
+    {"PWAutoLayoutOGDF::cmdAutoLayout(bool, bool, int, int)", kNoDiagram,
      [](Doors&, const Objects& s) { return s.diagram->getOgdfLayout()->cmdAutoLayout(true, false, -1, -1); },
      kOnItself},
 
@@ -730,25 +527,6 @@ std::vector<DoorCase> casesFor(const std::vector<Door>& doors, std::initializer_
     return cases;
 }
 
-// Guessing the type of no column guesses nothing, and is no fault; guessing that of a column not the table's is.
-
-const std::vector<Door> kGuessDoors = {
-    {"PWDesignModelTable::guessFieldType", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) {
-         const std::string type = s.column->getType();
-         s.column->setType("");
-         const PWStatus status = designTable(d.mine.table, [&](auto& t) { return t.guessFieldType(s.column); });
-         // The guess would show in the history or in the other model; the type itself is put back.
-         s.column->setType(type.c_str());
-         return status;
-     }},
-};
-
-INSTANTIATE_TEST_SUITE_P(TableDesignerGuess, DoorTest,
-                         testing::ValuesIn(casesFor(kGuessDoors,
-                                                    {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
-                         nameOfCase);
-
 // No active diagram, and no diagram to move, is no fault; a diagram that is not in the list is.
 
 const std::vector<Door> kDiagramListDoors = {
@@ -760,7 +538,7 @@ const std::vector<Door> kDiagramListDoors = {
      }},
     {"PWModel::setIndexOfDiagram", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->setIndexOfDiagram(s.diagram, 0); }},
-    {"PWModel::cmdSetIndexOfDiagram", PWStatusDiagramNotExist,
+    {"PWModel::cmdSetIndexOfDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdSetIndexOfDiagram(s.diagram, 0); }},
 };
 
@@ -790,7 +568,7 @@ const std::vector<Door> kTakingOverDoors = {
          return d.own->getLastStatus();
      },
      true, kHandedOver},
-    {"PWDiagram::cmdDeleteDiagramObjects(list)", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>*, CMDList*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr);
      },
@@ -847,31 +625,12 @@ INSTANTIATE_TEST_SUITE_P(Filter, DoorTest,
                                                     {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
                          nameOfCase);
 
-/// Every edit of a designer that is handed one of the designed object's children is a door of the tables above.
-TEST(TableDesigner, EveryEditOfAChildIsInTheTable) {
-    const std::vector<std::string> doors = namesOfDoors();
-    for (const std::string& name : publicEditsOfChildren("designer")) {
-        EXPECT_NE(std::find(doors.begin(), doors.end(), name), doors.end()) << name;
-    }
-}
-
-/// Every command of the diagrams' headers has a row called on a stranger, and every one that is handed a model or
-/// diagram object, a list of them or a control (not an out-pointer) also one that hands it a stranger.
-TEST(DiagramDoors, EveryCommandHasARow) {
-    const auto missingFrom = [](const std::vector<std::string>& doors, const std::vector<std::string>& commands) {
-        std::vector<std::string> missing;
-        for (const std::string& name : commands) {
-            if (std::find(doors.begin(), doors.end(), name) == doors.end()) missing.push_back(name);
-        }
-        return missing;
-    };
-    EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("diagram")), testing::IsEmpty());
+/// Every command of the diagrams' headers has a row called on a stranger, and one that hands each of its object
+/// parameters a stranger.
+TEST(DiagramDoors, EveryDeclarationHasItsRows) {
+    EXPECT_THAT(missingRows("diagram"), testing::IsEmpty());
     // The layouts' commands change the diagram that hands them out.
-    EXPECT_THAT(missingFrom(namesOfDoors(/*itself=*/true), publicCommandNames("layout")), testing::IsEmpty());
-    EXPECT_THAT(
-        missingFrom(namesOfDoors(),
-                    publicCommandNames("diagram", R"((PW(Model|Diagram)\w*|PWControl|Objects|PWList<\w+>)\* )")),
-        testing::IsEmpty());
+    EXPECT_THAT(missingRows("layout"), testing::IsEmpty());
 }
 
 /// A plug is in no list of the diagram: its connector stands for it.

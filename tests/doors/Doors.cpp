@@ -1,8 +1,11 @@
 #include "doors/Doors.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -31,6 +34,8 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
@@ -240,12 +245,30 @@ std::vector<DoorCase> casesOf(const std::vector<Door>& doors) {
     return cases;
 }
 
+namespace {
+const char* const kStrangerNames[] = {"Null", "Foreign", "TakenOut", "NeverAdded"};
+}  // namespace
+
+void PrintTo(const DoorCase& doorCase, std::ostream* out) {
+    const Door& door = *doorCase.door;
+    *out << door.name << (door.argument ? std::string(" ") + door.argument : "") << ", "
+         << kStrangerNames[static_cast<int>(doorCase.stranger)];
+}
+
 std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info) {
-    static const char* const strangers[] = {"Null", "Foreign", "TakenOut", "NeverAdded"};
-    std::string name = std::string(info.param.door->name) + "_" + strangers[static_cast<int>(info.param.stranger)];
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name + "_" + std::to_string(info.index);
+    const Door& door = *info.param.door;
+    const std::string text = std::string(door.name) + " " + (door.argument ? door.argument : "") + " " +
+                             kStrangerNames[static_cast<int>(info.param.stranger)] + " " + std::to_string(info.index);
+    // Each run of what a test's name may not hold, such as the punctuation of a declaration, is one underscore.
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
 }
 
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
@@ -259,37 +282,246 @@ std::filesystem::path libraryFolder(const char* folder) {
     return build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
 }
 
-std::vector<std::string> publicCommandNames(const char* folder, const char* taking) {
-    const std::filesystem::path root = libraryFolder(folder);
-    const std::regex declaration(R"(\b(cmd[A-Za-z0-9_]*)\()");
-    const std::regex handed(taking);
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string file = entry.path().filename().string();
-        // The public classes are the headers named after them.
-        if (entry.path().extension() != ".h" || file.rfind("PW", 0) != 0) continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        bool hidden = false;  // In a private or protected section.
-        while (std::getline(in, line)) {
-            if (line.starts_with("public:") || line.starts_with("};")) hidden = false;
-            if (line.starts_with("private:") || line.starts_with("protected:")) hidden = true;
-            if (hidden || line.find("PWStatus cmd") == std::string::npos || line.ends_with("= 0;")) continue;
-            if (!std::regex_search(line, handed)) continue;
-            std::smatch match;
-            if (std::regex_search(line, match, declaration))
-                names.insert(entry.path().stem().string() + "::" + match[1].str());
-        }
+namespace {
+
+/// `text` with each run of white space one space, and none at its ends nor before `*`, `&`, `>` and `,` or after `<`.
+std::string normalised(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c));
+        if (space && (out.empty() || out.back() == ' ' || out.back() == '<')) continue;
+        if (!space && std::strchr("*&>,", c) && !out.empty() && out.back() == ' ') out.pop_back();
+        out += space ? ' ' : c;
     }
-    return {names.begin(), names.end()};
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
-std::vector<std::string> namesOfDoors(bool itself) {
-    std::vector<std::string> names;
-    for (const Door* door : everyDoor()) {
-        if (!itself || !door->onArgument) names.emplace_back(door->name);
+/// The parts of `text` between the commas that no brackets enclose.
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    for (char c : text) {
+        if (std::strchr("<([", c)) ++depth;
+        if (std::strchr(">)]", c)) --depth;
+        if (c == ',' && depth == 0) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
     }
-    return names;
+    if (normalised(parts.front()).empty()) parts.clear();
+    return parts;
+}
+
+struct Parameter {
+    std::string type;
+    std::string name;
+};
+
+/// A parameter as a header writes it: its type, then its name unless the type is all there is, then its default.
+Parameter parameterOf(const std::string& text) {
+    std::string declared = text;
+    int depth = 0;
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        if (std::strchr("<([", declared[i])) ++depth;
+        if (std::strchr(">)]", declared[i])) --depth;
+        if (declared[i] == '=' && depth == 0) {
+            declared.resize(i);
+            break;
+        }
+    }
+    declared = normalised(declared);
+    static const std::regex named(R"(^(.*[\w*&>]) (\w+)$|^(.*[*&])(\w+)$)");
+    static const std::set<std::string> typeWords = {"bool", "char", "double", "float", "int", "long", "short"};
+    std::smatch match;
+    if (!std::regex_match(declared, match, named)) return {declared, ""};
+    const std::string type = match[1].matched ? match[1].str() : match[3].str();
+    const std::string name = match[1].matched ? match[2].str() : match[4].str();
+    if (typeWords.contains(name)) return {declared, ""};
+    return {normalised(type), name};
+}
+
+/// Whether a parameter of `type` hands the command a model object, a diagram, an object on one or a control, or a
+/// list of them that it only reads.
+bool handsAnObject(const std::string& type) {
+    static const std::regex object(R"((const )?(PWModel\w+|PWDiagram\w*|PWControl)[*&])");
+    static const std::regex list(R"(const (std::vector<(PWModel\w+|PWDiagram\w*)\*>|PWList<\w+>|Objects)[*&])");
+    return std::regex_match(type, object) || std::regex_match(type, list);
+}
+
+/// The place of the parenthesis that closes the first one of `text`, or `npos`.
+std::size_t closingParenthesis(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = text.find('('); i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
+/// Whether `text` holds a declaration up to its end, `;` or the `{` of its body.
+bool isWhole(const std::string& text) {
+    const std::size_t close = closingParenthesis(text);
+    return close != std::string::npos && text.find_first_of(";{", close) != std::string::npos;
+}
+
+/// The declaration that begins at `start` of `text`, which holds the header from there on, or none when it is
+/// abstract. `onObject` as for `Declaration`.
+std::optional<Declaration> declarationAt(const std::string& owner, const std::string& text, std::size_t start,
+                                         bool onObject) {
+    const std::size_t open = text.find('(', start);
+    const std::size_t close = closingParenthesis(text);
+    const std::string tail = text.substr(close + 1, text.find_first_of(";{", close) - close - 1);
+    if (normalised(tail).ends_with("= 0")) return std::nullopt;
+    Declaration declaration;
+    std::string types;
+    for (const std::string& part : splitAtCommas(text.substr(open + 1, close - open - 1))) {
+        const Parameter parameter = parameterOf(part);
+        types += (types.empty() ? "" : ", ") + parameter.type;
+        if (handsAnObject(parameter.type)) declaration.objects.push_back(parameter.name);
+    }
+    const std::string name = text.substr(start, open - start);
+    declaration.key = (owner.empty() ? "" : owner + "::") + name + "(" + types + ")";
+    declaration.onObject = onObject;
+    return declaration;
+}
+
+/// The public declarations of commands in one header, with the class of each.
+std::vector<Declaration> doorsOfHeader(const std::filesystem::path& header) {
+    std::ifstream in(header);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find("//")));
+
+    static const std::regex owning(R"(^(class|struct) (\w+)[^;]*$)");
+    static const std::regex designing(R"(: public (plotweave::)?Designer\b)");
+    static const std::regex section(R"(^(public|private|protected):)");
+    static const std::regex command(R"(\bPWStatus (cmd\w*)\()");
+    static const std::regex edit(R"(\bPWStatus (\w+)\()");
+    std::vector<Declaration> doors;
+    std::string owner;
+    bool designer = false;
+    bool hidden = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::smatch match;
+        if (std::regex_search(lines[i], match, owning)) {
+            owner = match[2].str();
+            designer = std::regex_search(lines[i], designing);
+            hidden = match[1].str() == "class";
+        } else if (std::regex_search(lines[i], match, section)) {
+            hidden = match[1].str() != "public";
+        } else if (lines[i].starts_with("};")) {
+            owner.clear();
+            designer = false;
+            hidden = false;
+        } else if (!hidden && std::regex_search(lines[i], match, designer ? edit : command)) {
+            // The declaration, over as many lines as it takes.
+            std::string text = match[0].str() + match.suffix().str();
+            for (std::size_t next = i + 1; next < lines.size() && !isWhole(text); ++next) text += "\n" + lines[next];
+            // The model is no stranger, each door being one of its own; nor is a designer, the host's own, opened on
+            // an object that the command each edit forwards to checks.
+            const bool onObject = !owner.empty() && owner != "PWModel" && !designer;
+            if (auto door = declarationAt(owner, text, std::string("PWStatus ").size(), onObject))
+                doors.push_back(*std::move(door));
+        }
+    }
+    return doors;
+}
+
+}  // namespace
+
+std::vector<Declaration> publicDoors(const char* folder) {
+    std::vector<Declaration> doors;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(libraryFolder(folder))) {
+        // The public classes are the headers named after them.
+        if (entry.path().extension() != ".h" || entry.path().filename().string().rfind("PW", 0) != 0) continue;
+        std::ranges::move(doorsOfHeader(entry.path()), std::back_inserter(doors));
+    }
+    EXPECT_FALSE(doors.empty()) << libraryFolder(folder);
+    return doors;
+}
+
+std::vector<std::string> missingRows(const char* folder) {
+    const std::vector<Declaration> doors = publicDoors(folder);
+    std::set<std::string> classes;
+    std::set<std::string> names;  // "Class::name", without the parameters.
+    for (const Declaration& door : doors) {
+        classes.insert(door.key.substr(0, door.key.find("::")));
+        names.insert(door.key.substr(0, door.key.find('(')));
+    }
+    std::set<std::string> rows;  // "key" for a row called on the stranger, "key argument" for one handing it over.
+    std::vector<std::string> missing;
+    for (const Door* row : everyDoor()) {
+        const std::string name = row->name;
+        // A row of another folder's classes, or of an entry point that is no door.
+        const bool isDoor = names.contains(name.substr(0, name.find('('))) || name.find("::cmd") != std::string::npos;
+        if (!classes.contains(name.substr(0, name.find("::"))) || !isDoor) continue;
+        const auto door = std::ranges::find(doors, name, &Declaration::key);
+        if (door == doors.end()) {
+            missing.push_back(name + ": no such declaration");
+        } else if (!row->onArgument) {
+            rows.insert(name);
+        } else if (row->argument) {
+            if (std::ranges::find(door->objects, row->argument) == door->objects.end())
+                missing.push_back(name + ": no object parameter " + row->argument);
+            rows.insert(name + " " + row->argument);
+        } else if (door->objects.size() == 1) {
+            rows.insert(name + " " + door->objects.front());
+        } else {
+            missing.push_back(name + ": a row that names none of its object parameters");
+        }
+    }
+    for (const Declaration& door : doors) {
+        if (door.onObject && !rows.contains(door.key)) missing.push_back(door.key + ": called on a stranger");
+        for (const std::string& object : door.objects) {
+            if (!rows.contains(door.key + " " + object))
+                missing.push_back(door.key + ": handed a stranger as " + object);
+        }
+    }
+    return missing;
+}
+
+template <>
+std::unique_ptr<PWModelPrimaryKey> definitionNaming(const Objects&, const Objects& s) {
+    std::unique_ptr<PWModelPrimaryKey> definition(s.column->getModelTable()->getModelPrimaryKey()->copy());
+    definition->setModelFieldPrimaryKey(s.column, 0, true);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelIndex> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelIndex> definition(mine.index->copy());
+    definition->addModelIndexField(mine.column)->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelUnique> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelUnique> definition(mine.unique->copy());
+    PWModelField* own = mine.unique->getModelTable()->modelFieldAtIndex(0);
+    definition->addModelUniqueField(own, PWModelFieldOrderNone, "")->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelExclude> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelExclude> definition(mine.exclude->copy());
+    definition->addModelExcludeElement(mine.column, "=")->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelTrigger> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelTrigger> definition(mine.trigger->copy());
+    definition->addModelTriggerField(mine.trigger->getModelTable()->modelFieldAtIndex(0))->setField(s.column);
+    return definition;
+}
+
+template <>
+std::unique_ptr<PWModelRelation> definitionNaming(const Objects& mine, const Objects& s) {
+    std::unique_ptr<PWModelRelation> definition(mine.relation->copy());
+    definition->setSourceFields({s.column});
+    return definition;
 }
 
 TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {

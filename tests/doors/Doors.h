@@ -30,6 +30,7 @@ class PWModelExclude;
 class PWModelField;
 class PWModelIndex;
 class PWModelIndexField;
+class PWModelPrimaryKey;
 class PWModelRelation;
 class PWModelRule;
 class PWModelTable;
@@ -99,16 +100,30 @@ private:
     std::unique_ptr<Keep> m_keep;
 };
 
+/// The strangers that a definition handed to a set-all stands for. Null names no column, and for a schema no schema; a
+/// reference is never null.
+inline const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
+/// A key that names the stranger's column is that of the column's table; a deleted column is in no table's key.
+inline const std::vector<Stranger> kKeyColumns = {Stranger::Foreign, Stranger::NeverAdded};
+/// What a definition of values only cannot be: it may come from any model.
+inline const std::vector<Stranger> kNoDefinition = {Stranger::Null};
+
 /// A public entry point, called with `stranger` standing for one of its arguments (`onArgument`) or for the object
 /// that it is called on. It must be refused with `refusal`, recorded as `own`'s last status, with the history and the
 /// saved bytes of both models unchanged, also once `other` is closed.
 struct Door {
+    /// For a command or a designer's edit, its declaration as `publicDoors` writes it, "Class::name(types)", which the
+    /// completeness check holds against the headers; for any other entry point, a name of the row's choosing, which it
+    /// does not demand.
     const char* name;
     PWStatus refusal;
     std::function<PWStatus(Doors&, const Objects& stranger)> call;
     bool onArgument = true;  ///< False: called on the stranger itself, so that null and another model's don't apply.
     /// Those that apply, where not all that `onArgument` allows do.
     std::vector<Stranger> strangers = {};
+    /// The parameter, by its name in the declaration, that is handed the stranger; needed only where the command
+    /// takes more than one object.
+    const char* argument = nullptr;
 };
 
 /// The cases of a table of doors, for
@@ -119,18 +134,53 @@ struct DoorCase {
 };
 std::vector<DoorCase> casesOf(const std::vector<Door>& doors);
 std::string nameOfCase(const testing::TestParamInfo<DoorCase>& info);
+/// The row and the stranger, where a case fails.
+void PrintTo(const DoorCase& doorCase, std::ostream* out);
 
 class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
-/// The names of the registered doors; with `itself`, only of those called on the stranger.
-std::vector<std::string> namesOfDoors(bool itself = false);
 /// The sources of a folder of the library, wherever the test program runs from.
 std::filesystem::path libraryFolder(const char* folder);
-/// "Class::cmdName" for each command that the public headers of a folder of the library (such as "model") declare,
-/// each name once, to hold against `namesOfDoors`; only those whose declaration's first line matches `taking`. An
-/// abstract declaration is no door: its overrides are.
-std::vector<std::string> publicCommandNames(const char* folder, const char* taking = "");
+
+/// A door that a public header declares, each overload its own: a command, or an edit of a designer.
+struct Declaration {
+    /// "Class::name(types)": the parameter types as the header writes them, without names, defaults or the spaces
+    /// before `*` and `&`, joined by ", ".
+    std::string key;
+    /// Called on an object that may be a stranger: one of any class but the model and the designers.
+    bool onObject = false;
+    /// The names of the parameters that are handed a model object, a diagram, an object on one or a control, or a
+    /// constant list of them. An out-pointer, and a list that the command fills, hand none.
+    std::vector<std::string> objects;
+};
+/// The doors that the public headers of a folder of the library (such as "model") declare in their public sections:
+/// each command (`cmd…`), and of a designer (a `plotweave::Designer`), whose edits are not so named, every operation
+/// that answers a status. An abstract declaration is no door: its overrides are.
+std::vector<Declaration> publicDoors(const char* folder);
+/// What the registered rows leave out of the doors of `folder`, one line for each: a door called on an object with no
+/// row called on a stranger, an object parameter with no row that hands it one, and a row of a door of the folder's
+/// classes that names no declaration or no object parameter of it.
+std::vector<std::string> missingRows(const char* folder);
+
+/// A working copy of `mine`'s key, index, unique, exclude, trigger or relation whose entries name `stranger`'s column,
+/// as a definition handed to its set-all. The plain builders refuse that column, so it is put into an entry made for
+/// one of the table's own. A key takes only its table's columns, so one that names the stranger's is the key of the
+/// stranger's table (see `kKeyColumns`).
+template <class Object>
+std::unique_ptr<Object> definitionNaming(const Objects& mine, const Objects& stranger);
+template <>
+std::unique_ptr<PWModelPrimaryKey> definitionNaming(const Objects&, const Objects&);
+template <>
+std::unique_ptr<PWModelIndex> definitionNaming(const Objects&, const Objects&);
+template <>
+std::unique_ptr<PWModelUnique> definitionNaming(const Objects&, const Objects&);
+template <>
+std::unique_ptr<PWModelExclude> definitionNaming(const Objects&, const Objects&);
+template <>
+std::unique_ptr<PWModelTrigger> definitionNaming(const Objects&, const Objects&);
+template <>
+std::unique_ptr<PWModelRelation> definitionNaming(const Objects&, const Objects&);
 
 }  // namespace plotweave::test

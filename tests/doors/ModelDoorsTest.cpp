@@ -7,6 +7,7 @@
 #include <set>
 
 #include "doors/Doors.h"
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -26,74 +27,81 @@
 namespace plotweave::test {
 namespace {
 
-/// A definition of one of this model's objects that names the stranger's column. The plain builders refuse that
-/// column, so `add` names it in an entry that first named one of the model's.
-template <class Object, class Add>
-PWStatus setNaming(Object* target, const PWModelField* column, PWStatus (Object::*set)(const Object*, CMDList*),
-                   Add add) {
-    const std::unique_ptr<Object> definition(target->copy());
-    add(*definition, const_cast<PWModelField*>(column));
-    return (target->*set)(definition.get(), nullptr);
-}
-
 /// What a builder that answers the entry it made stands for: success, or the refusal that it recorded.
 PWStatus built(Doors& d, const PWModelObject* entry) {
     return entry ? PWStatusSuccess : d.own->getLastStatus();
 }
 
-/// The same for a set-all called on the stranger itself, with a definition of its own.
+/// A set-all called on the stranger itself, with a definition of its own.
 template <class Object>
 PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDList*)) {
     const std::unique_ptr<Object> definition(target->copy());
     return (target->*set)(definition.get(), nullptr);
 }
 
-/// Null names no column, and for a schema no schema.
-const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 /// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 constexpr bool kItself = false;
 
 const std::vector<Door> kModelDoors = {
     // The model, handed an object.
-    {"PWModel::cmdDeleteModelTable", PWStatusModelTableNotExist,
+    {"PWModel::cmdDeleteModelTable(PWModelTable*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdDeleteModelTable(s.table); }},
-    {"PWModel::cmdDeleteModelView", PWStatusModelViewNotExist,
+    {"PWModel::cmdDeleteModelView(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdDeleteModelView(s.view); }},
-    {"PWModel::cmdDeleteModelRelation", PWStatusModelRelationNotExist,
+    {"PWModel::cmdDeleteModelRelation(PWModelRelation*, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdDeleteModelRelation(s.relation); }},
-    {"PWModel::cmdDeleteModelDBSchema", PWStatusModelDBSchemaNotExist,
+    {"PWModel::cmdDeleteModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelDBSchemaNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdDeleteModelDBSchema(s.schema); }},
-    {"PWModel::cmdCreateModelRelation", PWStatusModelRelationTarTableNotExist,
+    {"PWModel::cmdCreateModelRelation(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, "
+     "PWModelTable*, bool, CMDList*)",
+     PWStatusModelRelationSrcTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.own->cmdCreateModelRelation(nullptr, "fk9", nullptr, s.table, d.mine.table, false);
+     },
+     true,
+     {},
+     "source"},
+    {"PWModel::cmdCreateModelRelation(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, "
+     "PWModelTable*, bool, CMDList*)",
+     PWStatusModelRelationTarTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->cmdCreateModelRelation(nullptr, "fk9", nullptr, d.mine.table, s.table, false);
-     }},
-    {"PWModel::cmdConvertTableFieldsToDatabaseType", PWStatusModelTableNotExist,
+     },
+     true,
+     {},
+     "target"},
+    {"PWModel::cmdConvertTableFieldsToDatabaseType(const std::vector<PWModelTable*>&, DatabaseType, DatabaseType, "
+     "CMDList*)",
+     PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->cmdConvertTableFieldsToDatabaseType({d.mine.table, s.table}, DatabaseTypePostgreSQL,
                                                            DatabaseTypeSQLServer);
      }},
-    {"PWModel::cmdConvertObjectsPropertiesToCurrentPWModelLevel", PWStatusModelTableNotExist,
+    {"PWModel::cmdConvertObjectsPropertiesToCurrentPWModelLevel(const std::vector<PWModelTable*>*, PWModelLevel, "
+     "DatabaseType, int, ServerEdition, CMDList*)",
+     PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          const std::vector<PWModelTable*> tables{s.table};
          return d.own->cmdConvertObjectsPropertiesToCurrentPWModelLevel(&tables, PWModelLevelPhysical,
                                                                         DatabaseTypeMySQL, 0, ServerEditionOrdinary);
      }},
-    {"PWModel::cmdConvertViewToTable", PWStatusModelViewNotExist,
+    {"PWModel::cmdConvertViewToTable(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdConvertViewToTable(s.view); }},
-    {"PWModel::cmdRemovePhysicalTableAttributes", PWStatusModelTableNotExist,
+    {"PWModel::cmdRemovePhysicalTableAttributes(PWModelTable*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdRemovePhysicalTableAttributes(s.table); }},
-    {"PWModel::cmdRemovePhysicalViewAttributes", PWStatusModelViewNotExist,
+    {"PWModel::cmdRemovePhysicalViewAttributes(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdRemovePhysicalViewAttributes(s.view); }},
-    {"PWModel::cmdRemovePhysicalRelationAttributes", PWStatusModelRelationNotExist,
+    {"PWModel::cmdRemovePhysicalRelationAttributes(PWModelRelation*, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdRemovePhysicalRelationAttributes(s.relation); }},
-    {"PWModel::cmdUpdateModelViewFields", PWStatusModelTableNotExist,
+    {"PWModel::cmdUpdateModelViewFields(std::string, std::string, PWModelObject*, CMDList*)",
+     PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdUpdateModelViewFields("x", "total", s.table); }},
-    {"PWModel::cmdUpdateModelViewTables", PWStatusModelTableNotExist,
+    {"PWModel::cmdUpdateModelViewTables(PWModelObject*, std::string, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdUpdateModelViewTables(s.table, "customer"); }},
-    {"PWModel::cmdUpdateModelViewSchemas", PWStatusModelTableNotExist,
+    {"PWModel::cmdUpdateModelViewSchemas(PWModelObject*, std::string, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdUpdateModelViewSchemas(s.table, "elsewhere"); }},
-    {"PWModel::cmdUpdateModelViews", PWStatusModelTableNotExist,
+    {"PWModel::cmdUpdateModelViews(PWModelObject*, const plotweave::FormerName&, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->cmdUpdateModelViews(s.table, {"customer", "shop", true});
      }},
@@ -130,209 +138,273 @@ const std::vector<Door> kModelDoors = {
      }},
 
     // A table, handed a child.
-    {"PWModelTable::cmdDeleteModelField", PWStatusModelFieldNotExist,
+    {"PWModelTable::cmdDeleteModelField(PWModelField*, bool, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdDeleteModelField(s.column, true); }},
-    {"PWModelTable::cmdMoveModelField", PWStatusModelFieldNotExist,
+    {"PWModelTable::cmdMoveModelField(PWModelField*, int, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdMoveModelField(s.column, 0); }},
-    {"PWModelTable::cmdDeleteModelIndex", PWStatusModelIndexNotExist,
+    {"PWModelTable::cmdDeleteModelIndex(PWModelIndex*, CMDList*)", PWStatusModelIndexNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdDeleteModelIndex(s.index); }},
-    {"PWModelTable::cmdDeleteModelUnique", PWStatusModelUniqueNotExist,
+    {"PWModelTable::cmdDeleteModelUnique(PWModelUnique*, CMDList*)", PWStatusModelUniqueNotExist,
      [](Doors& d, const Objects& s) { return d.mine.unique->getModelTable()->cmdDeleteModelUnique(s.unique); }},
-    {"PWModelTable::cmdDeleteModelCheck", PWStatusModelCheckNotExist,
+    {"PWModelTable::cmdDeleteModelCheck(PWModelCheck*, CMDList*)", PWStatusModelCheckNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdDeleteModelCheck(s.check); }},
-    {"PWModelTable::cmdDeleteModelExclude", PWStatusModelExcludeNotExist,
+    {"PWModelTable::cmdDeleteModelExclude(PWModelExclude*, CMDList*)", PWStatusModelExcludeNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdDeleteModelExclude(s.exclude); }},
-    {"PWModelTable::cmdDeleteModelRule", PWStatusModelRuleNotExist,
+    {"PWModelTable::cmdDeleteModelRule(PWModelRule*, CMDList*)", PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) { return d.mine.rule->getModelTable()->cmdDeleteModelRule(s.rule); }},
-    {"PWModelTable::cmdDeleteModelTrigger", PWStatusModelTriggerNotExist,
+    {"PWModelTable::cmdDeleteModelTrigger(PWModelTrigger*, CMDList*)", PWStatusModelTriggerNotExist,
      [](Doors& d, const Objects& s) { return d.mine.trigger->getModelTable()->cmdDeleteModelTrigger(s.trigger); }},
-    {"PWModelTable::cmdSetModelDBSchema", PWStatusModelDBSchemaNotExist,
+    {"PWModelTable::cmdSetModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelDBSchemaNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->cmdSetModelDBSchema(s.schema); }, true, kNamedColumns},
-    {"PWModelPrimaryKey::cmdSetModelFieldPrimaryKey", PWStatusModelFieldNotExist,
+    {"PWModelView::cmdSetModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelDBSchemaNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.view->cmdSetModelDBSchema(s.schema); }, true, kNamedColumns},
+    {"PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(s.column);
      }},
-    {"PWModelView::cmdUpdateModelField", PWStatusModelTableNotExist,
+    {"PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField*, bool, CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(s.column, true);
+     }},
+    {"PWModelView::cmdUpdateModelField(std::string, std::string, PWModelObject*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateModelField("x", "total", s.table); }},
-    {"PWModelView::cmdUpdateModelTable", PWStatusModelTableNotExist,
+    {"PWModelView::cmdUpdateModelTable(PWModelObject*, std::string, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateModelTable(s.table, "customer"); }},
-    {"PWModelView::cmdUpdateModelSchema", PWStatusModelTableNotExist,
+    {"PWModelView::cmdUpdateModelSchema(PWModelObject*, std::string, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateModelSchema(s.table, "elsewhere"); }},
-    {"PWModelView::cmdDeleteModelRule", PWStatusModelRuleNotExist,
+    {"PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)",
+     PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.view->cmdUpdateReferences(*s.table, {"t", "", false});
+     },
+     true, kNamedColumns},
+    {"PWModelView::cmdDeleteModelRule(PWModelRule*, CMDList*)", PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->cmdDeleteModelRule(s.rule); }},
 
+    // A definition of values only may come from any column, check or rule, of whichever model; none is no definition.
+    {"PWModelField::cmdSetModelField(const PWModelField*, CMDList*)", PWStatusModelFieldError,
+     [](Doors& d, const Objects& s) { return d.mine.column->cmdSetModelField(s.column); }, true, kNoDefinition},
+    {"PWModelCheck::cmdSetModelCheck(const PWModelCheck*, CMDList*)", PWStatusModelCheckError,
+     [](Doors& d, const Objects& s) { return d.mine.check->cmdSetModelCheck(s.check); }, true, kNoDefinition},
+    {"PWModelRule::cmdSetModelRule(const PWModelRule*, CMDList*)", PWStatusModelRuleError,
+     [](Doors& d, const Objects& s) { return d.mine.rule->cmdSetModelRule(s.rule); }, true, kNoDefinition},
+
     // A definition that names a column which the object's table does not hold.
-    // A key takes only its table's columns, so one that names the stranger's is the key of the stranger's table; a
-    // deleted column is in no table's key.
-    {"PWModelPrimaryKey::cmdSetModelPrimaryKey",
-     PWStatusModelFieldNotExist,
+    {"PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         const std::unique_ptr<PWModelPrimaryKey> definition(s.column->getModelTable()->getModelPrimaryKey()->copy());
-         definition->setModelFieldPrimaryKey(s.column, 0, true);
-         return d.mine.table->getModelPrimaryKey()->cmdSetModelPrimaryKey(definition.get(), nullptr);
+         return d.mine.table->getModelPrimaryKey()->cmdSetModelPrimaryKey(
+             definitionNaming<PWModelPrimaryKey>(d.mine, s).get());
      },
-     true,
-     {Stranger::Foreign, Stranger::NeverAdded}},
-    {"PWModelIndex::cmdSetModelIndex", PWStatusModelFieldNotExist,
+     true, kKeyColumns},
+    {"PWModelIndex::cmdSetModelIndex(const PWModelIndex*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.index, s.column, &PWModelIndex::cmdSetModelIndex,
-                          [&](PWModelIndex& index, PWModelField* column) {
-                              index.addModelIndexField(d.mine.column)->setField(column);
-                          });
+         return d.mine.index->cmdSetModelIndex(definitionNaming<PWModelIndex>(d.mine, s).get());
      },
      true, kNamedColumns},
-    {"PWModelUnique::cmdSetModelUnique", PWStatusModelFieldNotExist,
+    {"PWModelUnique::cmdSetModelUnique(const PWModelUnique*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(
-             d.mine.unique, s.column, &PWModelUnique::cmdSetModelUnique,
-             [&](PWModelUnique& unique, PWModelField* column) {
-                 PWModelTable* table = d.mine.unique->getModelTable();
-                 unique.addModelUniqueField(table->modelFieldAtIndex(0), PWModelFieldOrderNone, "")->setField(column);
-             });
+         return d.mine.unique->cmdSetModelUnique(definitionNaming<PWModelUnique>(d.mine, s).get());
      },
      true, kNamedColumns},
-    {"PWModelExclude::cmdSetModelExclude", PWStatusModelFieldNotExist,
+    {"PWModelExclude::cmdSetModelExclude(const PWModelExclude*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.exclude, s.column, &PWModelExclude::cmdSetModelExclude,
-                          [&](PWModelExclude& exclude, PWModelField* column) {
-                              exclude.addModelExcludeElement(d.mine.column, "=")->setField(column);
-                          });
+         return d.mine.exclude->cmdSetModelExclude(definitionNaming<PWModelExclude>(d.mine, s).get());
      },
      true, kNamedColumns},
-    {"PWModelTrigger::cmdSetModelTrigger", PWStatusModelFieldNotExist,
+    {"PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.trigger, s.column, &PWModelTrigger::cmdSetModelTrigger,
-                          [&](PWModelTrigger& trigger, PWModelField* column) {
-                              PWModelTable* table = d.mine.trigger->getModelTable();
-                              trigger.addModelTriggerField(table->modelFieldAtIndex(0))->setField(column);
-                          });
+         return d.mine.trigger->cmdSetModelTrigger(definitionNaming<PWModelTrigger>(d.mine, s).get());
      },
      true, kNamedColumns},
-    {"PWModelRelation::cmdSetModelRelation", PWStatusModelFieldNotExist,
+    {"PWModelRelation::cmdSetModelRelation(const PWModelRelation*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return setNaming(d.mine.relation, s.column, &PWModelRelation::cmdSetModelRelation,
-                          [](PWModelRelation& relation, PWModelField* column) { relation.setSourceFields({column}); });
+         return d.mine.relation->cmdSetModelRelation(definitionNaming<PWModelRelation>(d.mine, s).get());
      },
      true, kNamedColumns},
 
     // Called on what the model does not hold.
-    {"PWModelObject::cmdRename", PWStatusModelTableNotExist,
+    {"PWModelObject::cmdRename(const char*, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdRename("zz", nullptr); }, kItself},
-    {"PWModelObject::cmdChangeComment", PWStatusModelViewNotExist,
+    {"PWModelObject::cmdChangeComment(const char*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdChangeComment("gone"); }, kItself},
     {"PWModelIndexField::cmdRename", PWStatusModelIndexFieldError,
      [](Doors&, const Objects& s) { return s.indexColumn->cmdRename("zz", nullptr); }, kItself},
-    {"PWModelField::cmdSetModelField", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdSetModelField(const PWModelField*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return setItself(s.column, &PWModelField::cmdSetModelField); }, kItself},
-    {"PWModelField::cmdSetModelFieldType", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdSetModelFieldType(const char*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldType("text"); }, kItself},
-    {"PWModelField::cmdSetModelFieldLength", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdSetModelFieldLength(int, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldLength(7); }, kItself},
-    {"PWModelField::cmdSetModelFieldDecimal", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdSetModelFieldDecimal(int, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldDecimal(3); }, kItself},
-    {"PWModelField::cmdRenameModelField", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdRenameModelField(const char*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return s.column->cmdRenameModelField("zz"); }, kItself},
-    {"PWModelField::cmdSetModelFieldPrimaryKey", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdSetModelFieldPrimaryKey(CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldPrimaryKey(); }, kItself},
+    {"PWModelField::cmdSetModelFieldPrimaryKey(bool, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldPrimaryKey(true); }, kItself},
-    {"PWModelField::cmdConvertModelFieldToDatabaseType", PWStatusModelFieldNotExist,
+    {"PWModelField::cmdConvertModelFieldToDatabaseType(DatabaseType, DatabaseType, CMDList*)",
+     PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) {
          return s.column->cmdConvertModelFieldToDatabaseType(DatabaseTypePostgreSQL, DatabaseTypeSQLServer);
      },
      kItself},
-    {"PWModelTable::cmdCreateModelField", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelField(PWModelField**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelField(nullptr, "zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelIndex", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelIndex(PWModelIndex**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelIndex(nullptr, "ix_zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelUnique", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelUnique(PWModelUnique**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelUnique(nullptr, "uq_zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelCheck", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelCheck(PWModelCheck**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelCheck(nullptr, "ck_zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelExclude", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelExclude(PWModelExclude**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelExclude(nullptr, "ex_zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelRule", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelRule(PWModelRule**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelRule(nullptr, "ru_zz"); }, kItself},
-    {"PWModelTable::cmdCreateModelTrigger", PWStatusModelTableNotExist,
+    {"PWModelTable::cmdCreateModelTrigger(PWModelTrigger**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelTrigger(nullptr, "tr_zz"); }, kItself},
-    {"PWModelTable::cmdSetPrimaryKeyName", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetPrimaryKeyName("pk_zz"); }, kItself},
-    {"PWModelTable::cmdSetTableOption", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption("fast", PropertyTableTablespace); }, kItself},
-    {"PWModelTable::cmdAddTableOption", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdAddTableOption("base", PropertyTableInheritFrom); }, kItself},
-    {"PWModelTable::cmdClearTableOption", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdClearTableOption(PropertyTableInheritFrom); }, kItself},
-    {"PWModelTable::cmdSetTableType", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetTableType("heap"); }, kItself},
-    {"PWModelTable::cmdSetCharset", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetCharset("latin1"); }, kItself},
-    {"PWModelTable::cmdSetCollation", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetCollation("C"); }, kItself},
-    {"PWModelTable::cmdSetAutoIncValue", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetAutoIncValue(9); }, kItself},
-    {"PWModelTable::cmdSetIdentitySeed", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetIdentitySeed(9); }, kItself},
-    {"PWModelTable::cmdSetIdentityInc", PWStatusModelTableNotExist,
-     [](Doors&, const Objects& s) { return s.table->cmdSetIdentityInc(9); }, kItself},
-    {"PWModelPrimaryKey::cmdSetModelPrimaryKey", PWStatusModelPrimaryKeyError,
-     [](Doors&, const Objects&
-                    s) { return setItself(s.table->getModelPrimaryKey(), &PWModelPrimaryKey::cmdSetModelPrimaryKey); },
+    // Handed their own children, which the model no longer holds with them.
+    {"PWModelTable::cmdMoveModelField(PWModelField*, int, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdMoveModelField(s.table->modelFieldAtIndex(0), 0); }, kItself},
+    {"PWModelTable::cmdDeleteModelField(PWModelField*, bool, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdDeleteModelField(s.table->modelFieldAtIndex(0), true); },
      kItself},
-    {"PWModelIndex::cmdSetModelIndex", PWStatusModelIndexNotExist,
+    {"PWModelTable::cmdDeleteModelIndex(PWModelIndex*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.index->getModelTable()->cmdDeleteModelIndex(s.index); }, kItself},
+    {"PWModelTable::cmdDeleteModelUnique(PWModelUnique*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.unique->getModelTable()->cmdDeleteModelUnique(s.unique); }, kItself},
+    {"PWModelTable::cmdDeleteModelCheck(PWModelCheck*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.check->getModelTable()->cmdDeleteModelCheck(s.check); }, kItself},
+    {"PWModelTable::cmdDeleteModelExclude(PWModelExclude*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.exclude->getModelTable()->cmdDeleteModelExclude(s.exclude); }, kItself},
+    {"PWModelTable::cmdDeleteModelRule(PWModelRule*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.rule->getModelTable()->cmdDeleteModelRule(s.rule); }, kItself},
+    {"PWModelTable::cmdDeleteModelTrigger(PWModelTrigger*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.trigger->getModelTable()->cmdDeleteModelTrigger(s.trigger); }, kItself},
+    {"PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField*, CMDList*)", PWStatusModelPrimaryKeyError,
+     [](Doors&, const Objects& s) {
+         return s.table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(s.table->modelFieldAtIndex(0));
+     },
+     kItself},
+    {"PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField*, bool, CMDList*)", PWStatusModelPrimaryKeyError,
+     [](Doors&, const Objects& s) {
+         return s.table->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(s.table->modelFieldAtIndex(0), false);
+     },
+     kItself},
+    {"PWModelTable::cmdSetPrimaryKeyName(const char*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetPrimaryKeyName("pk_zz"); }, kItself},
+    {"PWModelTable::cmdSetModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) { return s.table->cmdSetModelDBSchema(d.mine.schema); }, kItself},
+    {"PWModelTable::cmdSetModelDBSchema(const char*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetModelDBSchema("elsewhere"); }, kItself},
+    // Each form of setting an option, with a value that the table does not have.
+    {"PWModelTable::cmdSetTableOption(bool, long long, std::string, bool, PWModelObjectProperty, CMDList*)",
+     PWStatusModelTableNotExist,
+     [](Doors&,
+        const Objects& s) { return s.table->cmdSetTableOption(false, 0, "base", false, PropertyTableInheritFrom); },
+     kItself},
+    {"PWModelTable::cmdSetTableOption(bool, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption(true, PropertyTableUnlogged); }, kItself},
+    {"PWModelTable::cmdSetTableOption(long long, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption(9LL, PropertyTableMaxRows); }, kItself},
+    {"PWModelTable::cmdSetTableOption(int, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption(9, PropertyTableMaxRows); }, kItself},
+    {"PWModelTable::cmdSetTableOption(std::string, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption(std::string("fast"), PropertyTableTablespace); },
+     kItself},
+    {"PWModelTable::cmdSetTableOption(const char*, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableOption("fast", PropertyTableTablespace); }, kItself},
+    {"PWModelTable::cmdAddTableOption(std::string, PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdAddTableOption("base", PropertyTableInheritFrom); }, kItself},
+    {"PWModelTable::cmdClearTableOption(PWModelObjectProperty, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdClearTableOption(PropertyTableInheritFrom); }, kItself},
+    {"PWModelTable::cmdSetTableType(const char*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetTableType("heap"); }, kItself},
+    {"PWModelTable::cmdSetCharset(const char*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetCharset("latin1"); }, kItself},
+    {"PWModelTable::cmdSetCollation(const char*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetCollation("C"); }, kItself},
+    {"PWModelTable::cmdSetAutoIncValue(long long, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetAutoIncValue(9); }, kItself},
+    {"PWModelTable::cmdSetIdentitySeed(long long, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetIdentitySeed(9); }, kItself},
+    {"PWModelTable::cmdSetIdentityInc(long long, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors&, const Objects& s) { return s.table->cmdSetIdentityInc(9); }, kItself},
+    {"PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey*, CMDList*)", PWStatusModelPrimaryKeyError,
+     [](Doors&, const Objects& s) {
+         return setItself(s.table->getModelPrimaryKey(), &PWModelPrimaryKey::cmdSetModelPrimaryKey);
+     },
+     kItself},
+    {"PWModelIndex::cmdSetModelIndex(const PWModelIndex*, CMDList*)", PWStatusModelIndexNotExist,
      [](Doors&, const Objects& s) { return setItself(s.index, &PWModelIndex::cmdSetModelIndex); }, kItself},
-    {"PWModelUnique::cmdSetModelUnique", PWStatusModelUniqueNotExist,
+    {"PWModelUnique::cmdSetModelUnique(const PWModelUnique*, CMDList*)", PWStatusModelUniqueNotExist,
      [](Doors&, const Objects& s) { return setItself(s.unique, &PWModelUnique::cmdSetModelUnique); }, kItself},
-    {"PWModelCheck::cmdSetModelCheck", PWStatusModelCheckNotExist,
+    {"PWModelCheck::cmdSetModelCheck(const PWModelCheck*, CMDList*)", PWStatusModelCheckNotExist,
      [](Doors&, const Objects& s) { return setItself(s.check, &PWModelCheck::cmdSetModelCheck); }, kItself},
-    {"PWModelExclude::cmdSetModelExclude", PWStatusModelExcludeNotExist,
+    {"PWModelExclude::cmdSetModelExclude(const PWModelExclude*, CMDList*)", PWStatusModelExcludeNotExist,
      [](Doors&, const Objects& s) { return setItself(s.exclude, &PWModelExclude::cmdSetModelExclude); }, kItself},
-    {"PWModelRule::cmdSetModelRule", PWStatusModelRuleNotExist,
+    {"PWModelRule::cmdSetModelRule(const PWModelRule*, CMDList*)", PWStatusModelRuleNotExist,
      [](Doors&, const Objects& s) { return setItself(s.rule, &PWModelRule::cmdSetModelRule); }, kItself},
-    {"PWModelTrigger::cmdSetModelTrigger", PWStatusModelTriggerNotExist,
+    {"PWModelTrigger::cmdSetModelTrigger(const PWModelTrigger*, CMDList*)", PWStatusModelTriggerNotExist,
      [](Doors&, const Objects& s) { return setItself(s.trigger, &PWModelTrigger::cmdSetModelTrigger); }, kItself},
-    {"PWModelRelation::cmdSetModelRelation", PWStatusModelRelationNotExist,
+    {"PWModelRelation::cmdSetModelRelation(const PWModelRelation*, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors&, const Objects& s) { return setItself(s.relation, &PWModelRelation::cmdSetModelRelation); }, kItself},
-    {"PWModelRelation::cmdSetCardinality", PWStatusModelRelationNotExist,
+    {"PWModelRelation::cmdSetCardinality(bool, PWCardinality, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors&, const Objects& s) { return s.relation->cmdSetCardinality(true, PWCardinalityMany); }, kItself},
-    {"PWModelView::cmdSetModelDBSchema", PWStatusModelViewNotExist,
+    {"PWModelView::cmdSetModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return s.view->cmdSetModelDBSchema(d.mine.schema); }, kItself},
+    {"PWModelView::cmdSetModelDBSchema(const char*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdSetModelDBSchema("elsewhere"); }, kItself},
-    {"PWModelView::cmdSetSelectSQL", PWStatusModelViewNotExist,
+    {"PWModelView::cmdSetSelectSQL(std::string, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdSetSelectSQL("SELECT 1"); }, kItself},
-    {"PWModelView::cmdCreateModelRule", PWStatusModelViewNotExist,
+    {"PWModelView::cmdCreateModelRule(PWModelRule**, const char*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdCreateModelRule(nullptr, "ru_zz"); }, kItself},
-    {"PWModelView::cmdUpdateReferences", PWStatusModelViewNotExist,
+    {"PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)",
+     PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return s.view->cmdUpdateReferences(*d.mine.table, {"customer", "shop", true}); },
      kItself},
-    {"PWModelView::cmdUpdateModelSchemaSelf", PWStatusModelViewNotExist,
+    {"PWModelView::cmdUpdateModelField(std::string, std::string, PWModelObject*, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return s.view->cmdUpdateModelField("x", "total", d.mine.table); }, kItself},
+    {"PWModelView::cmdUpdateModelTable(PWModelObject*, std::string, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return s.view->cmdUpdateModelTable(d.mine.table, "customer"); }, kItself},
+    {"PWModelView::cmdUpdateModelSchema(PWModelObject*, std::string, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return s.view->cmdUpdateModelSchema(d.mine.table, "elsewhere"); }, kItself},
+    {"PWModelView::cmdDeleteModelRule(PWModelRule*, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors&, const Objects& s) {
+         return s.view->cmdDeleteModelRule(s.view->getRules()->empty() ? nullptr : s.view->getRules()->front());
+     },
+     kItself},
+    {"PWModelView::cmdUpdateModelSchemaSelf(std::string, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdUpdateModelSchemaSelf("elsewhere"); }, kItself},
 };
 
 INSTANTIATE_TEST_SUITE_P(Model, DoorTest, testing::ValuesIn(casesOf(registerDoors(kModelDoors))), nameOfCase);
 
-// The commands of the model's headers that take no object. Those that take a diagram, a box or a control have their
-// rows with the diagram's doors.
-const std::set<std::string> kWithoutObject = {
-    "PWModel::cmdSetPage",
-    "PWModel::cmdCut",
-    "PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity",
-    "PWModel::cmdCreateModelTable",
-    "PWModel::cmdCreateModelView",
-    "PWModel::cmdCreateModelDBSchema",
-    "PWModel::cmdSetDatabaseType",
-    "PWModel::cmdSetModelLevel",
-    "PWModel::cmdSetDatabaseVersion",
-    "PWModel::cmdSetModelCaseSensitivity",
-    "PWModel::cmdConvertObjectsToCurrentPWModelLevel",
-    "PWModel::cmdCreateDiagram",
-};
+/// Each command of the model's headers has a row called on a stranger, unless it is the model's own, and one that hands
+/// each of its object parameters a stranger. Those that take a diagram, a box or a control have their rows with the
+/// diagram's doors.
+TEST(ModelDoors, EveryDeclarationHasItsRows) {
+    EXPECT_THAT(missingRows("model"), testing::IsEmpty());
+}
 
-TEST(ModelDoors, EveryCommandOfTheModelHasARow) {
-    const std::vector<std::string> doors = namesOfDoors();
-    std::vector<std::string> missing;
-    for (const std::string& name : publicCommandNames("model")) {
-        if (kWithoutObject.contains(name)) continue;
-        if (std::ranges::find(doors, name) == doors.end()) missing.push_back(name);
-    }
-    EXPECT_THAT(missing, testing::IsEmpty());
+/// A definition holds values only, so another model's column, check or rule may be one: this model takes the values,
+/// and keeps nothing of the other.
+TEST(ModelDoors, ADefinitionOfValuesMayComeFromAnotherModel) {
+    Doors d;
+    d.theirs.column->setType("varchar");
+    d.theirs.check->setExpression("total > 7");
+    d.theirs.rule->setCondition("false");
+    const int steps = d.own->getUndoCount();
+    EXPECT_EQ(d.mine.column->cmdSetModelField(d.theirs.column), PWStatusSuccess);
+    EXPECT_EQ(d.mine.check->cmdSetModelCheck(d.theirs.check), PWStatusSuccess);
+    EXPECT_EQ(d.mine.rule->cmdSetModelRule(d.theirs.rule), PWStatusSuccess);
+    d.other.reset();
+    EXPECT_EQ(d.own->getUndoCount(), steps + 3);
+    EXPECT_STREQ(d.mine.column->getType(), "varchar");
+    EXPECT_EQ(d.mine.check->getExpression(), "total > 7");
+    EXPECT_EQ(d.mine.rule->getCondition(), "false");
+    GModel record;
+    EXPECT_EQ(d.own->save(record), PWStatusSuccess);
 }
 
 TEST(ModelDoors, AGetterAnswersNoneForAStranger) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <climits>
 #include <functional>
 
 #include "input/Desk.h"
@@ -187,6 +188,36 @@ TEST_F(Moving, ADragThatComesBackFromTheEdgeLeavesTheNamesWhereTheyWere) {
 }
 
 /// A box that the edge of the sheet holds back while the others move on is hovered as the pointer comes over it.
+/// The pointer may lie anywhere that a host's coordinates reach, far past the window on either side.
+TEST_F(Moving, ADragToTheEndsOfTheCoordinatesStaysWithinTheSheet) {
+    const _PWPoint empty{900, 1200};
+    const struct {
+        const char* gesture;
+        PWMode tool;
+        _PWPoint from;
+    } cases[] = {
+        {"a box moved", PWModeSelect, centerOf(orders)},
+        {"a band drawn", PWModeSelect, empty},
+        {"the sheet panned", PWModeHand, empty},
+        {"a layer drawn", PWModeLayer, empty},
+    };
+    for (const auto& c : cases) {
+        viewer.setPWMode(c.tool);
+        viewer.press(c.from);
+        for (const int end : {INT_MAX, INT_MIN, INT_MAX, INT_MIN}) {
+            _PWEvent drag = viewer.eventAt(PWEventLeftMouseDragged, c.from);
+            drag.point = {end, end};
+            viewer.mouseMove(drag);
+        }
+        viewer.release(c.from);
+        for (const PWList<PWDiagramObject>* list : {diagram->getShapes(), diagram->getGroups()}) {
+            for (const PWDiagramObject* object : *list) {
+                EXPECT_TRUE(PWContainsRect(diagram->getSheetRect(), object->getRect())) << c.gesture;
+            }
+        }
+    }
+}
+
 TEST_F(Moving, ABoxHeldBackByTheEdgeHintsAtTheRowThatThePointerReaches) {
     const _PWSize size = customer->getRect().size;
     orders->setRect({{size.width + 150, 300}, orders->getRect().size});

@@ -11,6 +11,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -306,6 +307,78 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         }
         GModel saved = recordOf(*model);
         EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+    }
+}
+
+/// What a file that `load` refuses leaves in a model: what came before the refused object, and nothing of it.
+TEST_F(ModelFile, ARefusedObjectLeavesNothingOfItselfAndTheRestSavesAFileThatLoads) {
+    PWDiagram* diagram = drawAll(*model);
+    PWDiagramShape* figure = nullptr;
+    diagram->createDiagramShape(&figure, {700, 700}, "figure", PWDiagramShapeTypeCloud);
+    const GModel sound = recordOf(*model);
+    const GDiagram& drawn = sound.diagram(0);
+    ASSERT_EQ(drawn.shape(1).table().modeltablename(), "orders");
+    ASSERT_TRUE(drawn.shape(4).has_customshape());
+    ASSERT_EQ(drawn.viewrelation_size(), 2);
+    const auto changed = [&](const std::function<void(GDiagram&)>& change) {
+        GModel record = sound;
+        change(*record.mutable_diagram(0));
+        return record;
+    };
+    const auto boxOf = [](PWModel& loaded, const char* table) {
+        return loaded.diagramAtIndex(0)->findDiagramTableByModelTable(
+            loaded.modelTableWithNameAndSchema(table, "shop"));
+    };
+    struct Case {
+        const char* what;
+        GModel record;
+        PWStatus status;
+        std::function<bool(PWModel&)> holds;  ///< What is left of the file.
+    };
+    const Case cases[] = {
+        {"a box beyond the sheet", changed([](GDiagram& d) { d.mutable_shape(1)->mutable_table()->set_x(8592); }),
+         PWStatusObjectsOutsideDiagram,
+         [&](PWModel& m) { return boxOf(m, "customer") && !boxOf(m, "orders") && m.numberOfDiagrams() == 1; }},
+        {"a connector whose name is beyond the sheet",
+         changed([](GDiagram& d) { d.mutable_relation(0)->mutable_linkedname()->set_y(1693); }),
+         PWStatusObjectsOutsideDiagram, [](PWModel& m) { return m.diagramAtIndex(0)->getRelations()->size() == 2; }},
+        {"a figure whose name is beyond the sheet", changed([](GDiagram& d) {
+             d.mutable_shape(4)->mutable_customshape()->mutable_cloud()->mutable_linkedname()->set_x(1180);
+         }),
+         PWStatusObjectsOutsideDiagram, [](PWModel& m) { return m.diagramAtIndex(0)->getShapes()->size() == 3; }},
+        {"a picture that cannot be read", changed([](GDiagram& d) {
+             GDiagramImage& picture = *d.add_shape()->mutable_image();
+             picture.set_pngfile("not a picture");
+             for (auto set : {&GDiagramImage::set_x, &GDiagramImage::set_y, &GDiagramImage::set_width,
+                              &GDiagramImage::set_height}) {
+                 (picture.*set)(10);
+             }
+             picture.set_name("picture");
+             picture.set_opacity(1);
+         }),
+         PWStatusDiagramImageInvalid, [](PWModel& m) { return m.diagramAtIndex(0)->getShapes()->size() == 5; }},
+        {"a box twice", changed([&](GDiagram& d) { *d.add_shape() = drawn.shape(0); }),
+         PWStatusDiagramTableAlreadyExist, [](PWModel& m) { return m.diagramAtIndex(0)->getRelations()->size() == 2; }},
+        {"a font size of 0", changed([](GDiagram& d) { d.set_tablefontsize(0); }), PWStatusDiagramFontSizeIsInvalid,
+         [](PWModel& m) { return m.diagramAtIndex(0)->getDiagramTableFontSize() == 14; }},
+        {"a table's name twice", withCopy(sound, &GModel::add_table, sound.table(1), "customer", "shop"),
+         PWStatusNameUsedByOtherObject, [](PWModel& m) { return m.numberOfModelTables() == 2; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto target = makeModel(DatabaseTypeGeneric);
+        target->cmdCreateModelTable(nullptr, "unsaved", nullptr);
+        writeFile(path, each.record.SerializeAsString());
+        EXPECT_EQ(target->load(path.c_str()), each.status);
+        EXPECT_EQ(target->getLastStatus(), each.status);
+        EXPECT_TRUE(each.holds(*target));
+
+        ASSERT_EQ(target->save(path.c_str()), PWStatusSuccess);
+        const std::string saved = readFile(path);
+        auto reopened = makeModel(DatabaseTypeGeneric);
+        EXPECT_EQ(reopened->load(path.c_str()), PWStatusSuccess) << reopened->getLastStatusMessage();
+        ASSERT_EQ(reopened->save(path.c_str()), PWStatusSuccess);
+        EXPECT_TRUE(readFile(path) == saved);
     }
 }
 

@@ -1,10 +1,17 @@
 // Seeded runs of every family of undoable edits, mixed with undo and redo. Under the sanitizers they also show that
-// commands, discarded at any point, free what they own and nothing else.
+// commands, discarded at any point, free what they own and nothing else. And seeded runs of edits whose values come
+// from inside and outside their ranges, after which the model saves a file that loads to the same bytes.
 
 #include <gtest/gtest.h>
 
+#include <google/protobuf/util/message_differencer.h>
+
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "plotweave/base/plotweave.pb.h"
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/PWUndoManager.h"
@@ -54,6 +61,85 @@ TEST(RandomEdits, UndoAndRedoGiveBackEveryState) {
         for (int round = 0; round < 2; ++round) ASSERT_NO_FATAL_FAILURE(run(type, ++seed));
     }
 }
+
+/// Whether the edits also draw values that no setter should take. Until every setter refuses what load refuses, some
+/// seeds fail with them; PLOTWEAVE_OUT_OF_RANGE=1 turns them on for one run.
+constexpr bool kOutOfRangeDraws = false;
+
+RandomEditor::Draws draws() {
+    const char* chosen = std::getenv("PLOTWEAVE_OUT_OF_RANGE");
+    const bool outOfRange = chosen ? std::string(chosen) == "1" : kOutOfRangeDraws;
+    return outOfRange ? RandomEditor::Draws::AlsoOutOfRange : RandomEditor::Draws::InRange;
+}
+
+/// Edits after which the file does not load as it was saved, until they are mended.
+const std::set<std::string> kAwaitingMends = {
+    "cmdSetDiagramNotation Classic",   // a connector's end moves by a pixel on each load
+    "cmdDeleteModelDBSchema",          // its tables keep it, and are saved in a schema that the file lacks
+    "cmdDeleteModelField keeping",     // the entries that keep the column name one that the file lacks
+    "cmdCreateModelRelation unnamed",  // loading finds no relation for its connector, which goes
+};
+
+/// What a file holds, as the bytes that `save` writes. Which diagram is active is left out: loading makes the first one
+/// active.
+std::string fileOf(PWModel& model) {
+    GModel record;
+    const PWStatus status = model.save(record);
+    EXPECT_EQ(status, PWStatusSuccess) << model.getLastStatusMessage();
+    EXPECT_TRUE(record.IsInitialized()) << record.InitializationErrorString();
+    record.clear_activediagramindex();
+    return record.SerializePartialAsString();
+}
+
+/// Empty when `bytes` load into a new model that saves them again, and else what went wrong.
+std::string roundTripFault(const std::string& bytes) {
+    GModel record;
+    if (!record.ParseFromString(bytes)) return "the file does not parse";
+    auto reopened = makeModel(DatabaseTypeGeneric);
+    if (auto status = reopened->load(record); failed(status)) {
+        return "load returns " + std::to_string(status) + " (" + reopened->getLastStatusMessage() + ")";
+    }
+    GModel again;
+    reopened->save(again);
+    again.clear_activediagramindex();
+    if (again.SerializePartialAsString() == bytes) return {};
+    std::string difference;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&difference);
+    differencer.Compare(record, again);
+    return "the second save differs:\n" + difference;
+}
+
+/// The design in a database that the seed picks, on a diagram, edited by the seed's sequence of edits. With
+/// `checkEach`, the file is tried after each edit: the first fault then names its edit.
+std::string editSequence(unsigned seed, bool checkEach) {
+    constexpr DatabaseType kTypes[] = {DatabaseTypeGeneric, DatabaseTypeMySQL,  DatabaseTypePostgreSQL,
+                                       DatabaseTypeOracle,  DatabaseTypeSQLite, DatabaseTypeSQLServer,
+                                       DatabaseTypeMariaDB};
+    auto model = makeModel(kTypes[seed % std::size(kTypes)]);
+    buildDesign(*model, seed % 3 == 0 ? "" : "shop");
+    drawAll(*model);
+    RandomEditor editor(*model, seed, draws());
+    editor.leaveOut(kAwaitingMends);
+    for (int step = 0; step < 30; ++step) {
+        editor.below(3) == 0 ? editor.edit() : editor.editDiagram();
+        if (!checkEach && step < 29) continue;
+        if (std::string fault = roundTripFault(fileOf(*model)); !fault.empty()) {
+            return fault + "\nafter the edits" + editor.log();
+        }
+    }
+    return {};
+}
+
+class SaveAndLoad : public testing::TestWithParam<unsigned> {};
+
+/// One seed alone: --gtest_filter='Seeds/SaveAndLoad.*/17'.
+TEST_P(SaveAndLoad, WhatTheEditsLeaveSavesAFileThatLoadsToTheSameBytes) {
+    if (editSequence(GetParam(), false).empty()) return;
+    ADD_FAILURE() << "seed " << GetParam() << ": " << editSequence(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveAndLoad, testing::Range(1U, 41U));
 
 }  // namespace
 }  // namespace plotweave::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -114,7 +114,9 @@ const Rule kRules[] = {
      },
      [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }},
     {"cardinality", PWStatusModelRelationError,
-     [](World& w, bool ok) { return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99))); },
+     [](World& w, bool ok) {
+         return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
+     },
      [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }},
     {"column length, too long", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
@@ -137,13 +139,19 @@ const Rule kRules[] = {
      },
      nullptr},
     {"sheet pages, none", PWStatusDiagramDimensionOutOfBound,
-     [](World& w, bool ok) { return w.diagram->setSheetDimension({pick(ok, 2, 0), 1}); },
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({pick(ok, 2, 0), 1});
+     },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }},
     {"sheet pages, 21", PWStatusDiagramDimensionOutOfBound,
-     [](World& w, bool ok) { return w.diagram->setSheetDimension({1, pick(ok, 20, 21)}); },
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({1, pick(ok, 20, 21)});
+     },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }},
     {"sheet pages, 2e9", PWStatusDiagramDimensionOutOfBound,
-     [](World& w, bool ok) { return w.diagram->setSheetDimension({pick(ok, 3, 2'000'000'000), 1}); },
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({pick(ok, 3, 2'000'000'000), 1});
+     },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }},
     {"diagram name, empty", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.diagram->cmdRename(pick(ok, "Other", "")); },
@@ -162,19 +170,27 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }},
     {"colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
-         return w.figure->cmdSetObjectColor(pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
+         return w.figure->cmdSetObjectColor(
+             pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
      [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }},
     {"figure kind", PWStatusDiagramObjectNotExist,
      [](World& w, bool ok) {
          PWDiagramShape* shape = nullptr;
-         return w.diagram->cmdCreateDiagramShape(&shape, {40, 40}, pick(ok, PWDiagramShapeTypeCloud, PWDiagramShapeType(77)));
+         return w.diagram->cmdCreateDiagramShape(&shape, {40, 40},
+                                                 pick(ok, PWDiagramShapeTypeCloud, PWDiagramShapeType(77)));
      },
      nullptr},
     {"new vertex, before the start", PWStatusDiagramObjectNotExist,
-     [](World& w, bool ok) { return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, -5)); }, nullptr},
+     [](World& w, bool ok) {
+         return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, -5));
+     },
+     nullptr},
     {"new vertex, beyond the end", PWStatusDiagramObjectNotExist,
-     [](World& w, bool ok) { return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, INT_MAX)); }, nullptr},
+     [](World& w, bool ok) {
+         return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, INT_MAX));
+     },
+     nullptr},
     {"deleted vertex", PWStatusDiagramObjectNotExist,
      [](World& w, bool ok) {
          if (!ok) return w.connector->cmdDeleteVertice(INT_MAX);

@@ -1,5 +1,6 @@
 // Accessors, tree walks, and what only a direct caller of the builders and utilities can reach.
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
@@ -43,6 +44,40 @@ TEST_F(Record, ANamePartHasFiveForms) {
     EXPECT_STREQ(quillet_select_tab_parent(table), "HR");
     EXPECT_STREQ(quillet_select_tab_alias(table), "x");
     EXPECT_STREQ(quillet_select_tab_complex(table), "Hr.Tab");
+}
+
+/// An offset of 0 is the SELECT keyword itself, so a start without a record to read says so apart from any offset.
+TEST_F(Record, EveryStartOfAMissingRecordIsNoStart) {
+    const Parsed parsed = parse(QuilletDialectPostgreSQL, "SELECT t.a AS x FROM s.t AS y WHERE t.a = 1");
+    const QSelectStmt* select = parsed.select();
+    const auto expectNoStartWithoutARecord = [&](auto starts, const auto* item) {
+        ASSERT_NE(item, nullptr);
+        for (const auto start : starts) {
+            EXPECT_EQ(start(nullptr, nullptr), QUILLET_NO_START);
+            EXPECT_EQ(start(nullptr, item), QUILLET_NO_START);
+            EXPECT_EQ(start(select, nullptr), QUILLET_NO_START);
+        }
+    };
+    using ColumnStart = uint32_t (*)(const QSelectStmt*, const QSelectCol*);
+    expectNoStartWithoutARecord(
+        std::array<ColumnStart, 6>{
+            quillet_select_column_complex_start, quillet_select_column_formatted_parent0_start,
+            quillet_select_column_formatted_parent1_start, quillet_select_column_formatted_parent2_start,
+            quillet_select_column_formatted_name_start, quillet_select_column_formatted_alias_start},
+        quillet_select_column_at(select, 0));
+    using TableStart = uint32_t (*)(const QSelectStmt*, const QSelectTab*);
+    expectNoStartWithoutARecord(
+        std::array<TableStart, 6>{quillet_select_tab_complex_start, quillet_select_tab_formatted_parent0_start,
+                                  quillet_select_tab_formatted_parent1_start, quillet_select_tab_formatted_parent_start,
+                                  quillet_select_tab_formatted_name_start, quillet_select_tab_formatted_alias_start},
+        quillet_select_tab_first(select));
+    using ExpressionStart = uint32_t (*)(const QSelectStmt*, const QExpr*);
+    expectNoStartWithoutARecord(
+        std::array<ExpressionStart, 4>{quillet_expr_complex_start, quillet_expr_formatted_parent1_start,
+                                       quillet_expr_formatted_parent2_start, quillet_expr_formatted_name_start},
+        quillet_expr_first(quillet_select_where_expr(select)));
+    // A marker's start counts from the start of the text, and is 0 without a marker like its length.
+    EXPECT_EQ(quillet_quorbel_param_start(nullptr), 0U);
 }
 
 TEST_F(Record, ClausesKeepTheirTexts) {

@@ -345,6 +345,15 @@ TEST(PrimaryKeyText, Definition) {
     }
 }
 
+/// A host shows the field of the key's name where the support table offers it, so it must where a script uses it.
+TEST(PrimaryKeyText, TheNameIsOfferedWhereverTheTableWritesIt) {
+    for (const DatabaseType type : {kMySQL, DatabaseTypeMariaDB, kPostgreSQL, kOracle, kSQLite, kSQLServer}) {
+        const Draft draft(type, keyOnA("named_key"));
+        const bool written = draft.creation().getAllSQLs(type).find("named_key") != std::string::npos;
+        EXPECT_EQ(draft.model->supportProperty(PropertyPrimaryKeyName), written) << type;
+    }
+}
+
 TEST(PrimaryKeyText, Alter) {
     const Draft::Edit onB = [](Draft& d) { d.key({d.b}); };
     const Draft::Edit inDefaultSpace = [](Draft& d) { d.key().setTablespace("main"); };

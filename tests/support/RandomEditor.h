@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/diagram/ObjectKind.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -24,30 +36,93 @@
 namespace plotweave::test {
 
 /// Makes seeded random edits of every family of the model's undoable changes: registries, tables, views, columns,
-/// relations and the children of tables. Many are refused, which is part of the point.
+/// relations and the children of tables, and with `editDiagram` those of the diagrams. Many are refused, which is part
+/// of the point.
+///
+/// An edit is a row of a table of edits, a label and a call: a new edit is a new row. Each names what it did in `log`,
+/// with the values that it drew.
 class RandomEditor {
 public:
-    RandomEditor(PWModel& model, unsigned seed) : m_model(model), m_random(seed) {}
+    /// The values that the edits draw. `AlsoOutOfRange` mixes in, now and then, what a host may be handed but no setter
+    /// should take: empty and 100 KB names, enum values that name nothing, negative and huge numbers, NaN and infinity.
+    /// In range, a draw takes no more random numbers than a plain one, so that a seed makes the edits it made before.
+    enum class Draws { InRange, AlsoOutOfRange };
+
+    RandomEditor(PWModel& model, unsigned seed, Draws draws = Draws::InRange)
+        : m_model(model), m_random(seed), m_outOfRange(draws == Draws::AlsoOutOfRange) {}
 
     /// A number from 0 up to, but not including, `limit`.
     int below(int limit) { return static_cast<int>(m_random() % limit); }
 
+    /// Leaves out the edits of these labels, as one that awaits a mend: it is still drawn, and makes nothing.
+    void leaveOut(std::set<std::string> labels) { m_leftOut = std::move(labels); }
+
+    /// The edits tried so far, one a line, with the values that they drew.
+    const std::string& log() const { return m_log; }
+    /// The number of edits tried so far.
+    int count() const { return m_count; }
+
     /// Tries one edit, which may well be refused.
     void edit() {
-        PWModelTable* table = pick(m_model.getModelTables());
-        PWModelField* field = table ? pick(*table->getFields()) : nullptr;
-        const int family = below(8);
-        if (family == 0 || !table) return editModel();
-        if (family == 1) return editTable(table);
-        if (family == 2) return editView(pick(m_model.getModelViews()), table);
-        if (!field) return static_cast<void>(table->cmdCreateModelField(nullptr, nullptr));
-        if (family == 3) return editField(table, field);
-        if (family == 4) return editRelation(pick(m_model.getModelRelations()), table, field);
-        editChildren(table, field);
+        editOnce();
+        finish();
+    }
+
+    /// Tries one edit of the active diagram, or of the first, which may well be refused.
+    void editDiagram() {
+        PWDiagram* diagram = m_model.getActiveDiagram();
+        if (!diagram) diagram = pick(m_model.getDiagrams());
+        if (!diagram) {
+            note("cmdCreateDiagram");
+            m_model.cmdCreateDiagram(&diagram);
+            m_model.setActiveDiagram(diagram);
+        } else {
+            editDiagram(*diagram, pick(*diagram->getShapes()));
+        }
+        finish();
     }
 
 private:
-    using Edits = std::vector<std::function<void()>>;
+    struct Edit {
+        const char* label;
+        std::function<void()> make;
+    };
+    using Edits = std::vector<Edit>;
+
+    /// Makes one edit of `edits`, and logs it with the values that it drew, before and while it ran.
+    void run(const Edits& edits) {
+        const Edit& edit = edits[below(static_cast<int>(edits.size()))];
+        note(edit.label);
+        if (!isLeftOut(edit.label)) edit.make();
+    }
+    bool isLeftOut(const std::string& label) {
+        if (!m_leftOut.contains(label)) return false;
+        note("(left out)");
+        return true;
+    }
+    void finish() { m_log += "\n" + std::to_string(++m_count) + ":" + std::exchange(m_drawn, {}); }
+    /// Adds to the line of the edit that is being made.
+    void note(const std::string& text) { m_drawn += " " + text; }
+    template <class Value>
+    Value logged(Value value) {
+        note(describe(value));
+        return value;
+    }
+    static std::string describe(const char* text) {
+        if (!text) return "null";
+        const std::string value(text);
+        return value.size() > 20 ? "<" + std::to_string(value.size()) + " bytes>" : "\"" + value + "\"";
+    }
+    static std::string describe(const std::string& text) { return describe(text.c_str()); }
+    template <class Number>
+    static std::string describe(Number number) {
+        return std::to_string(number);
+    }
+    static std::string describe(_PWPoint point) {
+        return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    }
+    /// Whether this draw is one from outside the range. Draws in range only draw nothing for it.
+    bool outOfRange() { return m_outOfRange && below(5) == 0; }
 
     template <class Value>
     Value pick(const std::vector<Value>& values) {
@@ -59,9 +134,43 @@ private:
     }
     bool flag() { return below(2) == 0; }
     /// Few names, so that clashes are frequent.
-    const char* name() { return pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "customer"}); }
-    const char* text() { return pick<const char*>({nullptr, "", "one", "two"}); }
-    const char* schema() { return pick<const char*>({nullptr, "", "shop", "crm"}); }
+    const char* name() {
+        if (outOfRange()) return logged(pick<const char*>({"", m_longName.c_str()}));
+        return logged(pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "customer"}));
+    }
+    const char* text() {
+        if (outOfRange()) return logged(m_longName.c_str());
+        return logged(pick<const char*>({nullptr, "", "one", "two"}));
+    }
+    const char* schema() { return logged(pick<const char*>({nullptr, "", "shop", "crm"})); }
+    /// From 0 up to `limit`, as `below`.
+    int number(int limit) {
+        if (outOfRange())
+            return logged(pick<int>({-1, -5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}));
+        return logged(below(limit));
+    }
+    /// One of the `count` values of an enumeration, whose first is `first`.
+    template <class Enum>
+    Enum kind(int count, int first = 0) {
+        if (outOfRange()) return static_cast<Enum>(logged(pick<int>({-7, 77, 99, 999})));
+        return static_cast<Enum>(logged(first + below(count)));
+    }
+    /// From 0 to 1.
+    double fraction() {
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        if (outOfRange()) return logged(pick<double>({std::nan(""), kInfinity, -kInfinity, -1, 1e300}));
+        return logged(below(101) / 100.0);
+    }
+    PWColor color() { return PWMakeColor(fraction(), fraction(), fraction(), fraction()); }
+    /// A point on a sheet of a page or two.
+    _PWPoint point() {
+        if (outOfRange()) return logged(pick<_PWPoint>({{-500, 40}, {40, -500}, {8592, 40}, {40, 1 << 30}}));
+        return logged(_PWPoint{below(1100), below(1500)});
+    }
+    _PWRect rect() {
+        const _PWPoint origin = point();
+        return {origin, {number(400), number(300)}};
+    }
 
     template <class Object, class Change>
     void setAll(Object* object, PWStatus (Object::*set)(const Object*, CMDList*), Change change) {
@@ -70,98 +179,218 @@ private:
         (object->*set)(copy.get(), nullptr);
     }
 
+    void editOnce() {
+        PWModelTable* table = pick(m_model.getModelTables());
+        PWModelField* field = table ? pick(*table->getFields()) : nullptr;
+        const int family = below(8);
+        if (family == 0 || !table) return editModel();
+        if (family == 1) return editTable(table);
+        if (family == 2) return editView(pick(m_model.getModelViews()), table);
+        if (!field) {
+            note("cmdCreateModelField");
+            return static_cast<void>(table->cmdCreateModelField(nullptr, nullptr));
+        }
+        if (family == 3) return editField(table, field);
+        if (family == 4) return editRelation(pick(m_model.getModelRelations()), table, field);
+        editChildren(table, field);
+    }
+
     void editModel() {
         const char* newName = flag() ? name() : nullptr;
         const PWPaper paper(flag() ? "A3" : "A2");
         PWModelDBSchema* existing = pick(m_model.getModelDBSchemas());
-        pick(Edits{
-            [&] { m_model.cmdCreateModelTable(nullptr, newName, schema()); },
-            [&] { m_model.cmdCreateModelView(nullptr, newName, schema()); },
-            [&] { m_model.cmdCreateModelDBSchema(nullptr, newName); },
-            [&] {
-                if (existing) existing->cmdRename(newName, nullptr);
-            },
-            [&] { m_model.cmdSetPage(&paper); },
-            [&] {
-                if (existing) m_model.cmdDeleteModelDBSchema(existing);
-            },
-            [&] { m_model.cmdSetDatabaseType(static_cast<DatabaseType>(1 + below(6))); },
-            [&] { m_model.cmdSetModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); },
-            [&] {
-                if (PWModelView* view = pick(m_model.getModelViews())) m_model.cmdConvertViewToTable(view);
-            },
-        })();
+        run(Edits{
+            {"cmdCreateModelTable", [&] { m_model.cmdCreateModelTable(nullptr, newName, schema()); }},
+            {"cmdCreateModelView", [&] { m_model.cmdCreateModelView(nullptr, newName, schema()); }},
+            {"cmdCreateModelDBSchema", [&] { m_model.cmdCreateModelDBSchema(nullptr, newName); }},
+            {"schema cmdRename",
+             [&] {
+                 if (existing) existing->cmdRename(newName, nullptr);
+             }},
+            {"cmdSetPage", [&] { m_model.cmdSetPage(&paper); }},
+            {"cmdDeleteModelDBSchema",
+             [&] {
+                 if (existing) m_model.cmdDeleteModelDBSchema(existing);
+             }},
+            {"cmdSetDatabaseType", [&] { m_model.cmdSetDatabaseType(kind<DatabaseType>(6, 1)); }},
+            {"cmdSetModelCaseSensitivity",
+             [&] { m_model.cmdSetModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); }},
+            {"cmdConvertViewToTable",
+             [&] {
+                 if (PWModelView* view = pick(m_model.getModelViews())) m_model.cmdConvertViewToTable(view);
+             }},
+        });
     }
 
     void editTable(PWModelTable* table) {
         const char* newName = name();
         const auto option =
             static_cast<PWModelObjectProperty>(PropertyTableType + below(PropertyTableEnd - PropertyTableType));
-        pick(Edits{
-            [&] { m_model.cmdDeleteModelTable(table); },
-            [&] { table->cmdRename(newName, schema()); },
-            [&] { table->cmdSetModelDBSchema(schema()); },
-            [&] { table->cmdChangeComment(text()); },
-            [&] { table->cmdCreateModelField(nullptr, newName); },
-            [&] { table->cmdSetPrimaryKeyName(newName); },
-            [&] { table->cmdSetTableType(text()); },
-            [&] { table->cmdSetCollation(text()); },
-            [&] { table->cmdSetIdentitySeed(below(9)); },
-            [&] { table->cmdSetTableOption(true, below(9), newName, false, option); },
-            [&] { table->cmdClearTableOption(option); },
-            [&] {
-                setAll(table->getModelPrimaryKey(), &PWModelPrimaryKey::cmdSetModelPrimaryKey,
-                       [&](auto& key) { key.setFillFactor(below(99)); });
-            },
-        })();
+        run(Edits{
+            {"cmdDeleteModelTable", [&] { m_model.cmdDeleteModelTable(table); }},
+            {"table cmdRename", [&] { table->cmdRename(newName, schema()); }},
+            {"table cmdSetModelDBSchema", [&] { table->cmdSetModelDBSchema(schema()); }},
+            {"table cmdChangeComment", [&] { table->cmdChangeComment(text()); }},
+            {"cmdCreateModelField", [&] { table->cmdCreateModelField(nullptr, newName); }},
+            {"cmdSetPrimaryKeyName", [&] { table->cmdSetPrimaryKeyName(newName); }},
+            {"cmdSetTableType", [&] { table->cmdSetTableType(text()); }},
+            {"cmdSetCollation", [&] { table->cmdSetCollation(text()); }},
+            {"cmdSetIdentitySeed", [&] { table->cmdSetIdentitySeed(number(9)); }},
+            {"cmdSetTableOption", [&] { table->cmdSetTableOption(true, below(9), newName, false, option); }},
+            {"cmdClearTableOption", [&] { table->cmdClearTableOption(option); }},
+            {"cmdSetModelPrimaryKey",
+             [&] {
+                 setAll(table->getModelPrimaryKey(), &PWModelPrimaryKey::cmdSetModelPrimaryKey,
+                        [&](auto& key) { key.setFillFactor(number(99)); });
+             }},
+        });
     }
 
     void editView(PWModelView* view, PWModelTable* table) {
         if (!view) return editModel();
         const char* newName = name();
         PWModelRule* rule = pick(*view->getRules());
-        pick(Edits{
-            [&] { m_model.cmdDeleteModelView(view); },
-            [&] { view->cmdRename(newName, schema()); },
-            [&] { view->cmdSetModelDBSchema(schema()); },
-            [&] {
-                view->cmdSetSelectSQL("SELECT id, a FROM " + table->formatDBSchemaIdent(true) +
-                                      table->formatIdent(table->getName()));
-            },
-            [&] { rule ? view->cmdDeleteModelRule(rule) : view->cmdCreateModelRule(nullptr, newName); },
-        })();
+        run(Edits{
+            {"cmdDeleteModelView", [&] { m_model.cmdDeleteModelView(view); }},
+            {"view cmdRename", [&] { view->cmdRename(newName, schema()); }},
+            {"view cmdSetModelDBSchema", [&] { view->cmdSetModelDBSchema(schema()); }},
+            {"cmdSetSelectSQL",
+             [&] {
+                 view->cmdSetSelectSQL("SELECT id, a FROM " + table->formatDBSchemaIdent(true) +
+                                       table->formatIdent(table->getName()));
+             }},
+            {"view rule", [&] { rule ? view->cmdDeleteModelRule(rule) : view->cmdCreateModelRule(nullptr, newName); }},
+        });
     }
 
     void editField(PWModelTable* table, PWModelField* field) {
-        pick(Edits{
-            [&] { table->cmdDeleteModelField(field, true); },
-            [&] { table->cmdDeleteModelField(field, false); },
-            [&] { table->cmdMoveModelField(field, below(4)); },
-            [&] { field->cmdRenameModelField(name()); },
-            [&] { field->cmdSetModelFieldType(text()); },
-            [&] { field->cmdSetModelFieldLength(below(9)); },
-            [&] { field->cmdSetModelFieldPrimaryKey(flag()); },
-            [&] { setAll(field, &PWModelField::cmdSetModelField, [&](auto& copy) { copy.setCharset(text()); }); },
-        })();
+        run(Edits{
+            {"cmdDeleteModelField", [&] { table->cmdDeleteModelField(field, true); }},
+            {"cmdDeleteModelField keeping", [&] { table->cmdDeleteModelField(field, false); }},
+            {"cmdMoveModelField", [&] { table->cmdMoveModelField(field, below(4)); }},
+            {"cmdRenameModelField", [&] { field->cmdRenameModelField(name()); }},
+            {"cmdSetModelFieldType", [&] { field->cmdSetModelFieldType(text()); }},
+            {"cmdSetModelFieldLength", [&] { field->cmdSetModelFieldLength(number(9)); }},
+            {"cmdSetModelFieldPrimaryKey", [&] { field->cmdSetModelFieldPrimaryKey(flag()); }},
+            {"cmdSetModelField charset",
+             [&] { setAll(field, &PWModelField::cmdSetModelField, [&](auto& copy) { copy.setCharset(text()); }); }},
+        });
     }
 
     void editRelation(PWModelRelation* relation, PWModelTable* table, PWModelField* field) {
         PWModelTable* other = pick(m_model.getModelTables());
         if (!relation || below(3) == 0) {
-            m_model.cmdCreateModelRelation(nullptr, text(), nullptr, table, other, false);
+            const char* relationName = text();
+            note(pwEmptyString(relationName) ? "cmdCreateModelRelation unnamed" : "cmdCreateModelRelation");
+            if (!isLeftOut(pwEmptyString(relationName) ? "cmdCreateModelRelation unnamed" : "")) {
+                m_model.cmdCreateModelRelation(nullptr, relationName, nullptr, table, other, false);
+            }
             return;
         }
-        pick(Edits{
-            [&] { m_model.cmdDeleteModelRelation(relation); },
-            [&] { relation->cmdRename(name(), nullptr); },
-            [&] { relation->cmdSetCardinality(true, static_cast<PWCardinality>(below(6))); },
-            [&] {
-                setAll(relation, &PWModelRelation::cmdSetModelRelation, [&](auto& copy) {
-                    copy.setTargetTable(table);
-                    copy.setTargetFields({field});
-                });
-            },
-        })();
+        run(Edits{
+            {"cmdDeleteModelRelation", [&] { m_model.cmdDeleteModelRelation(relation); }},
+            {"relation cmdRename", [&] { relation->cmdRename(name(), nullptr); }},
+            {"cmdSetCardinality", [&] { relation->cmdSetCardinality(true, kind<PWCardinality>(6)); }},
+            {"cmdSetModelRelation",
+             [&] {
+                 setAll(relation, &PWModelRelation::cmdSetModelRelation, [&](auto& copy) {
+                     copy.setTargetTable(table);
+                     copy.setTargetFields({field});
+                 });
+             }},
+        });
+    }
+
+    void editDiagram(PWDiagram& diagram, PWDiagramObject* object) {
+        const auto points = [&] { return std::vector<_PWPoint>{point(), point()}; };
+        run(Edits{
+            {"cmdSetDiagramNotation", [&] { diagram.cmdSetDiagramNotation(kind<PWDiagramNotation>(5)); }},
+            {"cmdSetDiagramNotation Classic", [&] { diagram.cmdSetDiagramNotation(PWDiagramNotationClassic); }},
+            {"cmdSetDiagramTableFontNameAndSize",
+             [&] { diagram.cmdSetDiagramTableFontNameAndSize(flag() ? "Serif" : "", number(30)); }},
+            {"cmdSetDiagramDimension",
+             [&] {
+                 diagram.cmdSetDiagramDimension({1 + number(3), 1 + number(2)});
+             }},
+            {"diagram cmdRename", [&] { diagram.cmdRename(name()); }},
+            {"cmdCreateDiagram", [&] { m_model.cmdCreateDiagram(nullptr); }},
+            {"cmdSetIndexOfDiagram", [&] { m_model.cmdSetIndexOfDiagram(&diagram, number(3)); }},
+            {"cmdSetPage",
+             [&] {
+                 const PWPaper paper(flag() ? "A4" : "A3", 0.5, 0.5, 0.5, 0.5, kind<PWPaperOrientation>(2));
+                 m_model.cmdSetPage(&paper);
+             }},
+            {"cmdCreateDiagramShape",
+             [&] { diagram.cmdCreateDiagramShape(nullptr, point(), kind<PWDiagramShapeType>(11, 1)); }},
+            {"cmdCreateDiagramNote", [&] { diagram.cmdCreateDiagramNote(nullptr, point()); }},
+            {"cmdCreateDiagramLayer", [&] { diagram.cmdCreateDiagramLayer(nullptr, rect()); }},
+            {"cmdCreateDiagramLine",
+             [&] {
+                 std::vector<_PWPoint> line = points();
+                 diagram.cmdCreateDiagramLine(nullptr, &line);
+             }},
+            {"cmdCreateDiagramArrow",
+             [&] {
+                 std::vector<_PWPoint> arrow = points();
+                 diagram.cmdCreateDiagramArrow(nullptr, &arrow);
+             }},
+            {"cmdCreateDiagramTableFromModelTable",
+             [&] {
+                 PWModelTable* table = pick(m_model.getModelTables());
+                 if (table && !diagram.findDiagramTableByModelTable(table)) {
+                     diagram.cmdCreateDiagramTableFromModelTable(nullptr, table, point());
+                 }
+             }},
+            {"cmdAlignSelectedObjects",
+             [&] {
+                 diagram.selectAll();
+                 diagram.cmdAlignSelectedObjects(kind<PWObjectAlignDirection>(6));
+             }},
+            {"cmdDistributeSelectedObjects",
+             [&] {
+                 diagram.selectAll();
+                 diagram.cmdDistributeSelectedObjects(kind<PWDirection>(4), number(40));
+             }},
+        });
+        if (object && flag()) editObject(diagram, *object);
+    }
+
+    void editObject(PWDiagram& diagram, PWDiagramObject& object) {
+        PWDiagramObject* onRelations = pick(*diagram.getRelations());
+        PWDiagramRelationBase* connector = onRelations ? asConnector(onRelations) : nullptr;
+        run(Edits{
+            {"cmdSetOpacity", [&] { object.cmdSetOpacity(fraction()); }},
+            {"cmdSetObjectColor", [&] { object.cmdSetObjectColor(color()); }},
+            {"cmdSetObjectRect", [&] { object.cmdSetObjectRect(rect()); }},
+            {"cmdRenameDiagramObject", [&] { object.cmdRenameDiagramObject(name()); }},
+            {"cmdDeleteDiagramObject", [&] { diagram.cmdDeleteDiagramObject(&object); }},
+            {"cmdSetNoteText",
+             [&] {
+                 if (auto* note = dynamic_cast<PWDiagramNote*>(&object)) note->cmdSetNoteText(textOrEmpty(text()));
+             }},
+            {"cmdSetNoteStyle",
+             [&] {
+                 if (auto* note = dynamic_cast<PWDiagramNote*>(&object)) note->cmdSetNoteStyle(kind<PWNoteStyle>(2));
+             }},
+            {"cmdSetLineDashStyle",
+             [&] {
+                 if (auto* line = dynamic_cast<PWDiagramLine*>(&object))
+                     line->cmdSetLineDashStyle(kind<PWLineDashStyle>(5));
+             }},
+            {"cmdSetEndArrowStyle",
+             [&] {
+                 if (auto* arrow = dynamic_cast<PWDiagramArrow*>(&object))
+                     arrow->cmdSetEndArrowStyle(kind<PWArrowStyle>(6));
+             }},
+            {"cmdAddVertice",
+             [&] {
+                 if (connector) connector->cmdAddVertice(point(), number(3));
+             }},
+            {"cmdDeleteVertice",
+             [&] {
+                 if (connector) connector->cmdDeleteVertice(number(3));
+             }},
+        });
     }
 
     template <class Child, class Change>
@@ -171,6 +400,8 @@ private:
                    Change change) {
         Child* child = pick(*children);
         const int action = child ? below(5) : 0;
+        static constexpr const char* kActions[] = {"create", "delete", "rename", "set all", "set all"};
+        note(kActions[action]);
         if (action == 0) (table->*create)(nullptr, flag() ? name() : "", nullptr);
         if (action == 1) (table->*remove)(child, nullptr);
         if (action == 2) child->cmdRename(name(), nullptr);
@@ -179,38 +410,50 @@ private:
 
     void editChildren(PWModelTable* table, PWModelField* field) {
         using T = PWModelTable;
-        pick(Edits{
-            [&] {
-                editChild(table, table->getIndexes(), &T::cmdCreateModelIndex, &T::cmdDeleteModelIndex,
-                          &PWModelIndex::cmdSetModelIndex, [&](auto& copy) { copy.addModelIndexField(field); });
-            },
-            [&] {
-                editChild(table, table->getUniques(), &T::cmdCreateModelUnique, &T::cmdDeleteModelUnique,
-                          &PWModelUnique::cmdSetModelUnique,
-                          [&](auto& copy) { copy.addModelUniqueField(field, {}, ""); });
-            },
-            [&] {
-                editChild(table, table->getChecks(), &T::cmdCreateModelCheck, &T::cmdDeleteModelCheck,
-                          &PWModelCheck::cmdSetModelCheck, [&](auto& copy) { copy.setExpression(name()); });
-            },
-            [&] {
-                editChild(table, table->getExcludes(), &T::cmdCreateModelExclude, &T::cmdDeleteModelExclude,
-                          &PWModelExclude::cmdSetModelExclude,
-                          [&](auto& copy) { copy.addModelExcludeElement(field, "="); });
-            },
-            [&] {
-                editChild(table, table->getRules(), &T::cmdCreateModelRule, &T::cmdDeleteModelRule,
-                          &PWModelRule::cmdSetModelRule, [&](auto& copy) { copy.setComment(text()); });
-            },
-            [&] {
-                editChild(table, table->getTriggers(), &T::cmdCreateModelTrigger, &T::cmdDeleteModelTrigger,
-                          &PWModelTrigger::cmdSetModelTrigger, [&](auto& copy) { copy.addModelTriggerField(field); });
-            },
-        })();
+        run(Edits{
+            {"child",
+             [&] {
+                 editChild(table, table->getIndexes(), &T::cmdCreateModelIndex, &T::cmdDeleteModelIndex,
+                           &PWModelIndex::cmdSetModelIndex, [&](auto& copy) { copy.addModelIndexField(field); });
+             }},
+            {"child",
+             [&] {
+                 editChild(table, table->getUniques(), &T::cmdCreateModelUnique, &T::cmdDeleteModelUnique,
+                           &PWModelUnique::cmdSetModelUnique,
+                           [&](auto& copy) { copy.addModelUniqueField(field, {}, ""); });
+             }},
+            {"child",
+             [&] {
+                 editChild(table, table->getChecks(), &T::cmdCreateModelCheck, &T::cmdDeleteModelCheck,
+                           &PWModelCheck::cmdSetModelCheck, [&](auto& copy) { copy.setExpression(name()); });
+             }},
+            {"child",
+             [&] {
+                 editChild(table, table->getExcludes(), &T::cmdCreateModelExclude, &T::cmdDeleteModelExclude,
+                           &PWModelExclude::cmdSetModelExclude,
+                           [&](auto& copy) { copy.addModelExcludeElement(field, "="); });
+             }},
+            {"child",
+             [&] {
+                 editChild(table, table->getRules(), &T::cmdCreateModelRule, &T::cmdDeleteModelRule,
+                           &PWModelRule::cmdSetModelRule, [&](auto& copy) { copy.setComment(text()); });
+             }},
+            {"child",
+             [&] {
+                 editChild(table, table->getTriggers(), &T::cmdCreateModelTrigger, &T::cmdDeleteModelTrigger,
+                           &PWModelTrigger::cmdSetModelTrigger, [&](auto& copy) { copy.addModelTriggerField(field); });
+             }},
+        });
     }
 
     PWModel& m_model;
     std::mt19937 m_random;
+    const bool m_outOfRange;
+    const std::string m_longName = std::string(100 * 1024, 'n');
+    std::string m_log;
+    std::string m_drawn;  ///< What the edit being made has drawn.
+    std::set<std::string> m_leftOut;
+    int m_count = 0;
 };
 
 }  // namespace plotweave::test

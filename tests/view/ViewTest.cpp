@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -72,6 +73,60 @@ TEST_F(View, ANewSelectBringsItsConnectorsInTheSameStep) {
     EXPECT_EQ(diagram->getRelations()->size(), 0U);
     model.redo();
     EXPECT_EQ(diagram->getRelations()->size(), 1U);
+}
+
+/// A box of the table or view, with the connectors that it implies.
+void draw(PWDiagram& diagram, PWModelObject* object, _PWPoint origin) {
+    if (object->getObjectType() == PWModelObjectTypeView) {
+        diagram.createDiagramViewFromModelView(nullptr, nullptr, static_cast<PWModelView*>(object), origin, true);
+    } else {
+        diagram.createDiagramTableFromModelTable(nullptr, nullptr, static_cast<PWModelTable*>(object), origin, true,
+                                                 true);
+    }
+}
+
+TEST_F(View, IsConnectedToWhatANameItReadsComesToMean) {
+    const struct {
+        const char* change;
+        std::function<void(SmallDesign&)> makeTExist;
+    } cases[] = {
+        {"a table renamed",
+         [](SmallDesign& d) { d.model.modelTableWithNameAndSchema("u", "")->cmdRename("t", nullptr); }},
+        {"a view renamed",
+         [](SmallDesign& d) { d.model.modelViewWithNameAndSchema("w", "")->cmdRename("t", nullptr); }},
+        {"a table renamed out of a schema",
+         [](SmallDesign& d) { d.model.modelTableWithNameAndSchema("x", "s")->cmdRename("t", ""); }},
+    };
+    for (const auto& c : cases) {
+        SmallDesign design;
+        PWModel& model = design.model;
+        PWDiagram* diagram = nullptr;
+        model.createDiagram(&diagram, "d");
+        model.setActiveDiagram(diagram);
+        draw(*diagram, design.addView("v", nullptr, "SELECT a FROM t"), {500, 100});
+        draw(*diagram, design.addTable("t"), {100, 100});
+        draw(*diagram, design.addTable("u"), {100, 400});
+        draw(*diagram, design.addView("w", nullptr, "SELECT 1"), {500, 400});
+        draw(*diagram, design.addTable("x", "s"), {100, 700});
+        model.cmdDeleteModelTable(model.modelTableWithNameAndSchema("t", ""));
+        ASSERT_EQ(diagram->getRelations()->size(), 0U) << c.change;
+
+        c.makeTExist(design);
+        EXPECT_EQ(diagram->getRelations()->size(), 1U) << c.change;
+        const auto expectSavedAgainTheSame = [&] {
+            GModel first;
+            GModel second;
+            EXPECT_EQ(model.save(first), PWStatusSuccess);
+            PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+            EXPECT_EQ(reopened.load(first), PWStatusSuccess);
+            EXPECT_EQ(reopened.save(second), PWStatusSuccess);
+            EXPECT_EQ(first.DebugString(), second.DebugString()) << c.change;
+        };
+        expectSavedAgainTheSame();
+        model.undo();
+        EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
+        expectSavedAgainTheSame();
+    }
 }
 
 TEST_F(View, MovesWithItsReadersAndItsEmptiedSchemaInOneStep) {

@@ -6,9 +6,10 @@
 ///     const char* table = quillet_select_tab_name(quillet_select_tab_first(quillet_select(handle)));
 ///     quillet_free(handle);
 ///
-/// Every function answers 0 or null for a null handle or record. Records, and the strings that accessors return,
-/// belong to the handle and live until quillet_free. A handle belongs to one thread at a time; handles share nothing.
-/// Running out of memory while records are built ends the process.
+/// Every function answers 0 or null for a null handle or record, but for the starts of select.h, which answer
+/// QUILLET_NO_START, since 0 is an offset like any other, and QuilletDequote, which answers -1. Records, and the
+/// strings that accessors return, belong to the handle and live until quillet_free. A handle belongs to one thread at a
+/// time; handles share nothing. Running out of memory while records are built ends the process.
 ///
 /// The grammars cover a part of each dialect, and forgive unfinished select lists, FROM lists and expressions: an
 /// error count of 0 does not prove that a text is valid SQL.

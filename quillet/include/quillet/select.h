@@ -4,7 +4,8 @@
 /// the end.
 ///
 /// Each part of a name has five accessors: normalised, as written ("formatted"), and the start, length and opening
-/// quote of the written text. Every start is a byte offset from the SELECT keyword, or QUILLET_NO_START.
+/// quote of the written text. Every start is a byte offset from the SELECT keyword, or QUILLET_NO_START for a part
+/// that is absent and for a null SELECT or item.
 
 #include "quillet/records.h"
 

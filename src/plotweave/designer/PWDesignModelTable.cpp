@@ -96,6 +96,13 @@ PWStatus PWDesignModelTable::addField(PWModelField** out, const char* name) {
 }
 PWStatus PWDesignModelTable::setField(PWModelField* field, PWModelField* edited) {
     return editChild(*m_table, field, [&](PWModelField& column) {
+        // A column that a table or a step holds is no working copy but a model's own, of this model or another, which
+        // must not change outside a step: its values are adjusted in a copy.
+        std::unique_ptr<PWModelField> copy;
+        if (edited && (edited->getContainer() || edited->isHeldByStep())) {
+            copy.reset(edited->copy());
+            edited = copy.get();
+        }
         if (edited) dropContradictions(*edited);
         return column.cmdSetModelField(edited, getCmds());
     });

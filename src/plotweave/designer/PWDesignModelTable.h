@@ -33,7 +33,8 @@ public:
 
     PWStatus addField(PWModelField** out, const char* name);
     /// First takes from `edited` what the server would refuse: DEFAULT NULL when it is NOT NULL and, in MySQL and
-    /// MariaDB, UNSIGNED when it is no number.
+    /// MariaDB, UNSIGNED when it is no number. It lends its values only, so it may be any model's column; one that a
+    /// table or a step holds is left as it is, and adjusted in a copy.
     PWStatus setField(PWModelField* field, PWModelField* edited);
     /// Puts the column into the primary key, or takes it out.
     PWStatus setFieldPrimaryKey(PWModelField* field);

@@ -30,33 +30,40 @@ PWStatus PWDesignModelView::cmdDesignModelView(CMDList* commands) {
         cancel();
         return status;
     }
+    // The step for nothing would only hide the refusal from the host.
+    if (m_refused && getCmds()->empty() && m_options == m_view->options()) return PWStatusSuccess;
     PWModel* model = m_view->getModel();
     record<CMDSetModelViewDesign>(model, getCmds(), m_view, m_view->options(), m_options);
     m_view->setOptions(m_options);
     commit(*m_view, "PWCMDMacroDesignView", commands);
-    return model->succeed();
+    return m_refused ? PWStatusSuccess : model->succeed();
+}
+
+PWStatus PWDesignModelView::noted(PWStatus status) {
+    m_refused = failed(status);
+    return status;
 }
 
 void PWDesignModelView::setSelectSQL(std::string text) {
-    m_view->cmdSetSelectSQL(std::move(text), getCmds());
+    noted(m_view->cmdSetSelectSQL(std::move(text), getCmds()));
 }
 
 PWStatus PWDesignModelView::setComment(std::string comment) {
-    return m_view->cmdChangeComment(comment.c_str(), getCmds());
+    return noted(m_view->cmdChangeComment(comment.c_str(), getCmds()));
 }
 
 PWStatus PWDesignModelView::addRule(PWModelRule** out, const char* name) {
-    return m_view->cmdCreateModelRule(out, name, getCmds());
+    return noted(m_view->cmdCreateModelRule(out, name, getCmds()));
 }
 
 PWStatus PWDesignModelView::setRule(PWModelRule* rule, const PWModelRule* edited) {
-    if (auto status = requireRule(rule); failed(status)) return status;
-    return rule->cmdSetModelRule(edited, getCmds());
+    if (auto status = requireRule(rule); failed(status)) return noted(status);
+    return noted(rule->cmdSetModelRule(edited, getCmds()));
 }
 
 PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
-    if (auto status = requireRule(rule); failed(status)) return status;
-    return renameChild(*rule, name);
+    if (auto status = requireRule(rule); failed(status)) return noted(status);
+    return noted(renameChild(*rule, name));
 }
 
 PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
@@ -64,5 +71,5 @@ PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
 }
 
 PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {
-    return m_view->cmdDeleteModelRule(rule, getCmds());
+    return noted(m_view->cmdDeleteModelRule(rule, getCmds()));
 }

@@ -16,8 +16,10 @@ public:
     /// `view` must not be null.
     explicit PWDesignModelView(PWModelView* view);
 
-    /// Applies the options and records all edits as one step, even when nothing has changed. Only OK fails, for a view
-    /// that its model does not hold (one that a step took out, or built and never added): it records nothing.
+    /// Applies the options and records all edits as one step, even when nothing has changed; but after a refused edit
+    /// with nothing changed it records nothing, and after any refused edit it leaves that refusal as the last status,
+    /// for the host to show. Only OK fails, for a view that its model does not hold (one that a step took out, or built
+    /// and never added): it records nothing.
     PWStatus cmdDesignModelView(CMDList* commands = nullptr);
     PWStatus cancelDesignModelView() { return cancel(); }
 
@@ -49,9 +51,13 @@ public:
 private:
     /// Refuses a rule that is not the view's own.
     PWStatus requireRule(const PWModelRule* rule) const;
+    /// Passes on the status of an edit, remembering whether it was refused.
+    PWStatus noted(PWStatus status);
 
     PWModelView* m_view;
     plotweave::ViewOptions m_options;
+    /// Whether the latest edit was refused.
+    bool m_refused = false;
 };
 
 /// Opens a designer, which `cmdDesignModelView` must close. Null for a null view.

@@ -21,6 +21,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/RefusedRead.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/Recording.h"
 
@@ -90,10 +91,13 @@ std::pair<std::string_view, std::string_view> qualifiedName(const GDiagramRelati
 }  // namespace
 
 PWStatus DiagramReader::read(const GDiagram& record) {
-    const PWStatus status = readEntries(record);
-    if (failed(status)) return status;
+    if (const PWStatus status = readEntries(record); failed(status)) {
+        // The boxes that stay are joined as a file without routes would join them.
+        routeViewRelations(nullptr);
+        return status;
+    }
     placeLinkedNames();
-    return readViewRelations(record);
+    return routeViewRelations(&record);
 }
 
 PWStatus DiagramReader::readEntries(const GDiagram& record) {
@@ -125,24 +129,26 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
 
 template <class Object, class Entry>
 PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations) {
-    PWStatus status = rules::ask(*m_diagram.getModel(), rules::recordColours(entry));
+    PWModel& model = *m_diagram.getModel();
+    PWStatus status = rules::ask(model, rules::recordColours(entry));
     if (succeeded(status)) status = object->load(&entry);
     // A line's frame is that of its points, and a connector's that of its route.
     if (succeeded(status) && !asLine(object) && !asConnector(object)) {
-        status = rules::ask(*m_diagram.getModel(), rules::storedFrame(object->getRect()));
+        status = rules::ask(model, rules::storedFrame(object->getRect()));
+    }
+    // A paste puts what it reads on the sheet afterwards.
+    if (succeeded(status) && m_purpose == Purpose::Load && !m_diagram.liesOnSheet(object)) {
+        status = model.fail(PWStatusObjectsOutsideDiagram);
     }
     if (failed(status)) {
-        // The deletion records its own success, and the refusal is to stay the last status.
-        PWModel& model = *m_diagram.getModel();
-        const std::string text = model.getLastStatusMessage();
-        // The deletion takes the connectors and the linked name too, and discarding its command destroys them all.
-        CMDList deletion;
-        m_diagram.cmdDeleteDiagramObject(object, &deletion);
-        discard(deletion);
-        model.setLastStatus(status, text.c_str());
-    } else {
-        m_made.push_back({object, std::move(viewRelations)});
+        return refuseRead(model, status, [&] {
+            // The deletion takes the connectors and the linked name too, and discarding its command destroys them all.
+            CMDList deletion;
+            m_diagram.cmdDeleteDiagramObject(object, &deletion);
+            discard(deletion);
+        });
     }
+    m_made.push_back({object, std::move(viewRelations)});
     return status;
 }
 
@@ -184,7 +190,7 @@ PWStatus DiagramReader::readTable(const GDiagramTable& entry) {
     PWDiagram::Objects connectors;
     const PWStatus status = m_diagram.createDiagramTableFromModelTable(
         &box, &connectors, table, {}, /*withRelations=*/false, /*withViewRelations=*/true);
-    return failed(status) ? status : load(box, entry, std::move(connectors));
+    return failed(status) ? refuseRead(*m_diagram.getModel(), status) : load(box, entry, std::move(connectors));
 }
 
 PWStatus DiagramReader::readView(const GDiagramView& entry) {
@@ -196,7 +202,7 @@ PWStatus DiagramReader::readView(const GDiagramView& entry) {
     PWDiagram::Objects connectors;
     const PWStatus status =
         m_diagram.createDiagramViewFromModelView(&box, &connectors, view, {}, /*withViewRelations=*/true);
-    return failed(status) ? status : load(box, entry, std::move(connectors));
+    return failed(status) ? refuseRead(*m_diagram.getModel(), status) : load(box, entry, std::move(connectors));
 }
 
 PWStatus DiagramReader::readCustomShape(const GDiagramCustomShape& entry) {
@@ -224,7 +230,7 @@ PWStatus DiagramReader::readImage(const GDiagramImage& entry) {
     PWDiagramImage* image = nullptr;
     const PWStatus status = m_diagram.createDiagramImageFromStream(
         &image, {}, nameFor(PWDiagramObjectTypeImage, entry.name()), entry.pngfile());
-    return failed(status) ? status : load(image, entry);
+    return failed(status) ? refuseRead(*m_diagram.getModel(), status) : load(image, entry);
 }
 
 PWStatus DiagramReader::readLayer(const GDiagramLayer& entry) {
@@ -355,22 +361,28 @@ PWDiagramViewRelation* DiagramReader::findViewRelation(const GDiagramViewRelatio
     return m_diagram.findDiagramViewRelation(viewBox(entry.sourceviewname(), entry.sourcedbschemaname()), target);
 }
 
-/// View relations come with their boxes, which stood at the sheet's corner then. An entry only gives one its route.
-PWStatus DiagramReader::readViewRelations(const GDiagram& record) {
+/// View relations come with their boxes, which stood at the sheet's corner then. An entry of `record` only gives one
+/// its route, and those without one are routed between the boxes where they now stand.
+PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
     std::unordered_set<const PWDiagramObject*> unrouted;
     for (const Made& each : m_made) unrouted.insert(each.viewRelations.begin(), each.viewRelations.end());
 
-    for (const GDiagramViewRelation& entry : record.viewrelation()) {
+    PWStatus status = PWStatusSuccess;
+    for (int i = 0; record && i < record->viewrelation_size(); ++i) {
+        const GDiagramViewRelation& entry = record->viewrelation(i);
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
-        if (auto status = connector->load(&entry); failed(status)) return status;
+        if (status = connector->load(&entry); failed(status)) {
+            unrouted.insert(connector);
+            break;
+        }
     }
     for (const Made& each : m_made) {
         for (PWDiagramObject* connector : each.viewRelations) {
             if (unrouted.contains(connector)) static_cast<PWDiagramViewRelation*>(connector)->initVertices();
         }
     }
-    return PWStatusSuccess;
+    return status;
 }
 
 }  // namespace plotweave

@@ -1,7 +1,5 @@
 #include "plotweave/diagram/DiagramRecord.h"
 
-#include <limits>
-
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -31,7 +29,6 @@ PWStatus loadSettings(PWDiagram& diagram, const GDiagram& record) {
     if (record.has_blackwhite()) diagram.setBlackWhite(record.blackwhite());
     if (record.has_showdbschemaname()) diagram.setShowDBSchemaName(record.showdbschemaname());
     if (record.has_showviewrelations()) diagram.setShowViewRelations(record.showviewrelations());
-    if (record.has_notation()) diagram.setDiagramNotation(static_cast<PWDiagramNotation>(record.notation()));
     return PWStatusSuccess;
 }
 
@@ -78,10 +75,9 @@ PWStatus PWDiagram::load(const GDiagram* record) {
             return status;
         }
     }
+    // The notation sets the sides of the boxes, onto which the connectors' ends are read, as it did when they were
+    // saved.
+    if (record->has_notation()) setDiagramNotation(static_cast<PWDiagramNotation>(record->notation()));
     if (auto status = DiagramReader(*this, DiagramReader::Purpose::Load).read(*record); failed(status)) return status;
-    if (auto status = loadSettings(*this, *record); failed(status)) return status;
-    // The library keeps every object on the sheet, so one that a file puts beyond it counts in full.
-    const _PWSize unbounded{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    if (!objectsWithin(getRealSheetSize(), unbounded)) return m_model->fail(PWStatusObjectsOutsideDiagram);
-    return PWStatusSuccess;
+    return loadSettings(*this, *record);
 }

@@ -25,7 +25,7 @@ public:
 
     DiagramReader(PWDiagram& diagram, Purpose purpose) : m_diagram(diagram), m_purpose(purpose) {}
 
-    /// Stops at the first failure. What was read before it stays on the diagram.
+    /// Stops at the first failure. What was read before it stays on the diagram, and nothing of what failed.
     PWStatus read(const GDiagram& record);
 
     /// In the order of making, without the linked names.
@@ -40,7 +40,8 @@ private:
     PWStatus readImage(const GDiagramImage& entry);
     PWStatus readLayer(const GDiagramLayer& entry);
     PWStatus readRelation(const GDiagramRelation& entry, bool isDuplicate);
-    PWStatus readViewRelations(const GDiagram& record);
+    /// Null for a read that stopped early, whose entries are not read.
+    PWStatus routeViewRelations(const GDiagram* record);
     void placeLinkedNames();
 
     PWModelRelation* findRelation(const GDiagramRelation& entry, bool isDuplicate) const;

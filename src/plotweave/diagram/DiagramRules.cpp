@@ -30,16 +30,16 @@ PWStatus notation(std::int32_t notation) {
 }
 
 PWStatus sheetDimension(_PWSize pages) {
-    const bool holds = within(pages.width, 1, PWDiagram::kMaxSheetDimension) &&
-                       within(pages.height, 1, PWDiagram::kMaxSheetDimension);
+    const bool holds =
+        within(pages.width, 1, PWDiagram::kMaxSheetDimension) && within(pages.height, 1, PWDiagram::kMaxSheetDimension);
     return allowIf(holds, PWStatusDiagramDimensionOutOfBound);
 }
 
 PWStatus colour(PWColor colour) {
     // Files of older versions kept the alpha from 0 to 255.
     constexpr double kMost = 255;
-    const bool holds = within(colour.r, 0.0, kMost) && within(colour.g, 0.0, kMost) &&
-                       within(colour.b, 0.0, kMost) && within(colour.a, 0.0, kMost);
+    const bool holds = within(colour.r, 0.0, kMost) && within(colour.g, 0.0, kMost) && within(colour.b, 0.0, kMost) &&
+                       within(colour.a, 0.0, kMost);
     return allowIf(holds, PWStatusDiagramFontSizeIsInvalid);
 }
 

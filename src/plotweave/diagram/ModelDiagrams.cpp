@@ -143,8 +143,10 @@ PWStatus PWModel::loadDiagrams(GModel& record) {
         }
         PWDiagram* diagram = nullptr;
         createDiagram(&diagram, entry.name());
-        if (auto status = diagram->load(&entry); failed(status)) return status;
+        const PWStatus status = diagram->load(&entry);
+        // One that stops early keeps what it read, and is shown as one read whole would be.
         if (!m_activeDiagram) setActiveDiagram(diagram);
+        if (failed(status)) return status;
     }
     if (m_modelType == PWModelTypeLiveDatabase) addMissingConnectors(*this);
     return PWStatusSuccess;

@@ -2,6 +2,7 @@
 #include "plotweave/diagram/DiagramRules.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "plotweave/diagram/DiagramContents.h"
@@ -14,6 +15,7 @@
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
 #include "plotweave/model/OwnObjects.h"
@@ -48,6 +50,12 @@ _PWPoint farEdges(PWDiagramObject* object) {
         if (!followsTheSheet(i)) edges = {std::max(edges.x, vertices[i].x), std::max(edges.y, vertices[i].y)};
     }
     return edges;
+}
+
+/// Whether the far edges of an object, taken as far as `reach`, lie on a sheet of size `sheet`.
+bool liesWithin(PWDiagramObject* object, _PWSize sheet, _PWSize reach) {
+    const _PWPoint edges = farEdges(object);
+    return std::min(edges.x, reach.width) <= sheet.width && std::min(edges.y, reach.height) <= sheet.height;
 }
 
 }  // namespace
@@ -191,13 +199,17 @@ bool PWDiagram::objectsFit(_PWSize pages, _PWSize pageSize) const {
 }
 
 bool PWDiagram::objectsWithin(_PWSize sheet, _PWSize reach) const {
-    for (PWDiagramObject* object : m_contents->all()) {
-        const _PWPoint edges = farEdges(object);
-        if (std::min(edges.x, reach.width) > sheet.width || std::min(edges.y, reach.height) > sheet.height) {
-            return false;
-        }
-    }
-    return true;
+    const auto& objects = m_contents->all();
+    return std::all_of(objects.begin(), objects.end(),
+                       [&](PWDiagramObject* object) { return liesWithin(object, sheet, reach); });
+}
+
+bool PWDiagram::liesOnSheet(PWDiagramObject* object) const {
+    // The library keeps every object on the sheet, so one that a file puts beyond it counts in full.
+    const _PWSize sheet = getRealSheetSize();
+    const _PWSize unbounded{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    PWDiagramObject* name = object->getLinkedName();
+    return liesWithin(object, sheet, unbounded) && (!name || liesWithin(name, sheet, unbounded));
 }
 
 _PWSize PWDiagram::getSheetSize() const {

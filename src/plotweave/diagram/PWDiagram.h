@@ -529,6 +529,8 @@ private:
     bool reorderShapesFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
     bool objectsWithin(_PWSize sheet, _PWSize reach) const;
+    /// Whether an object and its linked name lie on the sheet as it is: what loading asks of each object it reads.
+    bool liesOnSheet(PWDiagramObject* object) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
     _PWSize previewPageCell() const;
 

@@ -197,7 +197,8 @@ constexpr Row kRows[] = {
     {PropertyTableFieldPersisted, sqlServerNotAzure(90000) | azure()},
 
     {PropertyPrimaryKey, kLogicalGeneric | kPhysical},
-    {PropertyPrimaryKeyName, postgreSQL() | oracle() | sqlServer()},
+    // SQLite keeps the name only in the text of its table, which the script writes.
+    {PropertyPrimaryKeyName, postgreSQL() | oracle() | sqlite() | sqlServer()},
     {PropertyPrimaryKeyTablespace, postgreSQL(80000)},
     {PropertyPrimaryKeyFillFactor, postgreSQL(80200)},
     {PropertyPrimaryKeyDeferrable, postgreSQL(90000)},

@@ -14,6 +14,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/RecordFields.h"
+#include "plotweave/model/RefusedRead.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -86,20 +87,28 @@ PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
     return clash && isRegistryKind(clash->getObjectType()) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
 }
 
-/// An object whose name is refused goes again, and what was read before it stays.
+/// Takes a schema, table, view or relation that was read, and refused, out of the model again.
+template <class Object>
+void leave(PWModel& model, Object* object) {
+    // Its schema counted it when it was read.
+    if constexpr (requires { object->setModelDBSchema(nullptr); }) object->setModelDBSchema(nullptr);
+    model.removeModelObject(object);
+    delete object;
+}
+
+/// An object that its reading or its name refuses goes again, and what was read before it stays.
 template <class Object, class Entries>
 PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), Entries* entries) {
     for (auto& entry : *entries) {
         Object* object = nullptr;
         (model.*create)(&object, entry.name());
-        if (auto status = object->load(&entry); failed(status)) return status;
-        if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
-            // Its schema counted it when it was read.
-            if constexpr (requires { object->setModelDBSchema(nullptr); }) object->setModelDBSchema(nullptr);
-            model.removeModelObject(object);
-            delete object;
-            return model.fail(refusal, entry.name().c_str());
+        PWStatus status = object->load(&entry);
+        if (succeeded(status)) {
+            if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
+                status = model.fail(refusal, entry.name().c_str());
+            }
         }
+        if (failed(status)) return refuseRead(model, status, [&] { leave(model, object); });
     }
     return PWStatusSuccess;
 }
@@ -117,7 +126,9 @@ PWStatus loadRelations(PWModel& model, GModel& record) {
         if (!PWModelRelation::hasTablesIn(model, entry)) continue;
         auto* relation = new PWModelRelation(&model, relationName(model, entry), nullptr, nullptr);
         model.addModelObject(relation);
-        if (auto status = relation->load(&entry, &model); failed(status)) return status;
+        if (auto status = relation->load(&entry, &model); failed(status)) {
+            return refuseRead(model, status, [&] { leave(model, relation); });
+        }
     }
     return PWStatusSuccess;
 }

@@ -1,10 +1,8 @@
 #include "plotweave/model/SchemaMove.h"
 
 #include <string>
-#include <vector>
 
 #include "plotweave/base/PWStrings.h"
-#include "plotweave/base/Ranges.h"
 #include "plotweave/model/Children.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
@@ -43,13 +41,8 @@ void cmdUpdateViews(PWModelObject& object, const FormerName& former, CMDList* co
     PWModelView* movedView = asView(object);
     if (movedView) movedView->cmdUpdateModelSchemaSelf(former.schemaName, commands);
     model.cmdUpdateModelViews(&object, former, commands);
-
-    std::vector<PWModelView*> views = model.viewsReading(object.nameText(), former.schemaName);
-    for (PWModelView* view : model.viewsReading(object.nameText(), object.getModelDBSchemaName())) {
-        if (!contains(views, view)) views.push_back(view);
-    }
-    if (movedView) views.push_back(movedView);
-    for (PWModelView* view : views) model.cmdUpdateDiagramViewRelations(view, commands);
+    // What its own bare names read has moved with it.
+    if (movedView) model.cmdUpdateDiagramViewRelations(movedView, commands);
 }
 
 PWStatus cmdDeleteIfEmpty(PWModelDBSchema* schema, CMDList* commands) {

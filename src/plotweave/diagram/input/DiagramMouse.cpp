@@ -72,7 +72,8 @@ void followPointer(PWControl& control, _PWPoint pointer, _PWPoint previous) {
     const _PWRect view = control.getControlRect();
     if (PWPointInRect(pointer, view)) return;
     const auto step = [&control](int place, int before, int low, int high) {
-        const int distance = truncated(std::abs(place - before) / control.getZoomRatio());
+        // A host may put the pointer anywhere that an int reaches, so the distance may not fit in one.
+        const int distance = truncated(std::abs(static_cast<double>(place) - before) / control.getZoomRatio());
         if (place < low) return distance;
         return place > high ? -distance : 0;
     };

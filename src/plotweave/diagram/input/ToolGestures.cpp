@@ -37,9 +37,13 @@ public:
         : Gesture(diagram), m_pressPoint(press.point), m_origin(press.control->getSheetOrigin()) {}
 
     bool drag(const _PWEvent& event) override {
-        const _PWPoint way = event.point - m_pressPoint;
+        // The pointer may lie anywhere that an int reaches, and so its way from the press may not fit in one.
         const double zoom = event.control->getZoomRatio();
-        event.control->setSheetOrigin({truncated(m_origin.x + way.x / zoom), truncated(m_origin.y + way.y / zoom)});
+        const auto along = [&](int origin, int pointer, int press) {
+            return truncated(origin + (static_cast<double>(pointer) - press) / zoom);
+        };
+        event.control->setSheetOrigin(
+            {along(m_origin.x, event.point.x, m_pressPoint.x), along(m_origin.y, event.point.y, m_pressPoint.y)});
         return false;
     }
 

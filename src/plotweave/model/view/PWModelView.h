@@ -134,7 +134,7 @@ public:
     bool isReferencingModelObject(const std::string& tableName, const std::string& schemaName) const;
 
     // Rewriting the SELECT after `object`, a table or view that it reads, has changed. Only the names are replaced, and
-    // a text that stays the same records nothing.
+    // a text that stays the same records nothing. An `object` that the model does not hold is refused.
 
     /// A column has a new name, which comes first. Where that renames a column of this view, its readers follow.
     PWStatus cmdUpdateModelField(std::string newName, std::string oldName, PWModelObject* object,

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -63,9 +64,17 @@ PWStatus PWModel::cmdUpdateModelViewSchemas(PWModelObject* object, std::string o
 
 PWStatus PWModel::cmdUpdateModelViews(PWModelObject* object, const FormerName& former, CMDList* commands) {
     if (auto status = requireOwnTableOrView(this, object); failed(status)) return status;
-    return cmdUpdateReaders(*this, former.name, former.schemaName, commands, [&](PWModelView& view, CMDList* steps) {
-        view.cmdUpdateReferences(*object, former, steps);
-    });
+    CommandCollector steps(this);
+    cmdUpdateReaders(*this, former.name, former.schemaName, steps.list(),
+                     [&](PWModelView& view, CMDList* list) { view.cmdUpdateReferences(*object, former, list); });
+    // A view whose text has changed has its connectors renewed with it. One that reads the present name unchanged,
+    // which named nothing or another object before, or one that still reads the former name, has not.
+    std::vector<PWModelView*> readers = viewsReading(former.name, former.schemaName);
+    for (PWModelView* view : viewsReading(object->nameText(), object->getModelDBSchemaName())) {
+        if (!contains(readers, view)) readers.push_back(view);
+    }
+    for (PWModelView* view : readers) cmdUpdateDiagramViewRelations(view, steps.list());
+    return steps.commit(commands);
 }
 
 PWStatus PWModelView::cmdUpdateModelField(std::string newName, std::string oldName, PWModelObject* object,
@@ -98,6 +107,7 @@ PWStatus PWModelView::cmdUpdateModelSchema(PWModelObject* object, std::string ol
 
 PWStatus PWModelView::cmdUpdateReferences(const PWModelObject& object, const FormerName& former, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = requireOwnTableOrView(getModel(), &object); failed(status)) return status;
     SelectRewriter rewriter(*this);
     const std::string schemaName = object.getModelDBSchemaName();
     if (object.nameText() != former.name) rewriter.renameTable(object, former, object.nameText());
