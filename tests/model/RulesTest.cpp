@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -221,11 +224,28 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
 };
 
-class RulesTest : public testing::TestWithParam<Rule> {};
+/// The rules that a setter asks, or that a file can break.
+template <class Way>
+std::vector<Rule> rulesWith(Way Rule::*way) {
+    std::vector<Rule> rules;
+    std::copy_if(std::begin(kRules), std::end(kRules), std::back_inserter(rules),
+                 [way](const Rule& rule) { return rule.*way != nullptr; });
+    return rules;
+}
 
-TEST_P(RulesTest, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingChanged) {
+std::string nameOfRule(const testing::TestParamInfo<Rule>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+class SetterRules : public testing::TestWithParam<Rule> {};
+class FileRules : public testing::TestWithParam<Rule> {};
+
+TEST_P(SetterRules, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingChanged) {
     const Rule& rule = GetParam();
-    if (!rule.set) GTEST_SKIP() << "only a file holds it";
     {
         World world;
         EXPECT_EQ(rule.set(world, true), PWStatusSuccess);
@@ -243,9 +263,8 @@ TEST_P(RulesTest, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingChan
     EXPECT_TRUE(snapshot(world.model()) == before) << "nothing changed";
 }
 
-TEST_P(RulesTest, LoadReadsThePassingValueAndRefusesTheOther) {
+TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
     const Rule& rule = GetParam();
-    if (!rule.write) GTEST_SKIP() << "a file cannot hold it";
     for (const bool passing : {true, false}) {
         World world;
         GModel record;
@@ -258,13 +277,8 @@ TEST_P(RulesTest, LoadReadsThePassingValueAndRefusesTheOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RulesTest, testing::ValuesIn(kRules), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rules, SetterRules, testing::ValuesIn(rulesWith(&Rule::set)), nameOfRule);
+INSTANTIATE_TEST_SUITE_P(Rules, FileRules, testing::ValuesIn(rulesWith(&Rule::write)), nameOfRule);
 
 TEST(Rules, AnEmptySchemaNameLoads) {
     SmallDesign design;
