@@ -38,7 +38,8 @@ PWStatus opacity(double opacity);
 PWStatus recordColours(const google::protobuf::Message& record);
 PWStatus storedFrame(_PWRect frame);
 
-/// A figure: any shape but a line or an arrow, which are made from their points.
+/// A kind of shape that the tools name. A line or an arrow is made from its points, so that a figure of either kind
+/// is no refusal but makes nothing.
 PWStatus figureKind(std::int32_t kind);
 /// A vertex that can be put in before the end of line `index` of `lines`, or one that can be taken out: neither end.
 PWStatus newVertex(int index, int lines);
