@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -22,14 +23,15 @@ namespace {
 
 using Fields = std::vector<PWModelField*>;
 
-/// A definition may move a relation to other tables of its model, with their columns, and nowhere else.
-PWStatus requireOwnEnds(PWModel& model, const PWModelRelation& definition) {
+/// A definition may move a relation to other tables of its model, with their columns, and nowhere else: `require` is
+/// asked of each end of `definition`, a table and its columns.
+template <class Require>
+PWStatus requireEnds(const PWModelRelation& definition, Require require) {
     const PWModelTable* source = definition.getSourceTable();
     const PWModelTable* target = definition.getTargetTable();
     for (const auto& [table, fields] :
          {std::pair{source, definition.getSourceFields()}, std::pair{target, definition.getTargetFields()}}) {
-        if (auto status = requireOwn(model, table, PWModelObjectTypeTable); failed(status)) return status;
-        if (auto status = requireOwnColumns(table, *fields); failed(status)) return status;
+        if (auto status = require(table, *fields); failed(status)) return status;
     }
     return PWStatusSuccess;
 }
@@ -120,6 +122,11 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
     return relationLabel(relation.nameText(), relation.getSourceTable(), target ? target->nameText() : std::string());
 }
 
+void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
+    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
+    sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
+}
+
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
     if (source == m_sourceTable && target == m_targetTable) return;
     m_sourceTable = source;
@@ -128,6 +135,7 @@ void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
 }
 
 PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
+    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
     (sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality) = value;
     invalidateSurfaceInAllDiagrams();
     notifySelectedConnector(/*alsoLinkedName=*/false);
@@ -138,7 +146,7 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWCardinality old = sourceEnd ? getSourceTableCardinality() : getTargetTableCardinality();
     if (old == value) return PWStatusSuccess;
-    setCardinality(sourceEnd, value);
+    if (auto status = setCardinality(sourceEnd, value); failed(status)) return status;
     return record<CMDSetModelRelationCardinality>(getModel(), commands, this, sourceEnd, old, value);
 }
 
@@ -161,6 +169,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
+    const auto ofModel = [this](const PWModelTable* table, const Fields& fields) {
+        const PWStatus status = requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true);
+        return failed(status) ? status : requireColumnsOf(*this, table, fields);
+    };
+    if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();
@@ -179,7 +192,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     if (definition && getModel()) {
-        if (auto status = requireOwnEnds(*getModel(), *definition); failed(status)) return status;
+        const auto held = [this](const PWModelTable* table, const Fields& fields) {
+            const PWStatus status = requireOwn(*getModel(), table, PWModelObjectTypeTable);
+            return failed(status) ? status : requireOwnColumns(table, fields);
+        };
+        if (auto status = requireEnds(*definition, held); failed(status)) return status;
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
@@ -201,7 +218,9 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
 }
 
 PWModelRelation* PWModelRelation::copy() const {
+    // A copy is no stranger's: it takes over even the ends that the model no longer holds.
     auto twin = std::make_unique<PWModelRelation>(getModel(), nameText(), m_sourceTable, m_targetTable);
-    assignRelation(twin.get(), this);
+    twin->changeComment(getComment());
+    twin->m_attributes = m_attributes;
     return twin.release();
 }

@@ -33,7 +33,8 @@ struct RelationAttributes {
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
-/// tables nor columns, and lies in the schema of its source table. Either table may be null.
+/// tables nor columns, and lies in the schema of its source table. Either table may be null until a file or the
+/// clipboard fills it in; it then cannot be saved.
 class PWModelRelation : public PWModelObject {
 public:
     PWModelRelation(PWModel* model, std::string name, PWModelTable* sourceTable, PWModelTable* targetTable);
@@ -50,9 +51,11 @@ public:
     // Plain accessors: no history, status, redraw or message.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
-    void setSourceTable(PWModelTable* table) { setTables(table, m_targetTable); }
+    /// These two take null or a table made for the relation's model. Another model's changes nothing, and
+    /// `PWStatusModelTableNotExist` is recorded.
+    void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
-    void setTargetTable(PWModelTable* table) { setTables(m_sourceTable, table); }
+    void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
 
     const plotweave::RelationAttributes& attributes() const { return m_attributes; }
     void setAttributes(plotweave::RelationAttributes attributes) { m_attributes = std::move(attributes); }
@@ -105,7 +108,8 @@ public:
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used.
+    /// is not used. A source with another model's table is refused with `PWStatusModelTableNotExist`, and one
+    /// with a column that is not of its table with `PWStatusModelFieldNotExist`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".
@@ -150,6 +154,7 @@ public:
 private:
     void addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field);
     void nameDidChange() override;
+    void setEnd(bool sourceEnd, PWModelTable* table);
     void setTables(PWModelTable* source, PWModelTable* target);
 
     /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.
