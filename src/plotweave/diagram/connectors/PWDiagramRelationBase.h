@@ -112,6 +112,9 @@ public:
     void updateVerticeOnTableResize(PWDiagramTableBase* box);
     /// Keeps the ends on the lines of their sides, which the sheet holds, when the sheet changes size.
     void followSheet();
+    /// Puts the ends exactly on the lines of their sides after the sides of a box moved while the box stood still, as a
+    /// change of notation moves those of a table box, and records the change, if there is one.
+    void followBoxSides(CMDList* commands);
     /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
     /// the connector, its boxes and its name are reset does not matter.
     PWStatus resetActions() override;
