@@ -73,6 +73,22 @@ PWStatus setRelationNaming(Doors& d, const Objects& s) {
     return d.mine.relation->setModelRelation(definition.get(), structural);
 }
 
+/// This model's relation's attributes with the stranger's column at one end, handed to `setAttributes`.
+PWStatus setAttributesNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    RelationAttributes attributes = d.mine.relation->attributes();
+    (sourceEnd ? attributes.sourceFields : attributes.targetFields) = {s.column};
+    return recorded(d, [&] { d.mine.relation->setAttributes(attributes); });
+}
+
+/// What `hand` records on this model's relation with its source end set aside, which is put back after it.
+template <class Hand>
+PWStatus withoutSourceTable(Doors& d, Hand hand) {
+    d.mine.relation->setSourceTable(nullptr);
+    const PWStatus status = recorded(d, hand);
+    d.mine.relation->setSourceTable(d.mine.table);
+    return status;
+}
+
 /// Binds an output of `own`, as `bind` does it, to the stranger's diagram; nothing may be written.
 template <class Output, class Bind>
 PWStatus bindOutput(Doors& d, Bind bind) {
@@ -99,6 +115,9 @@ const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::Taken
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
 /// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
 const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
+/// What a plain setter of the relation's target columns refuses: the column that a step took out of the target table
+/// is still the table's, as undo and redo put it back.
+const std::vector<Stranger> kNotOfTarget = {Stranger::Foreign, Stranger::NeverAdded};
 constexpr bool kItself = false;
 constexpr FormerName kFormer = {"t", "", false};
 constexpr const char* kUpdateReferences =
@@ -199,6 +218,27 @@ const std::vector<Door> kPlainDoors = {
     {"PWModelRelation::setTargetTable", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
      kForeignOnly},
+    // The plain setters of a relation's columns; an end of no table takes only its model's.
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
+     true, kHeldElsewhere},
+    {"PWModelRelation::setTargetFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
+     true, kNotOfTarget},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfTarget},
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
+     },
+     true, kForeignOnly},
+    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
+     },
+     true, kForeignOnly},
     {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
@@ -274,6 +314,22 @@ TEST(PlainDoors, AChildLetGoByItsTableJoinsNoOther) {
     ASSERT_EQ(orders->removeModelIndex(index), PWStatusSuccess);
     EXPECT_EQ(customer->addModelIndex(index), PWStatusModelIndexNotExist);
     EXPECT_EQ(orders->insertModelIndex(index, 0), PWStatusSuccess);
+}
+
+/// A column list with a null entry, which the plain setters take, is a state that undo puts back.
+TEST(PlainDoors, UndoPutsBackARelationWhoseColumnsHoldANullEntry) {
+    Doors d;
+    PWModelRelation& relation = *d.mine.relation;
+    const std::vector<PWModelField*> columns = *relation.getSourceFields();
+    relation.setSourceFields({nullptr});
+    ASSERT_EQ(relation.getSourceFields()->size(), 1U);
+    const std::unique_ptr<PWModelRelation> definition(relation.copy());
+    definition->setSourceFields(columns);
+    ASSERT_EQ(relation.cmdSetModelRelation(definition.get()), PWStatusSuccess);
+    d.own->undo();
+    EXPECT_EQ(*relation.getSourceFields(), std::vector<PWModelField*>{nullptr});
+    d.own->redo();
+    EXPECT_EQ(*relation.getSourceFields(), columns);
 }
 
 /// A refused binding leaves the one before it: the file of that diagram is still written.
