@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -86,6 +88,20 @@ PWStatus withoutSourceTable(Doors& d, Hand hand) {
     d.mine.relation->setSourceTable(nullptr);
     const PWStatus status = recorded(d, hand);
     d.mine.relation->setSourceTable(d.mine.table);
+    return status;
+}
+
+/// This model's connector with one end handed the stranger's table box: none, one on the other model's diagram, one
+/// that a step took off, one never added. Neither end may change.
+PWStatus setBoxNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    PWDiagramRelation* connector = d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation);
+    PWDiagramTable* box =
+        &s == &d.theirs ? d.theirs.diagram->findDiagramTableByModelTable(d.theirs.table) : s.figures.box;
+    const auto ends = [&] { return std::pair(connector->getSourceDTable(), connector->getTargetDTable()); };
+    const auto before = ends();
+    const PWStatus status =
+        recorded(d, [&] { sourceEnd ? connector->setSourceDTable(box) : connector->setTargetDTable(box); });
+    EXPECT_EQ(ends(), before);
     return status;
 }
 
@@ -247,6 +263,12 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, d.mine.table, s.table, false, nullptr);
      }},
+
+    // The plain setters of a connector's boxes.
+    {"PWDiagramRelationBase::setSourceDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/true); }},
+    {"PWDiagramRelationBase::setTargetDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/false); }},
 
     // The plain moves between schemas. No schema is a place too.
     {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,
