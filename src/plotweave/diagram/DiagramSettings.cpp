@@ -2,6 +2,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -43,10 +44,8 @@ void PWDiagram::restoreName(const std::string& name) {
 
 PWStatus PWDiagram::cmdRename(const char* name) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    for (const PWDiagram* other : m_model->getDiagrams()) {
-        if (other != this && pwEqualStringsCS(other->m_name, name)) {
-            return m_model->fail(PWStatusNameUsedByOtherObject, textOrEmpty(name));
-        }
+    if (auto status = rules::diagramName(*m_model, this, textOrEmpty(name)); failed(status)) {
+        return m_model->fail(status, textOrEmpty(name));
     }
     const std::string oldName = m_name;
     if (auto status = rename(name); failed(status)) return status;
@@ -83,6 +82,7 @@ PWDiagram::TableTextHeights PWDiagram::getTableTextHeights() const {
 }
 
 PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
+    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     m_notation = notation;
     for (PWDiagramObject* object : *getShapes()) {
         const PWDiagramObjectType type = object->getObjectType();
@@ -153,6 +153,7 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWDiagramNotation oldNotation = m_notation;
     if (notation == oldNotation) return PWStatusSuccess;
+    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
     setDiagramNotation(notation);
     return record<CMDSetDiagramNotation>(m_model, commands, this, notation, oldNotation);

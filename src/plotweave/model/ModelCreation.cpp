@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -30,6 +32,9 @@ PWStatus create(PWModel& model, Object** out, Arguments&&... arguments) {
 
 template <class Object>
 PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const char* schemaName, CMDList* commands) {
+    const PWModelObjectType kind =
+        std::is_same_v<Object, PWModelTable> ? PWModelObjectTypeTable : PWModelObjectTypeView;
+    if (auto status = rules::ask(model, rules::newObjectName(kind, name)); failed(status)) return status;
     if (!model.isAvailableTableName(name, pwToString(schemaName))) return PWStatusModelObjectAlreadyExist;
     // The new object only passes through the schemaless namespace: no name that was taken before becomes free.
     ModelIndex::Numbering numbering = ModelIndex::of(model).numbering();

@@ -4,7 +4,9 @@
 #include <cairo-svg.h>
 
 #include <cstdint>
+#include <tuple>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/Viewport.h"
@@ -29,8 +31,9 @@ PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firs
     });
     // A refused diagram leaves the binding before it in place.
     if (succeeded(status)) {
-        m_firstPage = firstPage;
-        m_lastPage = lastPage;
+        // Only the sheet's pages: a range beyond them would write blank pages without end.
+        const _PWSize pages = diagram->getSheetDimension();
+        std::tie(m_firstPage, m_lastPage) = rules::pageRange(firstPage, lastPage, pages.width * pages.height);
     }
     return status;
 }

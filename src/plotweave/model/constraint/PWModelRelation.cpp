@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -157,6 +158,7 @@ void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
 }
 
 PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
+    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
     (sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality) = value;
     invalidateSurfaceInAllDiagrams();
     notifySelectedConnector(/*alsoLinkedName=*/false);
@@ -167,7 +169,7 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWCardinality old = sourceEnd ? getSourceTableCardinality() : getTargetTableCardinality();
     if (old == value) return PWStatusSuccess;
-    setCardinality(sourceEnd, value);
+    if (auto status = setCardinality(sourceEnd, value); failed(status)) return status;
     return record<CMDSetModelRelationCardinality>(getModel(), commands, this, sourceEnd, old, value);
 }
 
