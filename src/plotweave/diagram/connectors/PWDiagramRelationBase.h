@@ -44,7 +44,8 @@ public:
 
     ~PWDiagramRelationBase() override;
 
-    /// Replacing a box does not route the connector again.
+    /// Replacing a box does not route the connector again. The two setters take only a box in the connector's diagram's
+    /// lists; null or any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
     PWDiagramTableBase* getSourceDTable() const { return m_sourceBox; }
     void setSourceDTable(PWDiagramTableBase* box);
     PWDiagramTableBase* getTargetDTable() const { return m_targetBox; }
