@@ -152,7 +152,7 @@ TEST_F(DiagramObjectTest, EachChangeIsOneStepNamedForTheKind) {
         {"PWCMDSetDiagramForeignKeyBold", [&] { connector->cmdSetBold(true); }},
         {"PWCMDSetDiagramForeignKeyVisible", [&] { connector->cmdSetVisible(false); }},
         {"PWCMDSetDiagramLinkedNameVisible", [&] { name->cmdSetVisible(true); }},
-        {"PWCMDSetDiagramImageOpacity", [&] { picture->cmdSetOpacity(-3); }},
+        {"PWCMDSetDiagramImageOpacity", [&] { picture->cmdSetOpacity(0.25); }},
         {"PWCMDSetDiagramCloudColor", [&] { cloud->cmdSetShapeBorderColor(kBlue); }},
         {"PWCMDSetDiagramLineDashStyle", [&] { arrow->cmdSetLineDashStyle(PWLineDashStyleDash); }},
         {"PWCMDSetDiagramArrowBeginArrowStyle", [&] { arrow->cmdSetBeginArrowStyle(PWArrowStyleOval); }},

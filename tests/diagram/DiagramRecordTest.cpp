@@ -221,7 +221,6 @@ TEST_F(DiagramRecordTest, NamesFromAllOverTheStackingComeBackToTheirPlaces) {
 TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {
     GDiagram record = recordOf(*diagram);
     record.mutable_shape(0)->mutable_table()->set_modeltablename("gone");
-    record.set_paperwidth(21);
     record.add_shape()->mutable_customshape();
     record.add_shape()->mutable_linkedlabel()->set_visible(false);
     record.add_shape()->mutable_linkedlabel()->set_linkedobjname("old");
@@ -231,13 +230,16 @@ TEST_F(DiagramRecordTest, WhatCannotBeFoundIsPassedOver) {
     for (const PWDiagramObject* object : *copy->getShapes()) names.push_back(object->getName());
     EXPECT_THAT(names, ElementsAre("orders", "big_orders", "", "", "old"));
     EXPECT_THAT(*copy->getRelations(), SizeIs(1));
-    EXPECT_EQ(copy->getSheetDimension(), PWMakeSize(1, 1));
 }
 
 TEST_F(DiagramRecordTest, ADamagedRecordEndsTheLoad) {
     GDiagram twice = recordOf(*diagram);
     *twice.add_shape() = twice.shape(0);
     loaded(twice, PWStatusDiagramTableAlreadyExist);
+
+    GDiagram pages = recordOf(*diagram);
+    pages.set_paperwidth(21);
+    loaded(pages, PWStatusDiagramDimensionOutOfBound);
 
     GDiagram picture;
     picture.add_shape()->mutable_image()->set_pngfile("not a picture");
@@ -418,6 +420,22 @@ TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
         }
         EXPECT_EQ(moved, 0) << "notation " << notation;
         EXPECT_EQ(firstMoved.first, firstMoved.second) << "notation " << notation;
+    }
+}
+
+TEST_F(DiagramRecordTest, AChangeOfNotationLeavesTheConnectorEndsWhereLoadReadsThem) {
+    // The sides of a table box lie a pixel further out in some notations than in others; the view box's do not move.
+    for (int from = PWDiagramNotationDefault; from <= PWDiagramNotationClassic; ++from) {
+        diagram->setDiagramNotation(PWDiagramNotation(from));
+        for (PWDiagramObject* each : *diagram->getRelations())
+            static_cast<PWDiagramRelationBase*>(each)->initVertices();
+        for (int to = PWDiagramNotationDefault; to <= PWDiagramNotationClassic; ++to) {
+            if (to == from) continue;
+            expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotation(to)); });
+            const auto [saved, reloaded] = savedAndReloaded(*model);
+            EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString()) << from << " to " << to;
+            model->undo();
+        }
     }
 }
 

@@ -96,7 +96,12 @@ TEST_F(ModelFile, EveryPropertySurvivesLoadingAndSaving) {
         for (auto& entry : *record.mutable_dbschema()) changeEveryProperty(entry, flagBit);
         for (auto& entry : *record.mutable_table()) changeEveryProperty(entry, flagBit);
         for (auto& entry : *record.mutable_view()) changeEveryProperty(entry, flagBit);
-        for (auto& entry : *record.mutable_relation()) changeEveryProperty(entry, flagBit);
+        for (auto& entry : *record.mutable_relation()) {
+            changeEveryProperty(entry, flagBit);
+            // Numbers that name a cardinality.
+            entry.set_sourcetablecardinality(PWCardinalityZeroOrMore);
+            entry.set_targettablecardinality(PWCardinalityOneOrMore);
+        }
         writeFile(path, record.SerializeAsString());
 
         auto loaded = makeModel(DatabaseTypeGeneric);
@@ -286,7 +291,8 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         {withCopy(sound, &GModel::add_view, view, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 1},
         {withCopy(sound, &GModel::add_view, view, "\0hidden"s, "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
         {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusNameUsedByOtherObject, 1, 0, 0},
-        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusNewNameCannotBeEmpty, 1, 0, 0},
+        // A schema may be nameless, as it may be made.
+        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusSuccess, 2, 2, 1},
     };
     for (Case each : cases) {
         EXPECT_EQ(model->load(each.record), each.status) << each.record.ShortDebugString();

@@ -73,9 +73,7 @@ RandomEditor::Draws draws() {
 }
 
 /// Edits after which the file does not load as it was saved, until they are mended.
-const std::set<std::string> kAwaitingMends = {
-    "cmdSetDiagramNotation Classic",  // a connector's end moves by a pixel on each load
-};
+const std::set<std::string> kAwaitingMends = {};
 
 /// What a file holds, as the bytes that `save` writes. Which diagram is active is left out: loading makes the first one
 /// active.

@@ -113,7 +113,7 @@ TEST_F(ShapeRecord, EveryKindLoadsAsItWasSaved) {
     EXPECT_EQ(renderDiagram(*copy, area), renderDiagram(*diagram, area));
 }
 
-// An object that the numbers put beyond the sheet ends the load, as a move there would be refused.
+// An object that the numbers put beyond the sheet, or give a negative size, ends the load: no setter makes one.
 TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
     const GDiagram saved = saveEveryKind();
     for (const std::string field : {"x", "width", "height", "lineWidth", "fontSize"}) {
@@ -122,8 +122,9 @@ TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
             GDiagram damaged = saved;
             overwrite(damaged, field.c_str(), value);
             PWDiagram* loaded = addDiagram();
+            const bool isGeometry = field != "lineWidth" && field != "fontSize";
             const bool beyondTheSheet =
-                value == std::numeric_limits<int>::max() && field != "lineWidth" && field != "fontSize";
+                isGeometry && (value == std::numeric_limits<int>::max() || value == std::numeric_limits<int>::min());
             EXPECT_EQ(loaded->load(&damaged), beyondTheSheet ? PWStatusObjectsOutsideDiagram : PWStatusSuccess);
             exercise(*loaded);
         }

@@ -83,9 +83,9 @@ public:
             name = m_model.getAvailableRelationName(name, m_model.copySeparator(), entry.sourcetablename(),
                                                     entry.sourcedbschemaname());
         }
-        PWModelRelation* relation = nullptr;
-        m_model.createModelAndDiagramRelations(&relation, name.c_str(), nullptr, nullptr, nullptr,
-                                               /*uniqueName=*/false, nullptr);
+        // The record names its tables, which `load` finds.
+        auto* relation = new PWModelRelation(&m_model, name, nullptr, nullptr);
+        m_model.addModelObject(relation);
         relation->load(&entry, &m_model);
         record<CMDCreateModelObject>(&m_model, m_commands, relation, nullptr);
         m_relationNames.emplace(std::move(key), std::move(name));

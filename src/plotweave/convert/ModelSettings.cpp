@@ -3,6 +3,7 @@
 #include "plotweave/convert/ChildConversion.h"
 #include "plotweave/convert/SettingsCommands.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -32,6 +33,7 @@ PWDiagramNotation notationAfterLevelChange(PWDiagramNotation notation, PWModelLe
 }  // namespace
 
 PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
+    if (auto status = rules::ask(*this, rules::databaseType(type)); failed(status)) return status;
     const DatabaseType oldType = m_databaseType;
     const DatabaseType newType = hasDatabase(m_modelLevel) ? type : DatabaseTypeGeneric;
     CommandCollector steps(this);
@@ -51,6 +53,7 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
 }
 
 PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
+    if (auto status = rules::ask(*this, rules::modelLevel(level)); failed(status)) return status;
     if (level == m_modelLevel) return PWStatusSuccess;
     succeed();
     setModelLevel(level);
@@ -76,6 +79,7 @@ PWStatus PWModel::cmdSetDatabaseVersion(int version, CMDList* commands) {
 }
 
 PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity, CMDList* commands) {
+    if (auto status = rules::ask(*this, rules::caseSensitivity(sensitivity)); failed(status)) return status;
     const PWModelCaseSensitivity oldSensitivity = m_caseSensitivity;
     if (sensitivity == oldSensitivity) return PWStatusSuccess;
     succeed();

@@ -98,6 +98,11 @@ void PWDiagram::copy(GDiagram* record, CMDList* commands) {
 
 void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWPoint point, PWControl* control) {
     if (failed(requireInModel(*this))) return;
+    if (!record || !commands) {
+        m_model->fail(PWStatusDiagramNotExist);
+        return;
+    }
+    if (control && failed(requireOwn(*m_model, control))) return;
     clearObjectSelection();
     DiagramReader reader(*this, DiagramReader::Purpose::Paste);
     const PWStatus status = reader.read(*record);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plotweave/diagram/Adopt.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
@@ -13,6 +14,7 @@
 #include "plotweave/diagram/shapes/PWDiagramImage.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -77,6 +79,7 @@ PWStatus PWDiagram::createDiagramLayer(PWDiagramLayer** out, _PWRect rect, const
 
 PWStatus PWDiagram::createDiagramShape(PWDiagramShape** out, _PWPoint origin, const std::string& name,
                                        PWDiagramShapeType kind) {
+    if (auto status = rules::ask(*m_model, rules::figureKind(kind)); failed(status)) return status;
     std::unique_ptr<PWDiagramShape> figure = makeFigure(kind, this, origin, name);
     return figure ? adopt(out, std::move(figure)) : PWStatusSuccess;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -7,6 +8,8 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramRecord.h"
+#include "plotweave/diagram/DiagramRules.h"
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -17,6 +20,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RefusedRead.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -147,7 +151,12 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
 template <class Object, class Entry>
 PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations) {
     PWModel& model = *m_diagram.getModel();
-    PWStatus status = object->load(&entry);
+    PWStatus status = rules::ask(model, rules::recordColours(entry));
+    if (succeeded(status)) status = object->load(&entry);
+    // A line's frame is that of its points, and a connector's that of its route.
+    if (succeeded(status) && !asLine(object) && !asConnector(object)) {
+        status = rules::ask(model, rules::storedFrame(object->getRect()));
+    }
     // A paste puts what it reads on the sheet afterwards.
     if (succeeded(status) && m_purpose == Purpose::Load && !m_diagram.liesOnSheet(object)) {
         status = model.fail(PWStatusObjectsOutsideDiagram);

@@ -69,8 +69,12 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 }
 
 PWStatus PWDiagram::load(const GDiagram* record) {
-    // A dimension that is refused leaves a sheet of one page, which the objects must then fit.
-    setSheetDimension({record->paperwidth(), record->paperheight()});
+    // A record without pages keeps the one page of a new diagram; a count that the setter refuses is refused.
+    if (record->has_paperwidth() || record->has_paperheight()) {
+        if (auto status = setSheetDimension({record->paperwidth(), record->paperheight()}); failed(status)) {
+            return status;
+        }
+    }
     // The notation sets the sides of the boxes, onto which the connectors' ends are read, as it did when they were
     // saved.
     if (record->has_notation()) setDiagramNotation(static_cast<PWDiagramNotation>(record->notation()));

@@ -2,11 +2,13 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/graphics/PWText.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -43,10 +45,8 @@ void PWDiagram::restoreName(const std::string& name) {
 
 PWStatus PWDiagram::cmdRename(const char* name) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    for (const PWDiagram* other : m_model->getDiagrams()) {
-        if (other != this && pwEqualStringsCS(other->m_name, name)) {
-            return m_model->fail(PWStatusNameUsedByOtherObject, textOrEmpty(name));
-        }
+    if (auto status = rules::diagramName(*m_model, this, textOrEmpty(name)); failed(status)) {
+        return m_model->fail(status, textOrEmpty(name));
     }
     const std::string oldName = m_name;
     if (auto status = rename(name); failed(status)) return status;
@@ -83,6 +83,7 @@ PWDiagram::TableTextHeights PWDiagram::getTableTextHeights() const {
 }
 
 PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
+    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     m_notation = notation;
     for (PWDiagramObject* object : *getShapes()) {
         const PWDiagramObjectType type = object->getObjectType();
@@ -153,9 +154,17 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWDiagramNotation oldNotation = m_notation;
     if (notation == oldNotation) return PWStatusSuccess;
+    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
     setDiagramNotation(notation);
-    return record<CMDSetDiagramNotation>(m_model, commands, this, notation, oldNotation);
+    CommandCollector steps(m_model);
+    steps.add<CMDSetDiagramNotation>(this, notation, oldNotation);
+    // The sides of a table box move with the notation, and the ends of its connectors with them, in the same step.
+    for (PWDiagramObject* object : *getRelations()) {
+        if (PWDiagramRelationBase* connector = asConnector(object)) connector->followBoxSides(steps.list());
+    }
+    flushDirtyRect();
+    return steps.list()->size() == 1 ? steps.commitEach(commands) : steps.commit(commands, this);
 }
 
 PWStatus PWDiagram::cmdSetBlackWhite(bool blackWhite) {

@@ -6,10 +6,12 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -90,7 +92,7 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
 PWStatus PWModel::setIndexOfDiagram(PWDiagram* diagram, int index) {
     if (!diagram) return PWStatusSuccess;
     if (auto status = requireOwn(*this, diagram); failed(status)) return status;
-    if (!diagramAtIndex(index)) return PWStatusSuccess;
+    if (auto status = rules::ask(*this, rules::diagramIndex(index, numberOfDiagrams())); failed(status)) return status;
     std::erase(m_diagrams.items(), diagram);
 
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
@@ -116,6 +118,7 @@ PWStatus PWModel::cmdSetIndexOfDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireOwn(*this, diagram); failed(status)) return status;
     const int oldIndex = indexOfDiagram(diagram);
     if (auto status = setIndexOfDiagram(diagram, index); failed(status)) return status;
+    if (index == oldIndex) return succeed();
     return record<CMDSetDiagramIndex>(this, nullptr, diagram, oldIndex, index);
 }
 
@@ -135,6 +138,9 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 
 PWStatus PWModel::loadDiagrams(GModel& record) {
     for (const GDiagram& entry : record.diagram()) {
+        if (auto status = rules::diagramName(*this, nullptr, entry.name()); failed(status)) {
+            return fail(status, entry.name().c_str());
+        }
         PWDiagram* diagram = nullptr;
         createDiagram(&diagram, entry.name());
         const PWStatus status = diagram->load(&entry);

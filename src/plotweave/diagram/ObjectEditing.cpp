@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -9,6 +10,7 @@
 #include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/commands/FrameCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -45,6 +47,8 @@ PWStatus PWDiagramObject::cmdRenameDiagramObject(const std::string& name, CMDLis
 }
 
 PWStatus PWDiagramObject::cmdSetObjectColor(PWColor color, CMDList* commands) {
+    if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
     return changeValue<CMDSetDiagramObjectColor>(this, &PWDiagramObject::setObjectColor, getObjectColor(), color,
                                                  commands);
 }
@@ -57,7 +61,7 @@ PWStatus PWDiagramObject::cmdSetOpacity(double opacity, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const double oldOpacity = m_opacity;
     if (opacity == oldOpacity) return getModel()->succeed();
-    setOpacity(opacity);
+    if (auto status = setOpacity(opacity); failed(status)) return status;
     return recordAndFlush<CMDSetDiagramObjectOpacity>(this, commands, oldOpacity, m_opacity);
 }
 

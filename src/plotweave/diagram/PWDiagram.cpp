@@ -1,4 +1,5 @@
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/DiagramRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -169,10 +170,7 @@ void PWDiagram::loadDiagramObjectsToTree() {
 }
 
 PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
-    if (std::min(pages.width, pages.height) < 1 || std::max(pages.width, pages.height) > kMaxSheetDimension) {
-        return m_model->setLastStatus(PWStatusDiagramDimensionOutOfBound,
-                                      m_model->getLocalizedString("PWDiagramDimensionOutOfBound", kMaxSheetDimension));
-    }
+    if (auto status = rules::askOfDiagram(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
     if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
     restoreSheetDimension(pages);
     return m_model->succeed();

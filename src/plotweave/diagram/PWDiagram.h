@@ -401,7 +401,9 @@ public:
     /// Writes the selection into `record`. With `commands` it is a cut.
     void copy(GDiagram* record, CMDList* commands);
     /// Adds the record's objects and selects them; `commands` is required. They go to `point`, unless that is negative,
-    /// or beside the last copy or paste of the same `hash`. `control`, when given, scrolls to show them.
+    /// or beside the last copy or paste of the same `hash`. `control`, when given, scrolls to show them. Without a
+    /// record or `commands`, or with a control not attached to the model, it does nothing and records
+    /// `PWStatusDiagramNotExist`.
     void paste(const GDiagram* record, CMDList* commands, long hash, _PWPoint point, PWControl* control);
 
     // The state of the gesture under way.
@@ -447,6 +449,7 @@ public:
     /// `PWDiagramObjectTypeNone` for no selection, `PWDiagramObjectTypeMixed` for one of several types.
     int getSelectedObjectsType() const;
     /// Completes a cleared record for the pressed object at `point` or, with `anySelected`, the first selected one.
+    /// Without a record it does nothing and records `PWStatusDiagramObjectNotExist`.
     void configRightClickParam(PWMsgRightClickObjectParam* param, _PWPoint point, bool anySelected);
 
     /// What the creation tools make, under the next free name. With `out`, a note or label is linked into the history

@@ -1,4 +1,6 @@
 #include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/diagram/DiagramRules.h"
+#include "plotweave/model/ModelRules.h"
 
 #include <algorithm>
 
@@ -137,7 +139,8 @@ PWStatus PWDiagramObject::setBold(bool bold) {
 }
 
 PWStatus PWDiagramObject::setOpacity(double opacity) {
-    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    if (auto status = rules::ask(*getModel(), rules::opacity(opacity)); failed(status)) return status;
+    m_opacity = opacity;
     return appearanceDidChange(*this);
 }
 

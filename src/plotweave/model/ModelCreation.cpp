@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -30,6 +32,9 @@ PWStatus create(PWModel& model, Object** out, Arguments&&... arguments) {
 
 template <class Object>
 PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const char* schemaName, CMDList* commands) {
+    const PWModelObjectType kind =
+        std::is_same_v<Object, PWModelTable> ? PWModelObjectTypeTable : PWModelObjectTypeView;
+    if (auto status = rules::ask(model, rules::newObjectName(kind, name)); failed(status)) return status;
     if (!model.isAvailableTableName(name, pwToString(schemaName))) return PWStatusModelObjectAlreadyExist;
     // The new object only passes through the schemaless namespace: no name that was taken before becomes free.
     ModelIndex::Numbering numbering = ModelIndex::of(model).numbering();
@@ -60,16 +65,22 @@ PWStatus PWModel::createModelDBSchema(PWModelDBSchema** out, std::string name) {
 PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                                  std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                                  PWModelTable* target, bool uniqueName, CMDList* commands) {
-    const std::string tableName = source ? source->nameText() : "";
-    const std::string schemaName = source ? source->getModelDBSchemaName() : "";
+    const bool ownSource = isOwn(*this, source, PWModelObjectTypeTable);
+    if (!ownSource || !isOwn(*this, target, PWModelObjectTypeTable)) {
+        const std::string label = relationLabel(pwToString(name), source, target ? target->nameText() : "");
+        return fail(ownSource ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
+                    label.c_str());
+    }
+    const std::string tableName = source->nameText();
+    const std::string schemaName = source->getModelDBSchemaName();
     std::string chosen = pwToString(name);
-    if (!name && source && target) {
+    if (!name) {
         chosen = getNewRelationName(schemaName, source, target);
     } else if (uniqueName) {
         chosen = getAvailableRelationName(chosen, "_", tableName, schemaName);
     }
     // The diagram of a live database shows whatever the database holds.
-    if (m_modelType == PWModelTypeDocument && source && !chosen.empty() &&
+    if (m_modelType == PWModelTypeDocument && !chosen.empty() &&
         modelRelationWithNameTableAndSchema(chosen.c_str(), tableName.c_str(), schemaName.c_str())) {
         return fail(PWStatusModelRelationAlreadyExist, chosen.c_str());
     }
@@ -100,13 +111,6 @@ PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name
 PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                          std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                          PWModelTable* target, bool uniqueName, CMDList* commands) {
-    // Only a file or the clipboard makes a relation that has its tables filled in later, and only of this model.
-    const bool ownSource = isOwn(*this, source, PWModelObjectTypeTable);
-    if (!ownSource || !isOwn(*this, target, PWModelObjectTypeTable)) {
-        const std::string label = relationLabel(pwToString(name), source, target ? target->nameText() : "");
-        return fail(ownSource ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
-                    label.c_str());
-    }
     CommandCollector steps(this);
     PWModelRelation* relation = nullptr;
     const PWStatus status =

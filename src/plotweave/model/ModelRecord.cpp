@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -37,12 +39,13 @@ int assumedDatabaseVersion(DatabaseType type, int current) {
     }
 }
 
-/// No SQL can be written for a database or at a level that the library does not know.
-bool hasKnownDatabaseAndLevel(const GModel& record) {
-    const bool knownDatabase = !record.has_databasetype() || isKnownDatabaseType(record.databasetype());
-    const bool knownLevel = !record.has_modellevel() || (record.modellevel() >= PWModelLevelConceptual &&
-                                                         record.modellevel() <= PWModelLevelPhysical);
-    return knownDatabase && knownLevel;
+/// The settings that their setters would refuse, or success.
+PWStatus settingsRefusal(const GModel& record) {
+    PWStatus status = PWStatusSuccess;
+    if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
+    if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
+    if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
+    return status;
 }
 
 template <class Object, class Entries>
@@ -74,7 +77,8 @@ bool isSchemaNameRepeated(const PWModel& model, const PWModelObject& schema) {
 /// where its own is taken.
 PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
     // A name is read up to its first zero byte, as a rename reads it.
-    if (pwEmptyString(object.getName())) return PWStatusNewNameCannotBeEmpty;
+    const std::string_view name = textOrEmpty(object.getName());
+    if (auto status = rules::newObjectName(object.getObjectType(), name); failed(status)) return status;
     if (object.getObjectType() == PWModelObjectTypeDBSchema) {
         return isSchemaNameRepeated(model, object) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
     }
@@ -187,7 +191,7 @@ PWStatus PWModel::load(const char* path) {
 PWStatus PWModel::load(GModel& record) {
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
-    if (!hasKnownDatabaseAndLevel(record)) return fail(PWStatusModelInvalidFileFormat);
+    if (auto status = rules::ask(*this, settingsRefusal(record)); failed(status)) return status;
     // Every diagram is laid out on the paper, so one that the setter would refuse leaves the model as it was.
     if (record.has_paper()) {
         PWPaper paper = *m_paper;

@@ -226,5 +226,10 @@ std::vector<PWModelRelation*> PWModel::relationsOf(const PWModelTable* table) co
 }
 
 void PWModel::relationEndsDidChange(PWModelRelation* relation) {
+    // One of this model that it does not hold yet, or no longer, has no place in the index to move.
+    if (!relation || relation->getModel() != this) {
+        fail(PWStatusModelRelationNotExist);
+        return;
+    }
     m_index->updateEnds(*relation);
 }

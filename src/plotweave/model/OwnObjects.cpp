@@ -2,6 +2,9 @@
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 
 namespace plotweave {
@@ -37,6 +40,20 @@ PWModel* modelOf(const PWModelObject& object) {
     return holder->getModel();
 }
 
+/// The table or view that a child of one was made for.
+const PWModelObject* ownerOf(const PWModelObject& child) {
+    switch (child.getObjectType()) {
+        case PWModelObjectTypeField: return static_cast<const PWModelField&>(child).getModelTable();
+        case PWModelObjectTypeIndex: return static_cast<const PWModelIndex&>(child).getModelTable();
+        case PWModelObjectTypeRule: return static_cast<const PWModelRule&>(child).getModelObject();
+        case PWModelObjectTypeUnique:
+        case PWModelObjectTypeCheck:
+        case PWModelObjectTypeExclude:
+        case PWModelObjectTypeTrigger: return static_cast<const Constraint&>(child).getModelTable();
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 PWStatus refuse(const PWModelObject& object, PWStatus status) {
@@ -58,6 +75,14 @@ PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectTy
     return isOwn(model, object, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
 }
 
+PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject* object, PWModelObjectType kind,
+                             bool mayBeNull) {
+    if (!object && mayBeNull) return PWStatusSuccess;
+    const PWModel* model = modelOf(receiver);
+    const bool madeForModel = object && object->getObjectType() == kind && model && object->getModel() == model;
+    return madeForModel ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
+}
+
 PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object) {
     const bool isView = object && object->getObjectType() == PWModelObjectTypeView;
     const PWModelObjectType kind = isView ? PWModelObjectTypeView : PWModelObjectTypeTable;
@@ -74,8 +99,13 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getContainer() == table);
 }
 
+bool isColumnOf(const PWModelTable* table, const PWModelField* field) {
+    return field && (!table || field->getModelTable() == table);
+}
+
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {
-    return child && child->getModel() == container.getModel() && !child->getContainer() && !child->isHeldByStep();
+    return child && child->getModel() == container.getModel() && ownerOf(*child) == &container &&
+           !child->getContainer() && !child->isHeldByStep();
 }
 
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field) {

@@ -34,8 +34,9 @@ PWStatus refuse(const PWModelObject& object, PWStatus status);
 /// table's column, or one that a step took out.
 bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
-/// Whether `child` may join a list of `container`'s children: made for the container's model, and held by no list or
-/// step, since another's would be owned twice. Never null.
+/// Whether `child` may join a list of `container`'s children: made for the container itself, which it names for life
+/// (`PWModelField::getModelTable`, `PWModelRule::getModelObject`...), and held by no list or step, since another's
+/// would be owned twice. Never null.
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child);
 
 /// What a builder of entries answers for a column that it may not name: null, with the refusal recorded.
@@ -54,6 +55,12 @@ bool isOwn(const PWModel& model, const PWModelObject* object, PWModelObjectType 
 /// Success, not recorded, when `object` is in the model's registries as one of `kind`: a table, view, relation or
 /// schema. Otherwise the refusal.
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind);
+/// What a plain setter of `receiver` asks of the table, view, relation or schema that it is to store: one of `kind`
+/// made for `receiver`'s model, or null where `mayBeNull`. One that a step of the model holds passes, as undo and
+/// redo put such states back; another model's, which may go before this one, does not. Otherwise the refusal,
+/// recorded.
+PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject* object, PWModelObjectType kind,
+                             bool mayBeNull = false);
 /// The same for a table or, where that is what `object` is, a view. No model holds none.
 PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object);
 /// The same for each of `objects`.
@@ -69,20 +76,41 @@ PWStatus requireOwn(const PWModelObject& container, const PWModelObject* child, 
 /// The same for a column in the table's list.
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field);
 
-/// The same for every column of a key's list, or named by an index's or constraint's entries, that `table` is to hold.
-/// An entry of an expression names none. A definition of no table holds any.
-template <class Entries>
-PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
+/// Asks `check` of each column of a key's list, or named by an index's or constraint's entries, up to the first
+/// refusal. An entry of an expression names none.
+template <class Entries, class Check>
+PWStatus requireOfEachColumn(const Entries& entries, Check check) {
     using Entry = std::remove_pointer_t<std::ranges::range_value_t<Entries>>;
-    if (!table) return PWStatusSuccess;
     for (const Entry* entry : entries) {
         if constexpr (std::is_same_v<Entry, PWModelField>) {
-            if (auto status = requireOwn(*table, entry); failed(status)) return status;
+            if (auto status = check(entry); failed(status)) return status;
         } else if (entry->getField()) {
-            if (auto status = requireOwn(*table, entry->getField()); failed(status)) return status;
+            if (auto status = check(entry->getField()); failed(status)) return status;
         }
     }
     return PWStatusSuccess;
+}
+
+/// The same as `requireOwn` for every column of `entries` that `table` is to hold. A definition of no table holds any.
+template <class Entries>
+PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
+    if (!table) return PWStatusSuccess;
+    return requireOfEachColumn(entries, [table](const PWModelField* field) { return requireOwn(*table, field); });
+}
+
+/// Whether a plain set-all of a key, index, constraint or relation may take over `field` as a column of `table`: one
+/// made for the table, in its list or kept by it since a step took it out, whether or not the model holds the table;
+/// for a definition of no table, any column. Never null. The states that undo and redo put back pass.
+bool isColumnOf(const PWModelTable* table, const PWModelField* field);
+
+/// What a plain set-all of `receiver`, a key, index, constraint or relation, asks of the columns of `entries` that it
+/// is to take over for `table`: each one a column of it (`isColumnOf`). Otherwise the refusal, recorded, before
+/// anything changes.
+template <class Entries>
+PWStatus requireColumnsOf(const PWModelObject& receiver, const PWModelTable* table, const Entries& entries) {
+    return requireOfEachColumn(entries, [&](const PWModelField* field) {
+        return isColumnOf(table, field) ? PWStatusSuccess : refuse(receiver, missingStatus(PWModelObjectTypeField));
+    });
 }
 
 // The same for what a diagram door is handed; defined in diagram/. Null is refused like the rest, with

@@ -7,6 +7,7 @@
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/commands/CMDSetPage.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -74,6 +75,7 @@ void PWModel::setModelLevel(PWModelLevel level) {
 }
 
 PWStatus PWModel::setDatabaseType(DatabaseType type) {
+    if (auto status = rules::ask(*this, rules::databaseType(type)); failed(status)) return status;
     m_databaseType = type;
     m_index->forgetNumbering();
     notifyDatabaseInfoChanged();
@@ -109,6 +111,11 @@ void PWModel::setIncludeGridlines(bool include) {
 }
 
 PWStatus PWModel::checkPaper(const PWPaper* paper) {
+    if (paper) {
+        if (auto status = rules::ask(*this, rules::paperOrientation(paper->getPaperOrientation())); failed(status)) {
+            return status;
+        }
+    }
     return paper && marginsFit(*paper) ? PWStatusSuccess : fail(PWStatusPaperMarginsTooLarge);
 }
 

@@ -272,8 +272,8 @@ public:
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
     /// Each relation with `table` at either end, once.
     std::vector<PWModelRelation*> relationsOf(const PWModelTable* table) const;
-    /// A relation calls this after storing another source or target table. One that the model does not hold is
-    /// ignored.
+    /// A relation calls this after storing another source or target table. One of this model that it does not hold is
+    /// ignored. Null and another model's change nothing, and `PWStatusModelRelationNotExist` is recorded.
     void relationEndsDidChange(PWModelRelation* relation);
 
     // Whether a name is free under the namespace rules of the database. `table` and `schema` name the owner.
@@ -339,7 +339,8 @@ public:
     PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
     /// Creates a relation, and a connector on each diagram that shows both tables; the connectors are appended to
     /// `connectors` and their commands to `commands`, where given. A null name gives the default one; with
-    /// `uniqueName` a taken name gets a number instead of being refused.
+    /// `uniqueName` a taken name gets a number instead of being refused. Both tables must be the model's:
+    /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another.
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                             PWModelTable* target, bool uniqueName, CMDList* commands);

@@ -5,6 +5,7 @@
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/Viewport.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/output/ImageBands.h"
 
@@ -47,14 +48,19 @@ void PWOutput::paintUsedArea(PWPaintType type, Encoder encode) {
     checkProgress(written || !bands.isDrawn(), bands.isDrawn());
 }
 
+bool PWOutput::refusesDiagram(const PWDiagram* diagram) const {
+    return m_model && failed(requireOwn(*m_model, diagram));
+}
+
 PWStatus PWOutput::bindFile(PWDiagram* diagram, const char* path, const Preparation& prepare) {
+    if (refusesDiagram(diagram)) return PWStatusDiagramNotExist;
     const bool previousIsComplete = finish();
     setDefault();
     if (!m_model) return PWStatusSuccess;
 
     ReplacementFile file(path);
     if (!file) return m_model->fail(PWStatusFileAccessError);
-    if (!diagram || !prepare(file.stream())) {
+    if (!prepare(file.stream())) {
         m_context.reset();
         m_surface.reset();
         return m_model->fail(PWStatusCairoCreateError);

@@ -21,9 +21,11 @@ class PWModel;
 ///     }
 ///     if (model.getLastStatus() != PWStatusSuccess) report(model.getLastStatusMessage());
 ///
-/// `setOutputProperties` binds the output and records its result as the model's last status: `PWStatusFileAccessError`
-/// if the file cannot be opened, `PWStatusCairoCreateError` if the picture is empty or too large. An output without a
-/// model reports success and stays unbound. `paint` does nothing while unbound.
+/// `setOutputProperties` binds the output and records its result as the model's last status: `PWStatusDiagramNotExist`
+/// for a diagram that is not in the model's list (null, another model's, one that a step took out), which leaves the
+/// output as it was, `PWStatusFileAccessError` if the file cannot be opened, `PWStatusCairoCreateError` if the picture
+/// is empty or too large. An output without a model reports success and stays unbound. `paint` does nothing while
+/// unbound.
 ///
 /// The file is complete once the output is destroyed or bound again, and only then replaces the one at the path. A
 /// write that fails, then or earlier, is recorded as `PWStatusFileAccessError` and leaves the old file as it was; a
@@ -48,6 +50,8 @@ protected:
     using SurfaceMaker = std::function<plotweave::CairoSurface(std::FILE*)>;
 
     PWStatus bind(PWDiagram* diagram, const char* path, const SurfaceMaker& makeSurface);
+    /// Whether `diagram` is not the model's to paint, which is then recorded. Checked before anything changes.
+    bool refusesDiagram(const PWDiagram* diagram) const;
     bool isBound() const { return static_cast<bool>(m_file); }
 
     /// For raster outputs, which paint in bands and so need no surface: an image of the part of the sheet that holds

@@ -46,7 +46,8 @@ PWStatus PWOutputSnapshot::setOutputProperties(PWDiagram* diagram, _PWRect centr
     const bool isDrawable = !PWIsEmptyRect({{}, imageSize}) && std::isnormal(zoom) && zoom > 0;
     const PWStatus status =
         bind(diagram, path, [&](std::FILE*) { return isDrawable ? makeImage(imageSize) : nullptr; });
-    if (!isBound()) return status;
+    // A refused diagram leaves the binding before it in place.
+    if (failed(status) || !isBound()) return status;
 
     const _PWSize size{truncated(imageSize.width / zoom), truncated(imageSize.height / zoom)};
     _PWPoint corner{PWMidX(centreRect) - size.width / 2, PWMidY(centreRect) - size.height / 2};

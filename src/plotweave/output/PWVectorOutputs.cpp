@@ -4,7 +4,9 @@
 #include <cairo-svg.h>
 
 #include <cstdint>
+#include <tuple>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/Viewport.h"
@@ -21,14 +23,19 @@ constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
 }  // namespace
 
 PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path) {
-    m_firstPage = firstPage;
-    m_lastPage = lastPage;
-    return bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
+    const PWStatus status = bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
         const _PWSize paper = m_model->getPaper()->getSize();
         if (PWIsEmptyRect({{}, paper})) return nullptr;
         return CairoSurface(
             cairo_pdf_surface_create_for_stream(writeFile, file, paper.width * kPDFZoom, paper.height * kPDFZoom));
     });
+    // A refused diagram leaves the binding before it in place.
+    if (succeeded(status)) {
+        // Only the sheet's pages: a range beyond them would write blank pages without end.
+        const _PWSize pages = diagram->getSheetDimension();
+        std::tie(m_firstPage, m_lastPage) = rules::pageRange(firstPage, lastPage, pages.width * pages.height);
+    }
+    return status;
 }
 
 void PWOutputPDF::paint() {
@@ -72,9 +79,10 @@ void PWOutputSVG::paint() {
 
 PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* context, _PWRect printable,
                                               int dotsPerInch) {
+    if (refusesDiagram(diagram)) return PWStatusDiagramNotExist;
     setDefault();
     if (!m_model) return PWStatusSuccess;
-    if (!diagram || !context || !isUsable(context->cairo()) || dotsPerInch < 1) {
+    if (!context || !isUsable(context->cairo()) || dotsPerInch < 1) {
         return m_model->fail(PWStatusCairoCreateError);
     }
     m_diagram = diagram;

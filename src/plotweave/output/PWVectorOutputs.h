@@ -11,8 +11,7 @@ public:
 
     explicit PWOutputPDF(PWModel* model) : PWOutput(model) {}
 
-    /// Pages count from 1, row by row, and the range is not checked against the sheet. The two unnamed arguments are
-    /// not used.
+    /// Pages count from 1, row by row; the range is cut to the sheet's pages. The two unnamed arguments are not used.
     PWStatus setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path);
     void paint() override;
 

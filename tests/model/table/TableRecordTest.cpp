@@ -52,7 +52,7 @@ TEST_F(TableRecord, LoadingPassesOverWhatItCannotResolve) {
     model->setDatabaseType(DatabaseTypeMySQL);
     const PWModelTable* loaded = load(R"(
         name: "u" dbSchemaName: "unknown"
-        field { name: "x" type: "int" } field { name: "X" type: "text" }
+        field { name: "x" type: "int" }
         primaryKey { fieldName: "unknown" fieldName: "x" fieldName: "X" }
         index { name: "ix" indexType: 1
                 indexField { fieldName: "unknown" order: 0 }
@@ -61,7 +61,7 @@ TEST_F(TableRecord, LoadingPassesOverWhatItCannotResolve) {
 
     EXPECT_EQ(loaded->getModelDBSchema(), nullptr);
     EXPECT_TRUE(loaded->options() == TableOptions{});
-    EXPECT_THAT(namesOf(*loaded->getFields()), ElementsAre("x", "Field 1"));
+    EXPECT_THAT(namesOf(*loaded->getFields()), ElementsAre("x"));
     EXPECT_THAT(namesOf(*loaded->getModelPrimaryKey()->getModelFields()), ElementsAre("x"));
     const PWModelIndex* index = loaded->modelIndexAtIndex(0);
     ASSERT_EQ(index->numberOfModelIndexFields(), 2);

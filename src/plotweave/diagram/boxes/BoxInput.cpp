@@ -9,6 +9,7 @@
 #include "plotweave/diagram/boxes/EditorText.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
 #include "plotweave/undo/CMDMacro.h"
@@ -87,6 +88,8 @@ PWStatus PWDiagramTableBase::resetActions() {
 }
 
 void PWDiagramTableBase::editField(PWControl* control, int row, bool useTimer) {
+    // The host's editor would edit a box that is not there, or open in another model's control.
+    if (failed(requireInModel(*this)) || failed(requireOwn(*getModel(), control))) return;
     if (useTimer) return control->setEditTimer(this, row);
     if (row >= 0) return beginRowEdit(control, row);
 

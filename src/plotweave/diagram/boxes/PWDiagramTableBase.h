@@ -87,7 +87,9 @@ public:
     PWStatus resetActions() override;
 
     /// Asks the host for an editor on the title (`PWBoxRowTitle`) or on a row of a table box: at once, or with
-    /// `useTimer` when the control's edit timer fires. The host answers with `endEdit`.
+    /// `useTimer` when the control's edit timer fires. The host answers with `endEdit`. A box that is not on its
+    /// diagram, or a control that is not attached to the model, gets no editor: that is recorded as
+    /// `PWStatusDiagramObjectNotExist` or `PWStatusDiagramNotExist`.
     void editField(PWControl* control, int row, bool useTimer);
 
     // Undoable changes.

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
@@ -227,6 +229,7 @@ PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, CMDList* comma
 PWStatus PWDiagramRelationBase::cmdAddVertice(_PWPoint point, int index) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
+    if (auto status = rules::ask(*getModel(), rules::newVertex(index, lines)); failed(status)) return status;
     insertVertice(point, index);
     return commitIfLinesDiffer(lines, nullptr);
 }
@@ -234,6 +237,7 @@ PWStatus PWDiagramRelationBase::cmdAddVertice(_PWPoint point, int index) {
 PWStatus PWDiagramRelationBase::cmdDeleteVertice(int index) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
+    if (auto status = rules::ask(*getModel(), rules::middleVertex(index, lines)); failed(status)) return status;
     deleteVertice(index);
     return commitIfLinesDiffer(lines, nullptr);
 }

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/MoveCommands.h"
 #include "plotweave/diagram/commands/ReorderCommand.h"
 #include "plotweave/diagram/input/MoveTransaction.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -163,8 +165,9 @@ PWStatus PWDiagram::cmdBringSelectedObjectsToFront() {
 
 PWStatus PWDiagram::cmdAlignSelectedObjects(PWObjectAlignDirection direction) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::alignment(direction)); failed(status)) return status;
     const Objects objects = objectsToArrange(*this);
-    if (objects.size() < 2 || direction < PWObjectAlignLeft || direction > PWObjectAlignBottom) return PWStatusSuccess;
+    if (objects.size() < 2) return PWStatusSuccess;
     cancelObjectDrag();
 
     const Alignment& alignment = kAlignments[direction];
@@ -178,8 +181,9 @@ PWStatus PWDiagram::cmdAlignSelectedObjects(PWObjectAlignDirection direction) {
 
 PWStatus PWDiagram::cmdDistributeSelectedObjects(PWDirection direction, int spacing) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::distribution(direction)); failed(status)) return status;
     Objects objects = objectsToArrange(*this);
-    if (objects.size() < 2 || direction < PWDirectionDown || direction > PWDirectionRight) return PWStatusSuccess;
+    if (objects.size() < 2) return PWStatusSuccess;
     cancelObjectDrag();
 
     const Axis& axis = direction == PWDirectionLeft || direction == PWDirectionRight ? kAcross : kDown;

@@ -46,6 +46,10 @@ bool singleOutColumn(PWDiagramTable* box, _PWPoint point) {
 }  // namespace
 
 void PWDiagram::configRightClickParam(PWMsgRightClickObjectParam* param, _PWPoint point, bool anySelected) {
+    if (!param) {
+        m_model->fail(PWStatusDiagramObjectNotExist);
+        return;
+    }
     PWDiagramObject* const pressed = m_input->pressedObject;
     PWDiagramObject* lastBox = nullptr;
     param->composition = PWSelectionEmpty;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -29,15 +30,16 @@ PWStatus PWModelField::cmdSetModelFieldType(const char* type, CMDList* commands)
 }
 
 PWStatus PWModelField::cmdSetModelFieldLength(int length, CMDList* commands) {
-    return cmdSetNumber(&ColumnAttributes::length, length, commands);
+    return cmdSetNumber(&ColumnAttributes::length, length, rules::columnLength(length), commands);
 }
 
 PWStatus PWModelField::cmdSetModelFieldDecimal(int decimal, CMDList* commands) {
-    return cmdSetNumber(&ColumnAttributes::decimal, decimal, commands);
+    return cmdSetNumber(&ColumnAttributes::decimal, decimal, rules::columnDecimal(decimal), commands);
 }
 
-PWStatus PWModelField::cmdSetNumber(int ColumnAttributes::*member, int value, CMDList* commands) {
+PWStatus PWModelField::cmdSetNumber(int ColumnAttributes::*member, int value, PWStatus rule, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    if (failed(rule)) return fail(rule);
     if (m_attributes.*member == value) return succeed();
     const std::unique_ptr<PWModelField> changed(copy());
     changed->m_attributes.*member = value;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/Constraint.h"
@@ -122,6 +123,9 @@ PWStatus PWModelField::load(const GModelField* record) {
     if (record->has_default_()) setDefault(record->default_().c_str());
     for (const auto& number : kNumbers) number.load(*record, m_attributes);
     for (const auto& flag : kFlags) flag.load(*record, m_attributes);
+    PWStatus status = rules::columnLength(m_attributes.length);
+    if (succeeded(status)) status = rules::columnDecimal(m_attributes.decimal);
+    if (failed(status)) return fail(status);
 
     for (const auto& text : kOptionalTexts) {
         if ((record->*text.has)()) setText(text.member, optionalText((record->*text.get)().c_str()));

@@ -295,7 +295,8 @@ private:
         m_texts = std::move(changed);
     }
 
-    PWStatus cmdSetNumber(int plotweave::ColumnAttributes::*member, int value, CMDList* commands);
+    /// `rule` is the answer of the rule on `value` (`model/ModelRules.h`).
+    PWStatus cmdSetNumber(int plotweave::ColumnAttributes::*member, int value, PWStatus rule, CMDList* commands);
     void redraw() const;
 
     /// Appends the properties that count for the column's type in the model's database, version and edition; none

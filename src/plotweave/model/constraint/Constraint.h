@@ -13,8 +13,9 @@ namespace plotweave {
 /// also to a view), and their names follow the namespace rules of the database.
 ///
 /// Each kind also has a set-all operation, which takes over everything but the name and the owner and refuses a null
-/// source; its `cmd` form, which records a command even when nothing changes; and `copy`, whose result has the same
-/// name and owner, is in no list and belongs to the caller.
+/// source, and one whose entries name a column that is not of the owner (`PWStatusModelFieldNotExist`); its `cmd` form,
+/// which records a command even when nothing changes; and `copy`, whose result has the same name and owner, is in no
+/// list and belongs to the caller.
 class Constraint : public PWModelObject {
 public:
     /// Refuses only a name that another object holds. Null leaves the object without a name, and then it cannot be

@@ -49,7 +49,11 @@ int PWModelExclude::indexOfModelExcludeElement(const char* fieldName, const std:
 }
 
 PWStatus PWModelExclude::setModelExclude(const PWModelExclude* source) {
-    if (source) m_elements.copyFrom(source->m_elements, this);
+    if (source) {
+        const PWStatus status = plotweave::requireColumnsOf(*this, getModelTable(), source->m_elements.items());
+        if (plotweave::failed(status)) return status;
+        m_elements.copyFrom(source->m_elements, this);
+    }
     return assign(source);
 }
 

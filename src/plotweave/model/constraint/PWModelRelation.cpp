@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -22,16 +23,27 @@ namespace {
 
 using Fields = std::vector<PWModelField*>;
 
-/// A definition may move a relation to other tables of its model, with their columns, and nowhere else.
-PWStatus requireOwnEnds(PWModel& model, const PWModelRelation& definition) {
+/// A definition may move a relation to other tables of its model, with their columns, and nowhere else: `require` is
+/// asked of each end of `definition`, a table and its columns.
+template <class Require>
+PWStatus requireEnds(const PWModelRelation& definition, Require require) {
     const PWModelTable* source = definition.getSourceTable();
     const PWModelTable* target = definition.getTargetTable();
     for (const auto& [table, fields] :
          {std::pair{source, definition.getSourceFields()}, std::pair{target, definition.getTargetFields()}}) {
-        if (auto status = requireOwn(model, table, PWModelObjectTypeTable); failed(status)) return status;
-        if (auto status = requireOwnColumns(table, *fields); failed(status)) return status;
+        if (auto status = require(table, *fields); failed(status)) return status;
     }
     return PWStatusSuccess;
+}
+
+/// What an end of `relation` may list: null entries, which save and the scripts answer for, and the columns made for
+/// its table, or for the relation's model where the end has no table. Otherwise the refusal, recorded.
+PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* table, const Fields& fields) {
+    return requireOfEachColumn(fields, [&](const PWModelField* field) {
+        if (!field) return PWStatusSuccess;
+        if (!table) return requireOwnReference(relation, field, PWModelObjectTypeField);
+        return isColumnOf(table, field) ? PWStatusSuccess : refuse(relation, missingStatus(PWModelObjectTypeField));
+    });
 }
 
 bool isKeyField(const PWModelField* field) {
@@ -84,11 +96,24 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
 }
 
 void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field) {
-    if (plotweave::isEntryColumn(table, field)) {
+    // An end of no table has no list to take its columns from, and takes those of its model.
+    if (table ? isEntryColumn(table, field) : field && field->getModel() == getModel()) {
         fields.push_back(field);
     } else {
         fail(PWStatusModelFieldNotExist);
     }
+}
+
+void PWModelRelation::setFields(const PWModelTable* table, Fields& fields, Fields& from) {
+    if (succeeded(requireEndColumns(*this, table, from))) fields = std::move(from);
+}
+
+void PWModelRelation::setAttributes(RelationAttributes attributes) {
+    if (failed(requireEndColumns(*this, m_sourceTable, attributes.sourceFields)) ||
+        failed(requireEndColumns(*this, m_targetTable, attributes.targetFields))) {
+        return;
+    }
+    m_attributes = std::move(attributes);
 }
 
 void PWModelRelation::nameDidChange() {
@@ -120,6 +145,11 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
     return relationLabel(relation.nameText(), relation.getSourceTable(), target ? target->nameText() : std::string());
 }
 
+void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
+    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
+    sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
+}
+
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
     if (source == m_sourceTable && target == m_targetTable) return;
     m_sourceTable = source;
@@ -128,6 +158,7 @@ void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
 }
 
 PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
+    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
     (sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality) = value;
     invalidateSurfaceInAllDiagrams();
     notifySelectedConnector(/*alsoLinkedName=*/false);
@@ -138,7 +169,7 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWCardinality old = sourceEnd ? getSourceTableCardinality() : getTargetTableCardinality();
     if (old == value) return PWStatusSuccess;
-    setCardinality(sourceEnd, value);
+    if (auto status = setCardinality(sourceEnd, value); failed(status)) return status;
     return record<CMDSetModelRelationCardinality>(getModel(), commands, this, sourceEnd, old, value);
 }
 
@@ -161,6 +192,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
+    const auto ofModel = [this](const PWModelTable* table, const Fields& fields) {
+        const PWStatus status = requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true);
+        return failed(status) ? status : requireEndColumns(*this, table, fields);
+    };
+    if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();
@@ -179,7 +215,11 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
 PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     if (definition && getModel()) {
-        if (auto status = requireOwnEnds(*getModel(), *definition); failed(status)) return status;
+        const auto held = [this](const PWModelTable* table, const Fields& fields) {
+            const PWStatus status = requireOwn(*getModel(), table, PWModelObjectTypeTable);
+            return failed(status) ? status : requireOwnColumns(table, fields);
+        };
+        if (auto status = requireEnds(*definition, held); failed(status)) return status;
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
@@ -201,7 +241,9 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
 }
 
 PWModelRelation* PWModelRelation::copy() const {
+    // A copy is no stranger's: it takes over even the ends that the model no longer holds.
     auto twin = std::make_unique<PWModelRelation>(getModel(), nameText(), m_sourceTable, m_targetTable);
-    assignRelation(twin.get(), this);
+    twin->changeComment(getComment());
+    twin->m_attributes = m_attributes;
     return twin.release();
 }

@@ -33,7 +33,8 @@ struct RelationAttributes {
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
-/// tables nor columns, and lies in the schema of its source table. Either table may be null.
+/// tables nor columns, and lies in the schema of its source table. Either table may be null until a file or the
+/// clipboard fills it in; it then cannot be saved.
 class PWModelRelation : public PWModelObject {
 public:
     PWModelRelation(PWModel* model, std::string name, PWModelTable* sourceTable, PWModelTable* targetTable);
@@ -50,23 +51,34 @@ public:
     // Plain accessors: no history, status, redraw or message.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
-    void setSourceTable(PWModelTable* table) { setTables(table, m_targetTable); }
+    /// These two take null or a table made for the relation's model. Another model's changes nothing, and
+    /// `PWStatusModelTableNotExist` is recorded.
+    void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
-    void setTargetTable(PWModelTable* table) { setTables(m_sourceTable, table); }
+    void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
 
     const plotweave::RelationAttributes& attributes() const { return m_attributes; }
-    void setAttributes(plotweave::RelationAttributes attributes) { m_attributes = std::move(attributes); }
+    /// Refuses as `setSourceFields` does, for either end, before it changes anything.
+    void setAttributes(plotweave::RelationAttributes attributes);
 
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
-    void setSourceFields(std::vector<PWModelField*> fields) { m_attributes.sourceFields = std::move(fields); }
-    /// These two refuse, and record, a column that is not in the list of the source or the target table.
+    /// These two take null entries, which `save` and the scripts answer for, and columns made for the source or the
+    /// target table (for an end of no table, columns made for the relation's model), whether or not the table still
+    /// lists them. Any other changes nothing, and `PWStatusModelFieldNotExist` is recorded.
+    void setSourceFields(std::vector<PWModelField*> fields) {
+        setFields(m_sourceTable, m_attributes.sourceFields, fields);
+    }
+    /// These two refuse, and record, a column that is not in the list of the source or the target table, or for an end
+    /// of no table one not made for the relation's model.
     void addSourceField(PWModelField* field) { addField(m_sourceTable, m_attributes.sourceFields, field); }
     void delSourceField(const PWModelField* field) { std::erase(m_attributes.sourceFields, field); }
 
     std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
     const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
-    void setTargetFields(std::vector<PWModelField*> fields) { m_attributes.targetFields = std::move(fields); }
+    void setTargetFields(std::vector<PWModelField*> fields) {
+        setFields(m_targetTable, m_attributes.targetFields, fields);
+    }
     void addTargetField(PWModelField* field) { addField(m_targetTable, m_attributes.targetFields, field); }
     void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
 
@@ -105,7 +117,8 @@ public:
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used.
+    /// is not used. A source with another model's table is refused with `PWStatusModelTableNotExist`, and one
+    /// with a column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".
@@ -149,7 +162,9 @@ public:
 
 private:
     void addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field);
+    void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
+    void setEnd(bool sourceEnd, PWModelTable* table);
     void setTables(PWModelTable* source, PWModelTable* target);
 
     /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.

@@ -1,7 +1,9 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -92,6 +94,9 @@ bool PWModelRelation::hasTablesIn(const PWModel& model, const GModelRelation& re
 }
 
 PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
+    for (const std::int32_t cardinality : {record->sourcetablecardinality(), record->targettablecardinality()}) {
+        if (auto status = rules::cardinality(cardinality); failed(status)) return fail(status);
+    }
     const auto tableOr = [model](PWModelTable* present, bool stored, const std::string& name,
                                  const std::string& schema) {
         PWModelTable* found = stored ? model->modelTableWithNameAndSchema(name.c_str(), schema.c_str()) : nullptr;
@@ -103,12 +108,8 @@ PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
     loadColumns(record->sourcetablefieldname(), m_sourceTable, m_attributes.sourceFields);
     loadColumns(record->targettablefieldname(), m_targetTable, m_attributes.targetFields);
 
-    if (record->has_sourcetablecardinality()) {
-        setSourceTableCardinality(static_cast<PWCardinality>(record->sourcetablecardinality()));
-    }
-    if (record->has_targettablecardinality()) {
-        setTargetTableCardinality(static_cast<PWCardinality>(record->targettablecardinality()));
-    }
+    setSourceTableCardinality(static_cast<PWCardinality>(record->sourcetablecardinality()));
+    setTargetTableCardinality(static_cast<PWCardinality>(record->targettablecardinality()));
     loadComment(*this, *record);
     loadFields(kRelationFields, m_attributes, *record);
     return PWStatusSuccess;

@@ -37,7 +37,11 @@ PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
 }
 
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
-    if (source) m_fields.copyFrom(source->m_fields, this);
+    if (source) {
+        const PWStatus status = plotweave::requireColumnsOf(*this, getModelTable(), source->m_fields.items());
+        if (plotweave::failed(status)) return status;
+        m_fields.copyFrom(source->m_fields, this);
+    }
     return assign(source);
 }
 

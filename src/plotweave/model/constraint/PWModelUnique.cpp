@@ -33,7 +33,11 @@ PWModelUniqueField* PWModelUnique::addModelUniqueField(PWModelField* field, PWMo
 }
 
 PWStatus PWModelUnique::setModelUnique(const PWModelUnique* source) {
-    if (source) m_fields.copyFrom(source->m_fields, this);
+    if (source) {
+        const PWStatus status = plotweave::requireColumnsOf(*this, getModelTable(), source->m_fields.items());
+        if (plotweave::failed(status)) return status;
+        m_fields.copyFrom(source->m_fields, this);
+    }
     return assign(source);
 }
 

@@ -73,6 +73,7 @@ std::string plotweave::indexLabel(const PWModelIndex& index) {
 
 PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
     if (!source) return fail(PWStatusModelIndexError, indexLabel(*this).c_str());
+    if (auto status = requireColumnsOf(*this, m_table, source->m_entries.items()); failed(status)) return status;
     if (source != this) {
         setComment(source->getComment());
         m_attributes = source->m_attributes;

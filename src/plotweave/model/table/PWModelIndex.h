@@ -115,7 +115,9 @@ public:
     void delModelIndexField(PWModelIndexField* entry) { m_entries.take(entry).reset(); }
     void clearModelIndexFields() { m_entries.clear(); }
 
-    /// Takes the comment, attributes and entries of `source`, but not its name, and brings the table up to date.
+    /// Takes the comment, attributes and entries of `source`, but not its name, and brings the table up to date. An
+    /// entry naming a column that is not of the index's table is refused with `PWStatusModelFieldNotExist`, and nothing
+    /// changes.
     PWStatus setModelIndex(const PWModelIndex* source);
     /// Records a command even when nothing changes.
     PWStatus cmdSetModelIndex(const PWModelIndex* source, CMDList* commands = nullptr);

@@ -80,6 +80,7 @@ PWStatus PWModelPrimaryKey::cmdSetModelFieldPrimaryKey(PWModelField* field, CMDL
 
 PWStatus PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey* other) {
     if (!other) return fail(PWStatusModelPrimaryKeyError);
+    if (auto status = requireColumnsOf(*this, m_table, other->m_fields); failed(status)) return status;
     setName(other->getName());
     m_attributes = other->m_attributes;
     if (m_fields != other->m_fields) {

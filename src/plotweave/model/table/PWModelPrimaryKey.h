@@ -61,7 +61,8 @@ public:
     bool getDeferred() const { return m_attributes.deferred; }
     void setDeferred(bool on) { m_attributes.deferred = on; }
 
-    /// Takes the name, attributes and columns of `other`. A table whose key columns change is redrawn.
+    /// Takes the name, attributes and columns of `other`. A table whose key columns change is redrawn. A column that is
+    /// not of the key's table is refused with `PWStatusModelFieldNotExist`, and nothing changes.
     PWStatus setModelPrimaryKey(const PWModelPrimaryKey* other);
     /// Records a command even when nothing changes. A column of `other` that is not in the key's table is refused with
     /// `PWStatusModelFieldNotExist`.

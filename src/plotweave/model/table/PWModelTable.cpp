@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -96,6 +97,10 @@ std::string PWModelTable::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelTable::setModelDBSchema(PWModelDBSchema* schema) {
+    if (auto status = requireOwnReference(*this, schema, PWModelObjectTypeDBSchema, /*mayBeNull=*/true);
+        failed(status)) {
+        return status;
+    }
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;

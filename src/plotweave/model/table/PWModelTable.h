@@ -56,7 +56,8 @@ public:
     /// Null for a table in no schema.
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty.
+    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty. A schema made
+    /// for another model is refused with `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.

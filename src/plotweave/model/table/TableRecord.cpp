@@ -88,12 +88,11 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
     }
 }
 
-void loadColumn(PWModelTable& table, const GModelField& record) {
+/// A name that the table already has is refused, as a rename refuses it.
+PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
     PWModelField* field = nullptr;
-    // Finding a default name is slow, so only a column whose own name is taken gets one.
-    if (record.has_name()) table.createModelField(&field, record.name().c_str());
-    if (!field) table.createModelField(&field, nullptr);
-    field->load(&record);
+    if (auto status = table.createModelField(&field, record.name().c_str()); failed(status)) return status;
+    return field->load(&record);
 }
 
 }  // namespace
@@ -123,7 +122,9 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     for (const OptionField& option : optionFields()) option.load(*record, m_options);
     // The schema decides which names the children may have, and they all refer to the columns by name.
     if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
-    for (const GModelField& field : record->field()) loadColumn(*this, field);
+    for (const GModelField& field : record->field()) {
+        if (auto status = loadColumn(*this, field); failed(status)) return status;
+    }
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
     loadChildren(*this, &PWModelTable::createModelIndex, record->index());

@@ -49,6 +49,10 @@ std::string PWModelView::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
+    if (auto status = requireOwnReference(*this, schema, PWModelObjectTypeDBSchema, /*mayBeNull=*/true);
+        failed(status)) {
+        return status;
+    }
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;

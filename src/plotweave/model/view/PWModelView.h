@@ -69,7 +69,8 @@ public:
 
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Changes only the link and the schemas' counts, and tells the host.
+    /// Changes only the link and the schemas' counts, and tells the host. A schema made for another model is
+    /// refused with `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
@@ -141,7 +142,8 @@ public:
                                  CMDList* commands = nullptr);
     PWStatus cmdUpdateModelTable(PWModelObject* object, std::string oldName, CMDList* commands = nullptr);
     PWStatus cmdUpdateModelSchema(PWModelObject* object, std::string oldSchemaName, CMDList* commands = nullptr);
-    /// Both at once: the references to `former` get the object's present name and schema.
+    /// Both at once: the references to `former` get the object's present name and schema. An object that is not a
+    /// table or view of the model is refused with its kind's "does not exist".
     PWStatus cmdUpdateReferences(const PWModelObject& object, const plotweave::FormerName& former,
                                  CMDList* commands = nullptr);
     /// This view has left a schema: its unqualified tables get that schema's name.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plotweave/base/PWStatus.h"
+
+// The form of the rules on what a model may hold (`model/ModelRules.h`, `diagram/DiagramRules.h`). A rule is a thin
+// function that answers success, or the status that refuses the value. The setters and load ask the same rule, so
+// that what a setter takes, load reads, and what load refuses, no setter takes. The caller records a refusal as the
+// model's last status before it changes anything.
+
+namespace plotweave {
+
+/// Success where `holds`, else `refusal`.
+constexpr PWStatus allowIf(bool holds, PWStatus refusal) {
+    return holds ? PWStatusSuccess : refusal;
+}
+
+/// Whether `value` lies in `least..most`. A NaN lies nowhere.
+template <class T>
+constexpr bool within(T value, T least, T most) {
+    return value >= least && value <= most;
+}
+
+}  // namespace plotweave

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "plotweave/base/PWGeometry.h"
+#include "plotweave/base/Rules.h"
+#include "plotweave/graphics/PWColor.h"
+
+namespace google::protobuf {
+class Message;
+}
+class PWDiagram;
+class PWModel;
+
+// What a diagram and its objects may hold, in the form of the model's rules (`model/ModelRules.h`). A value that
+// names nothing, or a number out of its range, is refused with the status that its kind gives any value it cannot
+// take:
+// - a diagram's name as a rename refuses it;
+// - the notation and the sheet's pages with `PWStatusDiagramDimensionOutOfBound`, as a sheet of 21 pages is refused;
+// - a colour or an opacity with `PWStatusDiagramFontSizeIsInvalid`, as a font size of 0 is refused;
+// - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
+// - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
+// - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
+//   keep every frame on the sheet, so only a file that the library did not write holds one.
+
+namespace plotweave::rules {
+
+/// Empty, or that of another diagram of `model` than `diagram` (letter case counts).
+PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string_view name);
+PWStatus notation(std::int32_t notation);
+PWStatus sheetDimension(_PWSize pages);
+
+PWStatus colour(PWColor colour);
+PWStatus opacity(double opacity);
+/// Every colour and opacity in the record of an object.
+PWStatus recordColours(const google::protobuf::Message& record);
+PWStatus storedFrame(_PWRect frame);
+
+/// A kind of shape that the tools name. A line or an arrow is made from its points, so that a figure of either kind
+/// is no refusal but makes nothing.
+PWStatus figureKind(std::int32_t kind);
+/// A vertex that can be put in before the end of line `index` of `lines`, or one that can be taken out: neither end.
+PWStatus newVertex(int index, int lines);
+PWStatus middleVertex(int index, int lines);
+PWStatus alignment(std::int32_t direction);
+PWStatus distribution(std::int32_t direction);
+
+PWStatus diagramIndex(int index, int diagrams);
+
+/// The pages from `first` to `last`, counted from 1, that a sheet of `pages` has: none where they share none.
+std::pair<int, int> pageRange(int first, int last, int pages);
+
+/// `ask` of the model's rules, which also gives the text of a sheet's refusal its number.
+PWStatus askOfDiagram(PWModel& model, PWStatus answer);
+
+}  // namespace plotweave::rules

@@ -1,0 +1,56 @@
+#include "plotweave/model/ModelRules.h"
+
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/PWModel.h"
+
+namespace plotweave::rules {
+namespace {
+
+/// The largest length that any of the databases takes: a PostgreSQL value of 1 GB.
+constexpr int kLongestLength = 1 << 30;
+/// The most digits after the decimal point that any of the databases keeps.
+constexpr int kMostDecimals = 1000;
+constexpr int kNoPrecision = -1;
+
+}  // namespace
+
+PWStatus databaseType(std::int32_t type) {
+    return allowIf(isKnownDatabaseType(type), PWStatusModelInvalidFileFormat);
+}
+
+PWStatus modelLevel(std::int32_t level) {
+    return allowIf(within<std::int32_t>(level, PWModelLevelConceptual, PWModelLevelPhysical),
+                   PWStatusModelInvalidFileFormat);
+}
+
+PWStatus caseSensitivity(std::int32_t sensitivity) {
+    return allowIf(within<std::int32_t>(sensitivity, PWModelCaseSensitive, PWModelCaseInsensitive),
+                   PWStatusModelInvalidFileFormat);
+}
+
+PWStatus newObjectName(PWModelObjectType kind, std::string_view name) {
+    return allowIf(kind == PWModelObjectTypeDBSchema || !name.empty(), PWStatusNewNameCannotBeEmpty);
+}
+
+PWStatus paperOrientation(std::uint32_t orientation) {
+    return allowIf(orientation <= PWPaperOrientationLandscape, PWStatusPaperMarginsTooLarge);
+}
+
+PWStatus cardinality(std::int32_t cardinality) {
+    return allowIf(within<std::int32_t>(cardinality, PWCardinalityNone, PWCardinalityZeroOrMore),
+                   PWStatusModelRelationError);
+}
+
+PWStatus columnLength(int length) {
+    return allowIf(within(length, kNoPrecision, kLongestLength), PWStatusModelFieldError);
+}
+
+PWStatus columnDecimal(int decimal) {
+    return allowIf(within(decimal, 0, kMostDecimals), PWStatusModelFieldError);
+}
+
+PWStatus ask(PWModel& model, PWStatus answer) {
+    return failed(answer) ? model.fail(answer) : answer;
+}
+
+}  // namespace plotweave::rules

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "plotweave/base/PWTypes.h"
+#include "plotweave/base/Rules.h"
+
+class PWModel;
+
+// What the model's own objects may hold. A value that names nothing, or a number that no server takes, is refused
+// with the status that its kind gives any value it cannot take:
+// - the model's settings with `PWStatusModelInvalidFileFormat`, the status of a file that holds one;
+// - a column's length and scale with `PWStatusModelFieldError`, a relation's cardinality with
+//   `PWStatusModelRelationError`;
+// - an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename refuses it.
+
+namespace plotweave::rules {
+
+PWStatus databaseType(std::int32_t type);
+PWStatus modelLevel(std::int32_t level);
+PWStatus caseSensitivity(std::int32_t sensitivity);
+
+/// The name that a new table, view or schema is made with. A schema may be nameless; a table or view may not, since
+/// no server runs a CREATE statement without a name.
+PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
+
+/// Refused with `PWStatusPaperMarginsTooLarge`, as a paper whose margins do not fit.
+PWStatus paperOrientation(std::uint32_t orientation);
+
+PWStatus cardinality(std::int32_t cardinality);
+
+/// A length or precision; -1 stands for none given, where a type's precision is optional.
+PWStatus columnLength(int length);
+/// The digits after the decimal point.
+PWStatus columnDecimal(int decimal);
+
+/// Records a refusal as the last status of `model`, and returns the answer.
+PWStatus ask(PWModel& model, PWStatus answer);
+
+}  // namespace plotweave::rules

@@ -1,0 +1,374 @@
+// The plain entry points that a host's event code, a dialog or an export reaches, each handed what is not its own: the
+// setters that store another object, the outputs, and those that once took null on trust.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "doors/Doors.h"
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/control/PWViewer.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/FormerName.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/output/PWRasterOutputs.h"
+#include "plotweave/output/PWVectorOutputs.h"
+#include "plotweave/platform/CGContext.h"
+#include "support/Picture.h"
+#include "support/TempFolder.h"
+
+namespace plotweave::test {
+namespace {
+
+/// A control for the stranger: none, one attached to the other model, one detached from `own`, one never attached.
+class StrangerControl {
+public:
+    StrangerControl(Doors& d, const Objects& s) : m_none(&s == &d.of(Stranger::Null)) {
+        if (&s == &d.theirs) m_viewer.setModel(d.other.get());
+        if (&s == &d.takenOut) {
+            m_viewer.setModel(d.own.get());
+            m_viewer.setModel(nullptr);
+        }
+    }
+    ~StrangerControl() { m_viewer.setModel(nullptr); }
+
+    PWControl* get() { return m_none ? nullptr : &m_viewer; }
+
+private:
+    bool m_none;
+    PWViewer m_viewer;
+};
+
+/// What a plain entry point that answers nothing stands for: the status that it recorded.
+template <class Call>
+PWStatus recorded(Doors& d, Call call) {
+    call();
+    return d.own->getLastStatus();
+}
+
+/// The stranger's primary key, which names a column: a never-added table's has none until it is given one here.
+const PWModelPrimaryKey* keyOf(const Objects& s) {
+    PWModelPrimaryKey* key = s.table->getModelPrimaryKey();
+    if (key->getModelFields()->empty()) key->setModelFieldPrimaryKey(s.column, 0, true);
+    return key;
+}
+
+/// A definition of this model's relation whose source columns begin with the stranger's column.
+PWStatus setRelationNaming(Doors& d, const Objects& s) {
+    const std::unique_ptr<PWModelRelation> definition(d.mine.relation->copy());
+    definition->getSourceFields()->front() = s.column;
+    bool structural = false;
+    return d.mine.relation->setModelRelation(definition.get(), structural);
+}
+
+/// This model's relation's attributes with the stranger's column at one end, handed to `setAttributes`.
+PWStatus setAttributesNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    RelationAttributes attributes = d.mine.relation->attributes();
+    (sourceEnd ? attributes.sourceFields : attributes.targetFields) = {s.column};
+    return recorded(d, [&] { d.mine.relation->setAttributes(attributes); });
+}
+
+/// What `hand` records on this model's relation with its source end set aside, which is put back after it.
+template <class Hand>
+PWStatus withoutSourceTable(Doors& d, Hand hand) {
+    d.mine.relation->setSourceTable(nullptr);
+    const PWStatus status = recorded(d, hand);
+    d.mine.relation->setSourceTable(d.mine.table);
+    return status;
+}
+
+/// This model's connector with one end handed the stranger's table box: none, one on the other model's diagram, one
+/// that a step took off, one never added. Neither end may change.
+PWStatus setBoxNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    PWDiagramRelation* connector = d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation);
+    PWDiagramTable* box =
+        &s == &d.theirs ? d.theirs.diagram->findDiagramTableByModelTable(d.theirs.table) : s.figures.box;
+    const auto ends = [&] { return std::pair(connector->getSourceDTable(), connector->getTargetDTable()); };
+    const auto before = ends();
+    const PWStatus status =
+        recorded(d, [&] { sourceEnd ? connector->setSourceDTable(box) : connector->setTargetDTable(box); });
+    EXPECT_EQ(ends(), before);
+    return status;
+}
+
+/// Binds an output of `own`, as `bind` does it, to the stranger's diagram; nothing may be written.
+template <class Output, class Bind>
+PWStatus bindOutput(Doors& d, Bind bind) {
+    const TempFolder folder;
+    const std::string path = folder.file("out");
+    PWStatus status;
+    {
+        Output output(d.own.get());
+        status = bind(output, path.c_str());
+        output.paint();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    return status;
+}
+
+template <class Output>
+PWStatus bindOutput(Doors& d, const Objects& s) {
+    return bindOutput<Output>(
+        d, [&](Output& output, const char* path) { return output.setOutputProperties(s.diagram, path); });
+}
+
+const std::vector<Stranger> kNullOnly = {Stranger::Null};
+const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
+const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
+/// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
+const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
+/// What a plain setter of the relation's target columns refuses: the column that a step took out of the target table
+/// is still the table's, as undo and redo put it back.
+const std::vector<Stranger> kNotOfTarget = {Stranger::Foreign, Stranger::NeverAdded};
+constexpr bool kItself = false;
+constexpr FormerName kFormer = {"t", "", false};
+constexpr const char* kUpdateReferences =
+    "PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)";
+
+const std::vector<Door> kPlainDoors = {
+    // What the host's event code calls.
+    {"PWModel::relationEndsDidChange", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->relationEndsDidChange(s.relation); }); }, true,
+     kNullOrForeign},
+    {"PWDiagram::paste", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) {
+         CMDList steps;
+         return recorded(d, [&] { d.mine.diagram->paste(nullptr, &steps, 0, {-1, -1}, nullptr); });
+     },
+     true, kNullOnly},
+    {"PWDiagram::paste", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) {
+         const GDiagram record;
+         return recorded(d, [&] { d.mine.diagram->paste(&record, nullptr, 0, {-1, -1}, nullptr); });
+     },
+     true, kNullOnly},
+    // No control is one that scrolls nowhere.
+    {"PWDiagram::paste", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         CMDList steps;
+         const GDiagram record;
+         StrangerControl control(d, s);
+         return recorded(d, [&] { d.mine.diagram->paste(&record, &steps, 0, {20, 20}, control.get()); });
+     },
+     true, kHeldElsewhere},
+    {"PWDiagram::configRightClickParam", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects&) {
+         return recorded(d, [&] { d.mine.diagram->configRightClickParam(nullptr, {20, 20}, false); });
+     },
+     true, kNullOnly},
+    {"PWDiagramTableBase::editField", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         StrangerControl control(d, s);
+         PWDiagramTable* box = d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
+         return recorded(d, [&] { box->editField(control.get(), 0, false); });
+     }},
+    {"PWDiagramTableBase::editField", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWViewer viewer;
+         viewer.setModel(d.own.get());
+         const PWStatus status = recorded(d, [&] { s.figures.box->editField(&viewer, 0, false); });
+         viewer.setModel(nullptr);
+         return status;
+     },
+     kItself},
+
+    // The plain set-alls, which take over another object's columns.
+    {"PWModelPrimaryKey::setModelPrimaryKey", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->getModelPrimaryKey()->setModelPrimaryKey(keyOf(s)); }, true,
+     kHeldElsewhere},
+    {"PWModelPrimaryKey::setModelPrimaryKey", PWStatusModelPrimaryKeyError,
+     [](Doors& d, const Objects&) { return d.mine.table->getModelPrimaryKey()->setModelPrimaryKey(nullptr); }, true,
+     kNullOnly},
+    {"PWModelIndex::setModelIndex", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.index->setModelIndex(s.index); }, true, kHeldElsewhere},
+    {"PWModelIndex::setModelIndex", PWStatusModelIndexError,
+     [](Doors& d, const Objects& s) { return d.mine.index->setModelIndex(s.index); }, true, kNullOnly},
+    {"PWModelUnique::setModelUnique", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.unique->setModelUnique(s.unique); }, true, kHeldElsewhere},
+    {"PWModelUnique::setModelUnique", PWStatusModelUniqueError,
+     [](Doors& d, const Objects& s) { return d.mine.unique->setModelUnique(s.unique); }, true, kNullOnly},
+    {"PWModelExclude::setModelExclude", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.exclude->setModelExclude(s.exclude); }, true, kHeldElsewhere},
+    {"PWModelExclude::setModelExclude", PWStatusModelExcludeError,
+     [](Doors& d, const Objects& s) { return d.mine.exclude->setModelExclude(s.exclude); }, true, kNullOnly},
+    {"PWModelTrigger::setModelTrigger", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kHeldElsewhere},
+    {"PWModelTrigger::setModelTrigger", PWStatusModelTriggerError,
+     [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kNullOnly},
+
+    // The plain setters of a relation's tables, and the relation made from two tables.
+    {"PWModelRelation::setModelRelation", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         bool structural = false;
+         return d.mine.relation->setModelRelation(s.relation, structural);
+     },
+     true, kForeignOnly},
+    {"PWModelRelation::setModelRelation", PWStatusModelRelationError,
+     [](Doors& d, const Objects&) {
+         bool structural = false;
+         return d.mine.relation->setModelRelation(nullptr, structural);
+     },
+     true, kNullOnly},
+    {"PWModelRelation::setModelRelation", PWStatusModelFieldNotExist, setRelationNaming, true, kHeldElsewhere},
+    {"PWModelRelation::setSourceTable", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         const PWStatus status = recorded(d, [&] { d.mine.relation->setSourceTable(s.table); });
+         EXPECT_EQ(d.mine.relation->getSourceTable(), d.mine.table);
+         return status;
+     },
+     true, kForeignOnly},
+    {"PWModelRelation::setTargetTable", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
+     kForeignOnly},
+    // The plain setters of a relation's columns; an end of no table takes only its model's.
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
+     true, kHeldElsewhere},
+    {"PWModelRelation::setTargetFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
+     true, kNotOfTarget},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfTarget},
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
+     },
+     true, kForeignOnly},
+    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
+     },
+     true, kForeignOnly},
+    {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationSrcTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
+     }},
+    {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationTarTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, d.mine.table, s.table, false, nullptr);
+     }},
+
+    // The plain setters of a connector's boxes.
+    {"PWDiagramRelationBase::setSourceDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/true); }},
+    {"PWDiagramRelationBase::setTargetDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/false); }},
+
+    // The plain moves between schemas. No schema is a place too.
+    {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kForeignOnly},
+    {"PWModelView::setModelDBSchema", PWStatusModelDBSchemaNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kForeignOnly},
+
+    // What rewrites a view after another object changed; a reference is never null.
+    {kUpdateReferences, PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateReferences(*s.table, kFormer); }, true,
+     kHeldElsewhere, "object"},
+    {kUpdateReferences, PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.view->cmdUpdateReferences(*s.view, kFormer); }, true,
+     kHeldElsewhere, "object"},
+
+    // The outputs, bound to a diagram that is not the model's to paint.
+    {"PWOutputPNG::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return bindOutput<PWOutputPNG>(d, s); }},
+    {"PWOutputJPG::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return bindOutput<PWOutputJPG>(d, s); }},
+    {"PWOutputSnapshot::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         return bindOutput<PWOutputSnapshot>(d, [&](PWOutputSnapshot& output, const char* path) {
+             return output.setOutputProperties(s.diagram, {{0, 0}, {100, 100}}, {50, 50}, 1.0, path, true);
+         });
+     }},
+    {"PWOutputPDF::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         return bindOutput<PWOutputPDF>(d, [&](PWOutputPDF& output, const char* path) {
+             return output.setOutputProperties(s.diagram, 0, 0, 1, 1, path);
+         });
+     }},
+    {"PWOutputSVG::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return bindOutput<PWOutputSVG>(d, s); }},
+    {"PWOutputPrinter::setOutputProperties", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         const Picture paper({100, 100});
+         CGContext printer(paper.context());
+         PWOutputPrinter output(d.own.get());
+         const PWStatus status = output.setOutputProperties(s.diagram, &printer, {{0, 0}, {100, 100}}, 72);
+         output.paint();
+         EXPECT_EQ(paper.at({50, 50}), Picture({1, 1}).at({0, 0}));
+         return status;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Plain, DoorTest, testing::ValuesIn(casesOf(registerDoors(kPlainDoors))), nameOfCase);
+
+/// A table's list takes back the children that a plain remove let go, and no other table's list takes them: each names
+/// for life the table it was made for.
+TEST(PlainDoors, AChildLetGoByItsTableJoinsNoOther) {
+    Doors d;
+    PWModelTable* orders = d.mine.table;
+    PWModelTable* customer = d.mine.relation->getTargetTable();
+    PWModelField* column = d.mine.column;
+    const int position = orders->indexOfModelField(column);
+    ASSERT_EQ(orders->removeModelField(column), PWStatusSuccess);
+    EXPECT_EQ(customer->addModelField(column), PWStatusModelFieldNotExist);
+    EXPECT_EQ(d.own->getLastStatus(), PWStatusModelFieldNotExist);
+    EXPECT_EQ(customer->indexOfModelField(column), -1);
+    EXPECT_EQ(orders->insertModelField(column, position), PWStatusSuccess);
+    EXPECT_EQ(column->getModelTable(), orders);
+
+    PWModelIndex* index = d.mine.index;
+    ASSERT_EQ(orders->removeModelIndex(index), PWStatusSuccess);
+    EXPECT_EQ(customer->addModelIndex(index), PWStatusModelIndexNotExist);
+    EXPECT_EQ(orders->insertModelIndex(index, 0), PWStatusSuccess);
+}
+
+/// A column list with a null entry, which the plain setters take, is a state that undo puts back.
+TEST(PlainDoors, UndoPutsBackARelationWhoseColumnsHoldANullEntry) {
+    Doors d;
+    PWModelRelation& relation = *d.mine.relation;
+    const std::vector<PWModelField*> columns = *relation.getSourceFields();
+    relation.setSourceFields({nullptr});
+    ASSERT_EQ(relation.getSourceFields()->size(), 1U);
+    const std::unique_ptr<PWModelRelation> definition(relation.copy());
+    definition->setSourceFields(columns);
+    ASSERT_EQ(relation.cmdSetModelRelation(definition.get()), PWStatusSuccess);
+    d.own->undo();
+    EXPECT_EQ(*relation.getSourceFields(), std::vector<PWModelField*>{nullptr});
+    d.own->redo();
+    EXPECT_EQ(*relation.getSourceFields(), columns);
+}
+
+/// A refused binding leaves the one before it: the file of that diagram is still written.
+TEST(PlainDoors, ARefusedDiagramLeavesTheOutputAsItWas) {
+    Doors d;
+    const TempFolder folder;
+    const std::string path = folder.file("before.jpg");
+    {
+        PWOutputSnapshot output(d.own.get());
+        ASSERT_EQ(output.setOutputProperties(d.mine.diagram, {{0, 0}, {200, 200}}, {50, 50}, 1.0, path.c_str(), true),
+                  PWStatusSuccess);
+        EXPECT_EQ(output.setOutputProperties(d.theirs.diagram, {{0, 0}, {200, 200}}, {50, 50}, 1.0, "x.jpg", true),
+                  PWStatusDiagramNotExist);
+        output.paint();
+    }
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace plotweave::test

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/output/PWVectorOutputs.h"
+#include "plotweave/undo/PWUndoManager.h"
+#include "support/Design.h"
+#include "support/SmallDesign.h"
+#include "support/TempFolder.h"
+
+// What a setter takes, load reads, and what load refuses, no setter takes: each rule with a value that passes and one
+// that fails, asked of the setter and of load alike.
+
+namespace plotweave::test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+/// Two tables joined by a relation, drawn on a diagram with a figure.
+struct World {
+    World() {
+        t = design.addTable("t");
+        u = design.addTable("u");
+        design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
+        diagram = drawAll(design.model);
+        design.model.createDiagram(&second, "Second");
+        diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
+        connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
+        design.model.resetHistory();
+    }
+
+    PWModel& model() { return design.model; }
+    PWModelField* column() { return t->modelFieldAtIndex(0); }
+
+    SmallDesign design;
+    PWModelTable* t = nullptr;
+    PWModelTable* u = nullptr;
+    PWModelRelation* relation = nullptr;
+    PWDiagram* diagram = nullptr;
+    PWDiagram* second = nullptr;
+    PWDiagramShape* figure = nullptr;
+    PWDiagramRelationBase* connector = nullptr;
+};
+
+GDiagramShapeRectangle& figureOf(GModel& record) {
+    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
+        if (shape.has_customshape()) return *shape.mutable_customshape()->mutable_rectangle();
+    }
+    throw std::logic_error("no figure");
+}
+
+GDiagramTable& boxOf(GModel& record) {
+    return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
+}
+
+struct Rule {
+    const char* name;
+    PWStatus refusal;
+    /// The setter, given the value that passes or the one that fails; none where only a file holds the value.
+    std::function<PWStatus(World&, bool passing)> set;
+    /// Puts the value into a record; none where the file cannot hold it.
+    std::function<void(GModel&, bool passing)> write;
+};
+
+template <class Value>
+Value pick(bool passing, Value good, Value bad) {
+    return passing ? good : bad;
+}
+
+const Rule kRules[] = {
+    {"table name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelTable* table = nullptr;
+         return w.model().cmdCreateModelTable(&table, pick(ok, "x", ""), nullptr);
+     },
+     [](GModel& r, bool ok) { r.mutable_table(0)->set_name(pick(ok, "x", "")); }},
+    {"view name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelView* view = nullptr;
+         return w.model().cmdCreateModelView(&view, pick(ok, "x", ""), nullptr);
+     },
+     [](GModel& r, bool ok) {
+         GModelView& view = *r.add_view();
+         view.set_name(pick(ok, "x", ""));
+         view.set_selectsql("SELECT 1");
+     }},
+    {"database type", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) { return w.model().cmdSetDatabaseType(pick(ok, DatabaseTypeMySQL, DatabaseType(999))); },
+     [](GModel& r, bool ok) { r.set_databasetype(pick(ok, 1, 999)); }},
+    {"database type, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) { return w.model().setDatabaseType(pick(ok, DatabaseTypeMySQL, DatabaseType(-1))); },
+     [](GModel& r, bool ok) { r.set_databasetype(pick(ok, 1, -1)); }},
+    {"model level", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) { return w.model().cmdSetModelLevel(pick(ok, PWModelLevelLogical, PWModelLevel(7))); },
+     [](GModel& r, bool ok) { r.set_modellevel(pick(ok, 1, 7)); }},
+    {"case sensitivity", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
+     },
+     [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }},
+    {"cardinality", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
+     },
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }},
+    {"column length, too long", PWStatusModelFieldError,
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }},
+    {"column length, none given", PWStatusModelFieldError,
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }},
+    {"column decimal, negative", PWStatusModelFieldError,
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, -1)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, -1)); }},
+    {"column decimal, too many", PWStatusModelFieldError,
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
+    {"column name given twice", PWStatusModelFieldAlreadyExist,
+     [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
+    {"notation", PWStatusDiagramDimensionOutOfBound,
+     [](World& w, bool ok) {
+         return w.diagram->cmdSetDiagramNotation(pick(ok, PWDiagramNotationUML, PWDiagramNotation(99)));
+     },
+     nullptr},
+    {"sheet pages, none", PWStatusDiagramDimensionOutOfBound,
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({pick(ok, 2, 0), 1});
+     },
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }},
+    {"sheet pages, 21", PWStatusDiagramDimensionOutOfBound,
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({1, pick(ok, 20, 21)});
+     },
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }},
+    {"sheet pages, 2e9", PWStatusDiagramDimensionOutOfBound,
+     [](World& w, bool ok) {
+         return w.diagram->setSheetDimension({pick(ok, 3, 2'000'000'000), 1});
+     },
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }},
+    {"diagram name, empty", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.diagram->cmdRename(pick(ok, "Other", "")); },
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_name(pick(ok, "Other", "")); }},
+    {"diagram name, repeated", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
+     [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }},
+    {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }},
+    {"opacity, infinite", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.0, kInfinity)); },
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }},
+    {"opacity, below none", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.25, -1.0)); },
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }},
+    {"colour", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.figure->cmdSetObjectColor(
+             pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
+     },
+     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }},
+    {"figure kind", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         PWDiagramShape* shape = nullptr;
+         return w.diagram->cmdCreateDiagramShape(&shape, {40, 40},
+                                                 pick(ok, PWDiagramShapeTypeCloud, PWDiagramShapeType(77)));
+     },
+     nullptr},
+    {"new vertex, before the start", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, -5));
+     },
+     nullptr},
+    {"new vertex, beyond the end", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         return w.connector->cmdAddVertice({300, 300}, pick(ok, 1, INT_MAX));
+     },
+     nullptr},
+    {"deleted vertex", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         if (!ok) return w.connector->cmdDeleteVertice(INT_MAX);
+         w.connector->cmdAddVertice({300, 300}, 1);
+         return w.connector->cmdDeleteVertice(1);
+     },
+     nullptr},
+    {"alignment", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdAlignSelectedObjects(pick(ok, PWObjectAlignTop, PWObjectAlignDirection(999)));
+     },
+     nullptr},
+    {"distribution", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdDistributeSelectedObjects(pick(ok, PWDirectionRight, PWDirection(-7)), 10);
+     },
+     nullptr},
+    {"place among the diagrams", PWStatusDiagramNotExist,
+     [](World& w, bool ok) { return w.model().cmdSetIndexOfDiagram(w.diagram, pick(ok, 1, INT_MAX)); }, nullptr},
+    {"place among the diagrams, negative", PWStatusDiagramNotExist,
+     [](World& w, bool ok) { return w.model().cmdSetIndexOfDiagram(w.diagram, pick(ok, 0, -5)); }, nullptr},
+    // The setters keep every frame on the sheet, so only a file can hold these.
+    {"box before the sheet", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, -500)); }},
+    {"box of a negative width", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
+};
+
+/// The rules that a setter asks, or that a file can break.
+template <class Way>
+std::vector<Rule> rulesWith(Way Rule::*way) {
+    std::vector<Rule> rules;
+    std::copy_if(std::begin(kRules), std::end(kRules), std::back_inserter(rules),
+                 [way](const Rule& rule) { return rule.*way != nullptr; });
+    return rules;
+}
+
+std::string nameOfRule(const testing::TestParamInfo<Rule>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+class SetterRules : public testing::TestWithParam<Rule> {};
+class FileRules : public testing::TestWithParam<Rule> {};
+
+TEST_P(SetterRules, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingChanged) {
+    const Rule& rule = GetParam();
+    {
+        World world;
+        EXPECT_EQ(rule.set(world, true), PWStatusSuccess);
+        GModel record;
+        ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+        SmallDesign reader;
+        EXPECT_EQ(reader.model.load(record), PWStatusSuccess) << "what the setter took must load";
+    }
+    World world;
+    const std::string before = snapshot(world.model());
+    const int steps = world.model().getUndoCount();
+    EXPECT_EQ(rule.set(world, false), rule.refusal);
+    EXPECT_EQ(world.model().getLastStatus(), rule.refusal);
+    EXPECT_EQ(world.model().getUndoCount(), steps) << "no step, not even an empty one";
+    EXPECT_TRUE(snapshot(world.model()) == before) << "nothing changed";
+}
+
+TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
+    const Rule& rule = GetParam();
+    for (const bool passing : {true, false}) {
+        World world;
+        GModel record;
+        ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+        rule.write(record, passing);
+        SmallDesign reader;
+        const PWStatus expected = passing ? PWStatusSuccess : rule.refusal;
+        EXPECT_EQ(reader.model.load(record), expected) << (passing ? "passing" : "failing");
+        EXPECT_EQ(reader.model.getLastStatus(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SetterRules, testing::ValuesIn(rulesWith(&Rule::set)), nameOfRule);
+INSTANTIATE_TEST_SUITE_P(Rules, FileRules, testing::ValuesIn(rulesWith(&Rule::write)), nameOfRule);
+
+TEST(Rules, AnEmptySchemaNameLoads) {
+    SmallDesign design;
+    PWModelDBSchema* schema = nullptr;
+    ASSERT_EQ(design.model.cmdCreateModelDBSchema(&schema, ""), PWStatusSuccess);
+    design.addTable("t", "");
+    GModel record;
+    ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    SmallDesign reader;
+    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+}
+
+TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
+    World world;
+    TempFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        PWOutputPDF output(&world.model());
+        ASSERT_EQ(output.setOutputProperties(world.diagram, 0, 0, -5, INT_MAX, folder.file("all.pdf").c_str()),
+                  PWStatusSuccess);
+        output.paint();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(readFile(folder.file("all.pdf")).size(), 1'000'000u);
+}
+
+}  // namespace
+}  // namespace plotweave::test
