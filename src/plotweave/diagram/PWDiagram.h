@@ -304,6 +304,10 @@ public:
     PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
     /// A conceptual model passes over every notation but IDEF1X, UML and crow's foot, and still reports success.
     PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands = nullptr);
+    /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
+    /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the
+    /// diagram's, or Simple in a conceptual model. A change of either calls it, in the same step.
+    void cmdFollowBoxSides(CMDList* commands);
     PWStatus cmdSetBlackWhite(bool blackWhite);
     PWStatus cmdSetShowDBSchemaName(bool show, CMDList* commands = nullptr);
     PWStatus cmdSetShowViewRelations(bool show, CMDList* commands = nullptr);
