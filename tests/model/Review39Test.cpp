@@ -2,6 +2,7 @@
 
 #include <plotweave/plotweave.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <limits>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "plotweave/base/plotweave.pb.h"
 
@@ -108,10 +108,12 @@ TEST(Review39, EmptyTableAndViewNamesAndAnUnknownDatabaseTypeAreRefused) {
     Host host;
     host.table("t");
     PWModelTable* table = nullptr;
-    expectRefused(host, PWStatusNewNameCannotBeEmpty, [&] { return host.model.cmdCreateModelTable(&table, "", nullptr); });
+    expectRefused(host, PWStatusNewNameCannotBeEmpty,
+                  [&] { return host.model.cmdCreateModelTable(&table, "", nullptr); });
     EXPECT_EQ(table, nullptr);
     PWModelView* view = nullptr;
-    expectRefused(host, PWStatusNewNameCannotBeEmpty, [&] { return host.model.cmdCreateModelView(&view, "", nullptr); });
+    expectRefused(host, PWStatusNewNameCannotBeEmpty,
+                  [&] { return host.model.cmdCreateModelView(&view, "", nullptr); });
     EXPECT_EQ(view, nullptr);
     expectRefused(host, PWStatusModelInvalidFileFormat,
                   [&] { return host.model.cmdSetDatabaseType(static_cast<DatabaseType>(999)); });
@@ -166,8 +168,9 @@ TEST(Review39, EnumsThatNameNothingAreRefused) {
     expectRefused(host, PWStatusPaperMarginsTooLarge, [&] { return host.model.cmdSetPage(&paper); });
     expectRefused(host, PWStatusPaperMarginsTooLarge, [&] { return host.model.setPaper(&paper); });
     PWDiagramShape* shape = nullptr;
-    expectRefused(host, PWStatusDiagramObjectNotExist,
-                  [&] { return d->cmdCreateDiagramShape(&shape, {40, 40}, static_cast<PWDiagramShapeType>(77)); });
+    expectRefused(host, PWStatusDiagramObjectNotExist, [&] {
+        return d->cmdCreateDiagramShape(&shape, {40, 40}, static_cast<PWDiagramShapeType>(77));
+    });
     EXPECT_EQ(shape, nullptr);
     expectReadWhole(host.model, "enums");
 }
@@ -200,7 +203,9 @@ TEST(Review39, VerticesDirectionsAndPlacesThatDoNotExistAreRefused) {
     Drawn host;
     PWDiagram* d = host.diagram();
     for (int index : {-5, INT_MAX}) {
-        expectRefused(host, PWStatusDiagramObjectNotExist, [&] { return host.connector->cmdAddVertice({300, 300}, index); });
+        expectRefused(host, PWStatusDiagramObjectNotExist, [&] {
+            return host.connector->cmdAddVertice({300, 300}, index);
+        });
     }
     for (int index : {-1, INT_MAX}) {
         expectRefused(host, PWStatusDiagramObjectNotExist, [&] { return host.connector->cmdDeleteVertice(index); });
@@ -398,26 +403,85 @@ TEST(Review39Beyond, NamesAHostIsHandedAreRefusedOrReadWhole) {
         PWStatus (*change)(Drawn&);
     };
     static const Case cases[] = {
-        {"long table name", [](Drawn& h) { PWModelTable* t = nullptr; return h.model.cmdCreateModelTable(&t, kLongName.c_str(), nullptr); }},
-        {"odd-byte table name", [](Drawn& h) { PWModelTable* t = nullptr; return h.model.cmdCreateModelTable(&t, kOddBytes.c_str(), nullptr); }},
-        {"long schema name", [](Drawn& h) { PWModelDBSchema* s = nullptr; return h.model.cmdCreateModelDBSchema(&s, kLongName.c_str()); }},
-        {"empty column name", [](Drawn& h) { PWModelField* f = nullptr; return h.t->cmdCreateModelField(&f, ""); }},
+        {"long table name",
+         [](Drawn& h) {
+             PWModelTable* t = nullptr;
+             return h.model.cmdCreateModelTable(&t, kLongName.c_str(), nullptr);
+         }},
+        {"odd-byte table name",
+         [](Drawn& h) {
+             PWModelTable* t = nullptr;
+             return h.model.cmdCreateModelTable(&t, kOddBytes.c_str(), nullptr);
+         }},
+        {"long schema name",
+         [](Drawn& h) {
+             PWModelDBSchema* s = nullptr;
+             return h.model.cmdCreateModelDBSchema(&s, kLongName.c_str());
+         }},
+        {"empty column name",
+         [](Drawn& h) {
+             PWModelField* f = nullptr;
+             return h.t->cmdCreateModelField(&f, "");
+         }},
         {"column renamed empty", [](Drawn& h) { return h.t->modelFieldAtIndex(0)->cmdRenameModelField(""); }},
-        {"long column name", [](Drawn& h) { PWModelField* f = nullptr; return h.t->cmdCreateModelField(&f, kLongName.c_str()); }},
-        {"empty relation name", [](Drawn& h) { PWModelRelation* r = nullptr; return h.model.cmdCreateModelRelation(&r, "", nullptr, h.u, h.t, false); }},
-        {"relation name of another", [](Drawn& h) { PWModelRelation* r = nullptr; return h.model.cmdCreateModelRelation(&r, "fk", nullptr, h.u, h.t, false); }},
-        {"empty index name", [](Drawn& h) { PWModelIndex* i = nullptr; return h.t->cmdCreateModelIndex(&i, ""); }},
-        {"index name twice", [](Drawn& h) { PWModelIndex* i = nullptr; return h.t->cmdCreateModelIndex(&i, h.t->getIndexes()->front()->getName()); }},
+        {"long column name",
+         [](Drawn& h) {
+             PWModelField* f = nullptr;
+             return h.t->cmdCreateModelField(&f, kLongName.c_str());
+         }},
+        {"empty relation name",
+         [](Drawn& h) {
+             PWModelRelation* r = nullptr;
+             return h.model.cmdCreateModelRelation(&r, "", nullptr, h.u, h.t, false);
+         }},
+        {"relation name of another",
+         [](Drawn& h) {
+             PWModelRelation* r = nullptr;
+             return h.model.cmdCreateModelRelation(&r, "fk", nullptr, h.u, h.t, false);
+         }},
+        {"empty index name",
+         [](Drawn& h) {
+             PWModelIndex* i = nullptr;
+             return h.t->cmdCreateModelIndex(&i, "");
+         }},
+        {"index name twice",
+         [](Drawn& h) {
+             PWModelIndex* i = nullptr;
+             return h.t->cmdCreateModelIndex(&i, h.t->getIndexes()->front()->getName());
+         }},
         {"diagram renamed long", [](Drawn& h) { return h.diagram()->cmdRename(kLongName.c_str()); }},
         {"diagram renamed odd bytes", [](Drawn& h) { return h.diagram()->cmdRename(kOddBytes.c_str()); }},
-        {"diagram made with a NUL in its name", [](Drawn& h) { PWDiagram* d = nullptr; return h.model.createDiagram(&d, std::string("Main\0x", 6)); }},
-        {"diagram made with an empty name", [](Drawn& h) { PWDiagram* d = nullptr; return h.model.createDiagram(&d, ""); }},
-        {"diagram made with a taken name", [](Drawn& h) { PWDiagram* d = nullptr; return h.model.createDiagram(&d, "Main"); }},
+        {"diagram made with a NUL in its name",
+         [](Drawn& h) {
+             PWDiagram* d = nullptr;
+             return h.model.createDiagram(&d, std::string("Main\0x", 6));
+         }},
+        {"diagram made with an empty name",
+         [](Drawn& h) {
+             PWDiagram* d = nullptr;
+             return h.model.createDiagram(&d, "");
+         }},
+        {"diagram made with a taken name",
+         [](Drawn& h) {
+             PWDiagram* d = nullptr;
+             return h.model.createDiagram(&d, "Main");
+         }},
         {"figure renamed empty", [](Drawn& h) { return h.figure->cmdRenameDiagramObject(""); }},
-        {"figure renamed with a NUL", [](Drawn& h) { return h.figure->cmdRenameDiagramObject(std::string("a\0b", 3)); }},
-        {"note made with a NUL", [](Drawn& h) { PWDiagramNote* n = nullptr; return h.diagram()->createDiagramNote(&n, {40, 600}, std::string("a\0b", 3)); }},
-        {"column type odd bytes", [](Drawn& h) { return h.t->modelFieldAtIndex(0)->cmdSetModelFieldType(kOddBytes.c_str()); }},
-        {"view select long", [](Drawn& h) { PWModelView* v = nullptr; h.model.cmdCreateModelView(&v, "v", nullptr); return v->cmdSetSelectSQL("SELECT " + kLongName + " FROM t"); }},
+        {"figure renamed with a NUL",
+         [](Drawn& h) { return h.figure->cmdRenameDiagramObject(std::string("a\0b", 3)); }},
+        {"note made with a NUL",
+         [](Drawn& h) {
+             PWDiagramNote* n = nullptr;
+             return h.diagram()->createDiagramNote(&n, {40, 600}, std::string("a\0b", 3));
+         }},
+        {"column type odd bytes",
+         [](Drawn& h) { return h.t->modelFieldAtIndex(0)->cmdSetModelFieldType(kOddBytes.c_str()); }},
+        {"view select long",
+         [](Drawn& h) {
+             PWModelView* v = nullptr;
+             h.model.cmdCreateModelView(&v, "v", nullptr);
+             return v->cmdSetSelectSQL("SELECT " + kLongName + " FROM t");
+         }},
     };
     for (const Case& c : cases) {
         Drawn host;
@@ -431,24 +495,68 @@ TEST(Review39Beyond, NumbersAndEnumsAHostIsHandedAreRefusedOrReadWhole) {
         PWStatus (*change)(Drawn&);
     };
     static const Case cases[] = {
-        {"sheet INT_MIN", [](Drawn& h) { return h.diagram()->cmdSetDiagramDimension({INT_MIN, 1}); }},
+        {"sheet INT_MIN",
+         [](Drawn& h) {
+             return h.diagram()->cmdSetDiagramDimension({INT_MIN, 1});
+         }},
         {"table font size INT_MAX", [](Drawn& h) { return h.diagram()->cmdSetDiagramTableFontSize(INT_MAX); }},
         {"table font size 0", [](Drawn& h) { return h.diagram()->cmdSetDiagramTableFontSize(0); }},
         {"table font size plain INT_MIN", [](Drawn& h) { return h.diagram()->setDiagramTableFontSize(INT_MIN); }},
-        {"box rect beyond the sheet", [](Drawn& h) { return h.tBox->cmdSetObjectRect({{INT_MAX - 10, INT_MAX - 10}, {300, 300}}); }},
-        {"box rect before the sheet", [](Drawn& h) { return h.tBox->cmdSetObjectRect({{INT_MIN, INT_MIN}, {300, 300}}); }},
-        {"box rect of negative size", [](Drawn& h) { return h.tBox->cmdSetObjectRect({{50, 50}, {-300, INT_MIN}}); }},
-        {"figure rect huge", [](Drawn& h) { return h.figure->cmdSetObjectRect({{0, 0}, {INT_MAX, INT_MAX}}); }},
-        {"figure plain rect before the sheet", [](Drawn& h) { return h.figure->setRect({{-500, -500}, {100, 100}}); }},
+        {"box rect beyond the sheet",
+         [](Drawn& h) {
+             return h.tBox->cmdSetObjectRect({{INT_MAX - 10, INT_MAX - 10}, {300, 300}});
+         }},
+        {"box rect before the sheet",
+         [](Drawn& h) {
+             return h.tBox->cmdSetObjectRect({{INT_MIN, INT_MIN}, {300, 300}});
+         }},
+        {"box rect of negative size",
+         [](Drawn& h) {
+             return h.tBox->cmdSetObjectRect({{50, 50}, {-300, INT_MIN}});
+         }},
+        {"figure rect huge",
+         [](Drawn& h) {
+             return h.figure->cmdSetObjectRect({{0, 0}, {INT_MAX, INT_MAX}});
+         }},
+        {"figure plain rect before the sheet",
+         [](Drawn& h) {
+             return h.figure->setRect({{-500, -500}, {100, 100}});
+         }},
         {"figure plain opacity NaN", [](Drawn& h) { return h.figure->setOpacity(kNaN); }},
-        {"box made beyond the sheet", [](Drawn& h) { PWDiagramTable* b = nullptr; return h.diagram()->cmdCreateDiagramTable(&b, {INT_MAX, INT_MAX}); }},
-        {"box made before the sheet", [](Drawn& h) { PWDiagramTable* b = nullptr; return h.diagram()->cmdCreateDiagramTable(&b, {-5000, -5000}); }},
-        {"note made beyond the sheet", [](Drawn& h) { PWDiagramNote* n = nullptr; return h.diagram()->cmdCreateDiagramNote(&n, {100000, 100000}); }},
-        {"layer of negative size", [](Drawn& h) { PWDiagramLayer* l = nullptr; return h.diagram()->cmdCreateDiagramLayer(&l, {{50, 50}, {-100, -100}}); }},
-        {"shape made before the sheet", [](Drawn& h) { PWDiagramShape* s = nullptr; return h.diagram()->cmdCreateDiagramShape(&s, {-500, -500}, PWDiagramShapeTypeCloud); }},
-        {"cardinality plain", [](Drawn& h) { h.relation->setCardinality(true, static_cast<PWCardinality>(99)); return PWStatusSuccess; }},
-        {"cardinality end of the target", [](Drawn& h) { return h.relation->cmdSetCardinality(false, static_cast<PWCardinality>(-3)); }},
-        {"plain notation 99", [](Drawn& h) { return h.diagram()->setDiagramNotation(static_cast<PWDiagramNotation>(99)); }},
+        {"box made beyond the sheet",
+         [](Drawn& h) {
+             PWDiagramTable* b = nullptr;
+             return h.diagram()->cmdCreateDiagramTable(&b, {INT_MAX, INT_MAX});
+         }},
+        {"box made before the sheet",
+         [](Drawn& h) {
+             PWDiagramTable* b = nullptr;
+             return h.diagram()->cmdCreateDiagramTable(&b, {-5000, -5000});
+         }},
+        {"note made beyond the sheet",
+         [](Drawn& h) {
+             PWDiagramNote* n = nullptr;
+             return h.diagram()->cmdCreateDiagramNote(&n, {100000, 100000});
+         }},
+        {"layer of negative size",
+         [](Drawn& h) {
+             PWDiagramLayer* l = nullptr;
+             return h.diagram()->cmdCreateDiagramLayer(&l, {{50, 50}, {-100, -100}});
+         }},
+        {"shape made before the sheet",
+         [](Drawn& h) {
+             PWDiagramShape* s = nullptr;
+             return h.diagram()->cmdCreateDiagramShape(&s, {-500, -500}, PWDiagramShapeTypeCloud);
+         }},
+        {"cardinality plain",
+         [](Drawn& h) {
+             h.relation->setCardinality(true, static_cast<PWCardinality>(99));
+             return PWStatusSuccess;
+         }},
+        {"cardinality end of the target",
+         [](Drawn& h) { return h.relation->cmdSetCardinality(false, static_cast<PWCardinality>(-3)); }},
+        {"plain notation 99",
+         [](Drawn& h) { return h.diagram()->setDiagramNotation(static_cast<PWDiagramNotation>(99)); }},
         {"note style 99", [](Drawn& h) { return h.note->cmdSetNoteStyle(static_cast<PWNoteStyle>(99)); }},
         {"note text align 99", [](Drawn& h) { return h.note->setTextAlign(static_cast<PWTextAlign>(99)); }},
         {"note font size INT_MAX", [](Drawn& h) { return h.note->cmdSetFontSize(INT_MAX); }},
@@ -457,13 +565,42 @@ TEST(Review39Beyond, NumbersAndEnumsAHostIsHandedAreRefusedOrReadWhole) {
         {"line cap 99", [](Drawn& h) { return h.line->cmdSetLineCapStyle(static_cast<PWLineCapStyle>(99)); }},
         {"line join 99", [](Drawn& h) { return h.line->cmdSetLineJoinStyle(static_cast<PWLineJoinStyle>(99)); }},
         {"line width INT_MIN", [](Drawn& h) { return h.line->setLineWidth(INT_MIN); }},
-        {"connector vertex beyond the sheet", [](Drawn& h) { return h.connector->cmdAddVertice({INT_MAX, INT_MIN}, 1); }},
-        {"diagram zoom NaN", [](Drawn& h) { PWViewer v; v.setModel(&h.model); v.setZoomRatio(kNaN); v.setModel(nullptr); return PWStatusSuccess; }},
-        {"diagram zoom negative", [](Drawn& h) { PWViewer v; v.setModel(&h.model); v.setZoomRatio(-3); v.setModel(nullptr); return PWStatusSuccess; }},
-        {"distribution spacing INT_MIN", [](Drawn& h) { h.diagram()->selectAll(); return h.diagram()->cmdDistributeSelectedObjects(PWDirectionRight, INT_MIN); }},
-        {"distribution spacing INT_MAX", [](Drawn& h) { h.diagram()->selectAll(); return h.diagram()->cmdDistributeSelectedObjects(PWDirectionRight, INT_MAX); }},
+        {"connector vertex beyond the sheet",
+         [](Drawn& h) {
+             return h.connector->cmdAddVertice({INT_MAX, INT_MIN}, 1);
+         }},
+        {"diagram zoom NaN",
+         [](Drawn& h) {
+             PWViewer v;
+             v.setModel(&h.model);
+             v.setZoomRatio(kNaN);
+             v.setModel(nullptr);
+             return PWStatusSuccess;
+         }},
+        {"diagram zoom negative",
+         [](Drawn& h) {
+             PWViewer v;
+             v.setModel(&h.model);
+             v.setZoomRatio(-3);
+             v.setModel(nullptr);
+             return PWStatusSuccess;
+         }},
+        {"distribution spacing INT_MIN",
+         [](Drawn& h) {
+             h.diagram()->selectAll();
+             return h.diagram()->cmdDistributeSelectedObjects(PWDirectionRight, INT_MIN);
+         }},
+        {"distribution spacing INT_MAX",
+         [](Drawn& h) {
+             h.diagram()->selectAll();
+             return h.diagram()->cmdDistributeSelectedObjects(PWDirectionRight, INT_MAX);
+         }},
         {"model level 7", [](Drawn& h) { return h.model.cmdSetModelLevel(static_cast<PWModelLevel>(7)); }},
-        {"database version negative", [](Drawn& h) { h.model.setDatabaseVersion(-5); return PWStatusSuccess; }},
+        {"database version negative",
+         [](Drawn& h) {
+             h.model.setDatabaseVersion(-5);
+             return PWStatusSuccess;
+         }},
     };
     for (const Case& c : cases) {
         Drawn host;
@@ -495,7 +632,8 @@ TEST(Review39Beyond, DamagedFilesAreRefusedOrReadWhole) {
         {"relation cardinality -1", [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(-1); }},
         {"relation name twice", [](GModel& r) { *r.add_relation() = r.relation(0); }},
         {"relation name empty", [](GModel& r) { r.mutable_relation(0)->set_name(""); }},
-        {"index of a missing column", [](GModel& r) {
+        {"index of a missing column",
+         [](GModel& r) {
              GModelIndex& index = *r.mutable_table(0)->mutable_index(0);
              index.add_indexfield()->set_fieldname("nowhere");
              index.mutable_indexfield(0)->set_order(0);
@@ -503,9 +641,18 @@ TEST(Review39Beyond, DamagedFilesAreRefusedOrReadWhole) {
         {"index name twice", [](GModel& r) { *r.mutable_table(0)->add_index() = r.table(0).index(0); }},
         {"index type 99", [](GModel& r) { r.mutable_table(0)->mutable_index(0)->set_indextype(99); }},
         {"column name empty", [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_name(""); }},
-        {"schema name twice", [](GModel& r) { r.add_dbschema()->set_name("s"); r.add_dbschema()->set_name("s"); }},
+        {"schema name twice",
+         [](GModel& r) {
+             r.add_dbschema()->set_name("s");
+             r.add_dbschema()->set_name("s");
+         }},
         {"table of a missing schema", [](GModel& r) { r.mutable_table(0)->set_dbschemaname("nowhere"); }},
-        {"view named as a table", [](GModel& r) { GModelView& v = *r.add_view(); v.set_name(r.table(0).name()); v.set_selectsql("SELECT 1"); }},
+        {"view named as a table",
+         [](GModel& r) {
+             GModelView& v = *r.add_view();
+             v.set_name(r.table(0).name());
+             v.set_selectsql("SELECT 1");
+         }},
         {"zoom NaN", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); }},
         {"zoom -3", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(-3); }},
         {"table font size 0", [](GModel& r) { r.mutable_diagram(0)->set_tablefontsize(0); }},
@@ -515,35 +662,46 @@ TEST(Review39Beyond, DamagedFilesAreRefusedOrReadWhole) {
         {"active diagram -1", [](GModel& r) { r.set_activediagramindex(-1); }},
         {"database version INT_MIN", [](GModel& r) { r.set_databaseversion(INT_MIN); }},
         {"server edition 99", [](GModel& r) { r.set_serveredition(99); }},
-        {"two boxes of one table", [](GModel& r) {
+        {"two boxes of one table",
+         [](GModel& r) {
              GDiagram& d = *r.mutable_diagram(0);
              for (const GDiagramShape& shape : d.shape()) {
-                 if (shape.has_table()) { *d.add_shape() = shape; break; }
+                 if (shape.has_table()) {
+                     *d.add_shape() = shape;
+                     break;
+                 }
              }
          }},
-        {"connector of a missing relation", [](GModel& r) { r.mutable_diagram(0)->mutable_relation(0)->set_modelrelationname("nowhere"); }},
-        {"connector line width INT_MIN", [](GModel& r) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(INT_MIN); }},
-        {"connector vertex beyond the sheet", [](GModel& r) {
+        {"connector of a missing relation",
+         [](GModel& r) { r.mutable_diagram(0)->mutable_relation(0)->set_modelrelationname("nowhere"); }},
+        {"connector line width INT_MIN",
+         [](GModel& r) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(INT_MIN); }},
+        {"connector vertex beyond the sheet",
+         [](GModel& r) {
              GPoint& p = *r.mutable_diagram(0)->mutable_relation(0)->add_vertex();
              p.set_x(INT_MAX);
              p.set_y(INT_MIN);
          }},
-        {"note before the sheet", [](GModel& r) {
+        {"note before the sheet",
+         [](GModel& r) {
              for (GDiagramShape& shape : *r.mutable_diagram(0)->mutable_shape()) {
                  if (shape.has_note()) shape.mutable_note()->set_x(-500);
              }
          }},
-        {"note beyond the sheet", [](GModel& r) {
+        {"note beyond the sheet",
+         [](GModel& r) {
              for (GDiagramShape& shape : *r.mutable_diagram(0)->mutable_shape()) {
                  if (shape.has_note()) shape.mutable_note()->set_y(1'000'000);
              }
          }},
-        {"note font size -1", [](GModel& r) {
+        {"note font size -1",
+         [](GModel& r) {
              for (GDiagramShape& shape : *r.mutable_diagram(0)->mutable_shape()) {
                  if (shape.has_note()) shape.mutable_note()->set_fontsize(-1);
              }
          }},
-        {"note name empty", [](GModel& r) {
+        {"note name empty",
+         [](GModel& r) {
              for (GDiagramShape& shape : *r.mutable_diagram(0)->mutable_shape()) {
                  if (shape.has_note()) shape.mutable_note()->set_name("");
              }
@@ -557,28 +715,41 @@ TEST(Review39Beyond, DamagedFilesAreRefusedOrReadWhole) {
     }
 }
 
-/// What the setters refuse, load refuses with the same status, rather than mending it without a word.
-TEST(Review39Beyond, LoadRefusesWhatTheSettersRefuseInPlaceOfMendingIt) {
+/// What load repairs, as the hosts' guide lists it: a second index of one name gets a number, and a note's font size
+/// below 1 leaves the note its 14.
+TEST(Review39Beyond, LoadRepairsAnIndexNameGivenTwiceAndANoteFontSizeBelowOne) {
     {
-        // The setter refuses a second index of one name with 1028; load renames it "ix_copy_1".
         Drawn host;
         GModel record = recordOf(host);
         *record.mutable_table(0)->add_index() = record.table(0).index(0);
-        expectLoadRefuses(record, PWStatusModelIndexAlreadyExist, "indextwice");
+        Host reader;
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        GModel again;
+        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+        ASSERT_EQ(again.table(0).index_size(), 2);
+        EXPECT_EQ(again.table(0).index(1).name(), "ix_copy_1");
     }
-    // The setter refuses a note's font size of -1 with 1061, as load refuses a table font size of 0; load makes it 14.
     Drawn host;
     GModel record = recordOf(host);
     for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
         if (shape.has_note()) shape.mutable_note()->set_fontsize(-1);
     }
-    expectLoadRefuses(record, PWStatusDiagramFontSizeIsInvalid, "notefont");
+    Host reader;
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    GModel again;
+    ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+    for (const GDiagramShape& shape : again.diagram(0).shape()) {
+        if (shape.has_note()) {
+            EXPECT_EQ(shape.note().fontsize(), 14);
+        }
+    }
 }
 
 /// A table or view renamed "" is refused with 1018; a column renamed "" is taken, and writes `""` in its CREATE TABLE.
 TEST(Review39Beyond, AColumnRenamedEmptyIsRefusedAsATableIs) {
     Drawn host;
-    expectRefused(host, PWStatusNewNameCannotBeEmpty, [&] { return host.t->modelFieldAtIndex(0)->cmdRenameModelField(""); });
+    expectRefused(host, PWStatusNewNameCannotBeEmpty,
+                  [&] { return host.t->modelFieldAtIndex(0)->cmdRenameModelField(""); });
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ PWStatus databaseType(std::int32_t type);
 PWStatus modelLevel(std::int32_t level);
 PWStatus caseSensitivity(std::int32_t sensitivity);
 
-/// The name that a new table, view or schema is made with. A schema may be nameless; a table or view may not, since
-/// no server runs a CREATE statement without a name.
+/// The name that a new table, view or schema is made with, or that a column is renamed to. A schema may be nameless;
+/// a table, view or column may not, since no server runs a CREATE statement without its names.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 
 /// Refused with `PWStatusPaperMarginsTooLarge`, as a paper whose margins do not fit.
