@@ -166,6 +166,40 @@ TEST_F(View, HasItsConnectorsLoadedInTheOrderThatTheyWereSaved) {
     }
 }
 
+TEST_F(View, HasItsConnectorsFollowWhatItsTextReadsUnderTheModelsRules) {
+    const struct {
+        const char* change;
+        std::function<void(PWModel&)> make;
+    } cases[] = {
+        // The back quotes quote no name there.
+        {"another database", [](PWModel& m) { m.cmdSetDatabaseType(DatabaseTypeSQLServer); }},
+        {"names told apart by case", [](PWModel& m) { m.cmdSetModelCaseSensitivity(PWModelCaseSensitive); }},
+        // The text still names the schema by its former name.
+        {"the schema renamed", [](PWModel& m) { m.modelDBSchemaWithName("s")->cmdRename("r", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SmallDesign design(DatabaseTypeMySQL);
+        PWModel& model = design.model;
+        model.setModelCaseSensitivity(PWModelCaseInsensitive);
+        PWDiagram* diagram = nullptr;
+        model.createDiagram(&diagram, "d");
+        model.setActiveDiagram(diagram);
+        draw(*diagram, design.addTable("t", "s"), {100, 100});
+        draw(*diagram, design.addView("v", nullptr, "SELECT a FROM `s`.`T`"), {500, 100});
+        ASSERT_EQ(diagram->getRelations()->size(), 1U) << c.change;
+        model.resetHistory();
+
+        c.make(model);
+        EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
+        expectSavedAgainTheSame(model, c.change);
+        model.undo();
+        EXPECT_EQ(diagram->getRelations()->size(), 1U) << c.change;
+        expectSavedAgainTheSame(model, c.change);
+        model.redo();
+        EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
+    }
+}
+
 TEST_F(View, MovesWithItsReadersAndItsEmptiedSchemaInOneStep) {
     PWModelView* view = addView("v", "a", "SELECT a FROM t");
     const PWModelView* reader = addView("reader", nullptr, "SELECT a FROM a.v");
