@@ -422,7 +422,9 @@ public:
     bool isMultiSelecting() const { return false; }
     /// The image of the column being dragged, which enters and leaves this slot by itself. Not owned.
     PWDiagramDragField* getDragField() const { return m_dragField; }
-    void setDragField(PWDiagramDragField* dragField) { m_dragField = dragField; }
+    /// Takes null and an image made for this diagram, which leaves the slot as it goes; one made for another diagram
+    /// would stay behind it. Any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
+    void setDragField(PWDiagramDragField* dragField);
     /// Whether any object has an in-place editor open.
     bool isEditing() const;
 
