@@ -163,6 +163,10 @@ bool PWDiagram::reorderShapesFrom(int first, const Objects& order) {
     return m_contents->shapes.reorderFrom(first, order);
 }
 
+bool PWDiagram::reorderRelationsFrom(int first, const Objects& order) {
+    return m_contents->relations.reorderFrom(first, order);
+}
+
 void PWDiagram::loadDiagramObjectsToTree() {
     for (PWDiagramObject* object : m_contents->all()) {
         const bool isShape = listOfType(object->getObjectType()) == ListKind::Shapes;

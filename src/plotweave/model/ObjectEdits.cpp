@@ -11,6 +11,7 @@
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ObjectCommands.h"
 #include "plotweave/model/view/FormerName.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -63,6 +64,9 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
         if (failed(status)) return status;
     } else if (liesInSchema) {
         model.cmdUpdateModelViews(&object, former, steps.list());
+    } else if (object.getObjectType() == PWModelObjectTypeDBSchema) {
+        // A text that names the schema keeps its former name, which may now be another's, or nobody's.
+        cmdFollowAllViewTexts(model, steps.list());
     }
     steps.commit(commands);
     model.flushActiveDiagram();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/graphics/PWImages.h"
 #include "plotweave/graphics/PWPaper.h"
@@ -76,8 +77,13 @@ void PWModel::setModelLevel(PWModelLevel level) {
 
 PWStatus PWModel::setDatabaseType(DatabaseType type) {
     if (auto status = rules::ask(*this, rules::databaseType(type)); failed(status)) return status;
+    const int oldDialect = databaseTypeToParserServerType(m_databaseType);
     m_databaseType = type;
     m_index->forgetNumbering();
+    // A view reads what its text names as the model's database reads the text.
+    if (databaseTypeToParserServerType(type) != oldDialect) {
+        for (PWModelView* view : getModelViews()) view->parseSelectSQL(view->getSelectSQL());
+    }
     notifyDatabaseInfoChanged();
     return succeed();
 }
