@@ -16,9 +16,11 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -102,6 +104,9 @@ const Rule kRules[] = {
          view.set_name(pick(ok, "x", ""));
          view.set_selectsql("SELECT 1");
      }},
+    // The setter answers `PWStatusModelObjectAlreadyExist` and records no status.
+    {"table name given twice", PWStatusNameUsedByOtherObject, nullptr,
+     [](GModel& r, bool ok) { r.mutable_table(1)->set_name(pick(ok, "x", "t")); }},
     {"database type", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) { return w.model().cmdSetDatabaseType(pick(ok, DatabaseTypeMySQL, DatabaseType(999))); },
      [](GModel& r, bool ok) { r.set_databasetype(pick(ok, 1, 999)); }},
@@ -133,6 +138,8 @@ const Rule kRules[] = {
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
+    {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
@@ -162,6 +169,10 @@ const Rule kRules[] = {
     {"diagram name, repeated", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
      [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }},
+    {"diagram made with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
+    {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "Second")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
      [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }},
@@ -222,6 +233,10 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, -500)); }},
     {"box of a negative width", PWStatusObjectsOutsideDiagram, nullptr,
      [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
+    {"box beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }},
+    {"box of a width beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }},
 };
 
 /// The rules that a setter asks, or that a file can break.
@@ -271,14 +286,71 @@ TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
         ASSERT_EQ(world.model().save(record), PWStatusSuccess);
         rule.write(record, passing);
         SmallDesign reader;
+        reader.addTable("own");
         const PWStatus expected = passing ? PWStatusSuccess : rule.refusal;
         EXPECT_EQ(reader.model.load(record), expected) << (passing ? "passing" : "failing");
         EXPECT_EQ(reader.model.getLastStatus(), expected);
+        // A refused load leaves what it read before the refused object, and that is read whole again.
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model)) << (passing ? "passing" : "failing");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SetterRules, testing::ValuesIn(rulesWith(&Rule::set)), nameOfRule);
 INSTANTIATE_TEST_SUITE_P(Rules, FileRules, testing::ValuesIn(rulesWith(&Rule::write)), nameOfRule);
+
+/// What load repairs rather than refuses, as the hosts' guide lists it: the model reads the rest, and saves a file that
+/// loads to the same.
+TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
+    struct Repair {
+        const char* name;
+        void (*damage)(GModel&);
+        /// What the repaired model holds.
+        void (*expect)(PWModel&);
+    };
+    static const Repair kRepairs[] = {
+        {"box of a table that the file lacks", [](GModel& r) { boxOf(r).set_modeltablename("nowhere"); },
+         [](PWModel& m) {
+             GModel again;
+             m.save(again);
+             EXPECT_EQ(boxOf(again).modeltablename(), "u");
+         }},
+        {"relation of a table that the file lacks",
+         [](GModel& r) { r.mutable_relation(0)->set_sourcetablename("nowhere"); },
+         [](PWModel& m) { EXPECT_TRUE(m.getModelRelations().empty()); }},
+        {"relation without its source table", [](GModel& r) { r.mutable_relation(0)->clear_sourcetablename(); },
+         [](PWModel& m) { EXPECT_TRUE(m.getModelRelations().empty()); }},
+        {"index named as another",
+         [](GModel& r) {
+             GModelTable& table = *r.mutable_table(0);
+             GModelIndex& index = *table.add_index();
+             index.set_name("ix");
+             *table.add_index() = index;
+         },
+         [](PWModel& m) { EXPECT_STREQ(m.getModelTables().front()->modelIndexAtIndex(1)->getName(), "ix_copy_1"); }},
+        {"note of font size below 1",
+         [](GModel& r) {
+             GDiagramNote& note = *r.mutable_diagram(0)->add_shape()->mutable_note();
+             note.set_x(400), note.set_y(40), note.set_width(100), note.set_height(50), note.set_text("n");
+             note.set_fontsize(-1);
+         },
+         [](PWModel& m) {
+             const auto* note = static_cast<const PWDiagramNote*>(m.getDiagrams().front()->getShapes()->back());
+             EXPECT_EQ(note->getFontSize(), 14);
+         }},
+        {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); }, [](PWModel&) {}},
+    };
+    for (const Repair& repair : kRepairs) {
+        SCOPED_TRACE(repair.name);
+        World world;
+        GModel record;
+        ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+        repair.damage(record);
+        SmallDesign reader;
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        repair.expect(reader.model);
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
+    }
+}
 
 TEST(Rules, AnEmptySchemaNameLoads) {
     SmallDesign design;
