@@ -16,11 +16,9 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
-#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -138,8 +136,6 @@ const Rule kRules[] = {
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
-    {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
-     [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
@@ -173,6 +169,8 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "Second")); }, nullptr},
+    {"column given no name by its own rename", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
      [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }},
@@ -304,21 +302,17 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
     struct Repair {
         const char* name;
         void (*damage)(GModel&);
-        /// What the repaired model holds.
-        void (*expect)(PWModel&);
+        /// What the repaired model saves.
+        void (*expect)(const GModel&);
     };
     static const Repair kRepairs[] = {
         {"box of a table that the file lacks", [](GModel& r) { boxOf(r).set_modeltablename("nowhere"); },
-         [](PWModel& m) {
-             GModel again;
-             m.save(again);
-             EXPECT_EQ(boxOf(again).modeltablename(), "u");
-         }},
+         [](const GModel& r) { EXPECT_EQ(r.diagram(0).shape(0).table().modeltablename(), "u"); }},
         {"relation of a table that the file lacks",
          [](GModel& r) { r.mutable_relation(0)->set_sourcetablename("nowhere"); },
-         [](PWModel& m) { EXPECT_TRUE(m.getModelRelations().empty()); }},
+         [](const GModel& r) { EXPECT_EQ(r.relation_size(), 0); }},
         {"relation without its source table", [](GModel& r) { r.mutable_relation(0)->clear_sourcetablename(); },
-         [](PWModel& m) { EXPECT_TRUE(m.getModelRelations().empty()); }},
+         [](const GModel& r) { EXPECT_EQ(r.relation_size(), 0); }},
         {"index named as another",
          [](GModel& r) {
              GModelTable& table = *r.mutable_table(0);
@@ -326,18 +320,19 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
              index.set_name("ix");
              *table.add_index() = index;
          },
-         [](PWModel& m) { EXPECT_STREQ(m.getModelTables().front()->modelIndexAtIndex(1)->getName(), "ix_copy_1"); }},
+         [](const GModel& r) { EXPECT_EQ(r.table(0).index(1).name(), "ix_copy_1"); }},
         {"note of font size below 1",
          [](GModel& r) {
              GDiagramNote& note = *r.mutable_diagram(0)->add_shape()->mutable_note();
              note.set_x(400), note.set_y(40), note.set_width(100), note.set_height(50), note.set_text("n");
              note.set_fontsize(-1);
          },
-         [](PWModel& m) {
-             const auto* note = static_cast<const PWDiagramNote*>(m.getDiagrams().front()->getShapes()->back());
-             EXPECT_EQ(note->getFontSize(), 14);
+         [](const GModel& r) {
+             const auto& shapes = r.diagram(0).shape();
+             EXPECT_EQ(shapes[shapes.size() - 1].note().fontsize(), 14);
          }},
-        {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); }, [](PWModel&) {}},
+        {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); },
+         [](const GModel& r) { EXPECT_FALSE(r.diagram(0).has_zoomratio()); }},
     };
     for (const Repair& repair : kRepairs) {
         SCOPED_TRACE(repair.name);
@@ -347,7 +342,9 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
         repair.damage(record);
         SmallDesign reader;
         ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
-        repair.expect(reader.model);
+        GModel repaired;
+        ASSERT_EQ(reader.model.save(repaired), PWStatusSuccess);
+        repair.expect(repaired);
         EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
     }
 }
