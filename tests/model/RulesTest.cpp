@@ -15,7 +15,9 @@
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -34,7 +36,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// Two tables joined by a relation, drawn on a diagram with a figure.
+/// Two tables joined by a relation, drawn on a diagram with a figure, an arrow and a note.
 struct World {
     World() {
         t = design.addTable("t");
@@ -43,6 +45,9 @@ struct World {
         diagram = drawAll(design.model);
         design.model.createDiagram(&second, "Second");
         diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
+        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
+        diagram->cmdCreateDiagramArrow(&arrow, &points);
+        diagram->createDiagramNote(&note, {400, 40}, "Note");
         connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
         design.model.resetHistory();
     }
@@ -57,6 +62,8 @@ struct World {
     PWDiagram* diagram = nullptr;
     PWDiagram* second = nullptr;
     PWDiagramShape* figure = nullptr;
+    PWDiagramArrow* arrow = nullptr;
+    PWDiagramNote* note = nullptr;
     PWDiagramRelationBase* connector = nullptr;
 };
 
@@ -177,6 +184,52 @@ const Rule kRules[] = {
              pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
      [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }},
+    {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
+     },
+     nullptr},
+    {"colour of the selected objects", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdSetSelectedObjectsColor(pick(ok, PWMakeColor(0, 1, 0, 1), PWMakeColor(0, kNaN, 0, 1)));
+     },
+     nullptr},
+    {"border colour", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.figure->cmdSetShapeBorderColor(pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 300, 1)));
+     },
+     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }},
+    {"border colour of the selected shapes", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdSetSelectedShapesBorderColor(
+             pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 1, kInfinity)));
+     },
+     nullptr},
+    {"font colour", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.note->cmdSetFontColor(pick(ok, PWMakeColor(1, 0, 0, 1), PWMakeColor(1, 0, 0, -1)));
+     },
+     nullptr},
+    {"dash style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetLineDashStyle(pick(ok, PWLineDashStyleDash, PWLineDashStyle(77))); },
+     nullptr},
+    {"cap style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetLineCapStyle(pick(ok, PWLineCapStyleRound, PWLineCapStyle(3))); },
+     nullptr},
+    {"join style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.arrow->cmdSetLineJoinStyle(pick(ok, PWLineJoinStyleBevel, PWLineJoinStyle(99)));
+     },
+     nullptr},
+    {"arrow head", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetBeginArrowStyle(pick(ok, PWArrowStyleOval, PWArrowStyle(6))); },
+     nullptr},
+    {"note style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
+    {"text alignment", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
     {"figure kind", PWStatusDiagramObjectNotExist,
      [](World& w, bool ok) {
          PWDiagramShape* shape = nullptr;
@@ -289,6 +342,29 @@ TEST(Rules, AnEmptySchemaNameLoads) {
     ASSERT_EQ(design.model.save(record), PWStatusSuccess);
     SmallDesign reader;
     EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+}
+
+TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
+    for (std::vector<_PWPoint> points :
+         {std::vector<_PWPoint>{{8592, 40}, {8592, 40}}, std::vector<_PWPoint>{{40, 1 << 30}, {11, 1375}}}) {
+        for (const bool arrow : {false, true}) {
+            World world;
+            PWDiagramLine* line = nullptr;
+            PWDiagramArrow* made = nullptr;
+            ASSERT_EQ(arrow ? world.diagram->cmdCreateDiagramArrow(&made, &points)
+                            : world.diagram->cmdCreateDiagramLine(&line, &points),
+                      PWStatusSuccess);
+            if (arrow) line = made;
+            const _PWSize sheet = world.diagram->getRealSheetSize();
+            for (const _PWPoint vertex : *line->getVertices()) {
+                EXPECT_TRUE(vertex.x <= sheet.width && vertex.y <= sheet.height);
+            }
+            GModel record;
+            ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+            SmallDesign reader;
+            EXPECT_EQ(reader.model.load(record), PWStatusSuccess) << (arrow ? "arrow" : "line");
+        }
+    }
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
