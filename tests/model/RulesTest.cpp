@@ -18,9 +18,12 @@
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -42,6 +45,7 @@ struct World {
         t = design.addTable("t");
         u = design.addTable("u");
         design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
+        t->cmdCreateModelRule(&rule, "r", nullptr);
         diagram = drawAll(design.model);
         design.model.createDiagram(&second, "Second");
         diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
@@ -59,6 +63,7 @@ struct World {
     PWModelTable* t = nullptr;
     PWModelTable* u = nullptr;
     PWModelRelation* relation = nullptr;
+    PWModelRule* rule = nullptr;
     PWDiagram* diagram = nullptr;
     PWDiagram* second = nullptr;
     PWDiagramShape* figure = nullptr;
@@ -92,6 +97,14 @@ Value pick(bool passing, Value good, Value bad) {
     return passing ? good : bad;
 }
 
+/// The last status after a plain setter that answers none.
+template <class Set>
+PWStatus statusAfter(PWModel& model, Set set) {
+    model.succeed();
+    set();
+    return model.getLastStatus();
+}
+
 const Rule kRules[] = {
     {"table name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) {
@@ -118,6 +131,25 @@ const Rule kRules[] = {
     {"model level", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) { return w.model().cmdSetModelLevel(pick(ok, PWModelLevelLogical, PWModelLevel(7))); },
      [](GModel& r, bool ok) { r.set_modellevel(pick(ok, 1, 7)); }},
+    {"model level, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(),
+                            [&] { w.model().setModelLevel(pick(ok, PWModelLevelLogical, PWModelLevel(-1))); });
+     },
+     nullptr},
+    {"case sensitivity, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.model().setModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(77)));
+         });
+     },
+     nullptr},
+    {"paper orientation", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper("A4", 0.5, 0.5, 0.5, 0.5, pick(ok, PWPaperOrientationLandscape, PWPaperOrientation(77)));
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
@@ -134,12 +166,22 @@ const Rule kRules[] = {
     {"column length, none given", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }},
+    {"column length, plain setter", PWStatusModelFieldError,
+     [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setLength(pick(ok, 20, INT_MIN)); }); },
+     nullptr},
+    {"column decimal, plain setter", PWStatusModelFieldError,
+     [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setDecimal(pick(ok, 3, 1001)); }); },
+     nullptr},
     {"column decimal, negative", PWStatusModelFieldError,
-     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, -1)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, -1)); }},
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -84, -85)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1, INT_MIN)); }},
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
+    {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
+    {"rule renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.rule->cmdRename(pick(ok, "s", ""), nullptr); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
@@ -365,6 +407,26 @@ TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
             EXPECT_EQ(reader.model.load(record), PWStatusSuccess) << (arrow ? "arrow" : "line");
         }
     }
+}
+
+TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
+    PWPaper paper("A4");
+    EXPECT_EQ(paper.setPaperOrientation(PWPaperOrientation(77)), PWStatusPaperMarginsTooLarge);
+    EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationPortrait);
+    EXPECT_EQ(paper.setPaperOrientation(PWPaperOrientationLandscape), PWStatusSuccess);
+    EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
+}
+
+TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
+    World world;
+    PWModelTrigger* trigger = nullptr;
+    ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
+    PWModelRule* rule = nullptr;
+    ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
+    GModel record;
+    ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+    SmallDesign reader;
+    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
