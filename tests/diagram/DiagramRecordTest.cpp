@@ -423,5 +423,21 @@ TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     }
 }
 
+TEST_F(DiagramRecordTest, AChangeOfNotationLeavesTheConnectorEndsWhereLoadReadsThem) {
+    // The sides of a table box lie a pixel further out in some notations than in others; the view box's do not move.
+    for (int from = PWDiagramNotationDefault; from <= PWDiagramNotationClassic; ++from) {
+        diagram->setDiagramNotation(PWDiagramNotation(from));
+        for (PWDiagramObject* each : *diagram->getRelations())
+            static_cast<PWDiagramRelationBase*>(each)->initVertices();
+        for (int to = PWDiagramNotationDefault; to <= PWDiagramNotationClassic; ++to) {
+            if (to == from) continue;
+            expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotation(to)); });
+            const auto [saved, reloaded] = savedAndReloaded(*model);
+            EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString()) << from << " to " << to;
+            model->undo();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plotweave::test

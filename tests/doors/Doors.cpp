@@ -520,7 +520,8 @@ std::unique_ptr<PWModelTrigger> definitionNaming(const Objects& mine, const Obje
 template <>
 std::unique_ptr<PWModelRelation> definitionNaming(const Objects& mine, const Objects& s) {
     std::unique_ptr<PWModelRelation> definition(mine.relation->copy());
-    definition->setSourceFields({s.column});
+    // The plain setters refuse the column too; the list itself is the caller's to change.
+    *definition->getSourceFields() = {s.column};
     return definition;
 }
 

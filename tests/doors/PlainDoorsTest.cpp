@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -73,6 +75,36 @@ PWStatus setRelationNaming(Doors& d, const Objects& s) {
     return d.mine.relation->setModelRelation(definition.get(), structural);
 }
 
+/// This model's relation's attributes with the stranger's column at one end, handed to `setAttributes`.
+PWStatus setAttributesNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    RelationAttributes attributes = d.mine.relation->attributes();
+    (sourceEnd ? attributes.sourceFields : attributes.targetFields) = {s.column};
+    return recorded(d, [&] { d.mine.relation->setAttributes(attributes); });
+}
+
+/// What `hand` records on this model's relation with its source end set aside, which is put back after it.
+template <class Hand>
+PWStatus withoutSourceTable(Doors& d, Hand hand) {
+    d.mine.relation->setSourceTable(nullptr);
+    const PWStatus status = recorded(d, hand);
+    d.mine.relation->setSourceTable(d.mine.table);
+    return status;
+}
+
+/// This model's connector with one end handed the stranger's table box: none, one on the other model's diagram, one
+/// that a step took off, one never added. Neither end may change.
+PWStatus setBoxNaming(Doors& d, const Objects& s, bool sourceEnd) {
+    PWDiagramRelation* connector = d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation);
+    PWDiagramTable* box =
+        &s == &d.theirs ? d.theirs.diagram->findDiagramTableByModelTable(d.theirs.table) : s.figures.box;
+    const auto ends = [&] { return std::pair(connector->getSourceDTable(), connector->getTargetDTable()); };
+    const auto before = ends();
+    const PWStatus status =
+        recorded(d, [&] { sourceEnd ? connector->setSourceDTable(box) : connector->setTargetDTable(box); });
+    EXPECT_EQ(ends(), before);
+    return status;
+}
+
 /// Binds an output of `own`, as `bind` does it, to the stranger's diagram; nothing may be written.
 template <class Output, class Bind>
 PWStatus bindOutput(Doors& d, Bind bind) {
@@ -99,6 +131,9 @@ const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::Taken
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
 /// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
 const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
+/// What a plain setter of the relation's target columns refuses: the column that a step took out of the target table
+/// is still the table's, as undo and redo put it back.
+const std::vector<Stranger> kNotOfTarget = {Stranger::Foreign, Stranger::NeverAdded};
 constexpr bool kItself = false;
 constexpr FormerName kFormer = {"t", "", false};
 constexpr const char* kUpdateReferences =
@@ -199,6 +234,27 @@ const std::vector<Door> kPlainDoors = {
     {"PWModelRelation::setTargetTable", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
      kForeignOnly},
+    // The plain setters of a relation's columns; an end of no table takes only its model's.
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
+     true, kHeldElsewhere},
+    {"PWModelRelation::setTargetFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
+     true, kNotOfTarget},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
+    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfTarget},
+    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
+     },
+     true, kForeignOnly},
+    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
+     },
+     true, kForeignOnly},
     {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
@@ -207,6 +263,12 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, d.mine.table, s.table, false, nullptr);
      }},
+
+    // The plain setters of a connector's boxes.
+    {"PWDiagramRelationBase::setSourceDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/true); }},
+    {"PWDiagramRelationBase::setTargetDTable", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/false); }},
 
     // The plain moves between schemas. No schema is a place too.
     {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,
@@ -274,6 +336,22 @@ TEST(PlainDoors, AChildLetGoByItsTableJoinsNoOther) {
     ASSERT_EQ(orders->removeModelIndex(index), PWStatusSuccess);
     EXPECT_EQ(customer->addModelIndex(index), PWStatusModelIndexNotExist);
     EXPECT_EQ(orders->insertModelIndex(index, 0), PWStatusSuccess);
+}
+
+/// A column list with a null entry, which the plain setters take, is a state that undo puts back.
+TEST(PlainDoors, UndoPutsBackARelationWhoseColumnsHoldANullEntry) {
+    Doors d;
+    PWModelRelation& relation = *d.mine.relation;
+    const std::vector<PWModelField*> columns = *relation.getSourceFields();
+    relation.setSourceFields({nullptr});
+    ASSERT_EQ(relation.getSourceFields()->size(), 1U);
+    const std::unique_ptr<PWModelRelation> definition(relation.copy());
+    definition->setSourceFields(columns);
+    ASSERT_EQ(relation.cmdSetModelRelation(definition.get()), PWStatusSuccess);
+    d.own->undo();
+    EXPECT_EQ(*relation.getSourceFields(), std::vector<PWModelField*>{nullptr});
+    d.own->redo();
+    EXPECT_EQ(*relation.getSourceFields(), columns);
 }
 
 /// A refused binding leaves the one before it: the file of that diagram is still written.

@@ -74,7 +74,6 @@ RandomEditor::Draws draws() {
 
 /// Edits after which the file does not load as it was saved, until they are mended.
 const std::set<std::string> kAwaitingMends = {
-    "cmdSetDiagramNotation Classic",   // a connector's end moves by a pixel on each load
     "cmdDeleteModelDBSchema",          // its tables keep it, and are saved in a schema that the file lacks
     "cmdDeleteModelField keeping",     // the entries that keep the column name one that the file lacks
     "cmdCreateModelRelation unnamed",  // loading finds no relation for its connector, which goes

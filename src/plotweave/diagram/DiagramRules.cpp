@@ -80,9 +80,8 @@ PWStatus drawingStyle(std::uint32_t style, std::uint32_t last) {
 }
 
 PWStatus figureKind(std::int32_t kind) {
-    const bool holds = within<std::int32_t>(kind, PWDiagramShapeTypeRectangle, PWDiagramShapeTypeMobile) &&
-                       kind != PWDiagramShapeTypeLine && kind != PWDiagramShapeTypeArrow;
-    return allowIf(holds, PWStatusDiagramObjectNotExist);
+    return allowIf(within<std::int32_t>(kind, PWDiagramShapeTypeRectangle, PWDiagramShapeTypeMobile),
+                   PWStatusDiagramObjectNotExist);
 }
 
 PWStatus newVertex(int index, int lines) {

@@ -42,7 +42,8 @@ PWStatus storedFrame(_PWRect frame);
 /// alignment): one of those from 0 to `last`.
 PWStatus drawingStyle(std::uint32_t style, std::uint32_t last);
 
-/// A figure: any shape but a line or an arrow, which are made from their points.
+/// A kind of shape that the tools name. A line or an arrow is made from its points, so that a figure of either kind
+/// is no refusal but makes nothing.
 PWStatus figureKind(std::int32_t kind);
 /// A vertex that can be put in before the end of line `index` of `lines`, or one that can be taken out: neither end.
 PWStatus newVertex(int index, int lines);

@@ -8,6 +8,7 @@
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/graphics/PWText.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -156,7 +157,14 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
     setDiagramNotation(notation);
-    return record<CMDSetDiagramNotation>(m_model, commands, this, notation, oldNotation);
+    CommandCollector steps(m_model);
+    steps.add<CMDSetDiagramNotation>(this, notation, oldNotation);
+    // The sides of a table box move with the notation, and the ends of its connectors with them, in the same step.
+    for (PWDiagramObject* object : *getRelations()) {
+        if (PWDiagramRelationBase* connector = asConnector(object)) connector->followBoxSides(steps.list());
+    }
+    flushDirtyRect();
+    return steps.list()->size() == 1 ? steps.commitEach(commands) : steps.commit(commands, this);
 }
 
 PWStatus PWDiagram::cmdSetBlackWhite(bool blackWhite) {

@@ -133,6 +133,17 @@ void PWDiagramRelationBase::followSheet() {
     invalidateSurface();
 }
 
+void PWDiagramRelationBase::followBoxSides(CMDList* commands) {
+    if (numberOfLines() == 0) return;
+    saveOriginalVertices();
+    invalidateSurface();
+    m_sourcePlug->followBox();
+    m_targetPlug->followBox();
+    invalidateSurface();
+    if (m_vertices != m_originalVertices) registerCmdChangeVertices(commands);
+    clearOriginalVertices();
+}
+
 void PWDiagramRelationBase::followDraggedBoxes() {
     if (!m_sourceBox || !m_targetBox || (!isMoving(*m_sourceBox) && !isMoving(*m_targetBox))) return;
     saveOriginalVertices();

@@ -112,13 +112,20 @@ void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
 }
 
 void PWDiagramCardinalPlug::followSheet() {
+    followLine(kRingTolerance);
+}
+
+void PWDiagramCardinalPlug::followBox() {
+    // Loading pulls an end that lies a pixel off onto the line, so the end must already be there.
+    followLine(0);
+}
+
+void PWDiagramCardinalPlug::followLine(int slack) {
     if (m_direction == PWDirectionNone) return;
     _PWPoint end = endVertex();
     const int line = ring::lineOf(boxRect(), m_direction, getDiagram()->getRealSheetSize());
-    // An end that is still taken for a point on its side stays where it is.
-    if (std::abs(ring::across(end, m_direction) - line) <= kRingTolerance) return;
+    if (std::abs(ring::across(end, m_direction) - line) <= slack) return;
     ring::across(end, m_direction) = line;
-    // The connector's name stays where it is: the end did not move on its box.
     PWDiagramLinkedName* name = m_isSource ? m_connector->getLinkedName() : nullptr;
     const std::optional<_PWRect> nameFrame = name ? std::optional(name->getRect()) : std::nullopt;
     placeEnd(end);

@@ -25,8 +25,12 @@ public:
     /// Moves the end vertex, and the frame with it, leaving the repaint to the connector, whose repaint rectangle holds
     /// the plug's: call it between two `invalidateSurface` of the connector.
     void placeEnd(_PWPoint end);
-    /// Puts the end back on the line of its side, which the sheet holds, after the sheet changed size.
+    /// Puts the end back on the line of its side, which the sheet holds, after the sheet changed size. An end that is
+    /// still taken for a point on the side stays where it is.
     void followSheet();
+    /// Puts the end exactly on the line of its side, after the side moved while the box stood still: the sides of a
+    /// table box depend on the notation.
+    void followBox();
     /// The inner rectangle of the box at this end.
     _PWRect boxRect() const;
     void saveOriginalPointingDirection() { m_originalDirection = m_direction; }
@@ -61,6 +65,9 @@ private:
     /// Puts the frame at the end vertex, and the linked name of a source plug along with it; `connectorRepaints` leaves
     /// out the repaint of the new frame.
     void followEnd(bool connectorRepaints);
+    /// Moves the end across its side onto the side's line, unless it lies no more than `slack` from it. The linked name
+    /// stays where it is: the end did not move along the box.
+    void followLine(int slack);
     _PWRect handleRect() const;
     int endIndex() const;
     _PWPoint& endVertex() const;

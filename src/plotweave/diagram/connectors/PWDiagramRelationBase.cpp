@@ -14,6 +14,7 @@
 #include "plotweave/diagram/connectors/Ring.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/Cairo.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -60,11 +61,13 @@ PWDiagramRelationBase::PWDiagramRelationBase(PWDiagram* diagram, PWDiagramTableB
 PWDiagramRelationBase::~PWDiagramRelationBase() = default;
 
 void PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase* box) {
+    if (failed(requireOwn(*getDiagram(), box))) return;
     m_sourceBox = box;
     getDiagram()->connectorBoxesDidChange(this);
 }
 
 void PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase* box) {
+    if (failed(requireOwn(*getDiagram(), box))) return;
     m_targetBox = box;
     getDiagram()->connectorBoxesDidChange(this);
 }

@@ -44,7 +44,8 @@ public:
 
     ~PWDiagramRelationBase() override;
 
-    /// Replacing a box does not route the connector again.
+    /// Replacing a box does not route the connector again. The two setters take only a box in the connector's diagram's
+    /// lists; null or any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
     PWDiagramTableBase* getSourceDTable() const { return m_sourceBox; }
     void setSourceDTable(PWDiagramTableBase* box);
     PWDiagramTableBase* getTargetDTable() const { return m_targetBox; }
@@ -112,6 +113,9 @@ public:
     void updateVerticeOnTableResize(PWDiagramTableBase* box);
     /// Keeps the ends on the lines of their sides, which the sheet holds, when the sheet changes size.
     void followSheet();
+    /// Puts the ends exactly on the lines of their sides after the sides of a box moved while the box stood still, as a
+    /// change of notation moves those of a table box, and records the change, if there is one.
+    void followBoxSides(CMDList* commands);
     /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
     /// the connector, its boxes and its name are reset does not matter.
     PWStatus resetActions() override;

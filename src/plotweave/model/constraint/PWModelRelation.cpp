@@ -36,6 +36,16 @@ PWStatus requireEnds(const PWModelRelation& definition, Require require) {
     return PWStatusSuccess;
 }
 
+/// What an end of `relation` may list: null entries, which save and the scripts answer for, and the columns made for
+/// its table, or for the relation's model where the end has no table. Otherwise the refusal, recorded.
+PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* table, const Fields& fields) {
+    return requireOfEachColumn(fields, [&](const PWModelField* field) {
+        if (!field) return PWStatusSuccess;
+        if (!table) return requireOwnReference(relation, field, PWModelObjectTypeField);
+        return isColumnOf(table, field) ? PWStatusSuccess : refuse(relation, missingStatus(PWModelObjectTypeField));
+    });
+}
+
 bool isKeyField(const PWModelField* field) {
     return field && field->getPrimaryKey() >= 0;
 }
@@ -86,11 +96,24 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
 }
 
 void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field) {
-    if (plotweave::isEntryColumn(table, field)) {
+    // An end of no table has no list to take its columns from, and takes those of its model.
+    if (table ? isEntryColumn(table, field) : field && field->getModel() == getModel()) {
         fields.push_back(field);
     } else {
         fail(PWStatusModelFieldNotExist);
     }
+}
+
+void PWModelRelation::setFields(const PWModelTable* table, Fields& fields, Fields& from) {
+    if (succeeded(requireEndColumns(*this, table, from))) fields = std::move(from);
+}
+
+void PWModelRelation::setAttributes(RelationAttributes attributes) {
+    if (failed(requireEndColumns(*this, m_sourceTable, attributes.sourceFields)) ||
+        failed(requireEndColumns(*this, m_targetTable, attributes.targetFields))) {
+        return;
+    }
+    m_attributes = std::move(attributes);
 }
 
 void PWModelRelation::nameDidChange() {
@@ -171,7 +194,7 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     if (source == this) return succeed();
     const auto ofModel = [this](const PWModelTable* table, const Fields& fields) {
         const PWStatus status = requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true);
-        return failed(status) ? status : requireColumnsOf(*this, table, fields);
+        return failed(status) ? status : requireEndColumns(*this, table, fields);
     };
     if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
 

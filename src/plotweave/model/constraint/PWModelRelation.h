@@ -58,18 +58,27 @@ public:
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
 
     const plotweave::RelationAttributes& attributes() const { return m_attributes; }
-    void setAttributes(plotweave::RelationAttributes attributes) { m_attributes = std::move(attributes); }
+    /// Refuses as `setSourceFields` does, for either end, before it changes anything.
+    void setAttributes(plotweave::RelationAttributes attributes);
 
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
-    void setSourceFields(std::vector<PWModelField*> fields) { m_attributes.sourceFields = std::move(fields); }
-    /// These two refuse, and record, a column that is not in the list of the source or the target table.
+    /// These two take null entries, which `save` and the scripts answer for, and columns made for the source or the
+    /// target table (for an end of no table, columns made for the relation's model), whether or not the table still
+    /// lists them. Any other changes nothing, and `PWStatusModelFieldNotExist` is recorded.
+    void setSourceFields(std::vector<PWModelField*> fields) {
+        setFields(m_sourceTable, m_attributes.sourceFields, fields);
+    }
+    /// These two refuse, and record, a column that is not in the list of the source or the target table, or for an end
+    /// of no table one not made for the relation's model.
     void addSourceField(PWModelField* field) { addField(m_sourceTable, m_attributes.sourceFields, field); }
     void delSourceField(const PWModelField* field) { std::erase(m_attributes.sourceFields, field); }
 
     std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
     const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
-    void setTargetFields(std::vector<PWModelField*> fields) { m_attributes.targetFields = std::move(fields); }
+    void setTargetFields(std::vector<PWModelField*> fields) {
+        setFields(m_targetTable, m_attributes.targetFields, fields);
+    }
     void addTargetField(PWModelField* field) { addField(m_targetTable, m_attributes.targetFields, field); }
     void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
 
@@ -109,7 +118,7 @@ public:
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
     /// is not used. A source with another model's table is refused with `PWStatusModelTableNotExist`, and one
-    /// with a column that is not of its table with `PWStatusModelFieldNotExist`, before anything changes.
+    /// with a column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".
@@ -153,6 +162,7 @@ public:
 
 private:
     void addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field);
+    void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
     void setTables(PWModelTable* source, PWModelTable* target);
