@@ -121,9 +121,9 @@ TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
         {"no columns", [](Sample& s) { s.key->setAttributes({}); }, kColumns, true},
         {"two target columns for one", [](Sample& s) { s.key->addTargetField(s.p->modelFieldWithName("b")); }, kColumns,
          true},
-        {"a source column deleted", [](Sample& s) { s.t->cmdDeleteModelField(s.a, false); }, kColumns},
-        {"a target column deleted", [](Sample& s) { s.p->cmdDeleteModelField(s.p->modelFieldWithName("a"), false); },
-         kColumns},
+        // A deletion takes the column out of the key too; a plain removal leaves the key naming it.
+        {"a source column deleted", [](Sample& s) { s.t->retireModelField(s.a); }, kColumns},
+        {"a target column deleted", [](Sample& s) { s.p->retireModelField(s.p->modelFieldWithName("a")); }, kColumns},
     };
     for (const Target& target : {kPostgreSQL, kMySQL, kSQLite, kOracle, kSQLServer}) {
         for (const auto& c : cases) {
@@ -190,7 +190,7 @@ TEST(ConstraintSQL, AUniqueOrExclusionThatCannotBeWrittenFailsNamingItselfAndWri
         const char* what;
         Sample::Change damage;
     } cases[] = {
-        {"its column deleted", [](Sample& s) { s.t->cmdDeleteModelField(s.a, false); }},
+        {"its column deleted", [](Sample& s) { s.t->retireModelField(s.a); }},
         {"no columns",
          [](Sample& s) {
              s.unique->clearModelUniqueFields();

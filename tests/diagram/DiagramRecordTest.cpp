@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
+
+#include <google/protobuf/util/message_differencer.h>
 
 #include "DrawnDesign.h"
 #include "plotweave/base/PWHash.h"
@@ -435,6 +438,59 @@ TEST_F(DiagramRecordTest, AChangeOfNotationLeavesTheConnectorEndsWhereLoadReadsT
             const auto [saved, reloaded] = savedAndReloaded(*model);
             EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString()) << from << " to " << to;
             model->undo();
+        }
+    }
+}
+
+/// The drawn design on a diagram of the notation, at the level, with every connector end placed afresh on its side.
+std::unique_ptr<PWModel> drawnAt(PWModelLevel level, PWDiagramNotation notation) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    buildDesign(*model);
+    PWDiagram* diagram = drawAll(*model);
+    diagram->setDiagramNotation(notation);
+    model->cmdSetModelLevel(level);
+    for (PWDiagramObject* each : *diagram->getRelations()) static_cast<PWDiagramRelationBase*>(each)->initVertices();
+    return model;
+}
+
+/// Empty when the model's file loads into a new model that saves the same bytes, and else how the two files differ.
+std::string reloadFault(PWModel& model) {
+    const auto [saved, reloaded] = savedAndReloaded(model);
+    if (saved.SerializeAsString() == reloaded.SerializeAsString()) return {};
+    std::string difference;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&difference);
+    differencer.Compare(saved, reloaded);
+    return difference;
+}
+
+TEST(LevelChange, SavesAFileThatLoadsToTheSameBytesInPlaceAndThroughACopy) {
+    // A table box of a conceptual model draws in the Simple notation whatever its diagram's, so its sides move with
+    // the level where the diagram's notation puts them elsewhere; and the conversion leaves the keys without a name.
+    for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {
+        for (int from = PWModelLevelConceptual; from <= PWModelLevelPhysical; ++from) {
+            for (int to = PWModelLevelConceptual; to <= PWModelLevelPhysical; ++to) {
+                if (to == from) continue;
+                SCOPED_TRACE(testing::Message() << "notation " << notation << ", level " << from << " to " << to);
+                const auto model = drawnAt(PWModelLevel(from), PWDiagramNotation(notation));
+                ASSERT_EQ(reloadFault(*model), "");
+
+                // Through a copy, as the host converts: the source stays as it was.
+                const std::string source = snapshot(*model);
+                auto copy = makeModel(DatabaseTypeGeneric);
+                ASSERT_EQ(model->saveLoadToModel(copy.get(), PWModelLevel(to), DatabaseTypePostgreSQL,
+                                                 ServerEditionOrdinary, version(15)),
+                          PWStatusSuccess);
+                EXPECT_EQ(reloadFault(*copy), "") << "through a copy";
+                EXPECT_EQ(snapshot(*model), source);
+
+                // In place: no step leads back across it, so undo leaves it as it is.
+                model->cmdSetModelLevel(PWModelLevel(to));
+                EXPECT_EQ(reloadFault(*model), "") << "in place";
+                const std::string converted = snapshot(*model);
+                model->undo();
+                EXPECT_EQ(snapshot(*model), converted);
+            }
         }
     }
 }

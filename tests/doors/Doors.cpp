@@ -488,32 +488,46 @@ std::unique_ptr<PWModelPrimaryKey> definitionNaming(const Objects&, const Object
     return definition;
 }
 
+namespace {
+
+/// A definition named like `mine`'s object but made for the table of the stranger's column, which its entries may name.
+template <class Object>
+std::unique_ptr<Object> definitionForTableOf(const Object& mine, const Objects& s) {
+    return std::make_unique<Object>(mine.getModel(), mine.nameText(), s.column->getModelTable());
+}
+
+/// A column that the stranger's table lists: its own column may be one that a step took out.
+PWModelField* listedColumnOf(const Objects& s) {
+    return s.column->getModelTable()->modelFieldAtIndex(0);
+}
+
+}  // namespace
+
 template <>
 std::unique_ptr<PWModelIndex> definitionNaming(const Objects& mine, const Objects& s) {
-    std::unique_ptr<PWModelIndex> definition(mine.index->copy());
-    definition->addModelIndexField(mine.column)->setField(s.column);
+    auto definition = definitionForTableOf(*mine.index, s);
+    definition->addModelIndexField(listedColumnOf(s))->setField(s.column);
     return definition;
 }
 
 template <>
 std::unique_ptr<PWModelUnique> definitionNaming(const Objects& mine, const Objects& s) {
-    std::unique_ptr<PWModelUnique> definition(mine.unique->copy());
-    PWModelField* own = mine.unique->getModelTable()->modelFieldAtIndex(0);
-    definition->addModelUniqueField(own, PWModelFieldOrderNone, "")->setField(s.column);
+    auto definition = definitionForTableOf(*mine.unique, s);
+    definition->addModelUniqueField(listedColumnOf(s), PWModelFieldOrderNone, "")->setField(s.column);
     return definition;
 }
 
 template <>
 std::unique_ptr<PWModelExclude> definitionNaming(const Objects& mine, const Objects& s) {
-    std::unique_ptr<PWModelExclude> definition(mine.exclude->copy());
-    definition->addModelExcludeElement(mine.column, "=")->setField(s.column);
+    auto definition = definitionForTableOf(*mine.exclude, s);
+    definition->addModelExcludeElement(listedColumnOf(s), "=")->setField(s.column);
     return definition;
 }
 
 template <>
 std::unique_ptr<PWModelTrigger> definitionNaming(const Objects& mine, const Objects& s) {
-    std::unique_ptr<PWModelTrigger> definition(mine.trigger->copy());
-    definition->addModelTriggerField(mine.trigger->getModelTable()->modelFieldAtIndex(0))->setField(s.column);
+    auto definition = definitionForTableOf(*mine.trigger, s);
+    definition->addModelTriggerField(listedColumnOf(s))->setField(s.column);
     return definition;
 }
 

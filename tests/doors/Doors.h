@@ -165,9 +165,9 @@ std::vector<Declaration> publicDoors(const char* folder);
 std::vector<std::string> missingRows(const char* folder);
 
 /// A working copy of `mine`'s key, index, unique, exclude, trigger or relation whose entries name `stranger`'s column,
-/// as a definition handed to its set-all. The plain builders and setters refuse that column, so it is put into an entry
-/// made for one of the table's own. A key takes only its table's columns, so one that names the stranger's is the key
-/// of the stranger's table (see `kKeyColumns`).
+/// as a definition handed to its set-all. The plain builders and setters take only their own table's columns, so the
+/// definition is one of the stranger's table, or for a key that table's key (see `kKeyColumns`); the relation's is
+/// written into its list.
 template <class Object>
 std::unique_ptr<Object> definitionNaming(const Objects& mine, const Objects& stranger);
 template <>

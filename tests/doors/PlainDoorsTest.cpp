@@ -12,8 +12,11 @@
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -21,6 +24,7 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/FormerName.h"
@@ -91,17 +95,65 @@ PWStatus withoutSourceTable(Doors& d, Hand hand) {
     return status;
 }
 
-/// This model's connector with one end handed the stranger's table box: none, one on the other model's diagram, one
-/// that a step took off, one never added. Neither end may change.
+/// The connector of the model's relation on its active diagram.
+PWDiagramRelation* connectorOf(const Objects& objects) {
+    return objects.diagram->findDiagramRelationByModelRelation(objects.relation);
+}
+
+/// The stranger's table box: none, one on the other model's diagram, one that a step took off, one never added.
+PWDiagramTable* boxOf(Doors& d, const Objects& s) {
+    return &s == &d.theirs ? d.theirs.diagram->findDiagramTableByModelTable(d.theirs.table) : s.figures.box;
+}
+
+/// This model's connector with one end handed the stranger's table box. Neither end may change.
 PWStatus setBoxNaming(Doors& d, const Objects& s, bool sourceEnd) {
-    PWDiagramRelation* connector = d.mine.diagram->findDiagramRelationByModelRelation(d.mine.relation);
-    PWDiagramTable* box =
-        &s == &d.theirs ? d.theirs.diagram->findDiagramTableByModelTable(d.theirs.table) : s.figures.box;
+    PWDiagramRelation* connector = connectorOf(d.mine);
+    PWDiagramTable* box = boxOf(d, s);
     const auto ends = [&] { return std::pair(connector->getSourceDTable(), connector->getTargetDTable()); };
     const auto before = ends();
     const PWStatus status =
         recorded(d, [&] { sourceEnd ? connector->setSourceDTable(box) : connector->setTargetDTable(box); });
     EXPECT_EQ(ends(), before);
+    return status;
+}
+
+/// This model's connector handed the stranger's linked name: that of another model's connector, of one that a step took
+/// off, of one never added. The connector keeps its own.
+PWStatus setLinkedNameNaming(Doors& d, const Objects& s) {
+    PWDiagramRelation* connector = connectorOf(d.mine);
+    PWDiagramLinkedName* const before = connector->getLinkedName();
+    PWDiagramLinkedName* name = &s == &d.theirs ? connectorOf(d.theirs)->getLinkedName() : s.figures.linkedName;
+    const PWStatus status = recorded(d, [&] { connector->setLinkedName(name); });
+    EXPECT_EQ(connector->getLinkedName(), before);
+    return status;
+}
+
+/// This model's connector's linked name handed the stranger's table box; it keeps naming the connector.
+PWStatus setLinkedObjectNaming(Doors& d, const Objects& s) {
+    PWDiagramLinkedName* name = connectorOf(d.mine)->getLinkedName();
+    const PWStatus status = recorded(d, [&] { name->setLinkedObject(boxOf(d, s)); });
+    EXPECT_EQ(name->getLinkedObject(), connectorOf(d.mine));
+    return status;
+}
+
+/// This model's table box carried by the stranger's layer: one made for the other model's diagram, which lists none,
+/// one that a step took off, one never added. The box stays where no layer carries it.
+PWStatus setMovingLayerNaming(Doors& d, const Objects& s) {
+    PWDiagramLayer foreign(d.theirs.diagram, {{0, 0}, {100, 100}}, "Layer");
+    PWDiagramTable* box = d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
+    PWDiagramLayer* layer = &s == &d.theirs ? &foreign : s.figures.layer;
+    const PWStatus status = recorded(d, [&] { box->setMovingLayer(layer); });
+    EXPECT_EQ(box->getMovingLayer(), nullptr);
+    return status;
+}
+
+/// This model's diagram handed the image of a column dragged on the stranger's diagram, another model's or one that a
+/// step took out. Its drag slot stays empty.
+PWStatus setDragFieldNaming(Doors& d, const Objects& s) {
+    PWDiagramTable* box = &s == &d.theirs ? boxOf(d, s) : d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
+    PWDiagramDragField image(box, s.diagram, box->getRect().origin);
+    const PWStatus status = recorded(d, [&] { d.mine.diagram->setDragField(&image); });
+    EXPECT_EQ(d.mine.diagram->getDragField(), nullptr);
     return status;
 }
 
@@ -131,9 +183,11 @@ const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::Taken
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
 /// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
 const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
-/// What a plain setter of the relation's target columns refuses: the column that a step took out of the target table
-/// is still the table's, as undo and redo put it back.
-const std::vector<Stranger> kNotOfTarget = {Stranger::Foreign, Stranger::NeverAdded};
+/// What a plain setter of a column of the customer table, the relation's target, refuses: the column that a step took
+/// out of that table is still the table's, as undo and redo put it back.
+const std::vector<Stranger> kNotOfCustomer = {Stranger::Foreign, Stranger::NeverAdded};
+/// What a diagram's drag slot refuses: an image dragged on another diagram.
+const std::vector<Stranger> kOtherDiagram = {Stranger::Foreign, Stranger::TakenOut};
 constexpr bool kItself = false;
 constexpr FormerName kFormer = {"t", "", false};
 constexpr const char* kUpdateReferences =
@@ -210,6 +264,48 @@ const std::vector<Door> kPlainDoors = {
     {"PWModelTrigger::setModelTrigger", PWStatusModelTriggerError,
      [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kNullOnly},
 
+    // The plain setters of an entry's column; the index and the exclusion constraint are the orders table's, the unique
+    // constraint and the trigger the customer's. An entry of an expression has none.
+    {"PWModelIndexField::setField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.indexColumn->setField(s.column); }); }, true,
+     kHeldElsewhere},
+    {"PWModelExcludeElement::setField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return recorded(d, [&] { d.mine.exclude->modelExcludeElementAtIndex(0)->setField(s.column); });
+     },
+     true, kHeldElsewhere},
+    {"PWModelUniqueField::setField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return recorded(d, [&] { d.mine.unique->modelUniqueFieldAtIndex(0)->setField(s.column); });
+     },
+     true, kNotOfCustomer},
+    {"PWModelTriggerField::setField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return recorded(d, [&] { d.mine.trigger->modelTriggerFieldAtIndex(0)->setField(s.column); });
+     },
+     true, kNotOfCustomer},
+    // The plain setters of a whole entry, handed the stranger's, which names a column of the stranger's table.
+    {"PWModelIndexField::setModelIndexField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.indexColumn->setModelIndexField(s.indexColumn); }, true,
+     kHeldElsewhere},
+    {"PWModelExcludeElement::setModelExcludeField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.exclude->modelExcludeElementAtIndex(0)->setModelExcludeField(
+             s.exclude->modelExcludeElementAtIndex(0));
+     },
+     true, kHeldElsewhere},
+    {"PWModelUniqueField::setModelUniqueField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.unique->modelUniqueFieldAtIndex(0)->setModelUniqueField(s.unique->modelUniqueFieldAtIndex(0));
+     },
+     true, kHeldElsewhere},
+    {"PWModelTriggerField::setModelTriggerField", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.trigger->modelTriggerFieldAtIndex(0)->setModelTriggerField(
+             s.trigger->modelTriggerFieldAtIndex(0));
+     },
+     true, kHeldElsewhere},
+
     // The plain setters of a relation's tables, and the relation made from two tables.
     {"PWModelRelation::setModelRelation", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
@@ -240,11 +336,11 @@ const std::vector<Door> kPlainDoors = {
      true, kHeldElsewhere},
     {"PWModelRelation::setTargetFields", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
-     true, kNotOfTarget},
+     true, kNotOfCustomer},
     {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
     {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfTarget},
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfCustomer},
     {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
@@ -269,6 +365,14 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/true); }},
     {"PWDiagramRelationBase::setTargetDTable", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/false); }},
+
+    // The plain setters of what a diagram object points to. No layer carries an object, no object is named, and no
+    // image is dragged; an object always has its name.
+    {"PWDiagramObject::setLinkedName", PWStatusDiagramObjectNotExist, setLinkedNameNaming},
+    {"PWDiagramLinkedName::setLinkedObject", PWStatusDiagramObjectNotExist, setLinkedObjectNaming, true,
+     kHeldElsewhere},
+    {"PWDiagramObject::setMovingLayer", PWStatusDiagramObjectNotExist, setMovingLayerNaming, true, kHeldElsewhere},
+    {"PWDiagram::setDragField", PWStatusDiagramObjectNotExist, setDragFieldNaming, true, kOtherDiagram},
 
     // The plain moves between schemas. No schema is a place too.
     {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,

@@ -266,6 +266,8 @@ protected:
 };
 
 TEST_P(RandomHistory, EveryUndoAndRedoGivesBackTheSavedState) {
+    // No step leads back across a change of level, which clears the history that this run walks.
+    m_edits.leaveOut({"cmdSetModelLevel"});
     // By position in the history; unknown for the inner steps of an action that made several.
     std::vector<std::optional<std::string>> states = {snapshot(*model)};
     std::string story;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -433,6 +434,26 @@ TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {
     const std::string script = Export{.version = model->getDatabaseVersion()}.of(*model);
     EXPECT_THAT(script, testing::HasSubstr("fk_orders_customer"));
     EXPECT_THAT(script, testing::Not(testing::HasSubstr("fk_lost")));
+}
+
+/// A connector whose relation has no name is found again by its tables and columns, also where it has none.
+TEST_F(ModelFile, TheConnectorsOfRelationsWithoutANameLoadAgain) {
+    PWDiagram* diagram = drawAll(*model);
+    std::vector<PWModelRelation*> unnamed(3);
+    for (PWModelRelation*& relation : unnamed) {
+        ASSERT_EQ(model->cmdCreateModelRelation(&relation, "", nullptr, design.orders, design.customer, false),
+                  PWStatusSuccess);
+    }
+    unnamed[1]->addSourceField(design.orders->modelFieldWithName("customer_id"));
+    unnamed[1]->addTargetField(design.customer->modelFieldWithName("id"));
+    unnamed[2]->setSourceTableCardinality(PWCardinalityExactlyOne);
+    const auto connectors = diagram->getRelations()->size();
+    ASSERT_EQ(model->save(path.c_str()), PWStatusSuccess);
+
+    auto reopened = makeModel(DatabaseTypeGeneric);
+    ASSERT_EQ(reopened->load(path.c_str()), PWStatusSuccess);
+    EXPECT_EQ(reopened->diagramAtIndex(0)->getRelations()->size(), connectors);
+    EXPECT_EQ(snapshot(*reopened), snapshot(*model));
 }
 
 TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {

@@ -26,6 +26,8 @@ void run(DatabaseType type, unsigned seed) {
     buildDesign(*model);
     if (seed % 2 == 0) drawAll(*model);
     RandomEditor editor(*model, seed);
+    // No step leads back across a change of level, which clears the history that this run walks.
+    editor.leaveOut({"cmdSetModelLevel"});
     std::vector<std::string> states = {snapshot(*model)};  // By position in the history.
 
     for (int step = 0; step < 300; ++step) {
@@ -72,11 +74,7 @@ RandomEditor::Draws draws() {
 }
 
 /// Edits after which the file does not load as it was saved, until they are mended.
-const std::set<std::string> kAwaitingMends = {
-    "cmdDeleteModelDBSchema",          // its tables keep it, and are saved in a schema that the file lacks
-    "cmdDeleteModelField keeping",     // the entries that keep the column name one that the file lacks
-    "cmdCreateModelRelation unnamed",  // loading finds no relation for its connector, which goes
-};
+const std::set<std::string> kAwaitingMends = {};
 
 /// What a file holds, as the bytes that `save` writes. Which diagram is active is left out: loading makes the first one
 /// active.
@@ -137,7 +135,7 @@ TEST_P(SaveAndLoad, WhatTheEditsLeaveSavesAFileThatLoadsToTheSameBytes) {
     ADD_FAILURE() << "seed " << GetParam() << ": " << editSequence(GetParam(), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SaveAndLoad, testing::Range(1U, 41U));
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveAndLoad, testing::Range(1U, 121U));
 
 }  // namespace
 }  // namespace plotweave::test

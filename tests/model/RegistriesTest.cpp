@@ -288,10 +288,13 @@ void expectHeldAcrossDeletions(const char* what, PWModel& model, const PWList<Ob
 TEST_F(Registries, AHeldListIsTheListAcrossDeletionsUndoAndRedo) {
     PWModelTable* table = design.customer;
     PWModelView* view = design.view;
+    // Only an empty schema is deleted.
+    for (PWModelTable* each : {design.customer, design.orders}) each->setModelDBSchema(nullptr);
+    view->setModelDBSchema(nullptr);
     for (const std::string suffix : {"1", "2", "3"}) {
         PWModelTable* added = nullptr;
-        model->cmdCreateModelTable(&added, ("t" + suffix).c_str(), "shop");
-        addView(("v" + suffix).c_str(), "shop", "SELECT 1");
+        model->cmdCreateModelTable(&added, ("t" + suffix).c_str(), nullptr);
+        addView(("v" + suffix).c_str(), nullptr, "SELECT 1");
         model->cmdCreateModelDBSchema(nullptr, ("s" + suffix).c_str());
         model->cmdCreateModelRelation(nullptr, ("fk" + suffix).c_str(), nullptr, added, design.orders, false);
         table->createModelField(nullptr, ("c" + suffix).c_str());
@@ -365,10 +368,27 @@ TEST_F(Registries, AColumnGoesWithAllThatHangsOnItAsOneStep) {
     EXPECT_EQ(model->numberOfModelRelations() + design.orders->numberOfModelIndexes(), 0);
 }
 
-TEST_F(Registries, ASchemaDeletedUnderItsTablesOutlivesItsCommand) {
-    model->cmdDeleteModelDBSchema(design.orders->getModelDBSchema());
+/// A file names a table's schema by its entry in the schemas, so a schema goes only with the last table or view in it.
+TEST_F(Registries, ASchemaThatStillHoldsATableOrViewIsNotDeleted) {
+    PWModelDBSchema* shop = design.orders->getModelDBSchema();
+    addView("v", "crm", "SELECT 1");
+    PWModelDBSchema* crm = model->modelDBSchemaWithName("crm");
+    PWModelDBSchema* empty = nullptr;
+    model->cmdCreateModelDBSchema(&empty, "empty");
     model->resetHistory();
-    EXPECT_EQ(design.orders->getModelDBSchemaName(), "shop");
+    const std::string before = snapshot(*model);
+
+    for (PWModelDBSchema* holding : {shop, crm}) {
+        EXPECT_EQ(model->cmdDeleteModelDBSchema(holding), PWStatusModelDBSchemaNotEmpty);
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelDBSchemaNotEmpty);
+        EXPECT_EQ(model->deleteModelDBSchema(holding, nullptr), PWStatusModelDBSchemaNotEmpty);
+    }
+    EXPECT_EQ(model->getUndoCount(), 0);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(snapshotOfReloaded(*model), before);
+
+    expectOneStep([&] { return model->cmdDeleteModelDBSchema(empty); });
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
 TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {

@@ -209,9 +209,12 @@ const Damage kDamages[] = {
          d.orders->modelIndexAtIndex(0)->load(&record);
      },
      PWStatusModelIndexError, "ix_customer"},
-    {"an index entry is a column of another table",
+    {"an index entry's column is deleted without the index",
      [](const Design& d) {
-         d.orders->modelIndexAtIndex(0)->modelIndexFieldAtIndex(0)->setField(columnOf(d.customer, "email"));
+         PWModelField* gone = nullptr;
+         ASSERT_EQ(d.orders->cmdCreateModelField(&gone, "gone"), PWStatusSuccess);
+         d.orders->modelIndexAtIndex(0)->modelIndexFieldAtIndex(0)->setField(gone);
+         ASSERT_EQ(d.orders->cmdDeleteModelField(gone, false), PWStatusSuccess);
      },
      PWStatusModelIndexError, "ix_customer"},
 };

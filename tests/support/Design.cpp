@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -154,6 +155,16 @@ std::string snapshot(PWModel& model) {
         entry.mutable_comment()->append(" (holds " + std::to_string(count) + ")");
     }
     return record.DebugString();
+}
+
+std::string snapshotOfReloaded(PWModel& model) {
+    GModel record;
+    EXPECT_EQ(model.save(record), PWStatusSuccess) << model.getLastStatusMessage();
+    auto reloaded = makeModel(DatabaseTypeGeneric);
+    if (auto status = reloaded->load(record); failed(status)) {
+        return "load returns " + std::to_string(status) + " (" + reloaded->getLastStatusMessage() + ")";
+    }
+    return snapshot(*reloaded);
 }
 
 }  // namespace plotweave::test

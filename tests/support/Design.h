@@ -34,4 +34,7 @@ PWDiagram* drawAll(PWModel& model);
 /// All that the model would save, in the order of the file, as text to compare. Which diagram is active is left out.
 std::string snapshot(PWModel& model);
 
+/// The snapshot of a new model that loads what `model` saves, or the reason why the load failed.
+std::string snapshotOfReloaded(PWModel& model);
+
 }  // namespace plotweave::test

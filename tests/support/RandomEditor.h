@@ -54,7 +54,8 @@ public:
     /// A number from 0 up to, but not including, `limit`.
     int below(int limit) { return static_cast<int>(m_random() % limit); }
 
-    /// Leaves out the edits of these labels, as one that awaits a mend: it is still drawn, and makes nothing.
+    /// Leaves out the edits of these labels, as one that awaits a mend or that a run cannot follow: it is still drawn,
+    /// and makes nothing.
     void leaveOut(std::set<std::string> labels) { m_leftOut = std::move(labels); }
 
     /// The edits tried so far, one a line, with the values that they drew.
@@ -182,7 +183,8 @@ private:
     void editOnce() {
         PWModelTable* table = pick(m_model.getModelTables());
         PWModelField* field = table ? pick(*table->getFields()) : nullptr;
-        const int family = below(8);
+        const int family = below(9);
+        if (family == 8) return editSettings();
         if (family == 0 || !table) return editModel();
         if (family == 1) return editTable(table);
         if (family == 2) return editView(pick(m_model.getModelViews()), table);
@@ -212,13 +214,20 @@ private:
              [&] {
                  if (existing) m_model.cmdDeleteModelDBSchema(existing);
              }},
-            {"cmdSetDatabaseType", [&] { m_model.cmdSetDatabaseType(kind<DatabaseType>(6, 1)); }},
-            {"cmdSetModelCaseSensitivity",
-             [&] { m_model.cmdSetModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); }},
             {"cmdConvertViewToTable",
              [&] {
                  if (PWModelView* view = pick(m_model.getModelViews())) m_model.cmdConvertViewToTable(view);
              }},
+        });
+    }
+
+    /// The settings that the whole model is converted to.
+    void editSettings() {
+        run(Edits{
+            {"cmdSetDatabaseType", [&] { m_model.cmdSetDatabaseType(kind<DatabaseType>(6, 1)); }},
+            {"cmdSetModelLevel", [&] { m_model.cmdSetModelLevel(kind<PWModelLevel>(3)); }},
+            {"cmdSetModelCaseSensitivity",
+             [&] { m_model.cmdSetModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); }},
         });
     }
 

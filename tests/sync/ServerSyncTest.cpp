@@ -554,8 +554,11 @@ const Damage kDamages[] = {
      PWStatusModelRelationTarTableNotExist, "c_fk"},
     {"an index has no entries, as when a file's entry names a column that its table lacks",
      [](PWModel& d) { indexOf(d).clearModelIndexFields(); }, PWStatusModelIndexError, "c_ix"},
-    {"an index entry is a column of another table",
-     [](PWModel& d) { indexOf(d).modelIndexFieldAtIndex(0)->setField(tableOf(d, "p").modelFieldWithName("name")); },
+    {"the index's column is deleted without the index",
+     [](PWModel& d) {
+         PWModelTable& c = tableOf(d, "c");
+         c.cmdDeleteModelField(c.modelFieldWithName("n"), false);
+     },
      PWStatusModelIndexError, "c_ix"},
 };
 

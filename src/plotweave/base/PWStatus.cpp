@@ -58,6 +58,7 @@ const char* statusKey(PWStatus status) {
         case PWStatusDiagramFontSizeIsInvalid: return "PWDiagramFontSizeIsInvalid";
         case PWStatusModelDBSchemaNotExist: return "PWModelDBSchemaNotExist";
         case PWStatusModelVersionNotSupported: return "PWModelVersionNotSupported";
+        case PWStatusModelDBSchemaNotEmpty: return "PWModelDBSchemaNotEmpty";
         default: return nullptr;
     }
 }

@@ -64,6 +64,7 @@ enum PWStatus : std::int32_t {
     PWStatusModelDBSchemaAlreadyExist = 1062,  ///< Returned, never recorded.
     PWStatusModelDBSchemaNotExist = 1063,
     PWStatusModelVersionNotSupported = 1064,
+    PWStatusModelDBSchemaNotEmpty = 1065,    ///< A schema that still holds a table or view is not deleted.
     PWStatusModelObjectAlreadyExist = 1068,  ///< A table or view name is taken. Returned, never recorded.
     PWStatusSyncDefaultsMissing = 1069,      ///< A comparison lacks the server's defaults. Recorded without a text.
 };

@@ -57,12 +57,12 @@ PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
     if (level == m_modelLevel) return PWStatusSuccess;
     succeed();
     setModelLevel(level);
-    if (!hasDatabase(level)) {
-        CMDList unrecorded;
-        cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
-        for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
-        setDatabaseVersion(kGenericVersion);
-    }
+    CMDList unrecorded;
+    if (!hasDatabase(level)) cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
+    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
+    for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
+    for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
+    if (!hasDatabase(level)) setDatabaseVersion(kGenericVersion);
     // The steps before were made on other types and names, and no step leads back.
     m_undoManager->clearAllCommands();
     m_undoManager->forgetSavePoint();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramRecord.h"
@@ -22,6 +23,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RefusedRead.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/Recording.h"
 
@@ -64,18 +66,37 @@ std::vector<PWModelField*> columnsNamed(const PWModelTable& table,
     return columns;
 }
 
-PWModelRelation* relationByAttributes(const PWModel& model, const GDiagramRelation& entry) {
-    if (entry.sourcetablename().empty() || entry.targettablename().empty()) return nullptr;
-    if (entry.sourcetablefieldname().empty() || entry.targettablefieldname().empty()) return nullptr;
+/// Whether a relation's columns at one end are those of an entry, which named `names` and of which `found` are still
+/// columns of the table: the relation's columns begin with those found. An entry that names none stands for a relation
+/// without columns at that end.
+bool hasNamedColumns(const std::vector<PWModelField*>& columns,
+                     const google::protobuf::RepeatedPtrField<std::string>& names,
+                     const std::vector<PWModelField*>& found) {
+    if (names.empty()) return columns.empty();
+    return columns.size() >= found.size() && std::equal(found.begin(), found.end(), columns.begin());
+}
 
+/// The first relation that has the entry's name, tables and columns and no connector on `diagram` yet, since relations
+/// without a name may be alike in all of these.
+PWModelRelation* relationByAttributes(const PWDiagram& diagram, const GDiagramRelation& entry) {
+    if (entry.sourcetablename().empty() || entry.targettablename().empty()) return nullptr;
+    const PWModel& model = *diagram.getModel();
     PWModelTable* source =
         model.modelTableWithNameAndSchema(entry.sourcetablename().c_str(), entry.sourcedbschemaname().c_str());
     PWModelTable* target =
         model.modelTableWithNameAndSchema(entry.targettablename().c_str(), entry.targetdbschemaname().c_str());
     if (!source || !target) return nullptr;
-    return model.modelRelationWithAllAttributes(entry.modelrelationname().c_str(), source,
-                                                columnsNamed(*source, entry.sourcetablefieldname()), target,
-                                                columnsNamed(*target, entry.targettablefieldname()));
+    const std::vector<PWModelField*> sourceFields = columnsNamed(*source, entry.sourcetablefieldname());
+    const std::vector<PWModelField*> targetFields = columnsNamed(*target, entry.targettablefieldname());
+    for (PWModelRelation* relation : model.relationsFrom(source)) {
+        if (relation->getTargetTable() == target && relation->hasName(entry.modelrelationname().c_str()) &&
+            hasNamedColumns(*relation->getSourceFields(), entry.sourcetablefieldname(), sourceFields) &&
+            hasNamedColumns(*relation->getTargetFields(), entry.targettablefieldname(), targetFields) &&
+            !diagram.findDiagramRelationByModelRelation(relation)) {
+            return relation;
+        }
+    }
+    return nullptr;
 }
 
 /// The empty entry that a linked name leaves in the shapes.
@@ -241,7 +262,7 @@ PWStatus DiagramReader::readLayer(const GDiagramLayer& entry) {
 
 PWModelRelation* DiagramReader::findRelation(const GDiagramRelation& entry, bool isDuplicate) const {
     const PWModel& model = *m_diagram.getModel();
-    if (entry.modelrelationname().empty()) return relationByAttributes(model, entry);
+    if (entry.modelrelationname().empty()) return relationByAttributes(m_diagram, entry);
 
     if (isDuplicate && m_purpose == Purpose::Load) {
         // Only these two name foreign keys per table; elsewhere there is no telling which entry means which.
@@ -249,7 +270,7 @@ PWModelRelation* DiagramReader::findRelation(const GDiagramRelation& entry, bool
         if (database != DatabaseTypePostgreSQL && database != DatabaseTypeSQLite) return nullptr;
         // A live SQLite database may even repeat a name within one table.
         if (database == DatabaseTypeSQLite && model.getModelType() == PWModelTypeLiveDatabase) {
-            return relationByAttributes(model, entry);
+            return relationByAttributes(m_diagram, entry);
         }
     }
     return model.modelRelationWithNameTableAndSchema(entry.modelrelationname().c_str(), entry.sourcetablename().c_str(),

@@ -159,12 +159,15 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     setDiagramNotation(notation);
     CommandCollector steps(m_model);
     steps.add<CMDSetDiagramNotation>(this, notation, oldNotation);
-    // The sides of a table box move with the notation, and the ends of its connectors with them, in the same step.
+    cmdFollowBoxSides(steps.list());
+    return steps.list()->size() == 1 ? steps.commitEach(commands) : steps.commit(commands, this);
+}
+
+void PWDiagram::cmdFollowBoxSides(CMDList* commands) {
     for (PWDiagramObject* object : *getRelations()) {
-        if (PWDiagramRelationBase* connector = asConnector(object)) connector->followBoxSides(steps.list());
+        if (PWDiagramRelationBase* connector = asConnector(object)) connector->followBoxSides(commands);
     }
     flushDirtyRect();
-    return steps.list()->size() == 1 ? steps.commitEach(commands) : steps.commit(commands, this);
 }
 
 PWStatus PWDiagram::cmdSetBlackWhite(bool blackWhite) {

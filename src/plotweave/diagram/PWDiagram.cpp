@@ -11,6 +11,7 @@
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/Polyline.h"
+#include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/input/Gesture.h"
@@ -246,6 +247,12 @@ _PWRect PWDiagram::getExtendedObjectsRect() const {
         if (!isBoxType(type) && type != PWDiagramObjectTypeLinkedName) bounds = PWUnionRect(bounds, object->getRect());
     }
     return bounds;
+}
+
+void PWDiagram::setDragField(PWDiagramDragField* dragField) {
+    // The image stands in no list of the diagram, as a new object does.
+    if (dragField && failed(requireNew(*this, dragField))) return;
+    m_dragField = dragField;
 }
 
 void PWDiagram::addDirtyRect(_PWRect rect) {

@@ -304,6 +304,10 @@ public:
     PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
     /// A conceptual model passes over every notation but IDEF1X, UML and crow's foot, and still reports success.
     PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands = nullptr);
+    /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
+    /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the
+    /// diagram's, or Simple in a conceptual model. A change of either calls it, in the same step.
+    void cmdFollowBoxSides(CMDList* commands);
     PWStatus cmdSetBlackWhite(bool blackWhite);
     PWStatus cmdSetShowDBSchemaName(bool show, CMDList* commands = nullptr);
     PWStatus cmdSetShowViewRelations(bool show, CMDList* commands = nullptr);
@@ -418,7 +422,9 @@ public:
     bool isMultiSelecting() const { return false; }
     /// The image of the column being dragged, which enters and leaves this slot by itself. Not owned.
     PWDiagramDragField* getDragField() const { return m_dragField; }
-    void setDragField(PWDiagramDragField* dragField) { m_dragField = dragField; }
+    /// Takes null and an image made for this diagram, which leaves the slot as it goes; one made for another diagram
+    /// would stay behind it. Any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
+    void setDragField(PWDiagramDragField* dragField);
     /// Whether any object has an in-place editor open.
     bool isEditing() const;
 

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -162,6 +163,18 @@ PWStatus PWDiagramObject::setVisible(bool visible) {
     invalidateSurface();
     getModel()->notifyPropertiesChanged(this);
     return PWStatusSuccess;
+}
+
+void PWDiagramObject::setLinkedName(PWDiagramLinkedName* linkedName) {
+    // Another object's label would be taken over twice, and the diagram would delete it with either object.
+    const bool namesThis = linkedName && linkedName->getLinkedObject() == this;
+    if (failed(requireNew(*m_diagram, namesThis ? linkedName : nullptr))) return;
+    m_linkedName = linkedName;
+}
+
+void PWDiagramObject::setMovingLayer(PWDiagramLayer* layer) {
+    if (layer && failed(requireOwn(*m_diagram, layer))) return;
+    m_movingLayer = layer;
 }
 
 void PWDiagramObject::setSelected(bool selected) {

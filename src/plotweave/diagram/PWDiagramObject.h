@@ -88,11 +88,16 @@ public:
 
     /// The label that shows the name of a connector or figure, or null.
     PWDiagramLinkedName* getLinkedName() const { return m_linkedName; }
-    void setLinkedName(PWDiagramLinkedName* linkedName) { m_linkedName = linkedName; }
+    /// Takes only a new label made for this object on its diagram, which the diagram takes over with the object: one
+    /// that names it (`PWDiagramLinkedName::getLinkedObject`) and that no list of the diagram holds, nor a step. Null
+    /// or any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
+    void setLinkedName(PWDiagramLinkedName* linkedName);
 
     /// The layer whose drag is carrying this object along, or null.
     PWDiagramLayer* getMovingLayer() const { return m_movingLayer; }
-    void setMovingLayer(PWDiagramLayer* layer) { m_movingLayer = layer; }
+    /// Takes null and a layer in the lists of the object's diagram. Any other changes nothing, and
+    /// `PWStatusDiagramObjectNotExist` is recorded.
+    void setMovingLayer(PWDiagramLayer* layer);
 
     // Frame.
 

@@ -61,6 +61,9 @@ PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDL
 }
 
 PWStatus PWModel::deleteModelDBSchema(PWModelDBSchema* schema, CMDList*) {
+    if (auto status = requireOwn(*this, schema, PWModelObjectTypeDBSchema); failed(status)) return status;
+    // A file names a table's schema by the schema's own entry, which a deleted schema no longer has.
+    if (schema->getTableCount() > 0) return fail(PWStatusModelDBSchemaNotEmpty, schema->getName());
     return removeModelObject(schema);
 }
 
@@ -99,6 +102,6 @@ PWStatus PWModel::cmdDeleteModelRelation(PWModelRelation* relation, CMDList* com
 PWStatus PWModel::cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {
     if (auto status = requireOwn(*this, schema, PWModelObjectTypeDBSchema); failed(status)) return status;
     const int position = indexOfModelDBSchema(schema);
-    if (auto status = removeModelObject(schema); failed(status)) return status;
+    if (auto status = deleteModelDBSchema(schema, nullptr); failed(status)) return status;
     return record<CMDDeleteModelObject>(this, commands, schema, position, nullptr);
 }

@@ -103,6 +103,12 @@ bool isColumnOf(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getModelTable() == table);
 }
 
+bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWModelField* field) {
+    if (!field) return true;
+    if (table) return isColumnOf(table, field);
+    return !model || field->getModel() == model;
+}
+
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {
     return child && child->getModel() == container.getModel() && ownerOf(*child) == &container &&
            !child->getContainer() && !child->isHeldByStep();

@@ -103,6 +103,11 @@ PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
 /// for a definition of no table, any column. Never null. The states that undo and redo put back pass.
 bool isColumnOf(const PWModelTable* table, const PWModelField* field);
 
+/// Whether an entry of an index, constraint or trigger of `table` in `model` may name `field`: none, for an entry of an
+/// expression; a column of the table (`isColumnOf`); for an entry of no table, a column made for the model, or any
+/// where there is no model either. The states that undo and redo put back pass.
+bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWModelField* field);
+
 /// What a plain set-all of `receiver`, a key, index, constraint or relation, asks of the columns of `entries` that it
 /// is to take over for `table`: each one a column of it (`isColumnOf`). Otherwise the refusal, recorded, before
 /// anything changes.

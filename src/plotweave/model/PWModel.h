@@ -373,7 +373,8 @@ public:
     PWStatus cmdDeleteModelTable(PWModelTable* table, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelView(PWModelView* view, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRelation(PWModelRelation* relation, CMDList* commands = nullptr);
-    /// Meant for an empty schema: its tables and views are not touched.
+    /// Only an empty schema: one that still holds a table or view is refused with `PWStatusModelDBSchemaNotEmpty`, as
+    /// `deleteModelDBSchema` refuses it.
     PWStatus cmdDeleteModelDBSchema(PWModelDBSchema* schema, CMDList* commands = nullptr);
 
     // Rewriting the SELECT text of the views that read a table or view, after it has changed.

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "model/table/TableFixture.h"
+#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/undo/Recording.h"
 #include "support/TestHost.h"
 
@@ -67,12 +68,40 @@ TEST_F(ColumnDeletion, ACallersListBringsAllBack) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
-TEST_F(ColumnDeletion, WithoutCascadeTheColumnOutlivesItsCommand) {
-    expectOneStep([&] { return table->cmdDeleteModelField(b, false); });
+/// A file names a column by its name, so nothing may keep a column that the table no longer has.
+TEST_F(ColumnDeletion, WithoutCascadeWhatUsesTheColumnStaysWithoutItInTheSameStep) {
+    PWModelTable* other = model->modelTableWithNameAndSchema("t", "other");
+    PWModelRelation* pairs = addRelation("pairs", a, addColumn("x", other));
+    pairs->addSourceField(b);
+    pairs->addTargetField(other->modelFieldWithName("b"));
+    drawAll(*model);
     model->resetHistory();
+
+    expectOneStep([&] { return table->cmdDeleteModelField(b, false); });
     EXPECT_THAT(keyColumns(), ElementsAre("a", "c"));
-    EXPECT_TRUE(table->modelIndexWithName("on_b")->isFoundIndexField("b"));
-    EXPECT_EQ(model->numberOfModelRelations(), 4);
+    EXPECT_THAT(namesOf(*table->getIndexes()), ElementsAre("on_b", "on_c"));
+    EXPECT_FALSE(table->modelIndexWithName("on_b")->isFoundIndexField("b"));
+    EXPECT_TRUE(table->modelIndexWithName("on_b")->isFoundIndexField("a"));
+    EXPECT_EQ(table->modelUniqueAtIndex(0)->numberOfModelUniqueFields(), 0);
+    ASSERT_EQ(table->modelExcludeAtIndex(0)->numberOfModelExcludeElements(), 1);
+    EXPECT_EQ(table->modelExcludeAtIndex(0)->modelExcludeElementAtIndex(0)->getExpression(), "lower(a)");
+    ASSERT_EQ(trigger->numberOfModelTriggerFields(), 1);
+    EXPECT_EQ(trigger->modelTriggerFieldAtIndex(0)->getField(), c);
+    // A relation loses the pairs that hold the column, and keeps its connectors.
+    EXPECT_EQ(model->numberOfModelRelations(), 5);
+    EXPECT_THAT(*pairs->getSourceFields(), ElementsAre(a));
+    EXPECT_THAT(namesOf(*pairs->getTargetFields()), ElementsAre("x"));
+    for (const PWModelRelation* relation : model->getModelRelations()) {
+        if (relation == pairs || relation->nameText().ends_with("twin")) continue;
+        EXPECT_TRUE(relation->getSourceFields()->empty() && relation->getTargetFields()->empty())
+            << relation->getName();
+    }
+    EXPECT_EQ(model->getActiveDiagram()->getRelations()->size(), 5U);
+
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    // Nothing points to the column once its step is gone.
+    model->resetHistory();
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
 TEST_F(ColumnDeletion, AnotherTablesColumnIsRefusedBeforeAnythingChanges) {

@@ -97,6 +97,19 @@ TEST_F(TableRecord, AnIndexEntryThatWasGivenAColumnReloadsWithIt) {
     EXPECT_EQ(index->modelIndexFieldAtIndex(1)->getField(), b);
 }
 
+TEST_F(TableRecord, AKeyReloadsWithTheNameItHadOrWithoutOne) {
+    // A change of level leaves a key without a name, which a new table's key, named "", must not take on.
+    for (const char* name : {static_cast<const char*>(nullptr), "", "pk"}) {
+        table->getModelPrimaryKey()->setName(name);
+        GModelTable record;
+        ASSERT_EQ(table->save(&record), PWStatusSuccess);
+        PWModelTable* loaded = addTable(("u" + std::to_string(model->numberOfModelTables())).c_str());
+        loaded->load(&record);
+        const char* reloaded = loaded->getModelPrimaryKeyName();
+        EXPECT_EQ(reloaded ? std::string(reloaded) : "null", name ? std::string(name) : "null");
+    }
+}
+
 TEST_F(TableRecord, ASaveErrorSaysWhereTheFaultIs) {
     table->cmdSetModelDBSchema("s");
     PWModelIndex* index = addIndex("ix", a);

@@ -24,6 +24,11 @@ PWDiagramLinkedName::PWDiagramLinkedName(PWDiagram* diagram, PWDiagramObject* ob
     setRect(PWOffsetRect(fit, -((PWWidth(fit) - objectSize.width) / 2), above ? -PWHeight(fit) : objectSize.height));
 }
 
+void PWDiagramLinkedName::setLinkedObject(PWDiagramObject* object) {
+    if (object && failed(requireOwn(*getDiagram(), object))) return;
+    m_linkedObject = object;
+}
+
 std::string PWDiagramLinkedName::getName() const {
     if (!m_linkedObject) return {};
     const PWDiagramTableBase* box = asBox(m_linkedObject);

@@ -16,7 +16,9 @@ public:
 
     /// Not owned; may be null.
     PWDiagramObject* getLinkedObject() const { return m_linkedObject; }
-    void setLinkedObject(PWDiagramObject* object) { m_linkedObject = object; }
+    /// Takes null and an object in the lists of the label's diagram. Any other changes nothing, and
+    /// `PWStatusDiagramObjectNotExist` is recorded.
+    void setLinkedObject(PWDiagramObject* object);
 
     /// The linked object's name; that of a box follows its schema when the diagram shows schemas.
     std::string getName() const override;

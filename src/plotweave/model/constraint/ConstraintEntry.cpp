@@ -1,5 +1,6 @@
 #include "plotweave/model/constraint/ConstraintEntry.h"
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/Constraint.h"
@@ -18,8 +19,19 @@ bool ConstraintEntry::hasFieldNamed(const char* name) const {
     return m_field && m_field->hasName(name);
 }
 
+void ConstraintEntry::setField(PWModelField* field) {
+    if (succeeded(requireNameable(field))) m_field = field;
+}
+
+PWStatus ConstraintEntry::requireNameable(const PWModelField* field) const {
+    const PWModel* model = m_constraint ? m_constraint->getModel() : nullptr;
+    const PWModelTable* table = m_constraint ? m_constraint->getModelTable() : nullptr;
+    return isEntryColumnOf(model, table, field) ? PWStatusSuccess : report(missingStatus(PWModelObjectTypeField));
+}
+
 PWStatus ConstraintEntry::assign(const ConstraintEntry* source) {
     if (!source) return report(m_error);
+    if (auto status = requireNameable(source->m_field); failed(status)) return status;
     m_field = source->m_field;
     return report(PWStatusSuccess);
 }

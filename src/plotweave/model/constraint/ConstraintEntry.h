@@ -22,7 +22,10 @@ public:
 
     /// A column of the constraint's table, or null. Not owned.
     PWModelField* getField() const { return m_field; }
-    void setField(PWModelField* field) { m_field = field; }
+    /// Takes null, for an entry of an expression, and a column that the entry may name: one of the constraint's table,
+    /// or for a constraint of no table one of its model (`isEntryColumnOf`). Any other changes nothing, and
+    /// `PWStatusModelFieldNotExist` is recorded.
+    void setField(PWModelField* field);
     /// Null without a column, and for a column without a name.
     const char* fieldName() const;
     /// Whether the entry has a column called `name` under that column's case rule.
@@ -32,7 +35,8 @@ protected:
     /// `error` is the status with which the kind refuses a name or a null source.
     ConstraintEntry(Constraint* constraint, PWModelObjectType type, PWStatus error);
 
-    /// Takes over the column, and records the outcome.
+    /// Takes over the column, and records the outcome. A column that `setField` refuses is refused as there, before
+    /// anything changes, so that an entry which takes more of the source does so only after this succeeded.
     PWStatus assign(const ConstraintEntry* source);
     /// Takes the table's column of that name. False, with nothing changed, when there is a table and it has none.
     bool loadField(const std::string& name);
@@ -40,6 +44,9 @@ protected:
     PWStatus report(PWStatus status, const char* argument = "") const;
 
 private:
+    /// Success, not recorded, when the entry may name `field`; otherwise the refusal, recorded.
+    PWStatus requireNameable(const PWModelField* field) const;
+
     Constraint* m_constraint;
     PWModelField* m_field = nullptr;
     PWStatus m_error;

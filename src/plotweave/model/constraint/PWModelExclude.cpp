@@ -11,8 +11,9 @@ PWModelExcludeElement::PWModelExcludeElement(PWModelExclude* exclude)
     : ConstraintEntry(exclude, PWModelObjectTypeExcludeElement, PWStatusModelExcludeElementError) {}
 
 PWStatus PWModelExcludeElement::setModelExcludeField(const PWModelExcludeElement* source) {
-    if (source) m_attributes = source->m_attributes;
-    return assign(source);
+    const PWStatus status = assign(source);
+    if (plotweave::succeeded(status)) m_attributes = source->m_attributes;
+    return status;
 }
 
 PWModelExcludeElement* PWModelExcludeElement::copy(PWModelExclude* exclude) const {

@@ -53,6 +53,8 @@ public:
     PWModelIndexFieldNullsOrder getNullsOrder() const { return m_attributes.nullsOrder; }
     void setNullsOrder(PWModelIndexFieldNullsOrder value) { m_attributes.nullsOrder = value; }
 
+    /// Takes over all of `source`, and refuses null with `PWStatusModelExcludeElementError`. A source whose column
+    /// `setField` refuses is refused as there, before anything changes.
     PWStatus setModelExcludeField(const PWModelExcludeElement* source);
     /// The copy is not added to `exclude`; the caller owns it.
     [[nodiscard]] PWModelExcludeElement* copy(PWModelExclude* exclude) const;

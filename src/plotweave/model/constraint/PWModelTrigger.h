@@ -71,6 +71,8 @@ class PWModelTriggerField : public plotweave::ConstraintEntry {
 public:
     explicit PWModelTriggerField(PWModelTrigger* trigger);
 
+    /// Takes over all of `source`, and refuses null with `PWStatusModelTriggerFieldError`. A source whose column
+    /// `setField` refuses is refused as there, before anything changes.
     PWStatus setModelTriggerField(const PWModelTriggerField* source) { return assign(source); }
     /// The copy is not added to `trigger`; the caller owns it.
     [[nodiscard]] PWModelTriggerField* copy(PWModelTrigger* trigger) const;

@@ -10,8 +10,9 @@ PWModelUniqueField::PWModelUniqueField(PWModelUnique* unique)
     : ConstraintEntry(unique, PWModelObjectTypeUniqueField, PWStatusModelUniqueFieldError) {}
 
 PWStatus PWModelUniqueField::setModelUniqueField(const PWModelUniqueField* source) {
-    if (source) m_attributes = source->m_attributes;
-    return assign(source);
+    const PWStatus status = assign(source);
+    if (plotweave::succeeded(status)) m_attributes = source->m_attributes;
+    return status;
 }
 
 PWModelUniqueField* PWModelUniqueField::copy(PWModelUnique* unique) const {

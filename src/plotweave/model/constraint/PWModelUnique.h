@@ -42,6 +42,8 @@ public:
     std::string getCollation() const { return m_attributes.collation; }
     void setCollation(std::string value) { m_attributes.collation = std::move(value); }
 
+    /// Takes over all of `source`, and refuses null with `PWStatusModelUniqueFieldError`. A source whose column
+    /// `setField` refuses is refused as there, before anything changes.
     PWStatus setModelUniqueField(const PWModelUniqueField* source);
     /// The copy is not added to `unique`; the caller owns it.
     [[nodiscard]] PWModelUniqueField* copy(PWModelUnique* unique) const;

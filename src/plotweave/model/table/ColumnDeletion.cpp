@@ -1,6 +1,7 @@
 // Deleting a column with all that hangs on it.
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,79 +16,119 @@ using namespace plotweave;
 
 namespace {
 
-/// Takes away, as undoable steps, every use of one column. Within its table a column is known by its name, as in SQL.
-class Cascade {
+/// Takes away, as undoable steps, every use of one column: with `cascade` the relations and constraints that use it go
+/// whole, and without it they stay and only lose the column, since a file names a column by its name and could not
+/// bring back a use of one that the table no longer has. Triggers always stay. Within its table a column is known by
+/// its name, as in SQL.
+class Uses {
 public:
-    Cascade(PWModelTable& table, const PWModelField& field, CMDList* steps)
-        : m_table(table), m_field(field), m_steps(steps) {}
+    Uses(PWModelTable& table, const PWModelField& field, bool cascade, CMDList* steps)
+        : m_table(table), m_field(field), m_cascade(cascade), m_steps(steps) {}
 
-    PWStatus run() {
-        PWStatus status = deleteRelations();
+    PWStatus takeAway() {
+        const PWModelTable& t = m_table;
+        PWStatus status = m_cascade ? deleteRelations() : trimRelations();
         if (succeeded(status)) {
-            status = deleteUsers(m_table.getIndexes()->toVector(), &PWModelIndex::getModelIndexFields,
-                                 &PWModelTable::cmdDeleteModelIndex);
+            status = takeOutOf(
+                *t.getIndexes(), &PWModelIndex::getModelIndexFields, &PWModelIndex::cmdSetModelIndex,
+                [](PWModelIndex& index, int position) { index.delModelIndexField(position); },
+                &PWModelTable::cmdDeleteModelIndex);
         }
         if (succeeded(status)) {
-            status = deleteUsers(m_table.getUniques()->toVector(), &PWModelUnique::getModelUniqueFields,
-                                 &PWModelTable::cmdDeleteModelUnique);
+            status = takeOutOf(
+                *t.getUniques(), &PWModelUnique::getModelUniqueFields, &PWModelUnique::cmdSetModelUnique,
+                [](PWModelUnique& unique, int position) { unique.delModelUniqueField(position); },
+                &PWModelTable::cmdDeleteModelUnique);
         }
         if (succeeded(status)) {
-            status = deleteUsers(m_table.getExcludes()->toVector(), &PWModelExclude::getModelExcludeElements,
-                                 &PWModelTable::cmdDeleteModelExclude);
+            status = takeOutOf(
+                *t.getExcludes(), &PWModelExclude::getModelExcludeElements, &PWModelExclude::cmdSetModelExclude,
+                [](PWModelExclude& exclude, int position) { exclude.delModelExcludeElement(position); },
+                &PWModelTable::cmdDeleteModelExclude);
         }
-        return succeeded(status) ? trimTriggers() : status;
+        if (failed(status)) return status;
+        return takeOutOf(*t.getTriggers(), &PWModelTrigger::getModelTriggerFields, &PWModelTrigger::cmdSetModelTrigger,
+                         [](PWModelTrigger& trigger, int position) { trigger.delModelTriggerField(position); });
     }
 
 private:
     bool isColumn(const PWModelField* field) const { return field && m_field.hasName(field->getName()); }
-
-    bool listsColumn(const std::vector<PWModelField*>& fields) const {
-        return std::ranges::any_of(fields, [this](const PWModelField* field) { return isColumn(field); });
-    }
 
     template <class Entry>
     bool listsColumn(const PWList<Entry>& entries) const {
         return std::ranges::any_of(entries, [this](const Entry* entry) { return isColumn(entry->getField()); });
     }
 
+    /// Whether the key pair at `position` holds the column at an end that lies in this table.
+    bool pairHoldsColumn(const PWModelRelation& relation, std::size_t position) const {
+        const auto holds = [&](const PWModelTable* end, const std::vector<PWModelField*>& fields) {
+            return end == &m_table && position < fields.size() && isColumn(fields[position]);
+        };
+        return holds(relation.getSourceTable(), *relation.getSourceFields()) ||
+               holds(relation.getTargetTable(), *relation.getTargetFields());
+    }
+
+    bool usesColumn(const PWModelRelation& relation) const {
+        const std::size_t pairs = std::max(relation.getSourceFields()->size(), relation.getTargetFields()->size());
+        for (std::size_t position = 0; position < pairs; ++position) {
+            if (pairHoldsColumn(relation, position)) return true;
+        }
+        return false;
+    }
+
     PWStatus deleteRelations() {
         PWModel& model = *m_table.getModel();
         for (PWModelRelation* relation : model.relationsOf(&m_table)) {
-            const bool uses = (relation->getSourceTable() == &m_table && listsColumn(*relation->getSourceFields())) ||
-                              (relation->getTargetTable() == &m_table && listsColumn(*relation->getTargetFields()));
-            if (!uses) continue;
+            if (!usesColumn(*relation)) continue;
             if (auto status = model.cmdDeleteModelRelation(relation, m_steps); failed(status)) return status;
         }
         return PWStatusSuccess;
     }
 
-    /// `children` is a copy, since the table's list shrinks.
-    template <class Child, class Entries>
-    PWStatus deleteUsers(std::vector<Child*> children, Entries entries,
-                         PWStatus (PWModelTable::*cmdDelete)(Child*, CMDList*)) {
-        for (Child* child : children) {
-            if (!listsColumn(*(child->*entries)())) continue;
-            if (auto status = (m_table.*cmdDelete)(child, m_steps); failed(status)) return status;
+    /// Takes out each pair that holds the column, so that the others stay paired.
+    PWStatus trimRelations() {
+        for (PWModelRelation* relation : m_table.getModel()->relationsOf(&m_table)) {
+            if (!usesColumn(*relation)) continue;
+            const std::unique_ptr<PWModelRelation> trimmed(relation->copy());
+            std::vector<PWModelField*>& sources = *trimmed->getSourceFields();
+            std::vector<PWModelField*>& targets = *trimmed->getTargetFields();
+            for (std::size_t position = std::max(sources.size(), targets.size()); position-- > 0;) {
+                if (!pairHoldsColumn(*trimmed, position)) continue;
+                for (std::vector<PWModelField*>* fields : {&sources, &targets}) {
+                    if (position < fields->size())
+                        fields->erase(fields->begin() + static_cast<std::ptrdiff_t>(position));
+                }
+            }
+            if (auto status = relation->cmdSetModelRelation(trimmed.get(), m_steps); failed(status)) return status;
         }
         return PWStatusSuccess;
     }
 
-    PWStatus trimTriggers() {
-        for (PWModelTrigger* trigger : *m_table.getTriggers()) {
-            if (!listsColumn(*trigger->getModelTriggerFields())) continue;
-            const std::unique_ptr<PWModelTrigger> trimmed(trigger->copy());
-            for (int position = trimmed->numberOfModelTriggerFields() - 1; position >= 0; --position) {
-                if (isColumn(trimmed->modelTriggerFieldAtIndex(position)->getField())) {
-                    trimmed->delModelTriggerField(position);
-                }
+    /// Deletes each child that lists the column, given `cmdDelete` and a cascade, and else takes the column out of it.
+    template <class Child, class Entries, class EraseAt>
+    PWStatus takeOutOf(const PWList<Child>& children, Entries entries,
+                       PWStatus (Child::*cmdSet)(const Child*, CMDList*), EraseAt eraseAt,
+                       PWStatus (PWModelTable::*cmdDelete)(Child*, CMDList*) = nullptr) {
+        // A copy, since a deletion shrinks the table's list.
+        for (Child* child : children.toVector()) {
+            if (!listsColumn(*(child->*entries)())) continue;
+            if (m_cascade && cmdDelete) {
+                if (auto status = (m_table.*cmdDelete)(child, m_steps); failed(status)) return status;
+                continue;
             }
-            if (auto status = trigger->cmdSetModelTrigger(trimmed.get(), m_steps); failed(status)) return status;
+            const std::unique_ptr<Child> trimmed(child->copy());
+            const auto& kept = *((*trimmed).*entries)();
+            for (int position = static_cast<int>(kept.size()) - 1; position >= 0; --position) {
+                if (isColumn(kept[position]->getField())) eraseAt(*trimmed, position);
+            }
+            if (auto status = (child->*cmdSet)(trimmed.get(), m_steps); failed(status)) return status;
         }
         return PWStatusSuccess;
     }
 
     PWModelTable& m_table;
     const PWModelField& m_field;
+    const bool m_cascade;
     CMDList* m_steps;
 };
 
@@ -98,9 +139,7 @@ PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CM
     if (auto status = requireOwn(*this, field); failed(status)) return status;
 
     CommandCollector steps(getModel());
-    if (cascade) {
-        if (auto status = Cascade(*this, *field, steps.list()).run(); failed(status)) return status;
-    }
+    if (auto status = Uses(*this, *field, cascade, steps.list()).takeAway(); failed(status)) return status;
     const int position = indexOfModelField(field);
     if (auto status = retireModelField(field); failed(status)) return status;
     reorderModelFieldPrimaryKey(field, commands ? commands : steps.list());

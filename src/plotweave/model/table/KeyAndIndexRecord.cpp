@@ -67,7 +67,8 @@ PWStatus PWModelPrimaryKey::save(GModelPrimaryKey* record) const {
 }
 
 PWStatus PWModelPrimaryKey::load(const GModelPrimaryKey* record) {
-    if (record->has_name()) setName(record->name().c_str());
+    // A key without a name, as a change of level leaves it, is saved without one; a new table's is named "".
+    setName(record->has_name() ? record->name().c_str() : nullptr);
     loadFields(kKeyFields, m_attributes, *record);
     if (record->fieldname_size() > 0) m_fields.clear();
     for (const std::string& name : record->fieldname()) {

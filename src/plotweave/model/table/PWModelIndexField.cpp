@@ -2,14 +2,27 @@
 
 #include <memory>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelIndex.h"
 
 PWModelIndexField::PWModelIndexField(PWModelIndex* index)
     : PWModelObject(nullptr, "", PWModelObjectTypeIndexField), m_index(index) {}
 
+void PWModelIndexField::setField(PWModelField* field) {
+    if (plotweave::succeeded(requireNameable(field))) m_attributes.field = field;
+}
+
+PWStatus PWModelIndexField::requireNameable(const PWModelField* field) const {
+    const PWModel* model = m_index ? m_index->getModel() : nullptr;
+    const PWModelTable* table = m_index ? m_index->getModelTable() : nullptr;
+    if (plotweave::isEntryColumnOf(model, table, field)) return PWStatusSuccess;
+    return report(plotweave::missingStatus(PWModelObjectTypeField));
+}
+
 PWStatus PWModelIndexField::setModelIndexField(const PWModelIndexField* source) {
     if (!source) return report(PWStatusModelIndexFieldError);
+    if (auto status = requireNameable(source->m_attributes.field); plotweave::failed(status)) return status;
     m_attributes = source->m_attributes;
     return report(PWStatusSuccess);
 }

@@ -39,7 +39,10 @@ public:
 
     const plotweave::IndexFieldAttributes& attributes() const { return m_attributes; }
     PWModelField* getField() const { return m_attributes.field; }
-    void setField(PWModelField* field) { m_attributes.field = field; }
+    /// Takes null, for an entry of an expression, and a column that the entry may name: one of the index's table, or
+    /// for an index of no table one of its model (`plotweave::isEntryColumnOf`). Any other changes nothing, and
+    /// `PWStatusModelFieldNotExist` is recorded.
+    void setField(PWModelField* field);
     std::string getFieldExpr() const { return m_attributes.fieldExpr; }
     void setFieldExpr(std::string expression) { m_attributes.fieldExpr = std::move(expression); }
     PWModelFieldOrder getOrder() const { return m_attributes.order; }
@@ -55,6 +58,8 @@ public:
     PWModelIndexFieldNullsOrder getNullsOrder() const { return m_attributes.nullsOrder; }
     void setNullsOrder(PWModelIndexFieldNullsOrder order) { m_attributes.nullsOrder = order; }
 
+    /// Takes over all of `source`, and refuses null with `PWStatusModelIndexFieldError`. A source whose column
+    /// `setField` refuses is refused as there, before anything changes.
     PWStatus setModelIndexField(const PWModelIndexField* source);
     /// An entry for `owner`, not yet in its list. The caller owns it.
     [[nodiscard]] PWModelIndexField* copy(PWModelIndex* owner) const;
@@ -65,6 +70,8 @@ public:
     PWStatus load(const GModelIndexField* record);
 
 private:
+    /// Success, not recorded, when the entry may name `field`; otherwise the refusal, recorded.
+    PWStatus requireNameable(const PWModelField* field) const;
     /// Records `status` in the model of the index, if there is one, and returns it.
     PWStatus report(PWStatus status, const char* argument = "") const;
 

@@ -188,8 +188,9 @@ public:
     /// `removeModelField` for commands: the table keeps the column alive until it is inserted again, since an index,
     /// constraint, trigger or relation may still point to it.
     PWStatus retireModelField(PWModelField* field);
-    /// Takes the column out of the table and its key. With `cascade` the relations, indexes, unique and exclusion
-    /// constraints that use it are deleted whole, and triggers no longer list it.
+    /// Takes the column out of the table and its key, and out of all that uses it. With `cascade` the relations,
+    /// indexes, unique and exclusion constraints that use it are deleted whole; without it they stay and no longer
+    /// list it, a relation losing the key pairs that hold it. Triggers stay in both cases and no longer list it.
     PWStatus cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands = nullptr);
     /// Works out again which indexes each column is in, see `PWModelField::getContainInIndex`, and repaints its boxes
     /// at once.
