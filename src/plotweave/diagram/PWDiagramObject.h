@@ -132,7 +132,8 @@ public:
     // Appearance and state.
 
     virtual PWColor getObjectColor() const = 0;
-    virtual PWStatus setObjectColor(PWColor color) = 0;
+    /// A colour that the rules refuse (`diagram/DiagramRules.h`) is refused as the last status, and nothing changes.
+    PWStatus setObjectColor(PWColor color);
 
     bool getBold() const { return m_bold; }
     virtual PWStatus setBold(bool bold);
@@ -231,6 +232,9 @@ public:
     virtual PWStatus cmdResetAspectRatio(CMDList* commands = nullptr);
 
 protected:
+    /// Stores a colour that `setObjectColor` has let through; a kind that has no colour of its own keeps none.
+    virtual PWStatus storeObjectColor(PWColor color) = 0;
+
     /// An empty frame at `origin`, which is moved off negative coordinates and, when the model snaps, down to the grid.
     PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -81,8 +82,9 @@ PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName
     if (name == nameText() && targetSchemaName == schemaName) return succeed();
     // The history that would hold the rename is the model's.
     if (!m_model) return refuse(*this, refusalOf(m_objectType));
+    // Undo puts back a name that a rename refuses, so only the rename asks.
+    if (auto status = rules::ask(*m_model, rules::newChildName(m_objectType, name)); failed(status)) return status;
     if (m_objectType == PWModelObjectTypeField) {
-        if (name.empty()) return fail(PWStatusNewNameCannotBeEmpty);
         return static_cast<PWModelField*>(this)->cmdRenameModelField(name.c_str(), commands);
     }
     return cmdRenameObject(*this, name, targetSchemaName, NameMatch::ByCaseRule, commands);

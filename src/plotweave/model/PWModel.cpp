@@ -6,6 +6,7 @@
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/graphics/PWImages.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "plotweave/graphics/PaperRules.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
@@ -69,6 +70,7 @@ void PWModel::destroyContents() {
 }
 
 void PWModel::setModelLevel(PWModelLevel level) {
+    if (failed(rules::ask(*this, rules::modelLevel(level)))) return;
     m_modelLevel = level;
     m_index->forgetNumbering();
     DoCallback(PWMessageModelLevelChanged, 0, 0);
@@ -99,6 +101,7 @@ void PWModel::setServerEdition(ServerEdition edition) {
 }
 
 void PWModel::setModelCaseSensitivity(PWModelCaseSensitivity sensitivity) {
+    if (failed(rules::ask(*this, rules::caseSensitivity(sensitivity)))) return;
     m_caseSensitivity = sensitivity;
     m_index->forgetNumbering();
     notifyDatabaseInfoChanged();
