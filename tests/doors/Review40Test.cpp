@@ -230,7 +230,6 @@ TEST(Review40DeathTest, TheStepsOfAComparisonTakeNoTable) {
     }
 }
 
-
 // A diagram's own copy and load, which the model's clipboard and file reach, are handed no record.
 TEST(Review40DeathTest, ADiagramCopiesIntoAndLoadsFromNoRecord) {
     EXPECT_EXIT(
