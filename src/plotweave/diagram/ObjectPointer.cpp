@@ -247,8 +247,9 @@ void PWDiagramObject::beginEdit(PWControl* control, EditorFieldType kind, _PWRec
 
 PWStatus PWDiagramObject::endEdit(PWControl* control, const char* text, int step) {
     if (auto status = requireInModel(*this); failed(status)) {
-        // The editor that the host opened over it is closed by this call, whatever it answers.
-        m_editing = false;
+        // The host's editor over it, which undo may have taken away, closes all the same; what was typed is dropped.
+        const bool ownControl = control && control->getModel() == getModel();
+        PWDiagramObject::applyEdit(ownControl ? control : nullptr, nullptr, 0);
         return status;
     }
     if (auto status = requireOwn(*getModel(), control); failed(status)) return status;
