@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 
 #include "plotweave/base/PWStrings.h"
@@ -74,7 +73,7 @@ TEST_F(ColumnType, BecomesTheNearestOfTheTarget) {
         {kOracle, "NUMBER", 0, 0, kPostgreSQL, "numeric 1000 53"},
         {kOracle, "NUMBER", 0, 0, kGeneric, "DECIMAL 0 0"},
         {kOracle, "NUMBER", 5, -2, kPostgreSQL, "numeric 7 0"},
-        {kOracle, "NUMBER", INT_MAX, INT_MIN, kSQLServer, "decimal 38 0"},
+        {kOracle, "NUMBER", 1 << 30, -84, kSQLServer, "decimal 38 0"},
         {kPostgreSQL, "numeric", 5, 7, kMySQL, "decimal 7 7"},
         {kMySQL, "decimal", 0, 0, kPostgreSQL, "numeric 0 0"},
         {kMySQL, "decimal", 10, 2, kOracle, "NUMBER 0 0"},

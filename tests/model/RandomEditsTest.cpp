@@ -64,9 +64,8 @@ TEST(RandomEdits, UndoAndRedoGiveBackEveryState) {
     }
 }
 
-/// Whether the edits also draw values that no setter should take. Until every setter refuses what load refuses, some
-/// seeds fail with them; PLOTWEAVE_OUT_OF_RANGE=1 turns them on for one run.
-constexpr bool kOutOfRangeDraws = false;
+/// Whether the edits also draw values that no setter should take; PLOTWEAVE_OUT_OF_RANGE=0 or 1 chooses for one run.
+constexpr bool kOutOfRangeDraws = true;
 
 RandomEditor::Draws draws() {
     const char* chosen = std::getenv("PLOTWEAVE_OUT_OF_RANGE");

@@ -15,10 +15,15 @@
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -34,15 +39,19 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// Two tables joined by a relation, drawn on a diagram with a figure.
+/// Two tables joined by a relation, drawn on a diagram with a figure, an arrow and a note.
 struct World {
     World() {
         t = design.addTable("t");
         u = design.addTable("u");
         design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
+        t->cmdCreateModelRule(&rule, "r", nullptr);
         diagram = drawAll(design.model);
         design.model.createDiagram(&second, "Second");
         diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
+        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
+        diagram->cmdCreateDiagramArrow(&arrow, &points);
+        diagram->createDiagramNote(&note, {400, 40}, "Note");
         connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
         design.model.resetHistory();
     }
@@ -54,9 +63,12 @@ struct World {
     PWModelTable* t = nullptr;
     PWModelTable* u = nullptr;
     PWModelRelation* relation = nullptr;
+    PWModelRule* rule = nullptr;
     PWDiagram* diagram = nullptr;
     PWDiagram* second = nullptr;
     PWDiagramShape* figure = nullptr;
+    PWDiagramArrow* arrow = nullptr;
+    PWDiagramNote* note = nullptr;
     PWDiagramRelationBase* connector = nullptr;
 };
 
@@ -85,6 +97,14 @@ Value pick(bool passing, Value good, Value bad) {
     return passing ? good : bad;
 }
 
+/// The last status after a plain setter that answers none.
+template <class Set>
+PWStatus statusAfter(PWModel& model, Set set) {
+    model.succeed();
+    set();
+    return model.getLastStatus();
+}
+
 const Rule kRules[] = {
     {"table name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) {
@@ -111,6 +131,25 @@ const Rule kRules[] = {
     {"model level", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) { return w.model().cmdSetModelLevel(pick(ok, PWModelLevelLogical, PWModelLevel(7))); },
      [](GModel& r, bool ok) { r.set_modellevel(pick(ok, 1, 7)); }},
+    {"model level, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(),
+                            [&] { w.model().setModelLevel(pick(ok, PWModelLevelLogical, PWModelLevel(-1))); });
+     },
+     nullptr},
+    {"case sensitivity, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.model().setModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(77)));
+         });
+     },
+     nullptr},
+    {"paper orientation", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper("A4", 0.5, 0.5, 0.5, 0.5, pick(ok, PWPaperOrientationLandscape, PWPaperOrientation(77)));
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
@@ -127,12 +166,22 @@ const Rule kRules[] = {
     {"column length, none given", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }},
+    {"column length, plain setter", PWStatusModelFieldError,
+     [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setLength(pick(ok, 20, INT_MIN)); }); },
+     nullptr},
+    {"column decimal, plain setter", PWStatusModelFieldError,
+     [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setDecimal(pick(ok, 3, 1001)); }); },
+     nullptr},
     {"column decimal, negative", PWStatusModelFieldError,
-     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, -1)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, -1)); }},
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -84, -85)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1, INT_MIN)); }},
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
+    {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
+    {"rule renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.rule->cmdRename(pick(ok, "s", ""), nullptr); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
@@ -177,6 +226,52 @@ const Rule kRules[] = {
              pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
      [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }},
+    {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
+     },
+     nullptr},
+    {"colour of the selected objects", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdSetSelectedObjectsColor(pick(ok, PWMakeColor(0, 1, 0, 1), PWMakeColor(0, kNaN, 0, 1)));
+     },
+     nullptr},
+    {"border colour", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.figure->cmdSetShapeBorderColor(pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 300, 1)));
+     },
+     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }},
+    {"border colour of the selected shapes", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         w.diagram->selectAll();
+         return w.diagram->cmdSetSelectedShapesBorderColor(
+             pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 1, kInfinity)));
+     },
+     nullptr},
+    {"font colour", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.note->cmdSetFontColor(pick(ok, PWMakeColor(1, 0, 0, 1), PWMakeColor(1, 0, 0, -1)));
+     },
+     nullptr},
+    {"dash style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetLineDashStyle(pick(ok, PWLineDashStyleDash, PWLineDashStyle(77))); },
+     nullptr},
+    {"cap style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetLineCapStyle(pick(ok, PWLineCapStyleRound, PWLineCapStyle(3))); },
+     nullptr},
+    {"join style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         return w.arrow->cmdSetLineJoinStyle(pick(ok, PWLineJoinStyleBevel, PWLineJoinStyle(99)));
+     },
+     nullptr},
+    {"arrow head", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.arrow->cmdSetBeginArrowStyle(pick(ok, PWArrowStyleOval, PWArrowStyle(6))); },
+     nullptr},
+    {"note style", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
+    {"text alignment", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
     {"figure kind", PWStatusDiagramObjectNotExist,
      [](World& w, bool ok) {
          PWDiagramShape* shape = nullptr;
@@ -287,6 +382,49 @@ TEST(Rules, AnEmptySchemaNameLoads) {
     design.addTable("t", "");
     GModel record;
     ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    SmallDesign reader;
+    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+}
+
+TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
+    for (std::vector<_PWPoint> points :
+         {std::vector<_PWPoint>{{8592, 40}, {8592, 40}}, std::vector<_PWPoint>{{40, 1 << 30}, {11, 1375}}}) {
+        for (const bool arrow : {false, true}) {
+            World world;
+            PWDiagramLine* line = nullptr;
+            PWDiagramArrow* made = nullptr;
+            ASSERT_EQ(arrow ? world.diagram->cmdCreateDiagramArrow(&made, &points)
+                            : world.diagram->cmdCreateDiagramLine(&line, &points),
+                      PWStatusSuccess);
+            if (arrow) line = made;
+            const _PWSize sheet = world.diagram->getRealSheetSize();
+            for (const _PWPoint vertex : *line->getVertices()) {
+                EXPECT_TRUE(vertex.x <= sheet.width && vertex.y <= sheet.height);
+            }
+            GModel record;
+            ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+            SmallDesign reader;
+            EXPECT_EQ(reader.model.load(record), PWStatusSuccess) << (arrow ? "arrow" : "line");
+        }
+    }
+}
+
+TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
+    PWPaper paper("A4");
+    EXPECT_EQ(paper.setPaperOrientation(PWPaperOrientation(77)), PWStatusPaperMarginsTooLarge);
+    EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationPortrait);
+    EXPECT_EQ(paper.setPaperOrientation(PWPaperOrientationLandscape), PWStatusSuccess);
+    EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
+}
+
+TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
+    World world;
+    PWModelTrigger* trigger = nullptr;
+    ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
+    PWModelRule* rule = nullptr;
+    ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
+    GModel record;
+    ASSERT_EQ(world.model().save(record), PWStatusSuccess);
     SmallDesign reader;
     EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
 }

@@ -154,17 +154,18 @@ TEST_F(ShapeRecord, ADamagedPictureIsRefused) {
     EXPECT_EQ(diagram->numberOfDiagramObjects(), 0);
 }
 
-TEST_F(ShapeRecord, ArrowStylesKeepTheirStoredNumbersAndUnknownStylesAreLeftOut) {
+TEST_F(ShapeRecord, ArrowStylesKeepTheirStoredNumbersAndUnknownStylesAreRefused) {
     PWDiagramArrow* arrow = addArrow({{0, 0}, {100, 0}});
     arrow->setEndArrowStyle(PWArrowStyleStealth);
-    arrow->setBeginArrowStyle(static_cast<PWArrowStyle>(6));
-    arrow->setLineDashStyle(static_cast<PWLineDashStyle>(5));
+    arrow->setLineDashStyle(PWLineDashStyleDash);
+    EXPECT_EQ(arrow->setBeginArrowStyle(static_cast<PWArrowStyle>(6)), PWStatusDiagramFontSizeIsInvalid);
+    EXPECT_EQ(arrow->setLineDashStyle(static_cast<PWLineDashStyle>(5)), PWStatusDiagramFontSizeIsInvalid);
     render(arrow);
     GDiagramCustomShape record;
     arrow->save(&record);
     EXPECT_EQ(record.arrow().endarrowstyle(), GDiagramShapeArrow::ArrowStealth);
-    EXPECT_FALSE(record.arrow().has_beginarrowstyle());
-    EXPECT_FALSE(record.arrow().has_dashstyle());
+    EXPECT_EQ(record.arrow().beginarrowstyle(), GDiagramShapeArrow::ArrowNone);
+    EXPECT_EQ(record.arrow().dashstyle(), GDiagramShapeArrow::Dash);
 
     record.mutable_arrow()->set_linewidth(5);
     arrow->load(&record);

@@ -319,7 +319,13 @@ private:
              [&] { diagram.cmdSetDiagramTableFontNameAndSize(flag() ? "Serif" : "", number(30)); }},
             {"cmdSetDiagramDimension",
              [&] {
-                 diagram.cmdSetDiagramDimension({1 + number(3), 1 + number(2)});
+                 // A page more than drawn, but for the largest number, which has none above it.
+                 const auto pages = [&](int limit) {
+                     const int drawn = number(limit);
+                     return drawn == std::numeric_limits<int>::max() ? drawn : drawn + 1;
+                 };
+                 const int across = pages(3);
+                 diagram.cmdSetDiagramDimension({across, pages(2)});
              }},
             {"diagram cmdRename", [&] { diagram.cmdRename(name()); }},
             {"cmdCreateDiagram", [&] { m_model.cmdCreateDiagram(nullptr); }},

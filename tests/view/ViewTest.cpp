@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <google/protobuf/util/message_differencer.h>
+
 #include <functional>
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "support/SmallDesign.h"
@@ -85,6 +88,20 @@ void draw(PWDiagram& diagram, PWModelObject* object, _PWPoint origin) {
     }
 }
 
+/// What the model saves, loaded into a new one and saved again, is what it saved.
+void expectSavedAgainTheSame(PWModel& model, const std::string& when) {
+    GModel first;
+    GModel second;
+    ASSERT_EQ(model.save(first), PWStatusSuccess) << when;
+    PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
+    ASSERT_EQ(reopened.load(first), PWStatusSuccess) << when;
+    ASSERT_EQ(reopened.save(second), PWStatusSuccess) << when;
+    std::string difference;
+    google::protobuf::util::MessageDifferencer differencer;
+    differencer.ReportDifferencesToString(&difference);
+    EXPECT_TRUE(differencer.Compare(first, second)) << when << ":\n" << difference;
+}
+
 TEST_F(View, IsConnectedToWhatANameItReadsComesToMean) {
     const struct {
         const char* change;
@@ -113,19 +130,73 @@ TEST_F(View, IsConnectedToWhatANameItReadsComesToMean) {
 
         c.makeTExist(design);
         EXPECT_EQ(diagram->getRelations()->size(), 1U) << c.change;
-        const auto expectSavedAgainTheSame = [&] {
-            GModel first;
-            GModel second;
-            EXPECT_EQ(model.save(first), PWStatusSuccess);
-            PWModel reopened(PWModelTypeDocument, PWModelLevelPhysical);
-            EXPECT_EQ(reopened.load(first), PWStatusSuccess);
-            EXPECT_EQ(reopened.save(second), PWStatusSuccess);
-            EXPECT_EQ(first.DebugString(), second.DebugString()) << c.change;
-        };
-        expectSavedAgainTheSame();
+        expectSavedAgainTheSame(model, c.change);
         model.undo();
         EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
-        expectSavedAgainTheSame();
+        expectSavedAgainTheSame(model, c.change);
+    }
+}
+
+TEST_F(View, HasItsConnectorsLoadedInTheOrderThatTheyWereSaved) {
+    const struct {
+        const char* change;
+        std::function<void(PWDiagram&, PWModelView&)> make;
+    } cases[] = {
+        // The view then reads itself, and that connector comes last.
+        {"the view renamed to a name that it reads", [](PWDiagram&, PWModelView& v) { v.cmdRename("t", nullptr); }},
+        {"the box of what it reads first brought to the front",
+         [](PWDiagram& d, PWModelView& v) {
+             d.selectObject(d.findDiagramTableByModelTable(v.getModel()->modelTableWithNameAndSchema("u", "")));
+             d.cmdBringSelectedObjectsToFront();
+         }},
+    };
+    for (const auto& c : cases) {
+        SmallDesign design;
+        PWDiagram* diagram = nullptr;
+        design.model.createDiagram(&diagram, "d");
+        design.model.setActiveDiagram(diagram);
+        draw(*diagram, design.addTable("u"), {100, 100});
+        draw(*diagram, design.addTable("w"), {100, 400});
+        PWModelView* view = design.addView("v", nullptr, "SELECT a FROM t, u, w");
+        draw(*diagram, view, {500, 100});
+        ASSERT_EQ(diagram->getRelations()->size(), 2U) << c.change;
+
+        c.make(*diagram, *view);
+        expectSavedAgainTheSame(design.model, c.change);
+    }
+}
+
+TEST_F(View, HasItsConnectorsFollowWhatItsTextReadsUnderTheModelsRules) {
+    const struct {
+        const char* change;
+        std::function<void(PWModel&)> make;
+    } cases[] = {
+        // The back quotes quote no name there.
+        {"another database", [](PWModel& m) { m.cmdSetDatabaseType(DatabaseTypeSQLServer); }},
+        {"names told apart by case", [](PWModel& m) { m.cmdSetModelCaseSensitivity(PWModelCaseSensitive); }},
+        // The text still names the schema by its former name.
+        {"the schema renamed", [](PWModel& m) { m.modelDBSchemaWithName("s")->cmdRename("r", nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SmallDesign design(DatabaseTypeMySQL);
+        PWModel& model = design.model;
+        model.setModelCaseSensitivity(PWModelCaseInsensitive);
+        PWDiagram* diagram = nullptr;
+        model.createDiagram(&diagram, "d");
+        model.setActiveDiagram(diagram);
+        draw(*diagram, design.addTable("t", "s"), {100, 100});
+        draw(*diagram, design.addView("v", nullptr, "SELECT a FROM `s`.`T`"), {500, 100});
+        ASSERT_EQ(diagram->getRelations()->size(), 1U) << c.change;
+        model.resetHistory();
+
+        c.make(model);
+        EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
+        expectSavedAgainTheSame(model, c.change);
+        model.undo();
+        EXPECT_EQ(diagram->getRelations()->size(), 1U) << c.change;
+        expectSavedAgainTheSame(model, c.change);
+        model.redo();
+        EXPECT_EQ(diagram->getRelations()->size(), 0U) << c.change;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/ScratchRecord.h"
-#include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
@@ -47,6 +47,7 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
             cmdCarryUniquesAsIndexes(*table, steps.list());
         }
         cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+        cmdFollowAllViewTexts(*this, steps.list());
     }
     notifyFullScreenDirtyRect();
     return steps.commitAs<CMDSetDatabaseType>(commands, this, newType);
@@ -88,6 +89,7 @@ PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity,
     CommandCollector steps(this);
     steps.add<CMDSetModelCaseSensitivity>(this, oldSensitivity, sensitivity);
     cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
+    cmdFollowAllViewTexts(*this, steps.list());
     return steps.commit(commands, steps.list()->front()->getDescription());
 }
 
@@ -110,10 +112,7 @@ PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseT
     target->cmdConvertObjectsToCurrentPWModelLevel();
     target->cmdConvertObjectsPropertiesToCurrentPWModelLevel(&tables, m_modelLevel, m_databaseType, m_databaseVersion,
                                                              m_serverEdition);
-    for (PWModelView* view : target->getModelViews()) {
-        view->parseSelectSQL(view->getSelectSQL());
-        target->cmdUpdateDiagramViewRelations(view);
-    }
+    cmdFollowAllViewTexts(*target, nullptr);
     for (PWDiagram* diagram : target->getDiagrams()) {
         diagram->cmdSetDiagramNotation(notationAfterLevelChange(diagram->getDiagramNotation(), m_modelLevel, level));
     }

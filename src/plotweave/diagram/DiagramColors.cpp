@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/CMDMacro.h"
@@ -28,9 +30,15 @@ PWStatus link(PWDiagram& diagram, const CMDList& steps) {
     return PWStatusSuccess;
 }
 
+/// A colour that the rules refuse is refused before any object takes it.
+PWStatus requireColour(PWDiagram& diagram, std::optional<PWColor> color) {
+    if (auto status = requireInModel(diagram); failed(status)) return status;
+    return color ? rules::ask(*diagram.getModel(), rules::colour(*color)) : PWStatusSuccess;
+}
+
 /// Without `color`, each object gets its default; one that has none keeps its colour.
 PWStatus setFillColors(PWDiagram& diagram, std::optional<PWColor> color) {
-    if (auto status = requireInModel(diagram); failed(status)) return status;
+    if (auto status = requireColour(diagram, color); failed(status)) return status;
     CMDList steps;
     for (PWDiagramObject* object :
          joined({diagram.getSelectedGroups(), diagram.getSelectedShapes(), diagram.getSelectedRelations()})) {
@@ -43,7 +51,7 @@ PWStatus setFillColors(PWDiagram& diagram, std::optional<PWColor> color) {
 }
 
 PWStatus setBorderColors(PWDiagram& diagram, std::optional<PWColor> color) {
-    if (auto status = requireInModel(diagram); failed(status)) return status;
+    if (auto status = requireColour(diagram, color); failed(status)) return status;
     CMDList steps;
     for (PWDiagramObject* object : diagram.getSelectedShapes()) {
         if (object->getObjectType() != PWDiagramObjectTypeShape) continue;

@@ -123,6 +123,7 @@ PWStatus DiagramReader::read(const GDiagram& record) {
 
 PWStatus DiagramReader::readEntries(const GDiagram& record) {
     m_firstShape = static_cast<int>(m_diagram.getShapes()->size());
+    m_firstRelation = static_cast<int>(m_diagram.getRelations()->size());
     for (const GDiagramShape& entry : record.shape()) {
         const std::size_t made = m_made.size();
         if (auto status = readShape(entry); failed(status)) return status;
@@ -389,21 +390,46 @@ PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
     for (const Made& each : m_made) unrouted.insert(each.viewRelations.begin(), each.viewRelations.end());
 
     PWStatus status = PWStatusSuccess;
+    std::vector<PWDiagramObject*> listed;
     for (int i = 0; record && i < record->viewrelation_size(); ++i) {
         const GDiagramViewRelation& entry = record->viewrelation(i);
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
+        listed.push_back(connector);
         if (status = connector->load(&entry); failed(status)) {
             unrouted.insert(connector);
             break;
         }
     }
+    if (record) orderViewRelations(listed);
     for (const Made& each : m_made) {
         for (PWDiagramObject* connector : each.viewRelations) {
             if (unrouted.contains(connector)) static_cast<PWDiagramViewRelation*>(connector)->initVertices();
         }
     }
     return status;
+}
+
+/// The boxes make their view relations in the order in which they stand, which edits since the save may have changed
+/// (a box brought to the front, a rename that a view comes to read). The record keeps the order that the diagram had,
+/// so those it lists take it, in the places where the view relations that were made stand; any that it does not list
+/// follow them in the order in which they were made.
+void DiagramReader::orderViewRelations(const std::vector<PWDiagramObject*>& listed) {
+    std::unordered_set<const PWDiagramObject*> made;
+    for (const Made& each : m_made) made.insert(each.viewRelations.begin(), each.viewRelations.end());
+    const std::unordered_set<const PWDiagramObject*> isListed(listed.begin(), listed.end());
+
+    const PWList<PWDiagramObject>& relations = *m_diagram.getRelations();
+    PWDiagram::Objects order(relations.begin() + m_firstRelation, relations.end());
+    std::vector<PWDiagramObject*> inTurn = listed;
+    for (PWDiagramObject* connector : order) {
+        if (made.contains(connector) && !isListed.contains(connector)) inTurn.push_back(connector);
+    }
+    auto next = inTurn.begin();
+    for (PWDiagramObject*& place : order) {
+        if (made.contains(place)) place = *next++;
+    }
+    m_diagram.reorderRelationsFrom(m_firstRelation, order);
 }
 
 }  // namespace plotweave

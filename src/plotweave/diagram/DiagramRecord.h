@@ -42,6 +42,7 @@ private:
     PWStatus readRelation(const GDiagramRelation& entry, bool isDuplicate);
     /// Null for a read that stopped early, whose entries are not read.
     PWStatus routeViewRelations(const GDiagram* record);
+    void orderViewRelations(const std::vector<PWDiagramObject*>& listed);
     void placeLinkedNames();
 
     PWModelRelation* findRelation(const GDiagramRelation& entry, bool isDuplicate) const;
@@ -55,8 +56,9 @@ private:
     PWDiagram& m_diagram;
     Purpose m_purpose;
     std::vector<Made> m_made;
-    /// The shapes list's size before the read.
+    /// The sizes of the shapes and the relations lists before the read.
     int m_firstShape = 0;
+    int m_firstRelation = 0;
     /// What each shape entry brought, in record order: the object made, or null for the place of a linked name.
     PWDiagram::Objects m_shapeEntries;
     /// Whether an entry other than the place of a name made nothing, as one whose model object is missing.

@@ -75,6 +75,10 @@ PWStatus storedFrame(_PWRect frame) {
     return allowIf(holds, PWStatusObjectsOutsideDiagram);
 }
 
+PWStatus drawingStyle(std::uint32_t style, std::uint32_t last) {
+    return allowIf(style <= last, PWStatusDiagramFontSizeIsInvalid);
+}
+
 PWStatus figureKind(std::int32_t kind) {
     return allowIf(within<std::int32_t>(kind, PWDiagramShapeTypeRectangle, PWDiagramShapeTypeMobile),
                    PWStatusDiagramObjectNotExist);

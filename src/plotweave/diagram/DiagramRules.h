@@ -19,7 +19,8 @@ class PWModel;
 // take:
 // - a diagram's name as a rename refuses it;
 // - the notation and the sheet's pages with `PWStatusDiagramDimensionOutOfBound`, as a sheet of 21 pages is refused;
-// - a colour or an opacity with `PWStatusDiagramFontSizeIsInvalid`, as a font size of 0 is refused;
+// - a colour, an opacity or a style of drawing with `PWStatusDiagramFontSizeIsInvalid`, as a font size of 0 is
+//   refused;
 // - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
 // - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
 // - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
@@ -37,6 +38,9 @@ PWStatus opacity(double opacity);
 /// Every colour and opacity in the record of an object.
 PWStatus recordColours(const google::protobuf::Message& record);
 PWStatus storedFrame(_PWRect frame);
+/// A style of drawing that an object keeps (a line's dash, cap or join, an arrow's head, a note's style, a text's
+/// alignment): one of those from 0 to `last`.
+PWStatus drawingStyle(std::uint32_t style, std::uint32_t last);
 
 /// A kind of shape that the tools name. A line or an arrow is made from its points, so that a figure of either kind
 /// is no refusal but makes nothing.

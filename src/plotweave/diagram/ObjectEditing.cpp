@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -10,7 +9,6 @@
 #include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/commands/FrameCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
-#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -47,8 +45,6 @@ PWStatus PWDiagramObject::cmdRenameDiagramObject(const std::string& name, CMDLis
 }
 
 PWStatus PWDiagramObject::cmdSetObjectColor(PWColor color, CMDList* commands) {
-    if (auto status = requireInModel(*this); failed(status)) return status;
-    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
     return changeValue<CMDSetDiagramObjectColor>(this, &PWDiagramObject::setObjectColor, getObjectColor(), color,
                                                  commands);
 }

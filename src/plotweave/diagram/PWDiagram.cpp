@@ -10,12 +10,14 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
@@ -30,10 +32,15 @@ _PWSize times(_PWSize count, _PWSize cell) {
     return {count.width * cell.width, count.height * cell.height};
 }
 
-/// The right and bottom edges of what an object takes of the sheet. For a connector those of its vertices, without
-/// the room that its repainting adds around them, which may pass the edge of the sheet. An end on a side of its box
-/// does not count: the line of that side, and the end with it, is held on whatever sheet there is.
+/// The right and bottom edges of what an object takes of the sheet. For a free line or a connector those of its
+/// vertices, without the room that its frame or its repainting adds around them, which may pass the edge of the sheet:
+/// a vertex may stand on the edge. An end of a connector on a side of its box does not count: the line of that side,
+/// and the end with it, is held on whatever sheet there is.
 _PWPoint farEdges(PWDiagramObject* object) {
+    if (const PWDiagramLine* line = asLine(object)) {
+        const _PWRect bounds = polyline::bounds(*line->getVertices());
+        return {PWMaxX(bounds), PWMaxY(bounds)};
+    }
     const PWDiagramRelationBase* connector = asConnector(object);
     if (!connector) {
         const _PWRect rect = object->getRect();
@@ -161,6 +168,10 @@ void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {
 
 bool PWDiagram::reorderShapesFrom(int first, const Objects& order) {
     return m_contents->shapes.reorderFrom(first, order);
+}
+
+bool PWDiagram::reorderRelationsFrom(int first, const Objects& order) {
+    return m_contents->relations.reorderFrom(first, order);
 }
 
 void PWDiagram::loadDiagramObjectsToTree() {

@@ -542,8 +542,9 @@ private:
     /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
     /// none, sets neither.
     void fitToSheet(PWDiagramObject* object);
-    /// `ObjectList::reorderFrom` on the shapes.
+    /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);
+    bool reorderRelationsFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
     bool objectsWithin(_PWSize sheet, _PWSize reach) const;
     /// Whether an object and its linked name lie on the sheet as it is: what loading asks of each object it reads.

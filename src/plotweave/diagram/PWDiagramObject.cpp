@@ -139,6 +139,11 @@ PWStatus PWDiagramObject::setBold(bool bold) {
     return PWStatusSuccess;
 }
 
+PWStatus PWDiagramObject::setObjectColor(PWColor color) {
+    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
+    return storeObjectColor(color);
+}
+
 PWStatus PWDiagramObject::setOpacity(double opacity) {
     if (auto status = rules::ask(*getModel(), rules::opacity(opacity)); failed(status)) return status;
     m_opacity = opacity;

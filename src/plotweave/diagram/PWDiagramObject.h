@@ -132,7 +132,8 @@ public:
     // Appearance and state.
 
     virtual PWColor getObjectColor() const = 0;
-    virtual PWStatus setObjectColor(PWColor color) = 0;
+    /// A colour that the rules refuse (`diagram/DiagramRules.h`) is refused as the last status, and nothing changes.
+    PWStatus setObjectColor(PWColor color);
 
     bool getBold() const { return m_bold; }
     virtual PWStatus setBold(bool bold);
@@ -238,6 +239,9 @@ protected:
     /// What `endEdit` does once it has checked the object and the control: here, closes the editor. A kind that edits
     /// a text applies it, then calls this.
     virtual PWStatus applyEdit(PWControl* control, const char* text, int step);
+
+    /// Stores a colour that `setObjectColor` has let through; a kind that has no colour of its own keeps none.
+    virtual PWStatus storeObjectColor(PWColor color) = 0;
 
     /// An empty frame at `origin`, which is moved off negative coordinates and, when the model snaps, down to the grid.
     PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/graphics/PaperRules.h"
 
 using namespace plotweave;
 
@@ -80,6 +81,12 @@ PWPaper::PWPaper(const char* name, double leftMargin, double rightMargin, double
                  PWPaperOrientation orientation)
     : PWPaper(findSupportedPaper(name) ? name : nullptr, PWPaper(name).m_portraitSize, leftMargin, rightMargin,
               topMargin, bottomMargin, orientation) {}
+
+PWStatus PWPaper::setPaperOrientation(PWPaperOrientation orientation) {
+    const PWStatus status = plotweave::rules::paperOrientation(orientation);
+    if (succeeded(status)) change(m_orientation, orientation);
+    return status;
+}
 
 _PWDoubleSize PWPaper::getSizeInCM() const {
     if (m_orientation == PWPaperOrientationLandscape) return {m_portraitSize.height, m_portraitSize.width};

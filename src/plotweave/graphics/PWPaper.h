@@ -52,7 +52,8 @@ public:
     void setRightMargin(double margin) { change(m_rightMargin, margin); }
     void setTopMargin(double margin) { change(m_topMargin, margin); }
     void setBottomMargin(double margin) { change(m_bottomMargin, margin); }
-    void setPaperOrientation(PWPaperOrientation orientation) { change(m_orientation, orientation); }
+    /// An orientation that names none is refused (`graphics/PaperRules.h`), and the paper keeps its own.
+    PWStatus setPaperOrientation(PWPaperOrientation orientation);
 
     /// The size as oriented.
     _PWDoubleSize getSizeInCM() const;

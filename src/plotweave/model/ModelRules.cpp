@@ -1,6 +1,5 @@
 #include "plotweave/model/ModelRules.h"
 
-#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave::rules {
@@ -10,6 +9,9 @@ namespace {
 constexpr int kLongestLength = 1 << 30;
 /// The most digits after the decimal point that any of the databases keeps.
 constexpr int kMostDecimals = 1000;
+/// Oracle's least scale, which rounds to the left of the decimal point. -1 also stands for none given, where a type's
+/// scale is optional.
+constexpr int kLeastDecimals = -84;
 constexpr int kNoPrecision = -1;
 
 }  // namespace
@@ -32,8 +34,10 @@ PWStatus newObjectName(PWModelObjectType kind, std::string_view name) {
     return allowIf(kind == PWModelObjectTypeDBSchema || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
-PWStatus paperOrientation(std::uint32_t orientation) {
-    return allowIf(orientation <= PWPaperOrientationLandscape, PWStatusPaperMarginsTooLarge);
+PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
+    const bool named =
+        kind == PWModelObjectTypeField || kind == PWModelObjectTypeRule || kind == PWModelObjectTypeTrigger;
+    return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
 PWStatus cardinality(std::int32_t cardinality) {
@@ -46,7 +50,7 @@ PWStatus columnLength(int length) {
 }
 
 PWStatus columnDecimal(int decimal) {
-    return allowIf(within(decimal, 0, kMostDecimals), PWStatusModelFieldError);
+    return allowIf(within(decimal, kLeastDecimals, kMostDecimals), PWStatusModelFieldError);
 }
 
 PWStatus ask(PWModel& model, PWStatus answer) {

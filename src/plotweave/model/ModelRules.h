@@ -24,15 +24,16 @@ PWStatus caseSensitivity(std::int32_t sensitivity);
 /// The name that a new table, view or schema is made with. A schema may be nameless; a table or view may not, since
 /// no server runs a CREATE statement without a name.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
-
-/// Refused with `PWStatusPaperMarginsTooLarge`, as a paper whose margins do not fit.
-PWStatus paperOrientation(std::uint32_t orientation);
+/// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view. A rule or a trigger may be made
+/// nameless, to be named in a designer, but not renamed so, since no server runs a CREATE RULE or CREATE TRIGGER
+/// without a name.
+PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 
 PWStatus cardinality(std::int32_t cardinality);
 
 /// A length or precision; -1 stands for none given, where a type's precision is optional.
 PWStatus columnLength(int length);
-/// The digits after the decimal point.
+/// The digits after the decimal point, or before it where the scale is negative.
 PWStatus columnDecimal(int decimal);
 
 /// Records a refusal as the last status of `model`, and returns the answer.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -11,6 +12,7 @@
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ObjectCommands.h"
 #include "plotweave/model/view/FormerName.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -63,6 +65,9 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
         if (failed(status)) return status;
     } else if (liesInSchema) {
         model.cmdUpdateModelViews(&object, former, steps.list());
+    } else if (object.getObjectType() == PWModelObjectTypeDBSchema) {
+        // A text that names the schema keeps its former name, which may now be another's, or nobody's.
+        cmdFollowAllViewTexts(model, steps.list());
     }
     steps.commit(commands);
     model.flushActiveDiagram();
@@ -77,8 +82,9 @@ PWStatus PWModelObject::cmdRename(const char* newName, const char* newSchemaName
     if (name == nameText() && targetSchemaName == schemaName) return succeed();
     // The history that would hold the rename is the model's.
     if (!m_model) return refuse(*this, refusalOf(m_objectType));
+    // Undo puts back a name that a rename refuses, so only the rename asks.
+    if (auto status = rules::ask(*m_model, rules::newChildName(m_objectType, name)); failed(status)) return status;
     if (m_objectType == PWModelObjectTypeField) {
-        if (name.empty()) return fail(PWStatusNewNameCannotBeEmpty);
         return static_cast<PWModelField*>(this)->cmdRenameModelField(name.c_str(), commands);
     }
     return cmdRenameObject(*this, name, targetSchemaName, NameMatch::ByCaseRule, commands);

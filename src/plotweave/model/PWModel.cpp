@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/graphics/PWImages.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "plotweave/graphics/PaperRules.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
@@ -68,6 +70,7 @@ void PWModel::destroyContents() {
 }
 
 void PWModel::setModelLevel(PWModelLevel level) {
+    if (failed(rules::ask(*this, rules::modelLevel(level)))) return;
     m_modelLevel = level;
     m_index->forgetNumbering();
     DoCallback(PWMessageModelLevelChanged, 0, 0);
@@ -76,8 +79,13 @@ void PWModel::setModelLevel(PWModelLevel level) {
 
 PWStatus PWModel::setDatabaseType(DatabaseType type) {
     if (auto status = rules::ask(*this, rules::databaseType(type)); failed(status)) return status;
+    const int oldDialect = databaseTypeToParserServerType(m_databaseType);
     m_databaseType = type;
     m_index->forgetNumbering();
+    // A view reads what its text names as the model's database reads the text.
+    if (databaseTypeToParserServerType(type) != oldDialect) {
+        for (PWModelView* view : getModelViews()) view->parseSelectSQL(view->getSelectSQL());
+    }
     notifyDatabaseInfoChanged();
     return succeed();
 }
@@ -93,6 +101,7 @@ void PWModel::setServerEdition(ServerEdition edition) {
 }
 
 void PWModel::setModelCaseSensitivity(PWModelCaseSensitivity sensitivity) {
+    if (failed(rules::ask(*this, rules::caseSensitivity(sensitivity)))) return;
     m_caseSensitivity = sensitivity;
     m_index->forgetNumbering();
     notifyDatabaseInfoChanged();

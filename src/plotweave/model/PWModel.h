@@ -55,7 +55,9 @@ public:
     PWModel& operator=(const PWModel&) = delete;
     ~PWModel();
 
-    // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing.
+    // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing. A value
+    // that names none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as the
+    // last status and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
     void setModelType(PWModelType type) { m_modelType = type; }

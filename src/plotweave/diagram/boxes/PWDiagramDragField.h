@@ -21,7 +21,7 @@ public:
 
     /// Always black.
     PWColor getObjectColor() const override { return plotweave::kBlack; }
-    PWStatus setObjectColor(PWColor /*color*/) override { return PWStatusSuccess; }
+    PWStatus storeObjectColor(PWColor /*color*/) override { return PWStatusSuccess; }
     void paintDefault(PWPaintConfig config, _PWRect rect) override;
 
 private:

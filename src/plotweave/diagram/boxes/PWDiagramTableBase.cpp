@@ -193,7 +193,7 @@ void PWDiagramTableBase::redistributeBorderSpaceToRelationships(_PWPoint* end, _
     if (next) ring::along(*next, side) = wrapped(place + kSpacing);
 }
 
-PWStatus PWDiagramTableBase::setObjectColor(PWColor color) {
+PWStatus PWDiagramTableBase::storeObjectColor(PWColor color) {
     m_titleBarColor = color;
     invalidateSurface();
     getModel()->notifyPropertiesChanged(this);

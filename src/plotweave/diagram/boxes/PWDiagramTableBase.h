@@ -65,7 +65,7 @@ public:
 
     /// The colour of the title bar and the border. The shades and the colour of the title text follow from it.
     PWColor getObjectColor() const override { return m_titleBarColor; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
     void setHighlight(bool on) override;
     /// `withRelations` lets the connectors of the box follow, if the model is set that way.
     virtual void setHighlight(bool on, bool withRelations, PWColor color);

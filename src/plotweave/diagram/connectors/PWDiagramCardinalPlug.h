@@ -44,7 +44,7 @@ public:
 
     /// Always black: the plug is drawn in the colour of its connector.
     PWColor getObjectColor() const override { return plotweave::kBlack; }
-    PWStatus setObjectColor(PWColor /*color*/) override { return PWStatusSuccess; }
+    PWStatus storeObjectColor(PWColor /*color*/) override { return PWStatusSuccess; }
     /// The host is not told: to it, the plug is part of the connector.
     PWStatus setVisible(bool visible) override;
 

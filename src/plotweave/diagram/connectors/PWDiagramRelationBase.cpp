@@ -131,7 +131,7 @@ _PWPoint PWDiagramRelationBase::getLinkedNameDefaultOrigin(const PWDiagramLinked
     }
 }
 
-PWStatus PWDiagramRelationBase::setObjectColor(PWColor color) {
+PWStatus PWDiagramRelationBase::storeObjectColor(PWColor color) {
     m_lineColor = color;
     invalidateSurface();
     getModel()->notifyPropertiesChanged(this);

@@ -149,7 +149,7 @@ public:
     // Appearance.
 
     PWColor getObjectColor() const override { return m_lineColor; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
     int getLineWidth() const { return m_lineWidth; }
     /// Clamps to 1..3.
     PWStatus setLineWidth(int width);

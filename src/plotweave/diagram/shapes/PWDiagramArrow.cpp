@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
 #include "plotweave/graphics/Cairo.h"
+#include "plotweave/model/ModelRules.h"
 
 using namespace plotweave;
 
@@ -61,11 +63,15 @@ PWDiagramArrow::PWDiagramArrow(PWDiagram* diagram, const std::vector<_PWPoint>* 
 }
 
 PWStatus PWDiagramArrow::setBeginArrowStyle(PWArrowStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWArrowStyleOval)); failed(status))
+        return status;
     m_beginStyle = style;
     return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramArrow::setEndArrowStyle(PWArrowStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWArrowStyleOval)); failed(status))
+        return status;
     m_endStyle = style;
     return appearanceDidChange(*this);
 }

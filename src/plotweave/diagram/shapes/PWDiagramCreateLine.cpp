@@ -74,7 +74,7 @@ void PWDiagramCreateLine::invalidateLine() {
     invalidateSurface();
 }
 
-PWStatus PWDiagramCreateLine::setObjectColor(PWColor /*color*/) {
+PWStatus PWDiagramCreateLine::storeObjectColor(PWColor /*color*/) {
     return PWStatusSuccess;
 }
 

@@ -27,7 +27,7 @@ public:
 
     /// It has no colour of its own, and is drawn black.
     PWColor getObjectColor() const override { return {}; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
 
     void mouseMove(_PWEvent event) override;
     void mouseUp(_PWEvent event) override;

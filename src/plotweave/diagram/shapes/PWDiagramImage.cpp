@@ -50,7 +50,7 @@ _PWSize PWDiagramImage::getMinimumSize() const {
     return {10, 10};
 }
 
-PWStatus PWDiagramImage::setObjectColor(PWColor /*color*/) {
+PWStatus PWDiagramImage::storeObjectColor(PWColor /*color*/) {
     return getModel()->succeed();
 }
 

@@ -19,7 +19,7 @@ public:
     _PWSize getMinimumSize() const override;
     /// A picture has no colour: it answers black and ignores a new one.
     PWColor getObjectColor() const override { return plotweave::kBlack; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
     void setHighlight(bool highlight) override;
 
     /// Back to one sheet unit for each pixel.

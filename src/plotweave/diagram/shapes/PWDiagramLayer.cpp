@@ -45,7 +45,7 @@ PWDiagramLayer::~PWDiagramLayer() {
     forgetObject(this);
 }
 
-PWStatus PWDiagramLayer::setObjectColor(PWColor color) {
+PWStatus PWDiagramLayer::storeObjectColor(PWColor color) {
     m_color = color;
     return appearanceDidChange(*this);
 }

@@ -14,7 +14,7 @@ public:
     ~PWDiagramLayer() override;
 
     PWColor getObjectColor() const override { return m_color; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
     _PWSize getMinimumSize() const override;
 
     // What the layer holds. Each appends to `out`, in z-order, and changes nothing.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
@@ -214,16 +216,22 @@ PWStatus PWDiagramLine::setLineWidth(int width) {
 }
 
 PWStatus PWDiagramLine::setLineDashStyle(PWLineDashStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWLineDashStyleLongDashDot)); failed(status))
+        return status;
     m_dashStyle = style;
     return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramLine::setLineCapStyle(PWLineCapStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWLineCapStyleFlat)); failed(status))
+        return status;
     m_capStyle = style;
     return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramLine::setLineJoinStyle(PWLineJoinStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWLineJoinStyleRound)); failed(status))
+        return status;
     m_joinStyle = style;
     return appearanceDidChange(*this);
 }

@@ -1,7 +1,9 @@
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
+#include "plotweave/model/ModelRules.h"
 
 using namespace plotweave;
 
@@ -11,12 +13,13 @@ PWDiagramShape::PWDiagramShape(PWDiagram* diagram, _PWPoint origin, const std::s
     m_name = name;
 }
 
-PWStatus PWDiagramShape::setObjectColor(PWColor color) {
+PWStatus PWDiagramShape::storeObjectColor(PWColor color) {
     m_color = color;
     return appearanceDidChange(*this);
 }
 
 PWStatus PWDiagramShape::setObjectBorderColor(PWColor color) {
+    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
     m_borderColor = color;
     return appearanceDidChange(*this);
 }

@@ -12,7 +12,7 @@ public:
 
     /// The fill of a figure, the stroke of a line.
     PWColor getObjectColor() const override { return m_color; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
     /// The outline of a figure. Lines keep one too, but never draw it.
     PWColor getObjectBorderColor() const { return m_borderColor; }
     PWStatus setObjectBorderColor(PWColor color);

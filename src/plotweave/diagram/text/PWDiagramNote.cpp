@@ -4,12 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/diagram/text/TextEdit.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/undo/CMDMacro.h"
 
@@ -41,12 +43,16 @@ PWStatus PWDiagramNote::setText(const std::string& text) {
 }
 
 PWStatus PWDiagramNote::setTextAlign(PWTextAlign align) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(align, PWTextAlignRight)); failed(status))
+        return status;
     m_textAlign = align;
     invalidateSurface();
     return getModel()->succeed();
 }
 
 PWStatus PWDiagramNote::setNoteStyle(PWNoteStyle style) {
+    if (auto status = rules::ask(*getModel(), rules::drawingStyle(style, PWNoteStyleLabel)); failed(status))
+        return status;
     m_style = style;
     return appearanceDidChange(*this);
 }
@@ -61,7 +67,7 @@ PWStatus PWDiagramNote::setFontItalic(bool italic) {
     return appearanceDidChange(*this);
 }
 
-PWStatus PWDiagramNote::setObjectColor(PWColor color) {
+PWStatus PWDiagramNote::storeObjectColor(PWColor color) {
     m_color = color;
     return appearanceDidChange(*this);
 }

@@ -30,7 +30,7 @@ public:
     bool getFontItalic() const { return m_font.italic; }
     PWStatus setFontItalic(bool italic);
     PWColor getObjectColor() const override { return m_color; }
-    PWStatus setObjectColor(PWColor color) override;
+    PWStatus storeObjectColor(PWColor color) override;
 
     _PWSize getMinimumSize() const override;
     /// The frame's origin with the size that the text needs, at most that of the sheet.

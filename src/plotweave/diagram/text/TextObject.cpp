@@ -1,8 +1,10 @@
 #include "plotweave/diagram/text/TextObject.h"
 
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/Placement.h"
+#include "plotweave/model/ModelRules.h"
 
 namespace plotweave {
 
@@ -20,6 +22,7 @@ PWStatus TextObject::setFontSize(int size) {
 }
 
 PWStatus TextObject::setFontColor(PWColor color) {
+    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
     m_font.color = color;
     return appearanceDidChange(*this);
 }

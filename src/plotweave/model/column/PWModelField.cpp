@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plotweave/base/Ranges.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
@@ -40,6 +41,22 @@ PWStatus PWModelField::setModelField(const PWModelField* from) {
     }
     redraw();
     return succeed();
+}
+
+void PWModelField::setLength(int value) {
+    if (auto status = rules::columnLength(value); failed(status)) {
+        fail(status);
+        return;
+    }
+    m_attributes.length = value;
+}
+
+void PWModelField::setDecimal(int value) {
+    if (auto status = rules::columnDecimal(value); failed(status)) {
+        fail(status);
+        return;
+    }
+    m_attributes.decimal = value;
 }
 
 PWModelField* PWModelField::copy() const {

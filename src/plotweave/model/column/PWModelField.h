@@ -136,9 +136,11 @@ public:
     PWDefaultType getDefaultType() const { return m_attributes.defaultType; }
     void setDefaultType(PWDefaultType type) { m_attributes.defaultType = type; }
     int getLength() const { return m_attributes.length; }
-    void setLength(int value) { m_attributes.length = value; }
+    /// A length or scale that the rules refuse (`model/ModelRules.h`) is recorded as the last status, and nothing
+    /// changes.
+    void setLength(int value);
     int getDecimal() const { return m_attributes.decimal; }
-    void setDecimal(int value) { m_attributes.decimal = value; }
+    void setDecimal(int value);
     int getKeyLength() const { return m_attributes.keyLength; }
     void setKeyLength(int value) { m_attributes.keyLength = value; }
     int getDimension() const { return m_attributes.dimension; }

@@ -10,6 +10,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/SelectRewriter.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -25,6 +26,12 @@ PWStatus cmdUpdateReaders(PWModel& model, const std::string& name, const std::st
 }
 
 }  // namespace
+
+void plotweave::cmdFollowAllViewTexts(PWModel& model, CMDList* commands) {
+    CommandCollector steps(&model);
+    for (PWModelView* view : model.getModelViews()) model.cmdUpdateDiagramViewRelations(view, steps.list());
+    steps.commit(commands);
+}
 
 std::vector<PWModelObject*> PWModel::objectsReadBy(const PWModelView& view, const PWParsedObject& item) const {
     std::vector<PWModelObject*> objects;
