@@ -228,7 +228,7 @@ TEST_F(Editing, AnEditEndsHarmlesslyAfterUndoHasTakenTheBoxAway) {
     model->getUndoManager()->linkCommand(new CMDCreateDiagramObject(box));
     box->cmdAddField(&viewer);
     model->undo();
-    EXPECT_EQ(box->endEdit(&viewer, "late", 1), PWStatusSuccess);
+    EXPECT_EQ(box->endEdit(&viewer, "late", 1), PWStatusDiagramObjectNotExist);
     EXPECT_FALSE(editorOpen);
     model->redo();
     EXPECT_EQ(columnsOf(box), (Names{"a", "b", "c"}));

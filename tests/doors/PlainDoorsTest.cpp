@@ -32,6 +32,7 @@
 #include "plotweave/output/PWRasterOutputs.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/platform/CGContext.h"
+#include "plotweave/sync/PWSyncModel.h"
 #include "support/Picture.h"
 #include "support/TempFolder.h"
 
@@ -178,6 +179,47 @@ PWStatus bindOutput(Doors& d, const Objects& s) {
         d, [&](Output& output, const char* path) { return output.setOutputProperties(s.diagram, path); });
 }
 
+/// A viewer attached to `model` for as long as it lives.
+struct Attached {
+    explicit Attached(PWModel* model) { viewer.setModel(model); }
+    ~Attached() { viewer.setModel(nullptr); }
+    PWViewer viewer;
+};
+
+/// This model's table box.
+PWDiagramTable* myBox(Doors& d) {
+    return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
+}
+
+/// Asks the host for an editor over `box` through `control`; nothing may open.
+PWStatus beginEditOf(Doors& d, PWDiagramObject* box, PWControl* control) {
+    const PWStatus status = recorded(d, [&] {
+        box->beginEdit(control, EditorFieldName, {{0, 0}, {10, 10}}, PWColor{}, "orders", "Sans", 12, 14, PWColor{});
+    });
+    EXPECT_FALSE(box->isEditing());
+    return status;
+}
+
+/// A step of a comparison of this model, handed the stranger's table as its source or its target; the other side is
+/// one that the comparison holds. It compares nothing.
+using CompareStep = PWModelSyncStatus (PWSyncModel::*)(PWModelTable*, PWModelTable*);
+template <CompareStep step, bool strangerIsSource>
+PWStatus compareWith(Doors& d, const Objects& s) {
+    PWSyncModel sync(d.own.get());
+    PWModelTable* target = nullptr;
+    EXPECT_EQ(sync.getTargetModel()->createModelTable(&target, "orders"), PWStatusSuccess);
+    PWModelSyncStatus answer = PWModelSyncStatusIdentical;
+    const PWStatus status = recorded(
+        d, [&] { answer = strangerIsSource ? (sync.*step)(s.table, target) : (sync.*step)(d.mine.table, s.table); });
+    EXPECT_EQ(answer, PWModelSyncStatusNotCompared);
+    return status;
+}
+
+#define COMPARE_DOORS(step)                                                                                           \
+    {"PWSyncModel::" #step, PWStatusModelTableNotExist, compareWith<&PWSyncModel::step, true>, true, {}, "source"}, { \
+        "PWSyncModel::" #step, PWStatusModelTableNotExist, compareWith<&PWSyncModel::step, false>, true, {}, "target" \
+    }
+
 const std::vector<Stranger> kNullOnly = {Stranger::Null};
 const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
@@ -196,8 +238,94 @@ constexpr const char* kUpdateReferences =
 const std::vector<Door> kPlainDoors = {
     // What the host's event code calls.
     {"PWModel::relationEndsDidChange", PWStatusModelRelationNotExist,
-     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->relationEndsDidChange(s.relation); }); }, true,
-     kNullOrForeign},
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->relationEndsDidChange(s.relation); }); }},
+    {"PWModel::removeModelAndDiagramRelations", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) {
+         CMDList steps;
+         return d.own->removeModelAndDiagramRelations(s.relation, &steps);
+     }},
+    // The edit in place, begun and ended only through a control of the model, on a box that its diagram holds.
+    {"PWDiagramObject::beginEdit", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         StrangerControl control(d, s);
+         return beginEditOf(d, myBox(d), control.get());
+     }},
+    {"PWDiagramObject::beginEdit", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         Attached mine(d.own.get());
+         return beginEditOf(d, s.figures.box, &mine.viewer);
+     },
+     kItself},
+    {"PWDiagramObject::endEdit", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         StrangerControl control(d, s);
+         return myBox(d)->endEdit(control.get(), "renamed", 0);
+     }},
+    {"PWDiagramObject::endEdit", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         Attached mine(d.own.get());
+         return s.figures.box->endEdit(&mine.viewer, "renamed", 0);
+     },
+     kItself},
+    {"PWViewer::setEditTimer", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         Attached mine(d.own.get());
+         return recorded(d, [&] { mine.viewer.setEditTimer(boxOf(d, s), 0); });
+     }},
+    // The selection and order of a diagram's lists.
+    {"PWDiagram::selectObject", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.diagram->selectObject(boxOf(d, s)); }); }},
+    {"PWDiagram::unselectObject", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = boxOf(d, s);
+         if (box) box->setSelected(true);
+         return recorded(d, [&] { d.mine.diagram->unselectObject(box); });
+     }},
+    {"PWDiagram::setIndexOfDiagramObject", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return recorded(d, [&] { d.mine.diagram->setIndexOfDiagramObject(boxOf(d, s), 0); });
+     }},
+    // The records of a diagram, which the clipboard and the file reach.
+    {"PWDiagram::copy", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) {
+         d.mine.diagram->selectObject(myBox(d));
+         return recorded(d, [&] { d.mine.diagram->copy(nullptr, nullptr); });
+     },
+     true, kNullOnly},
+    {"PWDiagram::copy", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         GDiagram record;
+         CMDList steps;
+         const PWStatus status = recorded(d, [&] { s.diagram->copy(&record, &steps); });
+         EXPECT_TRUE(steps.empty());
+         return status;
+     },
+     kItself},
+    {"PWDiagram::save", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) { return d.mine.diagram->save(nullptr); }, true, kNullOnly},
+    {"PWDiagram::load", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) { return d.mine.diagram->load(nullptr); }, true, kNullOnly},
+    // Without a list, each change of a paste would be a step of its own.
+    {"PWModel::paste", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects&) { return d.own->paste(nullptr, nullptr, 0, {-1, -1}, nullptr); }, true, kNullOnly},
+    // An import that another model began is that model's to end.
+    {"PWModel::endImport", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects&) {
+         return recorded(d, [&] { d.own->endImport(DatabaseTypeMySQL, d.other->startImport(), "import"); });
+     },
+     true, kForeignOnly},
+    // The steps of a comparison, which a host may call on their own.
+    COMPARE_DOORS(DoCompareFields),
+    COMPARE_DOORS(DoCompareFieldsForMySQL),
+    COMPARE_DOORS(DoComparePrimaryKeys),
+    COMPARE_DOORS(DoComparePrimaryKeysForMySQL),
+    COMPARE_DOORS(DoCompareForeignKeys),
+    COMPARE_DOORS(DoCompareIndexes),
+    COMPARE_DOORS(DoCompareUniques),
+    COMPARE_DOORS(DoCompareChecks),
+    COMPARE_DOORS(DoCompareExcludes),
+    COMPARE_DOORS(DoCompareTriggers),
+    COMPARE_DOORS(DoCompareRules),
     {"PWDiagram::paste", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) {
          CMDList steps;
@@ -440,6 +568,38 @@ TEST(PlainDoors, AChildLetGoByItsTableJoinsNoOther) {
     ASSERT_EQ(orders->removeModelIndex(index), PWStatusSuccess);
     EXPECT_EQ(customer->addModelIndex(index), PWStatusModelIndexNotExist);
     EXPECT_EQ(orders->insertModelIndex(index, 0), PWStatusSuccess);
+}
+
+/// A box on a diagram that a step took out is not the model's to edit: its table keeps its name.
+TEST(PlainDoors, AnEditOfABoxOnADiagramTakenOutIsRefused) {
+    Doors d;
+    Attached mine(d.own.get());
+    PWDiagramTable* box = myBox(d);
+    PWDiagram* spare = nullptr;
+    ASSERT_EQ(d.own->cmdCreateDiagram(&spare), PWStatusSuccess);
+    ASSERT_EQ(d.own->cmdDeleteDiagram(d.mine.diagram), PWStatusSuccess);
+    const int steps = d.own->getUndoCount();
+    EXPECT_EQ(box->endEdit(&mine.viewer, "renamed", 0), PWStatusDiagramObjectNotExist);
+    EXPECT_EQ(d.own->getUndoCount(), steps);
+    EXPECT_STREQ(d.mine.table->getName(), "orders");
+}
+
+/// The steps of another model's import never join this model's history, whose undo and redo would replay them on that
+/// model's objects after it is gone.
+TEST(PlainDoors, AnImportOfAnotherModelLeavesNoStepHere) {
+    Doors d;
+    CMDList* theirs = d.other->startImport();
+    PWModelTable* table = nullptr;
+    ASSERT_EQ(d.other->cmdCreateModelTable(&table, "imported", "shop", theirs), PWStatusSuccess);
+    const int steps = d.own->getUndoCount();
+    d.own->endImport(DatabaseTypeMySQL, theirs, "import");
+    EXPECT_EQ(d.own->getLastStatus(), PWStatusModelTableNotExist);
+    EXPECT_EQ(d.own->getUndoCount(), steps);
+    d.other.reset();
+    d.own->undo();
+    d.own->redo();
+    GModel record;
+    EXPECT_EQ(d.own->save(record), PWStatusSuccess);
 }
 
 /// A column list with a null entry, which the plain setters take, is a state that undo puts back.

@@ -71,6 +71,8 @@ bool isAllReusable(const PWModel& model, const GModel& record) {
 }  // namespace
 
 PWStatus PWModel::paste(CMDList* commands, const void* data, int length, _PWPoint point, PWControl* control) {
+    // Without a list, each change would be a step of its own.
+    if (!commands) return fail(PWStatusDiagramNotExist);
     // Another model's control would place and scroll by its own sheet.
     if (control) {
         if (auto status = requireOwn(*this, control); failed(status)) return status;

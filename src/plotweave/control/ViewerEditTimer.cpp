@@ -8,6 +8,8 @@
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
 
@@ -38,6 +40,8 @@ void PWViewer::notePress() {
 }
 
 void PWViewer::setEditTimer(PWDiagramObject* object, int field) {
+    // The edit that it would open is one of this control's model.
+    if (!getModel() || failed(requireOwn(*getModel(), object))) return;
     killEditTimer();
     if (m_pressEndsDoubleClick) return;
     PendingEdit& edit = pendingEdit();

@@ -13,11 +13,20 @@ using namespace plotweave;
 
 CMDList* PWModel::startImport() {
     m_tablesBeforeImport = getModelTables().toVector();
-    return new CMDList;
+    auto* commands = new CMDList;
+    m_importCommands = commands;
+    return commands;
 }
 
 void PWModel::endImport(DatabaseType sourceType, CMDList* commands, const char* description) {
     const std::unique_ptr<CMDList> steps(commands ? commands : new CMDList);
+    // A refused list leaves this model's own import open.
+    if (commands && commands != m_importCommands) {
+        for (const CMDBase* command : *steps) delete command;
+        fail(PWStatusModelTableNotExist);
+        return;
+    }
+    m_importCommands = nullptr;
     const std::unordered_set<PWModelTable*> before(m_tablesBeforeImport.begin(), m_tablesBeforeImport.end());
     m_tablesBeforeImport.clear();
     std::vector<PWModelTable*> imported = getModelTables().toVector();

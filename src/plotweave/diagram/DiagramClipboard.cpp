@@ -81,6 +81,11 @@ void revealUnlessHalfVisible(PWControl& control, _PWRect bounds) {
 }  // namespace
 
 void PWDiagram::copy(GDiagram* record, CMDList* commands) {
+    if (failed(requireInModel(*this))) return;
+    if (!record) {
+        m_model->fail(PWStatusDiagramNotExist);
+        return;
+    }
     Objects copied = getSelectedDiagramObjects();
     std::erase_if(copied, [](PWDiagramObject* object) { return !isCopied(object); });
 

@@ -50,6 +50,7 @@ PWStatus plotweave::writeEntry(const PWDiagramObject& object, GDiagram& record) 
 }
 
 PWStatus PWDiagram::save(GDiagram* record) const {
+    if (!record) return m_model->fail(PWStatusDiagramNotExist);
     record->set_name(m_name);
     record->set_paperwidth(m_sheetDimension.width);
     record->set_paperheight(m_sheetDimension.height);
@@ -69,6 +70,7 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 }
 
 PWStatus PWDiagram::load(const GDiagram* record) {
+    if (!record) return m_model->fail(PWStatusDiagramNotExist);
     // A record without pages keeps the one page of a new diagram; a count that the setter refuses is refused.
     if (record->has_paperwidth() || record->has_paperheight()) {
         if (auto status = setSheetDimension({record->paperwidth(), record->paperheight()}); failed(status)) {

@@ -3,6 +3,7 @@
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/DiagramFilter.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/undo/PWMacroNotifier.h"
 
 using namespace plotweave;
@@ -53,13 +54,13 @@ PWDiagram::Objects PWDiagram::getSelectedDiagramObjects() const {
 }
 
 void PWDiagram::selectObject(PWDiagramObject* object) {
-    if (!containsObject(object) || object->getSelected()) return;
+    if (failed(requireOwn(*this, object)) || object->getSelected()) return;
     object->setSelected(true);
     flushDirtyRect();
 }
 
 void PWDiagram::unselectObject(PWDiagramObject* object) {
-    if (!containsObject(object) || !object->getSelected()) return;
+    if (failed(requireOwn(*this, object)) || !object->getSelected()) return;
     object->setSelected(false);
     flushDirtyRect();
 }

@@ -11,6 +11,7 @@
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -228,6 +229,7 @@ PWStatus PWDiagramObject::resetActions() {
 void PWDiagramObject::beginEdit(PWControl* control, EditorFieldType kind, _PWRect frame, PWColor background,
                                 const char* text, const std::string& fontName, int fontSize, int lineHeight,
                                 PWColor textColor) {
+    if (failed(requireInModel(*this)) || failed(requireOwn(*getModel(), control))) return;
     control->scrollToVisible(frame, false);
     PWMsgBeginEditParam editor = {.object = this,
                                   .kind = kind,
@@ -243,7 +245,18 @@ void PWDiagramObject::beginEdit(PWControl* control, EditorFieldType kind, _PWRec
     control->DoCallback(PWMessageBeginEdit, asParam1(&editor), 0);
 }
 
-PWStatus PWDiagramObject::endEdit(PWControl* control, const char* /*text*/, int /*step*/) {
+PWStatus PWDiagramObject::endEdit(PWControl* control, const char* text, int step) {
+    if (auto status = requireInModel(*this); failed(status)) {
+        // The host's editor over it, which undo may have taken away, closes all the same; what was typed is dropped.
+        const bool ownControl = control && control->getModel() == getModel();
+        PWDiagramObject::applyEdit(ownControl ? control : nullptr, nullptr, 0);
+        return status;
+    }
+    if (auto status = requireOwn(*getModel(), control); failed(status)) return status;
+    return applyEdit(control, text, step);
+}
+
+PWStatus PWDiagramObject::applyEdit(PWControl* control, const char* /*text*/, int /*step*/) {
     m_editing = false;
     getModel()->notifyFullScreenDirtyRect();
     if (control) control->DoCallback(PWMessageEndEdit, 0, 0);

@@ -34,6 +34,11 @@ PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object) {
     return diagram.containsObject(object) ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
 }
 
+PWStatus requireOwn(PWModel& model, const PWDiagramObject* object) {
+    if (!object || object->getModel() != &model) return model.fail(PWStatusDiagramObjectNotExist);
+    return requireInModel(*object);
+}
+
 PWStatus requireOwn(PWModel& model, const PWControl* control) {
     return control && control->getModel() == &model ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
 }

@@ -166,7 +166,8 @@ public:
     // Input
 
     /// Opens the editor of `object` after half a second, unless other input comes first. `field` is the column of a
-    /// box, or -1.
+    /// box, or -1. The viewer refuses an object that its model does not hold on a diagram, null included, recording
+    /// `PWStatusDiagramObjectNotExist`.
     virtual void setEditTimer(PWDiagramObject* /*object*/, int /*field*/) {}
     virtual void killEditTimer() {}
 

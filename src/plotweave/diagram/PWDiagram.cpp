@@ -159,8 +159,8 @@ void PWDiagram::forget(PWDiagramObject* object) {
 }
 
 void PWDiagram::setIndexOfDiagramObject(PWDiagramObject* object, int index) {
+    if (failed(requireOwn(*this, object))) return;
     const int oldIndex = indexOfDiagramObject(object);
-    if (oldIndex < 0) return;
     ObjectList* list = m_contents->listFor(object->getObjectType());
     list->release(oldIndex);
     list->insert(object, index);

@@ -189,7 +189,8 @@ public:
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
     PWStatus removeDiagramObject(PWDiagramObject* object);
-    /// Moves a listed object to another position of its list, without repainting or telling the host.
+    /// Moves a listed object to another position of its list, without repainting or telling the host. One that the
+    /// diagram does not list, null included, records `PWStatusDiagramObjectNotExist`.
     void setIndexOfDiagramObject(PWDiagramObject* object, int index);
     /// Announces the objects to the host's object tree.
     void loadDiagramObjectsToTree();
@@ -245,6 +246,8 @@ public:
     Objects getSelectedShapes() const;
     Objects getSelectedGroups() const;
     Objects getSelectedRelations() const;
+    /// These two refuse an object that the diagram does not list, null included, recording
+    /// `PWStatusDiagramObjectNotExist`.
     void selectObject(PWDiagramObject* object);
     void unselectObject(PWDiagramObject* object);
     /// Whether anything was deselected. Unlike `unselectAll`, it does not flush the dirty rectangle.
@@ -304,10 +307,6 @@ public:
     PWStatus cmdSetDiagramTableFontNameAndSize(const std::string& name, int size);
     /// A conceptual model passes over every notation but IDEF1X, UML and crow's foot, and still reports success.
     PWStatus cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* commands = nullptr);
-    /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
-    /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the
-    /// diagram's, or Simple in a conceptual model. A change of either calls it, in the same step.
-    void cmdFollowBoxSides(CMDList* commands);
     PWStatus cmdSetBlackWhite(bool blackWhite);
     PWStatus cmdSetShowDBSchemaName(bool show, CMDList* commands = nullptr);
     PWStatus cmdSetShowViewRelations(bool show, CMDList* commands = nullptr);
@@ -398,11 +397,14 @@ public:
 
     // Records.
 
+    // A null record is refused with `PWStatusDiagramNotExist`, recorded.
+
     PWStatus save(GDiagram* record) const;
     /// Fills an empty diagram. Entries whose model objects are gone are passed over; after a failure, what was loaded
     /// before it stays.
     PWStatus load(const GDiagram* record);
-    /// Writes the selection into `record`. With `commands` it is a cut.
+    /// Writes the selection into `record`. With `commands` it is a cut. A diagram that the model does not hold writes
+    /// nothing and records `PWStatusDiagramNotExist`.
     void copy(GDiagram* record, CMDList* commands);
     /// Adds the record's objects and selects them; `commands` is required. They go to `point`, unless that is negative,
     /// or beside the last copy or paste of the same `hash`. `control`, when given, scrolls to show them. Without a
@@ -523,6 +525,12 @@ private:
     friend class PWDiagramObject;
     friend class PWModel;
     friend class plotweave::DiagramReader;
+
+    /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
+    /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the
+    /// diagram's, or Simple in a conceptual model. A change of either, of the diagram or of the model's level, calls
+    /// it, in the same step.
+    void cmdFollowBoxSides(CMDList* commands);
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);

@@ -207,11 +207,15 @@ public:
     // In-place editing.
 
     bool isEditing() const { return m_editing; }
-    /// Scrolls `frame` into view and asks the host for an editor over it.
+    /// Scrolls `frame` into view and asks the host for an editor over it. An object that its diagram does not hold,
+    /// and a control that is null or of another model, are refused as for `endEdit`, recorded, and nothing opens.
     void beginEdit(PWControl* control, EditorFieldType kind, _PWRect frame, PWColor background, const char* text,
                    const std::string& fontName, int fontSize, int lineHeight, PWColor textColor);
-    /// The host ends the edit. A null `text` cancels it; `step` moves a box's editor to a neighbouring row.
-    virtual PWStatus endEdit(PWControl* control, const char* text, int step);
+    /// The host ends the edit, through a control attached to the model. A null `text` cancels it; `step` moves a box's
+    /// editor to a neighbouring row. An object that its diagram does not hold (taken off by a step, or on a diagram
+    /// that a step took out) is refused with `PWStatusDiagramObjectNotExist` and its editor closed, a control that is
+    /// null or of another model with `PWStatusDiagramNotExist`, before anything changes: the text is then not applied.
+    PWStatus endEdit(PWControl* control, const char* text, int step);
 
     /// Takes over commands that are already applied, such as the object's creation, to be linked in one step with the
     /// next in-place edit. They replace the list; `commands` itself stays the caller's.
@@ -232,6 +236,10 @@ public:
     virtual PWStatus cmdResetAspectRatio(CMDList* commands = nullptr);
 
 protected:
+    /// What `endEdit` does once it has checked the object and the control: here, closes the editor. A kind that edits
+    /// a text applies it, then calls this.
+    virtual PWStatus applyEdit(PWControl* control, const char* text, int step);
+
     /// Stores a colour that `setObjectColor` has let through; a kind that has no colour of its own keeps none.
     virtual PWStatus storeObjectColor(PWColor color) = 0;
 

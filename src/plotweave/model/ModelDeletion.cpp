@@ -54,6 +54,7 @@ PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
 }
 
 PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands) {
+    if (auto status = requireOwn(*this, relation, PWModelObjectTypeRelation); failed(status)) return status;
     if (auto status = removeModelObject(relation); failed(status)) return status;
     CMDList cascade;
     removeConnectors(relation, cascade);

@@ -227,9 +227,6 @@ std::vector<PWModelRelation*> PWModel::relationsOf(const PWModelTable* table) co
 
 void PWModel::relationEndsDidChange(PWModelRelation* relation) {
     // One of this model that it does not hold yet, or no longer, has no place in the index to move.
-    if (!relation || relation->getModel() != this) {
-        fail(PWStatusModelRelationNotExist);
-        return;
-    }
+    if (failed(requireOwn(*this, relation, PWModelObjectTypeRelation))) return;
     m_index->updateEnds(*relation);
 }

@@ -99,6 +99,10 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getContainer() == table);
 }
 
+bool isModelColumn(const PWModel* model, const PWModelField* field) {
+    return field && field->getModel() == model;
+}
+
 bool isColumnOf(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getModelTable() == table);
 }
@@ -106,7 +110,7 @@ bool isColumnOf(const PWModelTable* table, const PWModelField* field) {
 bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWModelField* field) {
     if (!field) return true;
     if (table) return isColumnOf(table, field);
-    return !model || field->getModel() == model;
+    return !model || isModelColumn(model, field);
 }
 
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {

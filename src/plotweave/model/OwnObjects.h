@@ -34,6 +34,10 @@ PWStatus refuse(const PWModelObject& object, PWStatus status);
 /// table's column, or one that a step took out.
 bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
+/// Whether `field` is a column made for `model`, in a table or not, that a relation's end of no table may name. Never
+/// null.
+bool isModelColumn(const PWModel* model, const PWModelField* field);
+
 /// Whether `child` may join a list of `container`'s children: made for the container itself, which it names for life
 /// (`PWModelField::getModelTable`, `PWModelRule::getModelObject`...), and held by no list or step, since another's
 /// would be owned twice. Never null.
@@ -131,6 +135,8 @@ PWStatus requireInModel(const PWDiagramObject& object);
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
 /// An object in one of the diagram's lists.
 PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
+/// An object that the model holds on one of its diagrams (`requireInModel`).
+PWStatus requireOwn(PWModel& model, const PWDiagramObject* object);
 /// A control attached to the model.
 PWStatus requireOwn(PWModel& model, const PWControl* control);
 /// A diagram made for the model that is in no list of it, nor held by a step, as one that the model is to take over.

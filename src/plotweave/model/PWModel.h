@@ -199,7 +199,8 @@ public:
     /// here unchanged, and not on the active diagram, only get boxes and connectors; otherwise all are added as copies,
     /// under free names. Then the whole model is brought to its level. `point` is in the pixels of `control`; a
     /// negative x means none. Bytes that do not parse change nothing. Fails only for a control that is not attached to
-    /// the model, with `PWStatusDiagramNotExist`, before anything changes; none is no fault. `commands` must be given.
+    /// the model, and for no `commands`, with `PWStatusDiagramNotExist`, before anything changes; no control is no
+    /// fault.
     PWStatus paste(CMDList* commands, const void* data, int length, _PWPoint point, PWControl* control);
     PWStatus cmdPaste(const void* data, int length, _PWPoint point, PWControl* control);
 
@@ -274,8 +275,9 @@ public:
     const std::vector<PWModelRelation*>& relationsTo(const PWModelTable* table) const;
     /// Each relation with `table` at either end, once.
     std::vector<PWModelRelation*> relationsOf(const PWModelTable* table) const;
-    /// A relation calls this after storing another source or target table. One of this model that it does not hold is
-    /// ignored. Null and another model's change nothing, and `PWStatusModelRelationNotExist` is recorded.
+    /// A relation that the model holds calls this after storing another source or target table. Null, another model's,
+    /// and one that the model does not hold (taken out by a step, or never added) change nothing, and
+    /// `PWStatusModelRelationNotExist` is recorded.
     void relationEndsDidChange(PWModelRelation* relation);
 
     // Whether a name is free under the namespace rules of the database. `table` and `schema` name the owner.
@@ -439,6 +441,9 @@ public:
     [[nodiscard]] CMDList* startImport();
     /// Converts the tables added since `startImport` from `sourceType` to the model's settings, and records the whole
     /// import as one step, even an empty one. Frees `commands`. `description` is shown as it is, and may be null.
+    /// A list that the last `startImport` of this model did not give, such as another model's, is refused with
+    /// `PWStatusModelTableNotExist`, recorded, and freed with its commands, whose changes are then in no step: its
+    /// commands act on objects that this model's history may outlive.
     void endImport(DatabaseType sourceType, CMDList* commands, const char* description);
 
     // Diagrams; defined in diagram/.
@@ -574,6 +579,7 @@ private:
     plotweave::OwningList<PWModelRelation> m_relations;
     std::vector<std::unique_ptr<PWModelObject>> m_retiredSchemas;
     std::vector<PWModelTable*> m_tablesBeforeImport;  ///< Only compared: some may be gone.
+    const CMDList* m_importCommands = nullptr;        ///< What the last `startImport` gave; only compared.
 
     plotweave::VectorList<PWDiagram> m_diagrams;  ///< Owned.
     PWDiagram* m_activeDiagram = nullptr;

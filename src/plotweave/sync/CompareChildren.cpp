@@ -60,6 +60,7 @@ bool joinsSelectedTables(const PWModelRelation* relation) {
 }  // namespace
 
 PWModelSyncStatus PWSyncModel::DoCompareFields(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     ChildComparison columns = childrenOf(source, target, unlessRebuilt(m_type, allIn(Phase::Table)));
     PWSQLParams& params = columns.params();
     params.withCharsetCollation = m_options.charset;
@@ -76,6 +77,7 @@ PWModelSyncStatus PWSyncModel::DoCompareFields(PWModelTable* source, PWModelTabl
 }
 
 PWModelSyncStatus PWSyncModel::DoComparePrimaryKeys(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.primaryKey) return PWModelSyncStatusIdentical;
     ChildComparison keys = childrenOf(source, target, unlessRebuilt(m_type, kPrimaryKeys));
     keys.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
@@ -83,11 +85,13 @@ PWModelSyncStatus PWSyncModel::DoComparePrimaryKeys(PWModelTable* source, PWMode
 }
 
 PWModelSyncStatus PWSyncModel::DoComparePrimaryKeysForMySQL(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.primaryKey) return PWModelSyncStatusIdentical;
     return compareKeys(childrenOf(source, target, allIn(Phase::KeyChanges)), source, target);
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareForeignKeys(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.foreignKey) return PWModelSyncStatusIdentical;
     ChildComparison keys = childrenOf(source, target, unlessRebuilt(m_type, kForeignKeys));
     std::vector<PWModelRelation*> wanted;
@@ -112,6 +116,7 @@ PWModelSyncStatus PWSyncModel::DoCompareForeignKeys(PWModelTable* source, PWMode
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareIndexes(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.index) return PWModelSyncStatusIdentical;
     ChildComparison indexes = childrenOf(source, target, kIndexes);
     indexes.params().standaloneConstraints = false;
@@ -124,6 +129,7 @@ PWModelSyncStatus PWSyncModel::DoCompareIndexes(PWModelTable* source, PWModelTab
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareUniques(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.unique) return PWModelSyncStatusIdentical;
     ChildComparison uniques = childrenOf(source, target, unlessRebuilt(m_type, kConstraints));
     if (m_type == DatabaseTypeSQLite) return uniques.byText(*source->getUniques(), *target->getUniques());
@@ -132,6 +138,7 @@ PWModelSyncStatus PWSyncModel::DoCompareUniques(PWModelTable* source, PWModelTab
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.check || !targetSupports(PropertyCheck)) return PWModelSyncStatusIdentical;
     // One without a condition is no check: the writers leave it out, so no table has it.
     const auto isWritten = [this](const PWModelCheck& check) { return hasCondition(check, m_type); };
@@ -140,6 +147,7 @@ PWModelSyncStatus PWSyncModel::DoCompareChecks(PWModelTable* source, PWModelTabl
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.exclude || !targetSupports(PropertyExclude)) return PWModelSyncStatusIdentical;
     ChildComparison excludes = childrenOf(source, target, kConstraints);
     excludes.params().indexTablespaceDefaults = &m_defaults.catalogTablespaceValues;
@@ -149,6 +157,7 @@ PWModelSyncStatus PWSyncModel::DoCompareExcludes(PWModelTable* source, PWModelTa
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.trigger || !targetSupports(PropertyTrigger)) return PWModelSyncStatusIdentical;
     const bool loose = isMySQLFamily(m_type) || m_type == DatabaseTypeSQLite;
     const Placement& placement = loose                              ? kLooseTriggers
@@ -158,6 +167,7 @@ PWModelSyncStatus PWSyncModel::DoCompareTriggers(PWModelTable* source, PWModelTa
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     if (!m_options.rule) return PWModelSyncStatusIdentical;
     return childrenOf(source, target, kRules).byName(*source->getRules(), *target->getRules());
 }
@@ -195,6 +205,7 @@ void PWSyncModel::remakeRulesInTheWay(const std::vector<PWModelView*>& droppedVi
 }
 
 PWModelSyncStatus PWSyncModel::DoCompareRules(PWModelView* source, PWModelView* target) {
+    if (!isPair(source, target, PWModelObjectTypeView)) return PWModelSyncStatusNotCompared;
     if (!m_options.viewRule) return PWModelSyncStatusIdentical;
     return childrenOf(source, target, allIn(Phase::Views)).byName(*source->getRules(), *target->getRules());
 }

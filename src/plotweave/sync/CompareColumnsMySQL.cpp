@@ -155,6 +155,7 @@ private:
 }  // namespace
 
 PWModelSyncStatus PWSyncModel::DoCompareFieldsForMySQL(PWModelTable* source, PWModelTable* target) {
+    if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     ChildComparison columns = childrenOf(source, target, allIn(Phase::ColumnDrops));
     columns.params().withCharsetCollation = m_options.charset;
     columns.params().columnCharsetDefaults = &m_defaults.tableCharsetValues;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -145,6 +146,12 @@ void PWSyncModel::addCatalogCollationValue(std::string collation) {
 
 void PWSyncModel::clearAllDefaultMaps() {
     m_defaults = {};
+}
+
+bool PWSyncModel::isPair(const PWModelObject* source, const PWModelObject* target, PWModelObjectType kind) const {
+    if (plotweave::isOwn(*m_source, source, kind) && plotweave::isOwn(*m_target, target, kind)) return true;
+    m_source->fail(plotweave::missingStatus(kind));
+    return false;
 }
 
 bool PWSyncModel::hasRequiredDefaults() const {

@@ -148,7 +148,10 @@ public:
     std::string getSchemaName(const PWModelObject* object) const;
 
     // The steps of `compare`. Called on their own they only set statuses. Those for a pair of owners return
-    // `PWModelSyncStatusIdentical` or `PWModelSyncStatusDifferent`; the former also when their option is off.
+    // `PWModelSyncStatusIdentical` or `PWModelSyncStatusDifferent`; the former also when their option is off. A
+    // source that the source model does not hold as a table (or view), null included, or a target that the target
+    // model does not hold so, is refused with `PWModelSyncStatusNotCompared`, recording the kind's "does not exist" in
+    // the source model, before any status is set.
 
     void DoCompareTables();
     void DoCompareViews();
@@ -167,6 +170,8 @@ public:
 
 private:
     bool hasRequiredDefaults() const;
+    /// Whether a step for a pair of owners may compare `source` and `target`, as above; records the refusal.
+    bool isPair(const PWModelObject* source, const PWModelObject* target, PWModelObjectType kind) const;
     /// An empty buffer with default options, for statements about a table or view or its children.
     PWSQL bufferFor(const PWModelObject* owner) const;
     /// A comparison of two owners' children, each change a statement of its own.

@@ -64,11 +64,11 @@ public:
 
     // In-place editing.
 
-    /// Applies what was typed as one undo step, then moves the editor on by `step` rows, to a new column if that is
-    /// past the last. A title reads `[schema.]name`, a row `[*]name[: type[(length[, decimals])]]`, where the asterisk
-    /// adds the column to the primary key. A refused name keeps the editor open. A new column is dropped again when its
-    /// edit is cancelled or left empty.
-    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+    // `endEdit` applies what was typed as one undo step, then moves the editor on by `step` rows, to a new column if
+    // that is past the last. A title reads `[schema.]name`, a row `[*]name[: type[(length[, decimals])]]`, where the
+    // asterisk adds the column to the primary key. A refused name keeps the editor open. A new column is dropped again
+    // when its edit is cancelled or left empty.
+
     /// Creates a column at `row`, or at the end if that is negative, and opens its editor. The step is linked when the
     /// edit ends. Refuses a control that is null or of another model, and a box that is not on its diagram.
     PWStatus cmdInsertField(PWControl* control, int row);
@@ -89,6 +89,9 @@ public:
     PWStatus save(GDiagramTable* record) const;
     /// Never fails: the frame is taken as stored.
     PWStatus load(const GDiagramTable* record);
+
+protected:
+    PWStatus applyEdit(PWControl* control, const char* text, int step) override;
 
 private:
     enum class ColumnDrag { None, Armed, Inside, Outside };

@@ -95,12 +95,10 @@ void PWDiagramView::setMoreRowHovered(bool hovered) {
     if (std::exchange(m_moreRowHovered, hovered) != hovered) invalidateSurface();
 }
 
-PWStatus PWDiagramView::endEdit(PWControl* control, const char* text, int step) {
+PWStatus PWDiagramView::applyEdit(PWControl* control, const char* text, int step) {
     closeEditor();
-    if (getDiagram()->containsObject(this)) {
-        const PWStatus status = text ? applyTitleText(text, true) : PWStatusSuccess;
-        linkEditCommands();
-        if (failed(status)) return refuseEdit(PWBoxRowTitle, status);
-    }
-    return PWDiagramObject::endEdit(control, text, step);
+    const PWStatus status = text ? applyTitleText(text, true) : PWStatusSuccess;
+    linkEditCommands();
+    if (failed(status)) return refuseEdit(PWBoxRowTitle, status);
+    return PWDiagramObject::applyEdit(control, text, step);
 }

@@ -42,8 +42,7 @@ public:
     void mouseMove(_PWEvent event) override;
     void mouseLeave(_PWEvent event) override;
 
-    /// Renames the view to `[schema.]name`. A refused name keeps the editor open. `step` is not used.
-    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+    // `endEdit` renames the view to `[schema.]name`. A refused name keeps the editor open. `step` is not used.
 
     PWStatus cmdAddRelatedObjects() override;
     /// An empty name stands for no schema.
@@ -53,6 +52,9 @@ public:
     PWStatus save(GDiagramView* record) const;
     /// Never fails: the frame is taken as stored.
     PWStatus load(const GDiagramView* record);
+
+protected:
+    PWStatus applyEdit(PWControl* control, const char* text, int step) override;
 
 private:
     /// Between the name of a column and the text it comes from.

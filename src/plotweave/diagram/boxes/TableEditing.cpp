@@ -48,9 +48,8 @@ void PWDiagramTable::beginRowEdit(PWControl* control, int row) {
               kColumnNameColor);
 }
 
-PWStatus PWDiagramTable::endEdit(PWControl* control, const char* text, int step) {
+PWStatus PWDiagramTable::applyEdit(PWControl* control, const char* text, int step) {
     const int row = closeEditor();
-    if (!getDiagram()->containsObject(this)) return PWDiagramObject::endEdit(control, text, step);
 
     PWStatus status = PWStatusSuccess;
     if (!text) {
@@ -73,7 +72,7 @@ PWStatus PWDiagramTable::endEdit(PWControl* control, const char* text, int step)
 
     const long long next = static_cast<long long>(row) + step;
     if (step == 0 || next < PWBoxRowTitle || notation() == PWDiagramNotationSimple || isOnLiveDatabase()) {
-        return PWDiagramObject::endEdit(control, text, step);
+        return PWDiagramObject::applyEdit(control, text, step);
     }
     if (next >= rowCount()) return cmdAddField(control);
     editField(control, static_cast<int>(next), false);

@@ -100,13 +100,13 @@ void PWDiagramLayer::editName(PWControl* control, bool deferred) {
               m_font.name, m_font.size, rowHeight(), m_font.color);
 }
 
-PWStatus PWDiagramLayer::endEdit(PWControl* control, const char* text, int step) {
+PWStatus PWDiagramLayer::applyEdit(PWControl* control, const char* text, int step) {
     // The rename repaints the title, which is left blank while the editor is open.
     m_editing = false;
     invalidateSurface();
     const bool renames = text && getModel()->getModelType() == PWModelTypeDocument;
     const PWStatus status = renames ? cmdRenameDiagramObject(text) : PWStatusSuccess;
-    TextObject::endEdit(control, text, step);
+    TextObject::applyEdit(control, text, step);
     return status;
 }
 

@@ -53,9 +53,8 @@ public:
     /// Asks the host for an editor over the title, at once or through the control's edit timer. The classic notation
     /// has no title.
     void editName(PWControl* control, bool deferred);
-    /// The editor closes even when the name is refused, which the result then tells. The diagram of a live database
-    /// drops the text.
-    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+    // `endEdit` closes the editor even when the name is refused, which the result then tells. The diagram of a live
+    // database drops the text.
 
     // Undoable changes. Those without `commands` always link into the history.
 
@@ -73,6 +72,9 @@ public:
     PWStatus save(GDiagramLayer* record) const;
     /// Takes the frame as stored. Absent fields and a refused font size keep their values; the name is not read.
     PWStatus load(const GDiagramLayer* record);
+
+protected:
+    PWStatus applyEdit(PWControl* control, const char* text, int step) override;
 
 private:
     bool hasTitle() const;

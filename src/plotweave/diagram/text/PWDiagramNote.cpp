@@ -156,14 +156,14 @@ void PWDiagramNote::openEditor(PWControl* control, bool delayed, EditorFieldType
               textHeight + kNoteLineSpacing, m_font.color);
 }
 
-PWStatus PWDiagramNote::endEdit(PWControl* control, const char* text, int step) {
+PWStatus PWDiagramNote::applyEdit(PWControl* control, const char* text, int step) {
     PWStatus status = PWStatusSuccess;
     if (text) {
         status = commitEdit(text);
     } else {
         cancelEdit();
     }
-    TextObject::endEdit(control, text, step);
+    TextObject::applyEdit(control, text, step);
     return status;
 }
 

@@ -53,9 +53,8 @@ public:
 
     /// Asks the host for an editor, at once or through the control's edit timer.
     virtual void editNote(PWControl* control, bool delayed);
-    /// Links the edit as one undo step. Cancelling takes back all of it but the note's creation. The editor closes
-    /// even when the text is refused, which the result then tells.
-    PWStatus endEdit(PWControl* control, const char* text, int step) override;
+    // `endEdit` links the edit as one undo step. Cancelling takes back all of it but the note's creation. The editor
+    // closes even when the text is refused, which the result then tells.
 
     void mouseDown(_PWEvent event, PWObjectAction action) override;
     void mouseMove(_PWEvent event) override;
@@ -74,6 +73,8 @@ public:
     PWStatus load(const GDiagramNote* record);
 
 protected:
+    PWStatus applyEdit(PWControl* control, const char* text, int step) override;
+
     /// An unnamed object with an empty frame.
     PWDiagramNote(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
 

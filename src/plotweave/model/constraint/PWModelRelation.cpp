@@ -97,7 +97,7 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
 
 void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field) {
     // An end of no table has no list to take its columns from, and takes those of its model.
-    if (table ? isEntryColumn(table, field) : field && field->getModel() == getModel()) {
+    if (table ? isEntryColumn(table, field) : isModelColumn(getModel(), field)) {
         fields.push_back(field);
     } else {
         fail(PWStatusModelFieldNotExist);
@@ -154,7 +154,8 @@ void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
     if (source == m_sourceTable && target == m_targetTable) return;
     m_sourceTable = source;
     m_targetTable = target;
-    getModel()->relationEndsDidChange(this);
+    // The index of the model places only what it holds; one that joins it is placed then.
+    if (isInModel()) getModel()->relationEndsDidChange(this);
 }
 
 PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
