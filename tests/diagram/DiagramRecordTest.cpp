@@ -68,7 +68,7 @@ protected:
 
     PWDiagram* emptyDiagram() {
         PWDiagram* made = nullptr;
-        model->createDiagram(&made, diagram->getName());
+        model->createDiagram(&made, model->getNewDiagramName());
         return made;
     }
 
@@ -78,9 +78,11 @@ protected:
         return made;
     }
 
-    /// Without the empty entries of linked names, whose places a paste does not keep.
+    /// Without the empty entries of linked names, whose places a paste does not keep, and without the diagram's name,
+    /// which no two diagrams of a model share.
     static std::string objectsOf(const PWDiagram& saved) {
         GDiagram record = recordOf(saved);
+        record.clear_name();
         auto* shapes = record.mutable_shape();
         shapes->erase(std::remove_if(shapes->begin(), shapes->end(), [](auto& e) { return e.ByteSizeLong() == 0; }),
                       shapes->end());

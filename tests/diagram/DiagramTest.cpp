@@ -340,7 +340,7 @@ TEST_F(SQLiteDiagramTest, AViewGetsTheSameConnectorsInEitherOrderOfCreation) {
     design.view->setSelectSQL("SELECT 1 FROM ORDERS a, Orders b");
     for (const bool viewFirst : {true, false}) {
         PWDiagram* fresh = nullptr;
-        model->createDiagram(&fresh, "fresh");
+        model->createDiagram(&fresh, viewFirst ? "view first" : "table first");
         if (viewFirst) fresh->createDiagramViewFromModelView(nullptr, nullptr, design.view, {}, true);
         fresh->createDiagramTableFromModelTable(nullptr, nullptr, design.orders, {400, 0}, true, true);
         if (!viewFirst) fresh->createDiagramViewFromModelView(nullptr, nullptr, design.view, {}, true);

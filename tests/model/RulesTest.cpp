@@ -122,6 +122,9 @@ const Rule kRules[] = {
          view.set_name(pick(ok, "x", ""));
          view.set_selectsql("SELECT 1");
      }},
+    // The setter answers `PWStatusModelObjectAlreadyExist` and records no status.
+    {"table name given twice", PWStatusNameUsedByOtherObject, nullptr,
+     [](GModel& r, bool ok) { r.mutable_table(1)->set_name(pick(ok, "x", "t")); }},
     {"database type", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) { return w.model().cmdSetDatabaseType(pick(ok, DatabaseTypeMySQL, DatabaseType(999))); },
      [](GModel& r, bool ok) { r.set_databasetype(pick(ok, 1, 999)); }},
@@ -211,6 +214,12 @@ const Rule kRules[] = {
     {"diagram name, repeated", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
      [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }},
+    {"diagram made with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
+    {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "Second")); }, nullptr},
+    {"column given no name by its own rename", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
      [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }},
@@ -317,6 +326,10 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, -500)); }},
     {"box of a negative width", PWStatusObjectsOutsideDiagram, nullptr,
      [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
+    {"box beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }},
+    {"box of a width beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
+     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }},
 };
 
 /// The rules that a setter asks, or that a file can break.
@@ -366,14 +379,70 @@ TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
         ASSERT_EQ(world.model().save(record), PWStatusSuccess);
         rule.write(record, passing);
         SmallDesign reader;
+        reader.addTable("own");
         const PWStatus expected = passing ? PWStatusSuccess : rule.refusal;
         EXPECT_EQ(reader.model.load(record), expected) << (passing ? "passing" : "failing");
         EXPECT_EQ(reader.model.getLastStatus(), expected);
+        // A refused load leaves what it read before the refused object, and that is read whole again.
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model)) << (passing ? "passing" : "failing");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SetterRules, testing::ValuesIn(rulesWith(&Rule::set)), nameOfRule);
 INSTANTIATE_TEST_SUITE_P(Rules, FileRules, testing::ValuesIn(rulesWith(&Rule::write)), nameOfRule);
+
+/// What load repairs rather than refuses, as the hosts' guide lists it: the model reads the rest, and saves a file that
+/// loads to the same.
+TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
+    struct Repair {
+        const char* name;
+        void (*damage)(GModel&);
+        /// What the repaired model saves.
+        void (*expect)(const GModel&);
+    };
+    static const Repair kRepairs[] = {
+        {"box of a table that the file lacks", [](GModel& r) { boxOf(r).set_modeltablename("nowhere"); },
+         [](const GModel& r) { EXPECT_EQ(r.diagram(0).shape(0).table().modeltablename(), "u"); }},
+        {"relation of a table that the file lacks",
+         [](GModel& r) { r.mutable_relation(0)->set_sourcetablename("nowhere"); },
+         [](const GModel& r) { EXPECT_EQ(r.relation_size(), 0); }},
+        {"relation without its source table", [](GModel& r) { r.mutable_relation(0)->clear_sourcetablename(); },
+         [](const GModel& r) { EXPECT_EQ(r.relation_size(), 0); }},
+        {"index named as another",
+         [](GModel& r) {
+             GModelTable& table = *r.mutable_table(0);
+             GModelIndex& index = *table.add_index();
+             index.set_name("ix");
+             *table.add_index() = index;
+         },
+         [](const GModel& r) { EXPECT_EQ(r.table(0).index(1).name(), "ix_copy_1"); }},
+        {"note of font size below 1",
+         [](GModel& r) {
+             GDiagramNote& note = *r.mutable_diagram(0)->add_shape()->mutable_note();
+             note.set_x(400), note.set_y(40), note.set_width(100), note.set_height(50), note.set_text("n");
+             note.set_fontsize(-1);
+         },
+         [](const GModel& r) {
+             const auto& shapes = r.diagram(0).shape();
+             EXPECT_EQ(shapes[shapes.size() - 1].note().fontsize(), 14);
+         }},
+        {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); },
+         [](const GModel& r) { EXPECT_FALSE(r.diagram(0).has_zoomratio()); }},
+    };
+    for (const Repair& repair : kRepairs) {
+        SCOPED_TRACE(repair.name);
+        World world;
+        GModel record;
+        ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+        repair.damage(record);
+        SmallDesign reader;
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        GModel repaired;
+        ASSERT_EQ(reader.model.save(repaired), PWStatusSuccess);
+        repair.expect(repaired);
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
+    }
+}
 
 TEST(Rules, AnEmptySchemaNameLoads) {
     SmallDesign design;

@@ -53,6 +53,7 @@ bool PWModel::isAvailableDiagramName(std::string name) const {
 }
 
 PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
+    if (auto status = rules::diagramName(*this, nullptr, name); failed(status)) return fail(status, name.c_str());
     auto* diagram = new PWDiagram(this, std::move(name));
     addDiagram(diagram, -1);
     if (out) *out = diagram;
@@ -138,11 +139,8 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 
 PWStatus PWModel::loadDiagrams(GModel& record) {
     for (const GDiagram& entry : record.diagram()) {
-        if (auto status = rules::diagramName(*this, nullptr, entry.name()); failed(status)) {
-            return fail(status, entry.name().c_str());
-        }
         PWDiagram* diagram = nullptr;
-        createDiagram(&diagram, entry.name());
+        if (auto status = createDiagram(&diagram, entry.name()); failed(status)) return status;
         const PWStatus status = diagram->load(&entry);
         // One that stops early keeps what it read, and is shown as one read whole would be.
         if (!m_activeDiagram) setActiveDiagram(diagram);

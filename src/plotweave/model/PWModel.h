@@ -455,7 +455,8 @@ public:
     PWDiagram* diagramWithName(const char* name) const;
     bool isAvailableDiagramName(std::string name) const;
 
-    /// Does not test the name. Like every way of adding a diagram, it leaves the active one as it is.
+    /// Refuses an empty name, or one that another diagram has, as a rename does, and makes nothing; `out` is then
+    /// left alone. Like every way of adding a diagram, it leaves the active one as it is.
     PWStatus createDiagram(PWDiagram** out, std::string name);
     /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
     /// the list holds already, with `PWStatusDiagramNotExist`.

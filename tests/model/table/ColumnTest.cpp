@@ -63,11 +63,11 @@ TEST_F(Column, EditsAreUndoable) {
     expectOneStep([&] { return b->cmdSetModelField(a); });
     expectNoStep(PWStatusModelFieldError, [&] { return b->cmdSetModelField(nullptr); });
     expectNoStep(PWStatusModelFieldAlreadyExist, [&] { return a->cmdRenameModelField("b"); });
+    expectNoStep(PWStatusNewNameCannotBeEmpty, [&] { return a->cmdRenameModelField(nullptr); });
 
     expectOneStep([&] { return a->cmdSetModelFieldType(nullptr); });
-    expectOneStep([&] { return a->cmdRenameModelField(nullptr); });
     EXPECT_STREQ(a->getType(), "");
-    EXPECT_STREQ(a->getName(), "");
+    EXPECT_STREQ(a->getName(), "a");
 }
 
 TEST_F(Column, ARenameRewritesTheViewsThatReadIt) {
