@@ -498,6 +498,40 @@ TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
     EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
 }
 
+TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLoadsAsSaved) {
+    struct Case {
+        DatabaseType type;
+        const char* taken;  ///< By u's foreign key "fk", u's check "ck" or the table "t" itself.
+    };
+    for (const auto& [type, taken] :
+         {Case{DatabaseTypeMySQL, "fk"}, Case{DatabaseTypeOracle, "ck"}, Case{DatabaseTypeSQLServer, "t"}}) {
+        SCOPED_TRACE(taken);
+        SmallDesign design(type);
+        PWModelTable* t = design.addTable("t");
+        PWModelTable* u = design.addTable("u");
+        ASSERT_EQ(design.model.cmdCreateModelRelation(nullptr, "fk", nullptr, u, t, false), PWStatusSuccess);
+        ASSERT_EQ(u->cmdCreateModelCheck(nullptr, "ck"), PWStatusSuccess);
+        design.model.resetHistory();
+
+        PWModelRelation* relation = nullptr;
+        EXPECT_EQ(design.model.cmdCreateModelRelation(&relation, taken, nullptr, t, u, false),
+                  PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(design.model.getLastStatus(), PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(design.model.getUndoCount(), 0);
+        EXPECT_EQ(design.model.getModelRelations().size(), 1u);
+
+        ASSERT_EQ(design.model.cmdCreateModelRelation(&relation, taken, nullptr, t, u, true), PWStatusSuccess);
+        EXPECT_EQ(relation->nameText(), std::string(taken) + "_1");
+        GModel record;
+        ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+        SmallDesign reader;
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        GModel again;
+        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+        EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
+    }
+}
+
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
     World world;
     TempFolder folder;

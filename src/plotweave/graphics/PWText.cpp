@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ constexpr int kLargestLength = 1'000'000;
 constexpr int kUnlimitedWidth = -1;
 
 constexpr std::size_t kRememberedTextsPerFont = 20'000;
+// Wrapping a long text shapes what is left of it again for each line, so a text of 100 KB takes seconds to measure
+// again; the memory that remembering it takes is bounded too.
+constexpr std::size_t kRememberedBytesPerFont = 16 << 20;
 
 constexpr const char* kReferenceText = "Wp";
 constexpr const char* kFallbackSample = "Wp漢字汉字한국어ひらがな";
@@ -41,10 +45,34 @@ struct FontMetrics {
     int fallbackShift;  ///< 0 or less: what keeps the taller lines of fallback fonts from being cut at the top.
 };
 
+/// Sizes already measured, by text and whatever else decides them; forgotten all at once when it grows too large.
+class RememberedSizes {
+public:
+    template <class Measure>
+    _PWSize get(std::string key, Measure measure) {
+        if (m_sizes.size() >= kRememberedTextsPerFont || m_bytes >= kRememberedBytesPerFont) {
+            m_sizes.clear();
+            m_bytes = 0;
+        }
+        const auto [entry, isNew] = m_sizes.try_emplace(std::move(key));
+        if (isNew) {
+            entry->second = measure();
+            m_bytes += entry->first.size();
+        }
+        return entry->second;
+    }
+
+private:
+    std::unordered_map<std::string, _PWSize> m_sizes;
+    std::size_t m_bytes = 0;
+};
+
 struct FontCache {
     TextLayout measuringLayout;
     TextLayout wrappingLayout;
-    std::unordered_map<std::string, _PWSize> textSizes;  ///< Column names and types repeat from table to table.
+    RememberedSizes textSizes;  ///< Column names and types repeat from table to table.
+    /// A note's or linked name's text, which each diagram that shows it, or a model that reads it, fits again.
+    RememberedSizes wrappedSizes;
     std::optional<FontMetrics> metrics;
     std::optional<int> lineHeight;  ///< That of the reference text, which boxes ask for at each step of a drag.
 };
@@ -152,11 +180,7 @@ PangoLayout* PWText::createLayout(cairo_t* cr, const std::string& fontName, int 
 
 _PWSize PWText::getTextSize(const std::string& fontName, int size, const char* text, bool bold, bool italic) {
     FontCache& cache = measuringCache(fontName, size, bold, italic);
-    if (cache.textSizes.size() >= kRememberedTextsPerFont) cache.textSizes.clear();
-
-    const auto [entry, isNew] = cache.textSizes.try_emplace(text ? text : "");
-    if (isNew) entry->second = measure(cache.measuringLayout.get(), text);
-    return entry->second;
+    return cache.textSizes.get(text ? text : "", [&] { return measure(cache.measuringLayout.get(), text); });
 }
 
 int PWText::getTextWidth(const std::string& fontName, int size, const char* text, bool bold, bool italic) {
@@ -173,11 +197,17 @@ _PWSize PWText::getMultiLineTextSize(const std::string& fontName, int size, cons
                                      int lineSpacing, bool bold, bool italic) {
     if (width == 0 && lineSpacing == 0) return getTextSize(fontName, size, text, bold, italic);
 
-    PangoLayout* layout = measuringCache(fontName, size, bold, italic).wrappingLayout.get();
-    pango_layout_set_width(layout, width != 0 ? toPangoUnits(width) : kUnlimitedWidth);
-    pango_layout_set_spacing(layout, toPangoUnits(lineSpacing));
-    pango_layout_set_wrap(layout, wrap ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    return measure(layout, text);
+    FontCache& cache = measuringCache(fontName, size, bold, italic);
+    // The texts hold no zero byte, so the settings in front of one keep every key apart.
+    std::string key = std::to_string(width) + (wrap ? " wrap " : " ") + std::to_string(lineSpacing) + '\0';
+    key += text ? text : "";
+    return cache.wrappedSizes.get(std::move(key), [&] {
+        PangoLayout* layout = cache.wrappingLayout.get();
+        pango_layout_set_width(layout, width != 0 ? toPangoUnits(width) : kUnlimitedWidth);
+        pango_layout_set_spacing(layout, toPangoUnits(lineSpacing));
+        pango_layout_set_wrap(layout, wrap ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+        return measure(layout, text);
+    });
 }
 
 void PWText::setFont(cairo_t* cr, const std::string& fontName, int size, bool bold, bool italic) {

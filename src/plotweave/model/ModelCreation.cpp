@@ -79,9 +79,11 @@ PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const ch
     } else if (uniqueName) {
         chosen = getAvailableRelationName(chosen, "_", tableName, schemaName);
     }
-    // The diagram of a live database shows whatever the database holds.
+    // The test that rename asks, and by which load renames: a name held by another object of the key's namespace (in
+    // some databases a check, a table or a trigger) would not come back from the file. The diagram of a live database
+    // shows whatever the database holds.
     if (m_modelType == PWModelTypeDocument && !chosen.empty() &&
-        modelRelationWithNameTableAndSchema(chosen.c_str(), tableName.c_str(), schemaName.c_str())) {
+        !isAvailableRelationName(chosen, tableName, schemaName)) {
         return fail(PWStatusModelRelationAlreadyExist, chosen.c_str());
     }
 

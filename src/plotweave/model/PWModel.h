@@ -343,7 +343,9 @@ public:
     PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
     /// Creates a relation, and a connector on each diagram that shows both tables; the connectors are appended to
     /// `connectors` and their commands to `commands`, where given. A null name gives the default one; with
-    /// `uniqueName` a taken name gets a number instead of being refused. Both tables must be the model's:
+    /// `uniqueName` a taken name gets a number instead of being refused with `PWStatusModelRelationAlreadyExist`.
+    /// Taken means what `isAvailableRelationName` says, the test that rename and load ask too; a model of a live
+    /// database takes any name. Both tables must be the model's:
     /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another.
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
