@@ -40,11 +40,10 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailab
     return model.succeed();
 }
 
+/// Refuses with `missing`, the kind's "does not exist", what is not a free child of the table, null included.
 template <class Child>
-PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position) {
-    if (!isFreeChild(table, child)) {
-        return refuse(table, missingStatus(child ? child->getObjectType() : PWModelObjectTypeField));
-    }
+PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing) {
+    if (!isFreeChild(table, child)) return refuse(table, missing);
     list.insert(std::unique_ptr<Child>(child), position);
     return PWStatusSuccess;
 }
@@ -111,7 +110,8 @@ PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
     const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
-    if (auto status = adopt(*this, m_fields, field, position); failed(status)) return status;
+    if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
+        return status;
     if (wasRetired) indexesDidChange();
     invalidateSurfaceInAllDiagrams();
     return PWStatusSuccess;
@@ -125,7 +125,7 @@ PWStatus PWModelTable::removeModelField(PWModelField* field) {
 
 PWStatus PWModelTable::retireModelField(PWModelField* field) {
     const PWStatus status = removeModelField(field);
-    return succeeded(status) ? adopt(*this, m_retiredFields, field, -1) : status;
+    return succeeded(status) ? adopt(*this, m_retiredFields, field, -1, PWStatusModelFieldNotExist) : status;
 }
 
 void PWModelTable::delModelField(int position) {
@@ -157,7 +157,8 @@ PWStatus PWModelTable::createModelIndex(PWModelIndex** out, const char* name) {
 }
 
 PWStatus PWModelTable::insertModelIndex(PWModelIndex* index, int position) {
-    if (auto status = adopt(*this, m_indexes, index, position); failed(status)) return status;
+    if (auto status = adopt(*this, m_indexes, index, position, PWStatusModelIndexNotExist); failed(status))
+        return status;
     indexesDidChange();
     return PWStatusSuccess;
 }
@@ -198,7 +199,7 @@ PWStatus PWModelTable::createModelUnique(PWModelUnique** out, const char* name) 
     return create(*this, m_uniques, &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelUnique(PWModelUnique* unique, int position) {
-    return adopt(*this, m_uniques, unique, position);
+    return adopt(*this, m_uniques, unique, position, PWStatusModelUniqueNotExist);
 }
 PWStatus PWModelTable::removeModelUnique(PWModelUnique* unique) {
     return release(m_uniques, unique, PWStatusModelUniqueNotExist);
@@ -214,7 +215,7 @@ PWStatus PWModelTable::createModelCheck(PWModelCheck** out, const char* name) {
     return create(*this, m_checks, &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelCheck(PWModelCheck* check, int position) {
-    return adopt(*this, m_checks, check, position);
+    return adopt(*this, m_checks, check, position, PWStatusModelCheckNotExist);
 }
 PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
     return release(m_checks, check, PWStatusModelCheckNotExist);
@@ -231,7 +232,7 @@ PWStatus PWModelTable::createModelExclude(PWModelExclude** out, const char* name
                   name);
 }
 PWStatus PWModelTable::insertModelExclude(PWModelExclude* exclude, int position) {
-    return adopt(*this, m_excludes, exclude, position);
+    return adopt(*this, m_excludes, exclude, position, PWStatusModelExcludeNotExist);
 }
 PWStatus PWModelTable::removeModelExclude(PWModelExclude* exclude) {
     return release(m_excludes, exclude, PWStatusModelExcludeNotExist);
@@ -247,7 +248,7 @@ PWStatus PWModelTable::createModelRule(PWModelRule** out, const char* name) {
     return create(*this, m_rules, &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelRule(PWModelRule* rule, int position) {
-    return adopt(*this, m_rules, rule, position);
+    return adopt(*this, m_rules, rule, position, PWStatusModelRuleNotExist);
 }
 PWStatus PWModelTable::removeModelRule(PWModelRule* rule) {
     return release(m_rules, rule, PWStatusModelRuleNotExist);
@@ -263,7 +264,7 @@ PWStatus PWModelTable::createModelTrigger(PWModelTrigger** out, const char* name
     return create(*this, m_triggers, &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelTrigger(PWModelTrigger* trigger, int position) {
-    return adopt(*this, m_triggers, trigger, position);
+    return adopt(*this, m_triggers, trigger, position, PWStatusModelTriggerNotExist);
 }
 PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
     return release(m_triggers, trigger, PWStatusModelTriggerNotExist);
