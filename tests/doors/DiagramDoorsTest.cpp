@@ -65,27 +65,56 @@ PWDiagramTable* ownBox(Doors& d) {
 
 // The diagrams, handed a model object, a box or a control.
 
+constexpr const char* kRelationWithBoxes =
+    "PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation**, "
+    "PWModelRelation*, PWDiagramTable*, PWDiagramTable*)";
+
 const std::vector<Door> kDiagramDoors = {
     {"PWModel::cmdUpdateDiagramViewRelations(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdUpdateDiagramViewRelations(s.view); }},
-    {"PWDiagram::createDiagramTableFromModelTable", PWStatusModelTableNotExist,
+    {"PWDiagram::createDiagramTableFromModelTable(PWDiagramTable**, Objects*, PWModelTable*, _PWPoint, bool, bool)",
+     PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->createDiagramTableFromModelTable(nullptr, nullptr, s.table, {900, 900}, true, true);
      }},
-    {"PWDiagram::createDiagramViewFromModelView", PWStatusModelViewNotExist,
+    {"PWDiagram::createDiagramViewFromModelView(PWDiagramView**, Objects*, PWModelView*, _PWPoint, bool)",
+     PWStatusModelViewNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->createDiagramViewFromModelView(nullptr, nullptr, s.view, {900, 900}, true);
      }},
-    {"PWDiagram::createDiagramRelationFromModelRelation", PWStatusModelRelationNotExist,
+    {"PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation**, PWModelRelation*)",
+     PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, s.relation);
      }},
-    {"PWDiagram::createDiagramRelationFromModelRelation(boxes)", PWStatusDiagramObjectNotExist,
+    {kRelationWithBoxes,
+     PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, s.relation, ownBox(d), ownBox(d));
+     },
+     true,
+     {},
+     "relation"},
+    {kRelationWithBoxes,
+     PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return withBox(d, s, [&](PWDiagramTable* box) {
              return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, d.mine.relation, box, ownBox(d));
          });
-     }},
+     },
+     true,
+     {},
+     "source"},
+    {kRelationWithBoxes,
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return withBox(d, s, [&](PWDiagramTable* box) {
+             return d.mine.diagram->createDiagramRelationFromModelRelation(nullptr, d.mine.relation, ownBox(d), box);
+         });
+     },
+     true,
+     {},
+     "target"},
     {"PWDiagram::cmdCreateDiagramTableFromModelTable(PWDiagramTable**, PWModelTable*, _PWPoint, CMDList*)",
      PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
@@ -128,13 +157,17 @@ const std::vector<Door> kDiagramDoors = {
      },
      true,
      {Stranger::Null, Stranger::Foreign}},
-    {"PWDiagram::createDiagramViewRelation", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
+     PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramView* viewBox = d.mine.diagram->findDiagramViewByModelView(d.mine.view);
          return withBox(d, s, [&](PWDiagramTable* box) {
              return d.mine.diagram->createDiagramViewRelation(nullptr, viewBox, box);
          });
-     }},
+     },
+     true,
+     {},
+     "target"},
     {"PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return withBox(d, s, [&](PWDiagramTable* box) {
@@ -459,7 +492,7 @@ const std::vector<Door> kOnItselfDoors = {
      kOnItself},
 
     // Pasting a diagram's record into one that the model does not hold makes no boxes and records no step.
-    {"PWDiagram::paste", kNoDiagram,
+    {"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)", kNoDiagram,
      [](Doors& d, const Objects& s) {
          GDiagram record;
          EXPECT_EQ(d.mine.diagram->save(&record), PWStatusSuccess);
@@ -472,7 +505,7 @@ const std::vector<Door> kOnItselfDoors = {
      kOnItself},
 
     // A key that moves the selection moves nothing on a diagram that the model does not hold.
-    {"PWDiagram::keyDown", kNoDiagram,
+    {"PWDiagram::keyDown(_PWEvent)", kNoDiagram,
      [](Doors& d, const Objects& s) {
          PWDiagramNote* note = nullptr;
          EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Moved"), PWStatusSuccess);
@@ -494,7 +527,7 @@ const std::vector<Door> kOnItselfDoors = {
      kOnItself},
 
     // Nor does dragging it with the pointer: the move would be a step in this model's history.
-    {"PWDiagram::mouseDown", kNoDiagram,
+    {"PWDiagram::mouseDown(_PWEvent)", kNoDiagram,
      [](Doors& d, const Objects& s) {
          PWDiagramNote* note = nullptr;
          EXPECT_EQ(s.diagram->createDiagramNote(&note, {100, 100}, "Dragged"), PWStatusSuccess);
@@ -530,13 +563,13 @@ std::vector<DoorCase> casesFor(const std::vector<Door>& doors, std::initializer_
 // No active diagram, and no diagram to move, is no fault; a diagram that is not in the list is.
 
 const std::vector<Door> kDiagramListDoors = {
-    {"PWModel::setActiveDiagram", PWStatusDiagramNotExist,
+    {"PWModel::setActiveDiagram(PWDiagram*, bool)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          d.own->setActiveDiagram(s.diagram);
          EXPECT_EQ(d.own->getActiveDiagram(), d.mine.diagram);
          return d.own->getLastStatus();
      }},
-    {"PWModel::setIndexOfDiagram", PWStatusDiagramNotExist,
+    {"PWModel::setIndexOfDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->setIndexOfDiagram(s.diagram, 0); }},
     {"PWModel::cmdSetIndexOfDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdSetIndexOfDiagram(s.diagram, 0); }},
@@ -553,15 +586,15 @@ const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
 const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
 const std::vector<Door> kTakingOverDoors = {
-    {"PWModel::addDiagram", PWStatusDiagramNotExist,
+    {"PWModel::addDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }, true, kHeld},
-    {"PWDiagram::insertDiagramObject", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::insertDiagramObject(PWDiagramObject*, int)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          if (&s == &d.takenOut) return d.mine.diagram->insertDiagramObject(s.figures.box, 0);
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->insertDiagramObject(box, 0); });
      },
      true, kHeld},
-    {"PWDiagram::connectorBoxesDidChange", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
                                                            : nullptr);
@@ -573,7 +606,7 @@ const std::vector<Door> kTakingOverDoors = {
          return d.mine.diagram->cmdDeleteDiagramObjects(s.diagram ? s.diagram->getShapes() : nullptr);
      },
      true, kHandedOver},
-    {"PWModel::addControl", PWStatusDiagramNotExist,
+    {"PWModel::addControl(PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) {
              d.own->addControl(control);
@@ -606,7 +639,7 @@ PWStatus stepThroughFound(Doors& d, const Objects& s, Step step) {
 }
 
 const std::vector<Door> kFilterDoors = {
-    {"PWDiagram::filterObject", PWStatusDiagramNotExist,
+    {"PWDiagram::filterObject(PWControl*, const std::string&, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return withControl(d, s, [&](PWControl* control) {
              d.mine.diagram->filterObject(control, "o", PWFilterContains);
@@ -614,9 +647,9 @@ const std::vector<Door> kFilterDoors = {
              return d.own->getLastStatus();
          });
      }},
-    {"PWDiagram::nextFilteredObject", PWStatusDiagramNotExist,
+    {"PWDiagram::nextFilteredObject(PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::nextFilteredObject); }},
-    {"PWDiagram::previousFilteredObject", PWStatusDiagramNotExist,
+    {"PWDiagram::previousFilteredObject(PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return stepThroughFound(d, s, &PWDiagram::previousFilteredObject); }},
 };
 

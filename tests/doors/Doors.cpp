@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -342,12 +343,20 @@ Parameter parameterOf(const std::string& text) {
     return {normalised(type), name};
 }
 
-/// Whether a parameter of `type` hands the command a model object, a diagram, an object on one or a control, or a
-/// list of them that it only reads.
+/// Whether a parameter of `type` hands the callee an object of the library's: a model object, a diagram or an object on
+/// one or a control, by pointer or reference, const or not; or a list of them that the callee may not fill:
+/// a vector, span, set or list of pointers, const or not, by value or as a constant. An out-pointer, and a list that
+/// the callee fills, hand none, nor do the maps of properties.
 bool handsAnObject(const std::string& type) {
-    static const std::regex object(R"((const )?(PWModel\w+|PWDiagram\w*|PWControl)[*&])");
-    static const std::regex list(R"(const (std::vector<(PWModel\w+|PWDiagram\w*)\*>|PWList<\w+>|Objects)[*&])");
-    return std::regex_match(type, object) || std::regex_match(type, list);
+    static const std::string kind = R"((PWModel(?!ObjectPropert)\w+|PWDiagram\w*|PWControl|PWViewer|PWNavigator\w*))";
+    static const std::regex object("(const )?" + kind + R"((\*|&|&&)( ?const)?)");
+    static const std::regex list("(const )?(std::(vector|span|list|set|initializer_list)<(const )?" + kind +
+                                 R"(\*( ?const)?>|PWList<)" + kind + R"(>|(PWDiagram::)?Objects)( ?const)?([*&]|&&)?)");
+    std::smatch match;
+    if (std::regex_match(type, object)) return true;
+    if (!std::regex_match(type, match, list)) return false;
+    const bool byValue = !match[match.size() - 1].matched;
+    return byValue || match[1].matched || type.starts_with("std::span<");
 }
 
 /// The place of the parenthesis that closes the first one of `text`, or `npos`.
@@ -360,104 +369,270 @@ std::size_t closingParenthesis(const std::string& text) {
     return std::string::npos;
 }
 
-/// Whether `text` holds a declaration up to its end, `;` or the `{` of its body.
-bool isWhole(const std::string& text) {
-    const std::size_t close = closingParenthesis(text);
-    return close != std::string::npos && text.find_first_of(";{", close) != std::string::npos;
+/// The reads among the plain entry points, by the start of their names: each looks an object up, compares with it or
+/// writes what it holds, and keeps nothing of it, so that a stranger only finds nothing. A script of a comparison is
+/// handed the other model's object by design.
+bool isRead(const std::string& name) {
+    static const std::regex read(R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count)[A-Z_].*)");
+    return std::regex_match(name, read);
 }
 
-/// The declaration that begins at `start` of `text`, which holds the header from there on, or none when it is
-/// abstract. `onObject` as for `Declaration`.
-std::optional<Declaration> declarationAt(const std::string& owner, const std::string& text, std::size_t start,
-                                         bool onObject) {
-    const std::size_t open = text.find('(', start);
+/// One declaration of a class's body or of a namespace, before its body or its `;`, without the attributes and the
+/// words that tell nothing of its signature.
+struct Member {
+    std::string owner;  ///< The class, or "" at namespace scope.
+    bool designer = false;
+    std::string text;
+};
+
+/// What the headers of a folder declare publicly, and the bases of their classes, by the classes' plain names.
+struct Header {
+    std::vector<Member> members;
+    std::map<std::string, std::vector<std::string>> bases;
+};
+
+/// `text` without its `//` comments and its lines for the preprocessor; a comment between `/*` and `*/`, which a
+/// header writes only in place of a parameter's name, stays as that name.
+std::string withoutComments(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool lineStart = i == 0 || text[i - 1] == '\n';
+        if (text.compare(i, 2, "//") == 0 || (lineStart && text[i] == '#')) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        }
+        if (text.compare(i, 2, "/*") == 0 || text.compare(i, 2, "*/") == 0) {
+            out += ' ';
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+/// Reads the scope that begins at `at` of `text` up to the brace that closes it, adding the public declarations of its
+/// classes and of its namespaces, and the bases of its classes, to `header`. `hidden` tells whether the scope begins
+/// private.
+void readScope(const std::string& text, std::size_t& at, const std::string& owner, bool designer, bool hidden,
+               Header& header) {
+    static const std::regex access(R"(^\s*(public|private|protected)\s*:$)");
+    static const std::regex owning(R"(^\s*(template\s*<.*>\s*)?(class|struct|union)\s+(\w+)[^(]*$)");
+    static const std::regex designing(R"(:\s*public\s+(plotweave::)?Designer\b)");
+    static const std::regex opening(R"(^\s*(namespace\b[\w: ]*|extern\s*"C"\s*)$)");
+    std::string head;
+    int parentheses = 0;
+    const auto declare = [&] {
+        if (!hidden && head.find('(') != std::string::npos) header.members.push_back({owner, designer, head});
+        head.clear();
+    };
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '(') ++parentheses;
+        if (c == ')') --parentheses;
+        if (parentheses > 0 || (c != ';' && c != '{' && c != '}' && c != ':')) {
+            head += c;
+            continue;
+        }
+        if (c == '}') return;
+        std::smatch match;
+        if (c == ':') {
+            head += c;
+            if (std::regex_match(head, match, access)) {
+                hidden = match[1].str() != "public";
+                head.clear();
+            }
+        } else if (c == ';') {
+            declare();
+        } else if (std::regex_match(head, match, owning)) {
+            const std::string name = owner.empty() ? match[3].str() : owner + "::" + match[3].str();
+            const bool designs = std::regex_search(head, designing);
+            static const std::regex base(R"(\b(public|protected|private)\s+(\w+::)*(\w+))");
+            std::vector<std::string>& bases = header.bases[name];
+            for (auto word = std::sregex_iterator(head.begin(), head.end(), base); word != std::sregex_iterator();
+                 ++word)
+                bases.push_back((*word)[3].str());
+            head.clear();
+            readScope(text, ++at, name, designs, match[2].str() == "class", header);
+        } else if (std::regex_match(head, opening)) {
+            head.clear();
+            readScope(text, ++at, owner, designer, hidden, header);
+        } else {
+            // A body, of a function or of an enumeration, or the braces of a member's first value.
+            declare();
+            for (int depth = 0; at < text.size(); ++at) {
+                if (text[at] == '{') ++depth;
+                if (text[at] == '}' && --depth == 0) break;
+            }
+        }
+    }
+}
+
+/// The declaration of `member` as the door test keys it, or none when it is no function: a constructor, a destructor,
+/// an operator, an abstract declaration (its overrides are the doors) or what the class deletes.
+std::optional<Declaration> declarationOf(const Member& member) {
+    static const std::regex words(R"(\[\[\w+\]\]|\b(virtual|static|inline|explicit|constexpr|friend)\b)");
+    static const std::regex templated(R"(^\s*template\s*<[^()]*>)");
+    const std::string written = std::regex_replace(member.text, templated, "");
+    std::string text = normalised(std::regex_replace(written, words, " "));
+    const bool isStatic = std::regex_search(written, std::regex(R"(\bstatic\b)"));
+    if (text.find("operator") != std::string::npos) return std::nullopt;
+    const std::size_t open = text.find('(');
     const std::size_t close = closingParenthesis(text);
-    const std::string tail = text.substr(close + 1, text.find_first_of(";{", close) - close - 1);
-    if (normalised(tail).ends_with("= 0")) return std::nullopt;
+    if (close == std::string::npos) return std::nullopt;
+    static const std::regex naming(R"(^(.*[\w*&>])\s*\b(~?\w+)$)");
+    std::smatch match;
+    const std::string before = normalised(text.substr(0, open));
+    if (!std::regex_match(before, match, naming)) return std::nullopt;  // A constructor.
+    const std::string returned = match[1].str();
+    const std::string name = match[2].str();
+    const std::string tail = normalised(text.substr(close + 1));
+    if (name.starts_with('~') || tail.ends_with("= 0") || tail.ends_with("= delete")) return std::nullopt;
+    const std::string owner =
+        member.owner.substr(member.owner.rfind(':') == std::string::npos ? 0 : member.owner.rfind(':') + 1);
+    if (name == owner) return std::nullopt;
+
     Declaration declaration;
     std::string types;
+    std::vector<std::string> objects;
     for (const std::string& part : splitAtCommas(text.substr(open + 1, close - open - 1))) {
         const Parameter parameter = parameterOf(part);
         types += (types.empty() ? "" : ", ") + parameter.type;
-        if (handsAnObject(parameter.type)) declaration.objects.push_back(parameter.name);
+        if (handsAnObject(parameter.type)) objects.push_back(parameter.name);
     }
-    const std::string name = text.substr(start, open - start);
-    declaration.key = (owner.empty() ? "" : owner + "::") + name + "(" + types + ")";
-    declaration.onObject = onObject;
+    const bool isConst = std::regex_search(tail, std::regex(R"(^const\b)"));
+    declaration.key =
+        (member.owner.empty() ? "" : member.owner + "::") + name + "(" + types + ")" + (isConst ? " const" : "");
+    const bool command = returned == "PWStatus" && (name.starts_with("cmd") || member.designer);
+    // A plain door: what changes an object of the class and takes another to do it, but the reads.
+    const bool plain = !member.owner.empty() && !isConst && !isStatic && !objects.empty() && !isRead(name);
+    declaration.door = command || plain;
+    declaration.objects = std::move(objects);
+    // The model is no stranger, each command being one of its own; nor is a designer, the host's own, opened on an
+    // object that the command each edit forwards to checks. A plain door is no command, and the steps call it on what
+    // they took out and hold.
+    declaration.onObject = command && !member.owner.empty() && member.owner != "PWModel" && !member.designer;
     return declaration;
-}
-
-/// The public declarations of commands in one header, with the class of each.
-std::vector<Declaration> doorsOfHeader(const std::filesystem::path& header) {
-    std::ifstream in(header);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find("//")));
-
-    static const std::regex owning(R"(^(class|struct) (\w+)[^;]*$)");
-    static const std::regex designing(R"(: public (plotweave::)?Designer\b)");
-    static const std::regex section(R"(^(public|private|protected):)");
-    static const std::regex command(R"(\bPWStatus (cmd\w*)\()");
-    static const std::regex edit(R"(\bPWStatus (\w+)\()");
-    std::vector<Declaration> doors;
-    std::string owner;
-    bool designer = false;
-    bool hidden = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::smatch match;
-        if (std::regex_search(lines[i], match, owning)) {
-            owner = match[2].str();
-            designer = std::regex_search(lines[i], designing);
-            hidden = match[1].str() == "class";
-        } else if (std::regex_search(lines[i], match, section)) {
-            hidden = match[1].str() != "public";
-        } else if (lines[i].starts_with("};")) {
-            owner.clear();
-            designer = false;
-            hidden = false;
-        } else if (!hidden && std::regex_search(lines[i], match, designer ? edit : command)) {
-            // The declaration, over as many lines as it takes.
-            std::string text = match[0].str() + match.suffix().str();
-            for (std::size_t next = i + 1; next < lines.size() && !isWhole(text); ++next) text += "\n" + lines[next];
-            // The model is no stranger, each door being one of its own; nor is a designer, the host's own, opened on
-            // an object that the command each edit forwards to checks.
-            const bool onObject = !owner.empty() && owner != "PWModel" && !designer;
-            if (auto door = declarationAt(owner, text, std::string("PWStatus ").size(), onObject))
-                doors.push_back(*std::move(door));
-        }
-    }
-    return doors;
 }
 
 }  // namespace
 
-std::vector<Declaration> publicDoors(const char* folder) {
-    std::vector<Declaration> doors;
+std::vector<Declaration> publicDeclarations(const char* folder) {
+    // The public classes are those of the headers named after them, and their bases, wherever in the folder.
+    Header all;
+    std::set<std::string> classes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(libraryFolder(folder))) {
-        // The public classes are the headers named after them.
-        if (entry.path().extension() != ".h" || entry.path().filename().string().rfind("PW", 0) != 0) continue;
-        std::ranges::move(doorsOfHeader(entry.path()), std::back_inserter(doors));
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text = withoutComments({std::istreambuf_iterator<char>(in), {}});
+        Header header;
+        std::size_t at = 0;
+        readScope(text, at, "", false, false, header);
+        const bool named = entry.path().filename().string().starts_with("PW");
+        for (Member& member : header.members) {
+            // A function of no class is public where its header is.
+            if (named || !member.owner.empty()) all.members.push_back(std::move(member));
+        }
+        for (auto& [owner, bases] : header.bases) {
+            if (named) classes.insert(owner);
+            all.bases[owner] = std::move(bases);
+        }
     }
-    EXPECT_FALSE(doors.empty()) << libraryFolder(folder);
+    for (std::vector<std::string> next(classes.begin(), classes.end()); !next.empty();) {
+        const std::string owner = next.back();
+        next.pop_back();
+        for (const std::string& base : all.bases[owner]) {
+            if (classes.insert(base).second) next.push_back(base);
+        }
+    }
+    std::vector<Declaration> declarations;
+    for (const Member& member : all.members) {
+        if (!member.owner.empty() && !classes.contains(member.owner)) continue;
+        if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
+    }
+    EXPECT_FALSE(declarations.empty()) << libraryFolder(folder);
+    return declarations;
+}
+
+std::vector<Declaration> publicDoors(const char* folder) {
+    std::vector<Declaration> doors = publicDeclarations(folder);
+    std::erase_if(doors, [](const Declaration& declaration) { return !declaration.door; });
     return doors;
 }
 
+namespace {
+
+/// The class of a key or of a row's name, "" for a function of no class.
+std::string classOf(const std::string& key) {
+    const std::string name = key.substr(0, key.find('('));
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? "" : name.substr(0, scope);
+}
+
+/// The doors that are still without a row that hands each object parameter a stranger, by declaration. The check
+/// passes over what they lack, and fails for one that has its rows or is no door, so that the list only shrinks; any
+/// other declaration needs its rows.
+const std::set<std::string> kAwaitingRows = {
+    "PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
+    "PWControl::setEditTimer(PWDiagramObject*, int)",
+    "PWDiagram::addDiagramObject(PWDiagramObject*)",
+    "PWDiagram::clearFilter(PWControl*)",
+    "PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
+    "PWDiagram::removeDiagramObject(PWDiagramObject*)",
+    "PWDiagramLabel::editNote(PWControl*, bool)",
+    "PWDiagramLayer::editName(PWControl*, bool)",
+    "PWDiagramNote::editNote(PWControl*, bool)",
+    "PWDiagramRelationBase::updateMouseCursor(PWControl*)",
+    "PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase*, int, int, bool)",
+    "PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase*)",
+    "PWDiagramTable::highlightColumn(PWModelField*)",
+    "PWDiagramTableBase::highlightColumn(PWModelField*)",
+    "PWModel::delModelRelation(PWModelRelation*)",
+    "PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)",
+    "PWModel::deleteModelTable(PWModelTable*, CMDList*)",
+    "PWModel::deleteModelView(PWModelView*, CMDList*)",
+    "PWModel::forgetControl(const PWControl*)",
+    "PWModel::notifyPropertiesChanged(PWDiagramObject*)",
+    "PWModel::removeControl(PWControl*)",
+    "PWModel::removeDiagram(PWDiagram*)",
+    "PWModelCheck::setModelCheck(const PWModelCheck*)",
+    "PWModelExclude::delModelExcludeElement(const PWModelExcludeElement*)",
+    "PWModelField::needDropMSSQL(PWSQL&, PWModelField*, const std::set<PWModelObjectProperty>&)",
+    "PWModelField::needDropMariaDB(PWSQL&, PWModelField*, bool*)",
+    "PWModelField::setModelField(const PWModelField*)",
+    "PWModelIndex::delModelIndexField(PWModelIndexField*)",
+    "PWModelRelation::addTargetField(PWModelField*)",
+    "PWModelRelation::delSourceField(const PWModelField*)",
+    "PWModelRelation::delTargetField(const PWModelField*)",
+    "PWModelRule::setModelRule(const PWModelRule*)",
+    "PWModelTable::delModelCheck(PWModelCheck*)",
+    "PWModelTable::delModelExclude(PWModelExclude*)",
+    "PWModelTable::delModelField(PWModelField*)",
+    "PWModelTable::delModelIndex(PWModelIndex*)",
+    "PWModelTable::delModelRule(PWModelRule*)",
+    "PWModelTable::delModelTrigger(PWModelTrigger*)",
+    "PWModelTable::delModelUnique(PWModelUnique*)",
+    "PWModelTable::reorderModelFieldPrimaryKey(PWModelField*, CMDList*)",
+    "PWModelTrigger::delModelTriggerField(const PWModelTriggerField*)",
+    "PWModelUnique::delModelUniqueField(const PWModelUniqueField*)",
+    "PWModelView::delModelRule(PWModelRule*)",
+    "PWNavigator::setViewer(PWViewer*)",
+    "PWSyncModel::DoCompareRules(PWModelView*, PWModelView*)",
+};
+
+}  // namespace
+
 std::vector<std::string> missingRows(const char* folder) {
-    const std::vector<Declaration> doors = publicDoors(folder);
+    const std::vector<Declaration> declarations = publicDeclarations(folder);
     std::set<std::string> classes;
-    std::set<std::string> names;  // "Class::name", without the parameters.
-    for (const Declaration& door : doors) {
-        classes.insert(door.key.substr(0, door.key.find("::")));
-        names.insert(door.key.substr(0, door.key.find('(')));
-    }
+    for (const Declaration& declaration : declarations) classes.insert(classOf(declaration.key));
     std::set<std::string> rows;  // "key" for a row called on the stranger, "key argument" for one handing it over.
     std::vector<std::string> missing;
     for (const Door* row : everyDoor()) {
         const std::string name = row->name;
-        // A row of another folder's classes, or of an entry point that is no door.
-        const bool isDoor = names.contains(name.substr(0, name.find('('))) || name.find("::cmd") != std::string::npos;
-        if (!classes.contains(name.substr(0, name.find("::"))) || !isDoor) continue;
-        const auto door = std::ranges::find(doors, name, &Declaration::key);
-        if (door == doors.end()) {
+        if (!classes.contains(classOf(name))) continue;  // A row of another folder's classes.
+        const auto door = std::ranges::find(declarations, name, &Declaration::key);
+        if (door == declarations.end()) {
             missing.push_back(name + ": no such declaration");
         } else if (!row->onArgument) {
             rows.insert(name);
@@ -467,16 +642,28 @@ std::vector<std::string> missingRows(const char* folder) {
             rows.insert(name + " " + row->argument);
         } else if (door->objects.size() == 1) {
             rows.insert(name + " " + door->objects.front());
-        } else {
+        } else if (door->door) {
             missing.push_back(name + ": a row that names none of its object parameters");
         }
     }
-    for (const Declaration& door : doors) {
-        if (door.onObject && !rows.contains(door.key)) missing.push_back(door.key + ": called on a stranger");
+    for (const Declaration& door : declarations) {
+        if (!door.door) continue;
+        std::vector<std::string> lacking;
+        if (door.onObject && !rows.contains(door.key)) lacking.push_back(door.key + ": called on a stranger");
         for (const std::string& object : door.objects) {
             if (!rows.contains(door.key + " " + object))
-                missing.push_back(door.key + ": handed a stranger as " + object);
+                lacking.push_back(door.key + ": handed a stranger as " + object);
         }
+        if (!kAwaitingRows.contains(door.key)) {
+            std::ranges::move(lacking, std::back_inserter(missing));
+        } else if (lacking.empty()) {
+            missing.push_back(door.key + ": has its rows, and awaits none");
+        }
+    }
+    for (const std::string& key : kAwaitingRows) {
+        const auto door = std::ranges::find(declarations, key, &Declaration::key);
+        if (classes.contains(classOf(key)) && (door == declarations.end() || !door->door))
+            missing.push_back(key + ": awaits rows, but is no door");
     }
     return missing;
 }

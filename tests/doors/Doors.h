@@ -112,16 +112,15 @@ inline const std::vector<Stranger> kNoDefinition = {Stranger::Null};
 /// that it is called on. It must be refused with `refusal`, recorded as `own`'s last status, with the history and the
 /// saved bytes of both models unchanged, also once `other` is closed.
 struct Door {
-    /// For a command or a designer's edit, its declaration as `publicDoors` writes it, "Class::name(types)", which the
-    /// completeness check holds against the headers; for any other entry point, a name of the row's choosing, which it
-    /// does not demand.
+    /// The declaration as `publicDeclarations` writes it, "Class::name(types)", which the completeness check holds
+    /// against the headers: every door needs its rows, and a row of any other entry point names one too.
     const char* name;
     PWStatus refusal;
     std::function<PWStatus(Doors&, const Objects& stranger)> call;
     bool onArgument = true;  ///< False: called on the stranger itself, so that null and another model's don't apply.
     /// Those that apply, where not all that `onArgument` allows do.
     std::vector<Stranger> strangers = {};
-    /// The parameter, by its name in the declaration, that is handed the stranger; needed only where the command
+    /// The parameter, by its name in the declaration, that is handed the stranger; needed only where the entry point
     /// takes more than one object.
     const char* argument = nullptr;
 };
@@ -144,24 +143,32 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
 /// The sources of a folder of the library, wherever the test program runs from.
 std::filesystem::path libraryFolder(const char* folder);
 
-/// A door that a public header declares, each overload its own: a command, or an edit of a designer.
+/// A public declaration of a function of the library's headers, each overload its own.
 struct Declaration {
-    /// "Class::name(types)": the parameter types as the header writes them, without names, defaults or the spaces
-    /// before `*` and `&`, joined by ", ".
+    /// "Class::name(types)", and " const" after it for a const member: the parameter types as the header writes them,
+    /// without names, defaults or the spaces before `*` and `&`, joined by ", ".
     std::string key;
-    /// Called on an object that may be a stranger: one of any class but the model and the designers.
+    /// Whether it is a door, that the check demands rows of: a command (`cmd…`), every operation of a designer (a
+    /// `plotweave::Designer`, whose edits are not so named) that answers a status, and every plain entry point that
+    /// changes an object of its class and is handed an object to do it: a member, neither const nor static, with an
+    /// object parameter (below), less the reads, named `get…`, `is…`, `find…` and the like, which keep nothing of it.
+    bool door = false;
+    /// Called on an object that may be a stranger: a door of any class but the model and the designers.
     bool onObject = false;
     /// The names of the parameters that are handed a model object, a diagram, an object on one or a control, or a
-    /// constant list of them. An out-pointer, and a list that the command fills, hand none.
+    /// list of them: by pointer or reference, const or not, or a vector, span or list of pointers. An out-pointer
+    /// hands none.
     std::vector<std::string> objects;
 };
-/// The doors that the public headers of a folder of the library (such as "model") declare in their public sections:
-/// each command (`cmd…`), and of a designer (a `plotweave::Designer`), whose edits are not so named, every operation
-/// that answers a status. An abstract declaration is no door: its overrides are.
+/// The public declarations of the headers of a folder of the library (such as "model"): the members of the public
+/// sections of its classes, and its free functions. A constructor, a destructor, an operator and an abstract
+/// declaration are none: the overrides of the last are.
+std::vector<Declaration> publicDeclarations(const char* folder);
+/// Those of them that are doors.
 std::vector<Declaration> publicDoors(const char* folder);
 /// What the registered rows leave out of the doors of `folder`, one line for each: a door called on an object with no
-/// row called on a stranger, an object parameter with no row that hands it one, and a row of a door of the folder's
-/// classes that names no declaration or no object parameter of it.
+/// row called on a stranger, an object parameter of a door with no row that hands it one, and a row of the folder's
+/// classes that names no public declaration, or no object parameter of it.
 std::vector<std::string> missingRows(const char* folder);
 
 /// A working copy of `mine`'s key, index, unique, exclude, trigger or relation whose entries name `stranger`'s column,

@@ -41,6 +41,18 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 
 /// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
+
+/// A table's or a view's plain list of one kind of child, handed a child that is not its own: it takes over one never
+/// added, which is the caller's to hand over, and lets go only of one that it lists.
+#define CHILD_LIST_DOORS(Owner, owner, Kind, child)                                                                  \
+    {#Owner "::addModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                                 \
+     [](Doors& d, const Objects& s) { return d.mine.owner->addModel##Kind(s.child); }, true, kHandedOver},           \
+        {#Owner "::insertModel" #Kind "(PWModel" #Kind "*, int)", PWStatusModel##Kind##NotExist,                     \
+         [](Doors& d, const Objects& s) { return d.mine.owner->insertModel##Kind(s.child, 0); }, true, kHandedOver}, \
+    {                                                                                                                \
+#Owner "::removeModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                           \
+            [](Doors & d, const Objects& s) { return d.mine.owner->removeModel##Kind(s.child); }                     \
+    }
 constexpr bool kItself = false;
 
 const std::vector<Door> kModelDoors = {
@@ -106,33 +118,50 @@ const std::vector<Door> kModelDoors = {
          return d.own->cmdUpdateModelViews(s.table, {"customer", "shop", true});
      }},
     // The plain builders: what the caller holds may become the model's, what another model or a step holds may not.
-    {"PWModel::addModelObject", PWStatusModelTableNotExist,
+    {"PWModel::addModelObject(PWModelObject*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->addModelObject(s.table); }, true, kHandedOver},
-    {"PWModel::insertModelObject", PWStatusModelTableNotExist,
+    {"PWModel::insertModelObject(PWModelObject*, int)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->insertModelObject(s.table, 0); }, true, kHandedOver},
-    {"PWModel::removeModelObject", PWStatusModelTableNotExist,
+    {"PWModel::removeModelObject(PWModelObject*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->removeModelObject(s.table); }},
-    {"PWModelTable::insertModelField", PWStatusModelFieldNotExist,
+    {"PWModelTable::insertModelField(PWModelField*, int)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->insertModelField(s.column, 0); }, true, kHandedOver},
+    {"PWModelTable::addModelField(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->addModelField(s.column); }, true, kHandedOver},
+    {"PWModelTable::removeModelField(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->removeModelField(s.column); }},
+    {"PWModelTable::moveModelField(PWModelField*, int)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->moveModelField(s.column, 0); }},
+    {"PWModelTable::retireModelField(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.table->retireModelField(s.column); }},
+    CHILD_LIST_DOORS(PWModelTable, table, Index, index),
+    CHILD_LIST_DOORS(PWModelTable, table, Unique, unique),
+    CHILD_LIST_DOORS(PWModelTable, table, Check, check),
+    CHILD_LIST_DOORS(PWModelTable, table, Exclude, exclude),
+    CHILD_LIST_DOORS(PWModelTable, table, Trigger, trigger),
+    CHILD_LIST_DOORS(PWModelTable, table, Rule, rule),
+    CHILD_LIST_DOORS(PWModelView, view, Rule, rule),
 
     // The plain builders of entries, given a column that is not in their table's list.
-    {"PWModelIndex::addModelIndexField", PWStatusModelFieldNotExist,
+    {"PWModelIndex::addModelIndexField(PWModelField*, PWModelFieldOrder, int, std::string, "
+     "PWModelIndexFieldNullsOrder)",
+     PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return built(d, d.mine.index->addModelIndexField(s.column)); }},
-    {"PWModelUnique::addModelUniqueField", PWStatusModelFieldNotExist,
+    {"PWModelUnique::addModelUniqueField(PWModelField*, PWModelFieldOrder, std::string)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return built(d, d.mine.unique->addModelUniqueField(s.column, PWModelFieldOrderNone, ""));
      }},
-    {"PWModelExclude::addModelExcludeElement", PWStatusModelFieldNotExist,
+    {"PWModelExclude::addModelExcludeElement(PWModelField*, std::string)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return built(d, d.mine.exclude->addModelExcludeElement(s.column, "=")); }},
-    {"PWModelTrigger::addModelTriggerField", PWStatusModelFieldNotExist,
+    {"PWModelTrigger::addModelTriggerField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return built(d, d.mine.trigger->addModelTriggerField(s.column)); }},
-    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+    {"PWModelRelation::addSourceField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.relation->addSourceField(s.column);
          d.mine.relation->addTargetField(s.column);
          return d.own->getLastStatus();
      }},
-    {"PWModelPrimaryKey::setModelFieldPrimaryKey", PWStatusModelFieldNotExist,
+    {"PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField*, int, bool)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.table->getModelPrimaryKey()->setModelFieldPrimaryKey(s.column, 0, true);
      }},
@@ -227,7 +256,7 @@ const std::vector<Door> kModelDoors = {
      [](Doors&, const Objects& s) { return s.table->cmdRename("zz", nullptr); }, kItself},
     {"PWModelObject::cmdChangeComment(const char*, CMDList*)", PWStatusModelViewNotExist,
      [](Doors&, const Objects& s) { return s.view->cmdChangeComment("gone"); }, kItself},
-    {"PWModelIndexField::cmdRename", PWStatusModelIndexFieldError,
+    {"PWModelObject::cmdRename(const char*, const char*, CMDList*)", PWStatusModelIndexFieldError,
      [](Doors&, const Objects& s) { return s.indexColumn->cmdRename("zz", nullptr); }, kItself},
     {"PWModelField::cmdSetModelField(const PWModelField*, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors&, const Objects& s) { return setItself(s.column, &PWModelField::cmdSetModelField); }, kItself},
@@ -245,9 +274,9 @@ const std::vector<Door> kModelDoors = {
      [](Doors&, const Objects& s) { return s.column->cmdSetModelFieldPrimaryKey(true); }, kItself},
     {"PWModelField::cmdConvertModelFieldToDatabaseType(DatabaseType, DatabaseType, CMDList*)",
      PWStatusModelFieldNotExist,
-     [](Doors&, const Objects& s) {
-         return s.column->cmdConvertModelFieldToDatabaseType(DatabaseTypePostgreSQL, DatabaseTypeSQLServer);
-     },
+     [](Doors&,
+        const Objects&
+            s) { return s.column->cmdConvertModelFieldToDatabaseType(DatabaseTypePostgreSQL, DatabaseTypeSQLServer); },
      kItself},
     {"PWModelTable::cmdCreateModelField(PWModelField**, const char*, CMDList*)", PWStatusModelTableNotExist,
      [](Doors&, const Objects& s) { return s.table->cmdCreateModelField(nullptr, "zz"); }, kItself},

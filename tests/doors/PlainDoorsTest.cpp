@@ -1,6 +1,7 @@
 // The plain entry points that a host's event code, a dialog or an export reaches, each handed what is not its own: the
 // setters that store another object, the outputs, and those that once took null on trust.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -215,9 +216,16 @@ PWStatus compareWith(Doors& d, const Objects& s) {
     return status;
 }
 
-#define COMPARE_DOORS(step)                                                                                           \
-    {"PWSyncModel::" #step, PWStatusModelTableNotExist, compareWith<&PWSyncModel::step, true>, true, {}, "source"}, { \
-        "PWSyncModel::" #step, PWStatusModelTableNotExist, compareWith<&PWSyncModel::step, false>, true, {}, "target" \
+#define COMPARE_DOORS(step)                                                                 \
+    {"PWSyncModel::" #step "(PWModelTable*, PWModelTable*)",                                \
+     PWStatusModelTableNotExist,                                                            \
+     compareWith<&PWSyncModel::step, true>,                                                 \
+     true,                                                                                  \
+     {},                                                                                    \
+     "source"},                                                                             \
+    {                                                                                       \
+        "PWSyncModel::" #step "(PWModelTable*, PWModelTable*)", PWStatusModelTableNotExist, \
+            compareWith<&PWSyncModel::step, false>, true, {}, "target"                      \
     }
 
 const std::vector<Stranger> kNullOnly = {Stranger::Null};
@@ -237,62 +245,62 @@ constexpr const char* kUpdateReferences =
 
 const std::vector<Door> kPlainDoors = {
     // What the host's event code calls.
-    {"PWModel::relationEndsDidChange", PWStatusModelRelationNotExist,
+    {"PWModel::relationEndsDidChange(PWModelRelation*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->relationEndsDidChange(s.relation); }); }},
-    {"PWModel::removeModelAndDiagramRelations", PWStatusModelRelationNotExist,
+    {"PWModel::removeModelAndDiagramRelations(PWModelRelation*, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) {
          CMDList steps;
          return d.own->removeModelAndDiagramRelations(s.relation, &steps);
      }},
     // The edit in place, begun and ended only through a control of the model, on a box that its diagram holds.
-    {"PWDiagramObject::beginEdit", PWStatusDiagramNotExist,
+    {"PWDiagramObject::beginEdit(PWControl*, EditorFieldType, _PWRect, PWColor, const char*, const std::string&, int, int, PWColor)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          StrangerControl control(d, s);
          return beginEditOf(d, myBox(d), control.get());
      }},
-    {"PWDiagramObject::beginEdit", PWStatusDiagramObjectNotExist,
+    {"PWDiagramObject::beginEdit(PWControl*, EditorFieldType, _PWRect, PWColor, const char*, const std::string&, int, int, PWColor)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          Attached mine(d.own.get());
          return beginEditOf(d, s.figures.box, &mine.viewer);
      },
      kItself},
-    {"PWDiagramObject::endEdit", PWStatusDiagramNotExist,
+    {"PWDiagramObject::endEdit(PWControl*, const char*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          StrangerControl control(d, s);
          return myBox(d)->endEdit(control.get(), "renamed", 0);
      }},
-    {"PWDiagramObject::endEdit", PWStatusDiagramObjectNotExist,
+    {"PWDiagramObject::endEdit(PWControl*, const char*, int)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          Attached mine(d.own.get());
          return s.figures.box->endEdit(&mine.viewer, "renamed", 0);
      },
      kItself},
-    {"PWViewer::setEditTimer", PWStatusDiagramObjectNotExist,
+    {"PWViewer::setEditTimer(PWDiagramObject*, int)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          Attached mine(d.own.get());
          return recorded(d, [&] { mine.viewer.setEditTimer(boxOf(d, s), 0); });
      }},
     // The selection and order of a diagram's lists.
-    {"PWDiagram::selectObject", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::selectObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.diagram->selectObject(boxOf(d, s)); }); }},
-    {"PWDiagram::unselectObject", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::unselectObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWDiagramTable* box = boxOf(d, s);
          if (box) box->setSelected(true);
          return recorded(d, [&] { d.mine.diagram->unselectObject(box); });
      }},
-    {"PWDiagram::setIndexOfDiagramObject", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::setIndexOfDiagramObject(PWDiagramObject*, int)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.diagram->setIndexOfDiagramObject(boxOf(d, s), 0); });
      }},
     // The records of a diagram, which the clipboard and the file reach.
-    {"PWDiagram::copy", PWStatusDiagramNotExist,
+    {"PWDiagram::copy(GDiagram*, CMDList*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) {
          d.mine.diagram->selectObject(myBox(d));
          return recorded(d, [&] { d.mine.diagram->copy(nullptr, nullptr); });
      },
      true, kNullOnly},
-    {"PWDiagram::copy", PWStatusDiagramNotExist,
+    {"PWDiagram::copy(GDiagram*, CMDList*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          GDiagram record;
          CMDList steps;
@@ -301,15 +309,15 @@ const std::vector<Door> kPlainDoors = {
          return status;
      },
      kItself},
-    {"PWDiagram::save", PWStatusDiagramNotExist,
+    {"PWDiagram::save(GDiagram*) const", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) { return d.mine.diagram->save(nullptr); }, true, kNullOnly},
-    {"PWDiagram::load", PWStatusDiagramNotExist,
+    {"PWDiagram::load(const GDiagram*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) { return d.mine.diagram->load(nullptr); }, true, kNullOnly},
     // Without a list, each change of a paste would be a step of its own.
-    {"PWModel::paste", PWStatusDiagramNotExist,
+    {"PWModel::paste(CMDList*, const void*, int, _PWPoint, PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) { return d.own->paste(nullptr, nullptr, 0, {-1, -1}, nullptr); }, true, kNullOnly},
     // An import that another model began is that model's to end.
-    {"PWModel::endImport", PWStatusModelTableNotExist,
+    {"PWModel::endImport(DatabaseType, CMDList*, const char*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects&) {
          return recorded(d, [&] { d.own->endImport(DatabaseTypeMySQL, d.other->startImport(), "import"); });
      },
@@ -326,20 +334,20 @@ const std::vector<Door> kPlainDoors = {
     COMPARE_DOORS(DoCompareExcludes),
     COMPARE_DOORS(DoCompareTriggers),
     COMPARE_DOORS(DoCompareRules),
-    {"PWDiagram::paste", PWStatusDiagramNotExist,
+    {"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) {
          CMDList steps;
          return recorded(d, [&] { d.mine.diagram->paste(nullptr, &steps, 0, {-1, -1}, nullptr); });
      },
      true, kNullOnly},
-    {"PWDiagram::paste", PWStatusDiagramNotExist,
+    {"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects&) {
          const GDiagram record;
          return recorded(d, [&] { d.mine.diagram->paste(&record, nullptr, 0, {-1, -1}, nullptr); });
      },
      true, kNullOnly},
     // No control is one that scrolls nowhere.
-    {"PWDiagram::paste", PWStatusDiagramNotExist,
+    {"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          CMDList steps;
          const GDiagram record;
@@ -347,18 +355,18 @@ const std::vector<Door> kPlainDoors = {
          return recorded(d, [&] { d.mine.diagram->paste(&record, &steps, 0, {20, 20}, control.get()); });
      },
      true, kHeldElsewhere},
-    {"PWDiagram::configRightClickParam", PWStatusDiagramObjectNotExist,
+    {"PWDiagram::configRightClickParam(PWMsgRightClickObjectParam*, _PWPoint, bool)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects&) {
          return recorded(d, [&] { d.mine.diagram->configRightClickParam(nullptr, {20, 20}, false); });
      },
      true, kNullOnly},
-    {"PWDiagramTableBase::editField", PWStatusDiagramNotExist,
+    {"PWDiagramTableBase::editField(PWControl*, int, bool)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          StrangerControl control(d, s);
          PWDiagramTable* box = d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
          return recorded(d, [&] { box->editField(control.get(), 0, false); });
      }},
-    {"PWDiagramTableBase::editField", PWStatusDiagramObjectNotExist,
+    {"PWDiagramTableBase::editField(PWControl*, int, bool)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          PWViewer viewer;
          viewer.setModel(d.own.get());
@@ -369,65 +377,65 @@ const std::vector<Door> kPlainDoors = {
      kItself},
 
     // The plain set-alls, which take over another object's columns.
-    {"PWModelPrimaryKey::setModelPrimaryKey", PWStatusModelFieldNotExist,
+    {"PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->getModelPrimaryKey()->setModelPrimaryKey(keyOf(s)); }, true,
      kHeldElsewhere},
-    {"PWModelPrimaryKey::setModelPrimaryKey", PWStatusModelPrimaryKeyError,
+    {"PWModelPrimaryKey::setModelPrimaryKey(const PWModelPrimaryKey*)", PWStatusModelPrimaryKeyError,
      [](Doors& d, const Objects&) { return d.mine.table->getModelPrimaryKey()->setModelPrimaryKey(nullptr); }, true,
      kNullOnly},
-    {"PWModelIndex::setModelIndex", PWStatusModelFieldNotExist,
+    {"PWModelIndex::setModelIndex(const PWModelIndex*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.index->setModelIndex(s.index); }, true, kHeldElsewhere},
-    {"PWModelIndex::setModelIndex", PWStatusModelIndexError,
+    {"PWModelIndex::setModelIndex(const PWModelIndex*)", PWStatusModelIndexError,
      [](Doors& d, const Objects& s) { return d.mine.index->setModelIndex(s.index); }, true, kNullOnly},
-    {"PWModelUnique::setModelUnique", PWStatusModelFieldNotExist,
+    {"PWModelUnique::setModelUnique(const PWModelUnique*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.unique->setModelUnique(s.unique); }, true, kHeldElsewhere},
-    {"PWModelUnique::setModelUnique", PWStatusModelUniqueError,
+    {"PWModelUnique::setModelUnique(const PWModelUnique*)", PWStatusModelUniqueError,
      [](Doors& d, const Objects& s) { return d.mine.unique->setModelUnique(s.unique); }, true, kNullOnly},
-    {"PWModelExclude::setModelExclude", PWStatusModelFieldNotExist,
+    {"PWModelExclude::setModelExclude(const PWModelExclude*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.exclude->setModelExclude(s.exclude); }, true, kHeldElsewhere},
-    {"PWModelExclude::setModelExclude", PWStatusModelExcludeError,
+    {"PWModelExclude::setModelExclude(const PWModelExclude*)", PWStatusModelExcludeError,
      [](Doors& d, const Objects& s) { return d.mine.exclude->setModelExclude(s.exclude); }, true, kNullOnly},
-    {"PWModelTrigger::setModelTrigger", PWStatusModelFieldNotExist,
+    {"PWModelTrigger::setModelTrigger(const PWModelTrigger*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kHeldElsewhere},
-    {"PWModelTrigger::setModelTrigger", PWStatusModelTriggerError,
+    {"PWModelTrigger::setModelTrigger(const PWModelTrigger*)", PWStatusModelTriggerError,
      [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kNullOnly},
 
     // The plain setters of an entry's column; the index and the exclusion constraint are the orders table's, the unique
     // constraint and the trigger the customer's. An entry of an expression has none.
-    {"PWModelIndexField::setField", PWStatusModelFieldNotExist,
+    {"PWModelIndexField::setField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.indexColumn->setField(s.column); }); }, true,
      kHeldElsewhere},
-    {"PWModelExcludeElement::setField", PWStatusModelFieldNotExist,
+    {"ConstraintEntry::setField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.exclude->modelExcludeElementAtIndex(0)->setField(s.column); });
      },
      true, kHeldElsewhere},
-    {"PWModelUniqueField::setField", PWStatusModelFieldNotExist,
+    {"ConstraintEntry::setField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.unique->modelUniqueFieldAtIndex(0)->setField(s.column); });
      },
      true, kNotOfCustomer},
-    {"PWModelTriggerField::setField", PWStatusModelFieldNotExist,
+    {"ConstraintEntry::setField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.trigger->modelTriggerFieldAtIndex(0)->setField(s.column); });
      },
      true, kNotOfCustomer},
     // The plain setters of a whole entry, handed the stranger's, which names a column of the stranger's table.
-    {"PWModelIndexField::setModelIndexField", PWStatusModelFieldNotExist,
+    {"PWModelIndexField::setModelIndexField(const PWModelIndexField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.indexColumn->setModelIndexField(s.indexColumn); }, true,
      kHeldElsewhere},
-    {"PWModelExcludeElement::setModelExcludeField", PWStatusModelFieldNotExist,
+    {"PWModelExcludeElement::setModelExcludeField(const PWModelExcludeElement*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.exclude->modelExcludeElementAtIndex(0)->setModelExcludeField(
              s.exclude->modelExcludeElementAtIndex(0));
      },
      true, kHeldElsewhere},
-    {"PWModelUniqueField::setModelUniqueField", PWStatusModelFieldNotExist,
+    {"PWModelUniqueField::setModelUniqueField(const PWModelUniqueField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.unique->modelUniqueFieldAtIndex(0)->setModelUniqueField(s.unique->modelUniqueFieldAtIndex(0));
      },
      true, kHeldElsewhere},
-    {"PWModelTriggerField::setModelTriggerField", PWStatusModelFieldNotExist,
+    {"PWModelTriggerField::setModelTriggerField(const PWModelTriggerField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.trigger->modelTriggerFieldAtIndex(0)->setModelTriggerField(
              s.trigger->modelTriggerFieldAtIndex(0));
@@ -435,77 +443,79 @@ const std::vector<Door> kPlainDoors = {
      true, kHeldElsewhere},
 
     // The plain setters of a relation's tables, and the relation made from two tables.
-    {"PWModelRelation::setModelRelation", PWStatusModelTableNotExist,
+    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          bool structural = false;
          return d.mine.relation->setModelRelation(s.relation, structural);
      },
      true, kForeignOnly},
-    {"PWModelRelation::setModelRelation", PWStatusModelRelationError,
+    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelRelationError,
      [](Doors& d, const Objects&) {
          bool structural = false;
          return d.mine.relation->setModelRelation(nullptr, structural);
      },
      true, kNullOnly},
-    {"PWModelRelation::setModelRelation", PWStatusModelFieldNotExist, setRelationNaming, true, kHeldElsewhere},
-    {"PWModelRelation::setSourceTable", PWStatusModelTableNotExist,
+    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelFieldNotExist, setRelationNaming, true, kHeldElsewhere},
+    {"PWModelRelation::setSourceTable(PWModelTable*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          const PWStatus status = recorded(d, [&] { d.mine.relation->setSourceTable(s.table); });
          EXPECT_EQ(d.mine.relation->getSourceTable(), d.mine.table);
          return status;
      },
      true, kForeignOnly},
-    {"PWModelRelation::setTargetTable", PWStatusModelTableNotExist,
+    {"PWModelRelation::setTargetTable(PWModelTable*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
      kForeignOnly},
     // The plain setters of a relation's columns; an end of no table takes only its model's.
-    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+    {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
      true, kHeldElsewhere},
-    {"PWModelRelation::setTargetFields", PWStatusModelFieldNotExist,
+    {"PWModelRelation::setTargetFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
      true, kNotOfCustomer},
-    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+    {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
-    {"PWModelRelation::setAttributes", PWStatusModelFieldNotExist,
+    {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfCustomer},
-    {"PWModelRelation::setSourceFields", PWStatusModelFieldNotExist,
+    {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
      },
      true, kForeignOnly},
-    {"PWModelRelation::addSourceField", PWStatusModelFieldNotExist,
+    {"PWModelRelation::addSourceField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
      },
      true, kForeignOnly},
-    {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationSrcTableNotExist,
+    {"PWModel::createModelAndDiagramRelations(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*)", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
-     }},
-    {"PWModel::createModelAndDiagramRelations", PWStatusModelRelationTarTableNotExist,
+     },
+     true, {}, "source"},
+    {"PWModel::createModelAndDiagramRelations(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*)", PWStatusModelRelationTarTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, d.mine.table, s.table, false, nullptr);
-     }},
+     },
+     true, {}, "target"},
 
     // The plain setters of a connector's boxes.
-    {"PWDiagramRelationBase::setSourceDTable", PWStatusDiagramObjectNotExist,
+    {"PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/true); }},
-    {"PWDiagramRelationBase::setTargetDTable", PWStatusDiagramObjectNotExist,
+    {"PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) { return setBoxNaming(d, s, /*sourceEnd=*/false); }},
 
     // The plain setters of what a diagram object points to. No layer carries an object, no object is named, and no
     // image is dragged; an object always has its name.
-    {"PWDiagramObject::setLinkedName", PWStatusDiagramObjectNotExist, setLinkedNameNaming},
-    {"PWDiagramLinkedName::setLinkedObject", PWStatusDiagramObjectNotExist, setLinkedObjectNaming, true,
+    {"PWDiagramObject::setLinkedName(PWDiagramLinkedName*)", PWStatusDiagramObjectNotExist, setLinkedNameNaming},
+    {"PWDiagramLinkedName::setLinkedObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist, setLinkedObjectNaming, true,
      kHeldElsewhere},
-    {"PWDiagramObject::setMovingLayer", PWStatusDiagramObjectNotExist, setMovingLayerNaming, true, kHeldElsewhere},
-    {"PWDiagram::setDragField", PWStatusDiagramObjectNotExist, setDragFieldNaming, true, kOtherDiagram},
+    {"PWDiagramObject::setMovingLayer(PWDiagramLayer*)", PWStatusDiagramObjectNotExist, setMovingLayerNaming, true, kHeldElsewhere},
+    {"PWDiagram::setDragField(PWDiagramDragField*)", PWStatusDiagramObjectNotExist, setDragFieldNaming, true, kOtherDiagram},
 
     // The plain moves between schemas. No schema is a place too.
-    {"PWModelTable::setModelDBSchema", PWStatusModelDBSchemaNotExist,
+    {"PWModelTable::setModelDBSchema(PWModelDBSchema*)", PWStatusModelDBSchemaNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kForeignOnly},
-    {"PWModelView::setModelDBSchema", PWStatusModelDBSchemaNotExist,
+    {"PWModelView::setModelDBSchema(PWModelDBSchema*)", PWStatusModelDBSchemaNotExist,
      [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kForeignOnly},
 
     // What rewrites a view after another object changed; a reference is never null.
@@ -517,25 +527,25 @@ const std::vector<Door> kPlainDoors = {
      kHeldElsewhere, "object"},
 
     // The outputs, bound to a diagram that is not the model's to paint.
-    {"PWOutputPNG::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputPNG::setOutputProperties(PWDiagram*, const char*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return bindOutput<PWOutputPNG>(d, s); }},
-    {"PWOutputJPG::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputJPG::setOutputProperties(PWDiagram*, const char*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return bindOutput<PWOutputJPG>(d, s); }},
-    {"PWOutputSnapshot::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputSnapshot::setOutputProperties(PWDiagram*, _PWRect, _PWSize, double, const char*, bool)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return bindOutput<PWOutputSnapshot>(d, [&](PWOutputSnapshot& output, const char* path) {
              return output.setOutputProperties(s.diagram, {{0, 0}, {100, 100}}, {50, 50}, 1.0, path, true);
          });
      }},
-    {"PWOutputPDF::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputPDF::setOutputProperties(PWDiagram*, int, int, int, int, const char*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          return bindOutput<PWOutputPDF>(d, [&](PWOutputPDF& output, const char* path) {
              return output.setOutputProperties(s.diagram, 0, 0, 1, 1, path);
          });
      }},
-    {"PWOutputSVG::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputSVG::setOutputProperties(PWDiagram*, const char*)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return bindOutput<PWOutputSVG>(d, s); }},
-    {"PWOutputPrinter::setOutputProperties", PWStatusDiagramNotExist,
+    {"PWOutputPrinter::setOutputProperties(PWDiagram*, CGContext*, _PWRect, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) {
          const Picture paper({100, 100});
          CGContext printer(paper.context());
@@ -548,6 +558,13 @@ const std::vector<Door> kPlainDoors = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Plain, DoorTest, testing::ValuesIn(casesOf(registerDoors(kPlainDoors))), nameOfCase);
+
+/// Every plain door of the outputs, the controls and the comparison has a row that hands each of its object
+/// parameters a stranger; those of the model's and the diagrams' classes have theirs with the model's and the
+/// diagrams' doors.
+TEST(PlainDoors, EveryDeclarationHasItsRows) {
+    for (const char* folder : {"output", "control", "sync"}) EXPECT_THAT(missingRows(folder), testing::IsEmpty());
+}
 
 /// A table's list takes back the children that a plain remove let go, and no other table's list takes them: each names
 /// for life the table it was made for.
