@@ -742,8 +742,9 @@ TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {
     EXPECT_EQ(doors.own->getUndoCount(), ownSteps);
     EXPECT_EQ(doors.other->getUndoCount(), otherSteps);
     EXPECT_TRUE(savedBytes(*doors.other) == otherBefore) << "the other model changed";
-    // What this model holds must not lean on the other one.
+    // What this model holds must lean neither on the other one nor on what its steps took out, which go with them.
     doors.other.reset();
+    doors.own->resetHistory();
     EXPECT_TRUE(savedBytes(*doors.own) == ownBefore) << "this model changed";
 }
 

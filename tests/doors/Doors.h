@@ -110,7 +110,7 @@ inline const std::vector<Stranger> kNoDefinition = {Stranger::Null};
 
 /// A public entry point, called with `stranger` standing for one of its arguments (`onArgument`) or for the object
 /// that it is called on. It must be refused with `refusal`, recorded as `own`'s last status, with the history and the
-/// saved bytes of both models unchanged, also once `other` is closed.
+/// saved bytes of both models unchanged, also once `other` is closed and `own`'s history cleared.
 struct Door {
     /// The declaration as `publicDeclarations` writes it, "Class::name(types)", which the completeness check holds
     /// against the headers: every door needs its rows, and a row of any other entry point names one too.

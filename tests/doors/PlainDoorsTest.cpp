@@ -73,10 +73,10 @@ const PWModelPrimaryKey* keyOf(const Objects& s) {
     return key;
 }
 
-/// A definition of this model's relation whose source columns begin with the stranger's column.
-PWStatus setRelationNaming(Doors& d, const Objects& s) {
+/// A definition of this model's relation whose columns at one end begin with the stranger's column.
+PWStatus setRelationNaming(Doors& d, const Objects& s, bool sourceEnd) {
     const std::unique_ptr<PWModelRelation> definition(d.mine.relation->copy());
-    definition->getSourceFields()->front() = s.column;
+    (sourceEnd ? definition->getSourceFields() : definition->getTargetFields())->front() = s.column;
     bool structural = false;
     return d.mine.relation->setModelRelation(definition.get(), structural);
 }
@@ -231,11 +231,8 @@ PWStatus compareWith(Doors& d, const Objects& s) {
 const std::vector<Stranger> kNullOnly = {Stranger::Null};
 const std::vector<Stranger> kHeldElsewhere = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 const std::vector<Stranger> kNullOrForeign = {Stranger::Null, Stranger::Foreign};
-/// What a plain setter of a reference refuses: undo and redo put back the model's own, which a step may hold.
+/// What the end of another model's import is: none of this model's objects is an import that another began.
 const std::vector<Stranger> kForeignOnly = {Stranger::Foreign};
-/// What a plain setter of a column of the customer table, the relation's target, refuses: the column that a step took
-/// out of that table is still the table's, as undo and redo put it back.
-const std::vector<Stranger> kNotOfCustomer = {Stranger::Foreign, Stranger::NeverAdded};
 /// What a diagram's drag slot refuses: an image dragged on another diagram.
 const std::vector<Stranger> kOtherDiagram = {Stranger::Foreign, Stranger::TakenOut};
 constexpr bool kItself = false;
@@ -399,6 +396,18 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kHeldElsewhere},
     {"PWModelTrigger::setModelTrigger(const PWModelTrigger*)", PWStatusModelTriggerError,
      [](Doors& d, const Objects& s) { return d.mine.trigger->setModelTrigger(s.trigger); }, true, kNullOnly},
+    // A definition of the customer table itself, naming the stranger's column: the one that a step took out of that
+    // table is no longer among its columns.
+    {"PWModelUnique::setModelUnique(const PWModelUnique*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.unique->setModelUnique(definitionNaming<PWModelUnique>(d.mine, s).get());
+     },
+     true, kHeldElsewhere},
+    {"PWModelTrigger::setModelTrigger(const PWModelTrigger*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.trigger->setModelTrigger(definitionNaming<PWModelTrigger>(d.mine, s).get());
+     },
+     true, kHeldElsewhere},
 
     // The plain setters of an entry's column; the index and the exclusion constraint are the orders table's, the unique
     // constraint and the trigger the customer's. An entry of an expression has none.
@@ -414,12 +423,12 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.unique->modelUniqueFieldAtIndex(0)->setField(s.column); });
      },
-     true, kNotOfCustomer},
+     true, kHeldElsewhere},
     {"ConstraintEntry::setField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return recorded(d, [&] { d.mine.trigger->modelTriggerFieldAtIndex(0)->setField(s.column); });
      },
-     true, kNotOfCustomer},
+     true, kHeldElsewhere},
     // The plain setters of a whole entry, handed the stranger's, which names a column of the stranger's table.
     {"PWModelIndexField::setModelIndexField(const PWModelIndexField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.indexColumn->setModelIndexField(s.indexColumn); }, true,
@@ -448,45 +457,48 @@ const std::vector<Door> kPlainDoors = {
          bool structural = false;
          return d.mine.relation->setModelRelation(s.relation, structural);
      },
-     true, kForeignOnly},
+     true, kHeldElsewhere},
     {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelRelationError,
      [](Doors& d, const Objects&) {
          bool structural = false;
          return d.mine.relation->setModelRelation(nullptr, structural);
      },
      true, kNullOnly},
-    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelFieldNotExist, setRelationNaming, true, kHeldElsewhere},
+    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setRelationNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
+    {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return setRelationNaming(d, s, /*sourceEnd=*/false); }, true, kHeldElsewhere},
     {"PWModelRelation::setSourceTable(PWModelTable*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          const PWStatus status = recorded(d, [&] { d.mine.relation->setSourceTable(s.table); });
          EXPECT_EQ(d.mine.relation->getSourceTable(), d.mine.table);
          return status;
      },
-     true, kForeignOnly},
+     true, kHeldElsewhere},
     {"PWModelRelation::setTargetTable(PWModelTable*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
-     kForeignOnly},
+     kHeldElsewhere},
     // The plain setters of a relation's columns; an end of no table takes only its model's.
     {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
      true, kHeldElsewhere},
     {"PWModelRelation::setTargetFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
-     true, kNotOfCustomer},
+     true, kHeldElsewhere},
     {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
     {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kNotOfCustomer},
+     [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kHeldElsewhere},
     {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
      },
-     true, kForeignOnly},
+     true, kHeldElsewhere},
     {"PWModelRelation::addSourceField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
      },
-     true, kForeignOnly},
+     true, kHeldElsewhere},
     {"PWModel::createModelAndDiagramRelations(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*)", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
@@ -514,9 +526,9 @@ const std::vector<Door> kPlainDoors = {
 
     // The plain moves between schemas. No schema is a place too.
     {"PWModelTable::setModelDBSchema(PWModelDBSchema*)", PWStatusModelDBSchemaNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kForeignOnly},
+     [](Doors& d, const Objects& s) { return d.mine.table->setModelDBSchema(s.schema); }, true, kHeldElsewhere},
     {"PWModelView::setModelDBSchema(PWModelDBSchema*)", PWStatusModelDBSchemaNotExist,
-     [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kForeignOnly},
+     [](Doors& d, const Objects& s) { return d.mine.view->setModelDBSchema(s.schema); }, true, kHeldElsewhere},
 
     // What rewrites a view after another object changed; a reference is never null.
     {kUpdateReferences, PWStatusModelTableNotExist,

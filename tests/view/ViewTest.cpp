@@ -4,6 +4,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -230,13 +231,16 @@ TEST_F(View, TakesNoNameThatATableOrViewOfTheSchemaHas) {
 }
 
 TEST_F(View, AMoveThatFailsLateLeavesNothingBehind) {
-    PWModelDBSchema foreign(&model, "foreign");
     PWModelView* view = addView("v", nullptr, "SELECT a FROM t");
-    view->setModelDBSchema(&foreign);
+    // The schema that the view leaves is one that a plain remove took out under it, which no deletion finds.
+    ASSERT_EQ(view->cmdSetModelDBSchema("gone"), PWStatusSuccess);
+    PWModelDBSchema* gone = view->getModelDBSchema();
+    ASSERT_EQ(model.removeModelObject(gone), PWStatusSuccess);
+    const std::unique_ptr<PWModelDBSchema> unregistered(gone);
     model.resetHistory();
 
     EXPECT_EQ(view->cmdSetModelDBSchema("new"), PWStatusModelDBSchemaNotExist);
-    EXPECT_EQ(view->getModelDBSchema(), &foreign);
+    EXPECT_EQ(view->getModelDBSchema(), gone);
     EXPECT_EQ(view->getSelectSQL(), "SELECT a FROM t");
     EXPECT_EQ(model.numberOfModelDBSchema(), 0);
     EXPECT_EQ(model.getUndoCount(), 0);

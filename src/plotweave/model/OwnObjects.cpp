@@ -5,6 +5,7 @@
 #include "plotweave/model/constraint/Constraint.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 
 namespace plotweave {
@@ -54,7 +55,36 @@ const PWModelObject* ownerOf(const PWModelObject& child) {
     }
 }
 
+/// Where an object stands towards its model.
+enum class Standing {
+    InModel,     ///< In the model's lists, or in those of an object that is.
+    HeldByStep,  ///< Taken out by a step of the history, itself or with the table or view whose lists hold it.
+    Loose,       ///< Neither: built and never added, let go by a plain remove, or a definition.
+};
+
+Standing standingOf(const PWModelObject& object) {
+    if (object.isInModel()) return Standing::InModel;
+    const PWModelObject* holder = &object;
+    // A table keeps its key outside any list.
+    if (object.getObjectType() == PWModelObjectTypePrimaryKey) {
+        if (const PWModelTable* table = static_cast<const PWModelPrimaryKey&>(object).getModelTable()) holder = table;
+    }
+    for (; holder; holder = holder->getContainer()) {
+        if (holder->isHeldByStep()) return Standing::HeldByStep;
+    }
+    return object.isHeldByStep() ? Standing::HeldByStep : Standing::Loose;
+}
+
 }  // namespace
+
+bool mayKeep(const PWModelObject& holder, const PWModelObject& object) {
+    switch (standingOf(holder)) {
+        case Standing::InModel: return standingOf(object) == Standing::InModel;
+        case Standing::HeldByStep: return standingOf(object) != Standing::Loose;
+        case Standing::Loose: return true;
+    }
+    return false;
+}
 
 PWStatus refuse(const PWModelObject& object, PWStatus status) {
     PWModel* model = modelOf(object);
@@ -79,8 +109,9 @@ PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject*
                              bool mayBeNull) {
     if (!object && mayBeNull) return PWStatusSuccess;
     const PWModel* model = modelOf(receiver);
-    const bool madeForModel = object && object->getObjectType() == kind && model && object->getModel() == model;
-    return madeForModel ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
+    const bool nameable =
+        object && object->getObjectType() == kind && model && object->getModel() == model && mayKeep(receiver, *object);
+    return nameable ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
 }
 
 PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object) {
@@ -99,18 +130,19 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field) {
     return field && (!table || field->getContainer() == table);
 }
 
-bool isModelColumn(const PWModel* model, const PWModelField* field) {
-    return field && field->getModel() == model;
+bool isModelColumn(const PWModelObject& holder, const PWModelField* field) {
+    return field && field->getModel() == holder.getModel() && mayKeep(holder, *field);
 }
 
-bool isColumnOf(const PWModelTable* table, const PWModelField* field) {
-    return field && (!table || field->getModelTable() == table);
+bool isColumnOf(const PWModelObject& holder, const PWModelTable* table, const PWModelField* field) {
+    return field && (!table || field->getModelTable() == table) && mayKeep(holder, *field);
 }
 
-bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWModelField* field) {
-    if (!field) return true;
-    if (table) return isColumnOf(table, field);
-    return !model || isModelColumn(model, field);
+bool isEntryColumnOf(const PWModelObject* owner, const PWModelTable* table, const PWModelField* field) {
+    // An entry of no index or constraint has no model either.
+    if (!field || !owner) return true;
+    if (table) return isColumnOf(*owner, table, field);
+    return !owner->getModel() || isModelColumn(*owner, field);
 }
 
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {

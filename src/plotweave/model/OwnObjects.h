@@ -19,7 +19,10 @@ class PWModelTable;
 // object that its model holds. Another model's object, one that a step has taken out, one built and never added, and
 // null are refused with their kind's "does not exist", recorded as the last status, before anything is changed. Each
 // check is constant time: an object knows its container, and the registry object at the top knows whether the model
-// holds it (`PWModelObject::isInModel`).
+// holds it (`PWModelObject::isInModel`) or a step does (`PWModelObject::isHeldByStep`).
+//
+// A plain setter that stores a reference asks `mayKeep` of it too: what the model holds keeps references only to what
+// the model holds, as a step that takes an object out frees it once the history lets the step go.
 
 namespace plotweave {
 
@@ -34,9 +37,14 @@ PWStatus refuse(const PWModelObject& object, PWStatus status);
 /// table's column, or one that a step took out.
 bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
-/// Whether `field` is a column made for `model`, in a table or not, that a relation's end of no table may name. Never
+/// Whether `holder` may keep a reference to `object`, by where each stands. An object that the model holds may name
+/// only what the model holds; one that a step took out, what the model or a step holds, as the history puts each back
+/// before or after what it names; one that neither holds, such as a definition or an object not yet added, anything.
+bool mayKeep(const PWModelObject& holder, const PWModelObject& object);
+
+/// Whether `field` is a column made for `holder`'s model that a relation's end of no table may name (`mayKeep`). Never
 /// null.
-bool isModelColumn(const PWModel* model, const PWModelField* field);
+bool isModelColumn(const PWModelObject& holder, const PWModelField* field);
 
 /// Whether `child` may join a list of `container`'s children: made for the container itself, which it names for life
 /// (`PWModelField::getModelTable`, `PWModelRule::getModelObject`...), and held by no list or step, since another's
@@ -59,10 +67,9 @@ bool isOwn(const PWModel& model, const PWModelObject* object, PWModelObjectType 
 /// Success, not recorded, when `object` is in the model's registries as one of `kind`: a table, view, relation or
 /// schema. Otherwise the refusal.
 PWStatus requireOwn(PWModel& model, const PWModelObject* object, PWModelObjectType kind);
-/// What a plain setter of `receiver` asks of the table, view, relation or schema that it is to store: one of `kind`
-/// made for `receiver`'s model, or null where `mayBeNull`. One that a step of the model holds passes, as undo and
-/// redo put such states back; another model's, which may go before this one, does not. Otherwise the refusal,
-/// recorded.
+/// What a plain setter of `receiver` asks of the table, view, relation, schema or column that it is to store: one of
+/// `kind` made for `receiver`'s model that it may keep (`mayKeep`), or null where `mayBeNull`. Another model's, which
+/// may go before this one, never passes. Otherwise the refusal, recorded.
 PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject* object, PWModelObjectType kind,
                              bool mayBeNull = false);
 /// The same for a table or, where that is what `object` is, a view. No model holds none.
@@ -102,15 +109,15 @@ PWStatus requireOwnColumns(const PWModelTable* table, const Entries& entries) {
     return requireOfEachColumn(entries, [table](const PWModelField* field) { return requireOwn(*table, field); });
 }
 
-/// Whether a plain set-all of a key, index, constraint or relation may take over `field` as a column of `table`: one
-/// made for the table, in its list or kept by it since a step took it out, whether or not the model holds the table;
-/// for a definition of no table, any column. Never null. The states that undo and redo put back pass.
-bool isColumnOf(const PWModelTable* table, const PWModelField* field);
+/// Whether `holder`, a key, index, constraint or relation, may take over `field` as a column of `table`: one made for
+/// the table that it may keep (`mayKeep`), which for a holder of the model is one in the table's list; for a
+/// definition of no table, any column. Never null. The states that undo and redo put back pass.
+bool isColumnOf(const PWModelObject& holder, const PWModelTable* table, const PWModelField* field);
 
-/// Whether an entry of an index, constraint or trigger of `table` in `model` may name `field`: none, for an entry of an
-/// expression; a column of the table (`isColumnOf`); for an entry of no table, a column made for the model, or any
-/// where there is no model either. The states that undo and redo put back pass.
-bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWModelField* field);
+/// Whether an entry of `owner`, an index, constraint or trigger of `table`, may name `field`: none, for an entry of an
+/// expression; a column of the table (`isColumnOf`); for an entry of no table, a column of the model
+/// (`isModelColumn`), or any where there is no owner or no model either.
+bool isEntryColumnOf(const PWModelObject* owner, const PWModelTable* table, const PWModelField* field);
 
 /// What a plain set-all of `receiver`, a key, index, constraint or relation, asks of the columns of `entries` that it
 /// is to take over for `table`: each one a column of it (`isColumnOf`). Otherwise the refusal, recorded, before
@@ -118,7 +125,8 @@ bool isEntryColumnOf(const PWModel* model, const PWModelTable* table, const PWMo
 template <class Entries>
 PWStatus requireColumnsOf(const PWModelObject& receiver, const PWModelTable* table, const Entries& entries) {
     return requireOfEachColumn(entries, [&](const PWModelField* field) {
-        return isColumnOf(table, field) ? PWStatusSuccess : refuse(receiver, missingStatus(PWModelObjectTypeField));
+        return isColumnOf(receiver, table, field) ? PWStatusSuccess
+                                                  : refuse(receiver, missingStatus(PWModelObjectTypeField));
     });
 }
 

@@ -129,10 +129,13 @@ TEST_F(Table, ASchemaWithATableOrViewOfTheNameIsRefused) {
 }
 
 TEST_F(Table, AMoveThatFailsLateIsRolledBack) {
-    PWModelDBSchema unregistered(model.get(), "gone");
-    table->setModelDBSchema(&unregistered);
+    // The schema that the table leaves is one that a plain remove took out under it, which no deletion finds.
+    ASSERT_EQ(table->cmdSetModelDBSchema("gone"), PWStatusSuccess);
+    PWModelDBSchema* gone = table->getModelDBSchema();
+    ASSERT_EQ(model->removeModelObject(gone), PWStatusSuccess);
+    const std::unique_ptr<PWModelDBSchema> unregistered(gone);
     expectNoStep(PWStatusModelDBSchemaNotExist, [&] { return table->cmdSetModelDBSchema("sales"); });
-    EXPECT_EQ(table->getModelDBSchema(), &unregistered);
+    EXPECT_EQ(table->getModelDBSchema(), gone);
     table->setModelDBSchema(nullptr);
 }
 

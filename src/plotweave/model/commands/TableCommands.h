@@ -79,9 +79,10 @@ public:
 };
 
 /// Changes only the link: rewriting views and deleting an emptied schema are commands of their own.
-/// Every deletion of a table makes one, as it leaves its schema, beside the deletion's own command.
+/// Every deletion of a table makes one, as it leaves its schema, beside the deletion's own command. It puts back the
+/// link that it recorded as it was, while the steps around it put back the schema and the table.
 class CMDSetModelTableDBSchema
-    : public plotweave::SetterCommand<PWModelTable, PWModelDBSchema*, &PWModelTable::setModelDBSchema>,
+    : public plotweave::SetterCommand<PWModelTable, PWModelDBSchema*, &PWModelTable::linkModelDBSchema>,
       public plotweave::Pooled {
 public:
     CMDSetModelTableDBSchema(PWModelTable* table, PWModelDBSchema* oldSchema, PWModelDBSchema* newSchema);

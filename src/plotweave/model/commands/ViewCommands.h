@@ -6,9 +6,10 @@
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/CommandShapes.h"
 
-/// Changes only the link: rewriting SELECT texts and deleting an emptied schema are commands of their own.
+/// Changes only the link: rewriting SELECT texts and deleting an emptied schema are commands of their own. It puts back
+/// the link that it recorded, as the table's does.
 class CMDSetModelViewDBSchema
-    : public plotweave::SetterCommand<PWModelView, PWModelDBSchema*, &PWModelView::setModelDBSchema> {
+    : public plotweave::SetterCommand<PWModelView, PWModelDBSchema*, &PWModelView::linkModelDBSchema> {
 public:
     CMDSetModelViewDBSchema(PWModelView* view, PWModelDBSchema* oldSchema, PWModelDBSchema* newSchema);
 };

@@ -24,9 +24,9 @@ void ConstraintEntry::setField(PWModelField* field) {
 }
 
 PWStatus ConstraintEntry::requireNameable(const PWModelField* field) const {
-    const PWModel* model = m_constraint ? m_constraint->getModel() : nullptr;
     const PWModelTable* table = m_constraint ? m_constraint->getModelTable() : nullptr;
-    return isEntryColumnOf(model, table, field) ? PWStatusSuccess : report(missingStatus(PWModelObjectTypeField));
+    return isEntryColumnOf(m_constraint, table, field) ? PWStatusSuccess
+                                                       : report(missingStatus(PWModelObjectTypeField));
 }
 
 PWStatus ConstraintEntry::assign(const ConstraintEntry* source) {

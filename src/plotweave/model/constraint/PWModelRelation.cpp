@@ -42,7 +42,8 @@ PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* 
     return requireOfEachColumn(fields, [&](const PWModelField* field) {
         if (!field) return PWStatusSuccess;
         if (!table) return requireOwnReference(relation, field, PWModelObjectTypeField);
-        return isColumnOf(table, field) ? PWStatusSuccess : refuse(relation, missingStatus(PWModelObjectTypeField));
+        return isColumnOf(relation, table, field) ? PWStatusSuccess
+                                                  : refuse(relation, missingStatus(PWModelObjectTypeField));
     });
 }
 
@@ -97,7 +98,7 @@ PWStatus PWModelRelation::rename(const char* newName, const char*) {
 
 void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field) {
     // An end of no table has no list to take its columns from, and takes those of its model.
-    if (table ? isEntryColumn(table, field) : isModelColumn(getModel(), field)) {
+    if (table ? isEntryColumn(table, field) && mayKeep(*this, *field) : isModelColumn(*this, field)) {
         fields.push_back(field);
     } else {
         fail(PWStatusModelFieldNotExist);

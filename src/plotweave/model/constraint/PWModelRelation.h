@@ -51,7 +51,8 @@ public:
     // Plain accessors: no history, status, redraw or message.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
-    /// These two take null or a table made for the relation's model. Another model's changes nothing, and
+    /// These two take null or a table made for the relation's model that it may keep (`plotweave::mayKeep`): for a
+    /// relation that the model holds, one that the model holds. Any other changes nothing, and
     /// `PWStatusModelTableNotExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
@@ -64,8 +65,9 @@ public:
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
     /// These two take null entries, which `save` and the scripts answer for, and columns made for the source or the
-    /// target table (for an end of no table, columns made for the relation's model), whether or not the table still
-    /// lists them. Any other changes nothing, and `PWStatusModelFieldNotExist` is recorded.
+    /// target table (for an end of no table, columns made for the relation's model) that the relation may keep
+    /// (`plotweave::mayKeep`): for a relation that the model holds, those in the table's list. Any other changes
+    /// nothing, and `PWStatusModelFieldNotExist` is recorded.
     void setSourceFields(std::vector<PWModelField*> fields) {
         setFields(m_sourceTable, m_attributes.sourceFields, fields);
     }
@@ -117,8 +119,9 @@ public:
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used. A source with another model's table is refused with `PWStatusModelTableNotExist`, and one
-    /// with a column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist`, before anything changes.
+    /// is not used. A source with a table that `setSourceTable` would refuse is refused with
+    /// `PWStatusModelTableNotExist`, and one with a column that `setSourceFields` would refuse with
+    /// `PWStatusModelFieldNotExist`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".

@@ -14,9 +14,8 @@ void PWModelIndexField::setField(PWModelField* field) {
 }
 
 PWStatus PWModelIndexField::requireNameable(const PWModelField* field) const {
-    const PWModel* model = m_index ? m_index->getModel() : nullptr;
     const PWModelTable* table = m_index ? m_index->getModelTable() : nullptr;
-    if (plotweave::isEntryColumnOf(model, table, field)) return PWStatusSuccess;
+    if (plotweave::isEntryColumnOf(m_index, table, field)) return PWStatusSuccess;
     return report(plotweave::missingStatus(PWModelObjectTypeField));
 }
 

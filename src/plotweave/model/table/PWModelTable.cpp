@@ -101,11 +101,15 @@ PWStatus PWModelTable::setModelDBSchema(PWModelDBSchema* schema) {
         failed(status)) {
         return status;
     }
+    linkModelDBSchema(schema);
+    return PWStatusSuccess;
+}
+
+void PWModelTable::linkModelDBSchema(PWModelDBSchema* schema) {
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;
     nameDidChange();  // The schema is part of the name that boxes and the host show.
-    return PWStatusSuccess;
 }
 
 bool PWModelTable::sameModelDBSchema(const PWModelTable* other) const {

@@ -56,8 +56,9 @@ public:
     /// Null for a table in no schema.
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty. A schema made
-    /// for another model is refused with `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty. A schema that
+    /// the table may not keep (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused
+    /// with `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
@@ -411,8 +412,12 @@ private:
         return PWStatusSuccess;
     }
 
+    /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
+    void linkModelDBSchema(PWModelDBSchema* schema);
+
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
+    friend class CMDSetModelTableDBSchema;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
     // lines of it. With these fields spread over the object and no counts, undoing the deletion of 4,000 drawn tables,

@@ -53,11 +53,15 @@ PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
         failed(status)) {
         return status;
     }
+    linkModelDBSchema(schema);
+    return PWStatusSuccess;
+}
+
+void PWModelView::linkModelDBSchema(PWModelDBSchema* schema) {
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;
     nameDidChange();
-    return PWStatusSuccess;
 }
 
 PWStatus PWModelView::cmdSetModelDBSchema(PWModelDBSchema* schema, CMDList* commands) {

@@ -69,8 +69,9 @@ public:
 
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Changes only the link and the schemas' counts, and tells the host. A schema made for another model is
-    /// refused with `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// Changes only the link and the schemas' counts, and tells the host. A schema that the view may not keep
+    /// (`plotweave::mayKeep`: for a view of the model, one in the model's list) is refused with
+    /// `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
@@ -195,9 +196,13 @@ public:
 
 private:
     void nameDidChange() override;
+    /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
+    void linkModelDBSchema(PWModelDBSchema* schema);
 
     /// Tells the host of changed properties if the active diagram's box is selected; defined in diagram/.
     void notifySelectedBox();
+
+    friend class CMDSetModelViewDBSchema;
 
     PWModelDBSchema* m_schema = nullptr;
     bool m_exportSQL = true;
