@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,43 @@ const Rule kRules[] = {
          return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
      },
      [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }},
+    {"cardinality, plain setter", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.relation->setSourceTableCardinality(pick(ok, PWCardinalityZeroOrMore, PWCardinality(99)));
+         });
+     },
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }},
+    {"cardinality of both ends", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return w.relation->setModelRelationCardinality(PWCardinalityMany,
+                                                        pick(ok, PWCardinalityExactlyOne, PWCardinality(-1)));
+     },
+     nullptr},
+    {"cardinality among the attributes", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         RelationAttributes attributes = w.relation->attributes();
+         attributes.targetTableCardinality = pick(ok, PWCardinalityOneOrMore, PWCardinality(6));
+         return statusAfter(w.model(), [&] { w.relation->setAttributes(attributes); });
+     },
+     nullptr},
+    // The definition refuses the value itself, so that no set-all can copy it.
+    {"cardinality of a whole definition", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         const std::unique_ptr<PWModelRelation> definition(w.relation->copy());
+         const PWStatus taken = statusAfter(w.model(), [&] {
+             definition->setTargetTableCardinality(pick(ok, PWCardinalityZeroOrOne, PWCardinality(99)));
+         });
+         return failed(taken) ? taken : w.relation->cmdSetModelRelation(definition.get());
+     },
+     nullptr},
+    {"cardinality that the relation tool draws", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.diagram->setPWTargetCardinality(pick(ok, PWCardinalityOneOrMore, PWCardinality(77)));
+         });
+     },
+     nullptr},
     {"column length, too long", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }},
