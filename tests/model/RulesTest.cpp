@@ -256,6 +256,14 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "Second")); }, nullptr},
+    {"column made with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelField* made = nullptr;
+         const PWStatus status = w.t->cmdCreateModelField(&made, pick(ok, "c", ""));
+         EXPECT_EQ(made == nullptr, failed(status)) << "a column only for success";
+         return status;
+     },
+     nullptr},
     {"column given no name by its own rename", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
@@ -524,7 +532,8 @@ TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
     EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
 }
 
-TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
+/// A rule or trigger may be made nameless; a column only an older file holds nameless, and load keeps it.
+TEST(Rules, ARuleOrTriggerMadeNamelessAndAFilesNamelessColumnLoad) {
     World world;
     PWModelTrigger* trigger = nullptr;
     ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
@@ -532,8 +541,11 @@ TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
     ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
     GModel record;
     ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+    record.mutable_table(1)->mutable_field(1)->set_name("");
     SmallDesign reader;
-    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    EXPECT_STREQ(reader.model.getModelTables()[1]->modelFieldAtIndex(1)->getName(), "");
+    EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
 }
 
 TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLoadsAsSaved) {
