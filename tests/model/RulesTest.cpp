@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,43 @@ const Rule kRules[] = {
          return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
      },
      [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }},
+    {"cardinality, plain setter", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.relation->setSourceTableCardinality(pick(ok, PWCardinalityZeroOrMore, PWCardinality(99)));
+         });
+     },
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }},
+    {"cardinality of both ends", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return w.relation->setModelRelationCardinality(PWCardinalityMany,
+                                                        pick(ok, PWCardinalityExactlyOne, PWCardinality(-1)));
+     },
+     nullptr},
+    {"cardinality among the attributes", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         RelationAttributes attributes = w.relation->attributes();
+         attributes.targetTableCardinality = pick(ok, PWCardinalityOneOrMore, PWCardinality(6));
+         return statusAfter(w.model(), [&] { w.relation->setAttributes(attributes); });
+     },
+     nullptr},
+    // The definition refuses the value itself, so that no set-all can copy it.
+    {"cardinality of a whole definition", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         const std::unique_ptr<PWModelRelation> definition(w.relation->copy());
+         const PWStatus taken = statusAfter(w.model(), [&] {
+             definition->setTargetTableCardinality(pick(ok, PWCardinalityZeroOrOne, PWCardinality(99)));
+         });
+         return failed(taken) ? taken : w.relation->cmdSetModelRelation(definition.get());
+     },
+     nullptr},
+    {"cardinality that the relation tool draws", PWStatusModelRelationError,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] {
+             w.diagram->setPWTargetCardinality(pick(ok, PWCardinalityOneOrMore, PWCardinality(77)));
+         });
+     },
+     nullptr},
     {"column length, too long", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }},
@@ -218,6 +256,14 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "Second")); }, nullptr},
+    {"column made with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelField* made = nullptr;
+         const PWStatus status = w.t->cmdCreateModelField(&made, pick(ok, "c", ""));
+         EXPECT_EQ(made == nullptr, failed(status)) << "a column only for success";
+         return status;
+     },
+     nullptr},
     {"column given no name by its own rename", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
@@ -486,7 +532,8 @@ TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
     EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
 }
 
-TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
+/// A rule or trigger may be made nameless; a column only an older file holds nameless, and load keeps it.
+TEST(Rules, ARuleOrTriggerMadeNamelessAndAFilesNamelessColumnLoad) {
     World world;
     PWModelTrigger* trigger = nullptr;
     ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
@@ -494,8 +541,11 @@ TEST(Rules, ARuleOrTriggerMadeNamelessLoads) {
     ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
     GModel record;
     ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+    record.mutable_table(1)->mutable_field(1)->set_name("");
     SmallDesign reader;
-    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    EXPECT_STREQ(reader.model.getModelTables()[1]->modelFieldAtIndex(1)->getName(), "");
+    EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
 }
 
 TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLoadsAsSaved) {

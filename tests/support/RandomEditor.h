@@ -283,6 +283,13 @@ private:
             {"cmdSetModelFieldPrimaryKey", [&] { field->cmdSetModelFieldPrimaryKey(flag()); }},
             {"cmdSetModelField charset",
              [&] { setAll(field, &PWModelField::cmdSetModelField, [&](auto& copy) { copy.setCharset(text()); }); }},
+            {"cmdSetModelField size",
+             [&] {
+                 setAll(field, &PWModelField::cmdSetModelField, [&](auto& copy) {
+                     copy.setLength(number(300));
+                     copy.setDecimal(number(9));
+                 });
+             }},
         });
     }
 
@@ -305,6 +312,13 @@ private:
                  setAll(relation, &PWModelRelation::cmdSetModelRelation, [&](auto& copy) {
                      copy.setTargetTable(table);
                      copy.setTargetFields({field});
+                 });
+             }},
+            {"cmdSetModelRelation cardinalities",
+             [&] {
+                 setAll(relation, &PWModelRelation::cmdSetModelRelation, [&](auto& copy) {
+                     copy.setSourceTableCardinality(kind<PWCardinality>(6));
+                     copy.setTargetTableCardinality(kind<PWCardinality>(6));
                  });
              }},
         });

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -92,6 +93,14 @@ PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
     invalidate(*getGroups());
     invalidate(*getRelations());
     return settingDidChange();
+}
+
+void PWDiagram::setPWSourceCardinality(PWCardinality cardinality) {
+    if (succeeded(rules::ask(*m_model, rules::cardinality(cardinality)))) m_sourceCardinality = cardinality;
+}
+
+void PWDiagram::setPWTargetCardinality(PWCardinality cardinality) {
+    if (succeeded(rules::ask(*m_model, rules::cardinality(cardinality)))) m_targetCardinality = cardinality;
 }
 
 PWStatus PWDiagram::setBlackWhite(bool blackWhite) {

@@ -295,11 +295,12 @@ public:
     /// While set, `paint` draws only the background and the page borders.
     void setSkipPaint(bool skip) { m_skipPaint = skip; }
 
-    /// The cardinalities that the relation tool gives a new relation.
+    /// The cardinalities that the relation tool gives a new relation. A value that names none is refused as a
+    /// relation refuses it: it changes nothing, and `PWStatusModelRelationError` is recorded.
     PWCardinality getPWSourceCardinality() const { return m_sourceCardinality; }
-    void setPWSourceCardinality(PWCardinality cardinality) { m_sourceCardinality = cardinality; }
+    void setPWSourceCardinality(PWCardinality cardinality);
     PWCardinality getPWTargetCardinality() const { return m_targetCardinality; }
-    void setPWTargetCardinality(PWCardinality cardinality) { m_targetCardinality = cardinality; }
+    void setPWTargetCardinality(PWCardinality cardinality);
 
     /// An empty name leaves the name as it is.
     PWStatus cmdSetDiagramTableFont(const std::string& name);

@@ -24,9 +24,10 @@ PWStatus caseSensitivity(std::int32_t sensitivity);
 /// The name that a new table, view or schema is made with. A schema may be nameless; a table or view may not, since
 /// no server runs a CREATE statement without a name.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
-/// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view, and that a column's own
-/// `cmdRenameModelField` gives it. A rule or a trigger may be made nameless, to be named in a designer, but not
-/// renamed so, since no server runs a CREATE TABLE, CREATE RULE or CREATE TRIGGER without its names.
+/// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view, that a column's own
+/// `cmdRenameModelField` gives it, and that `cmdCreateModelField` makes a column with. A rule or a trigger may be made
+/// nameless, to be named in a designer, but not renamed so, since no server runs a CREATE TABLE, CREATE RULE or
+/// CREATE TRIGGER without its names.
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 
 PWStatus cardinality(std::int32_t cardinality);

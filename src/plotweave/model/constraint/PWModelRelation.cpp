@@ -47,6 +47,12 @@ PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* 
     });
 }
 
+/// Both ends' cardinalities as the rule takes them, or its refusal.
+PWStatus cardinalitiesRefusal(const RelationAttributes& attributes) {
+    const PWStatus status = rules::cardinality(attributes.sourceTableCardinality);
+    return failed(status) ? status : rules::cardinality(attributes.targetTableCardinality);
+}
+
 bool isKeyField(const PWModelField* field) {
     return field && field->getPrimaryKey() >= 0;
 }
@@ -110,11 +116,23 @@ void PWModelRelation::setFields(const PWModelTable* table, Fields& fields, Field
 }
 
 void PWModelRelation::setAttributes(RelationAttributes attributes) {
+    if (auto status = cardinalitiesRefusal(attributes); failed(status)) {
+        fail(status);
+        return;
+    }
     if (failed(requireEndColumns(*this, m_sourceTable, attributes.sourceFields)) ||
         failed(requireEndColumns(*this, m_targetTable, attributes.targetFields))) {
         return;
     }
     m_attributes = std::move(attributes);
+}
+
+void PWModelRelation::storeCardinality(PWCardinality& end, PWCardinality value) {
+    if (auto status = rules::cardinality(value); failed(status)) {
+        fail(status);
+        return;
+    }
+    end = value;
 }
 
 void PWModelRelation::nameDidChange() {
@@ -176,6 +194,9 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
 }
 
 PWStatus PWModelRelation::setModelRelationCardinality(PWCardinality source, PWCardinality target) {
+    for (const PWCardinality value : {source, target}) {
+        if (auto status = rules::cardinality(value); failed(status)) return fail(status);
+    }
     setSourceTableCardinality(source);
     setTargetTableCardinality(target);
     invalidateSurfaceInAllDiagrams();
@@ -199,6 +220,7 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
         return failed(status) ? status : requireEndColumns(*this, table, fields);
     };
     if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
+    if (auto status = cardinalitiesRefusal(source->m_attributes); failed(status)) return fail(status);
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();

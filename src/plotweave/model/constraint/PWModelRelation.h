@@ -59,7 +59,8 @@ public:
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
 
     const plotweave::RelationAttributes& attributes() const { return m_attributes; }
-    /// Refuses as `setSourceFields` does, for either end, before it changes anything.
+    /// Refuses as `setSourceFields` does, for either end, and a cardinality as `setCardinality` does, before it changes
+    /// anything.
     void setAttributes(plotweave::RelationAttributes attributes);
 
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
@@ -85,9 +86,15 @@ public:
     void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
 
     PWCardinality getSourceTableCardinality() const { return m_attributes.sourceTableCardinality; }
-    void setSourceTableCardinality(PWCardinality value) { m_attributes.sourceTableCardinality = value; }
+    /// These two only store, without redrawing. A value that names no cardinality changes nothing, and
+    /// `PWStatusModelRelationError` is recorded.
+    void setSourceTableCardinality(PWCardinality value) {
+        storeCardinality(m_attributes.sourceTableCardinality, value);
+    }
     PWCardinality getTargetTableCardinality() const { return m_attributes.targetTableCardinality; }
-    void setTargetTableCardinality(PWCardinality value) { m_attributes.targetTableCardinality = value; }
+    void setTargetTableCardinality(PWCardinality value) {
+        storeCardinality(m_attributes.targetTableCardinality, value);
+    }
     bool getEnable() const { return m_attributes.enable; }
     void setEnable(bool value) { m_attributes.enable = value; }
     bool getMatchFull() const { return m_attributes.matchFull; }
@@ -103,12 +110,13 @@ public:
     std::string getOnUpdate() const { return m_attributes.onUpdate; }
     void setOnUpdate(std::string value) { m_attributes.onUpdate = std::move(value); }
 
-    // Cardinalities. These record no status.
+    // Cardinalities. These record only a refusal: a value that names no cardinality changes nothing, and is answered
+    // with `PWStatusModelRelationError`.
 
     /// Sets one end, redraws the connectors and tells the host when the active diagram's is selected.
     PWStatus setCardinality(bool sourceEnd, PWCardinality value);
     PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality value, CMDList* commands = nullptr);
-    /// Sets both ends and redraws the connectors.
+    /// Sets both ends and redraws the connectors. Neither changes unless both are taken.
     PWStatus setModelRelationCardinality(PWCardinality source, PWCardinality target);
     /// Silently derives both ends from whether the source columns are unique, and whether they are mandatory.
     void setValidTableCardinality();
@@ -120,11 +128,13 @@ public:
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
     /// is not used. A source with a table that `setSourceTable` would refuse is refused with
-    /// `PWStatusModelTableNotExist`, and one with a column that `setSourceFields` would refuse with
-    /// `PWStatusModelFieldNotExist`, before anything changes.
+    /// `PWStatusModelTableNotExist`, one with a column that `setSourceFields` would refuse with
+    /// `PWStatusModelFieldNotExist`, and one with a cardinality that `setCardinality` would refuse with
+    /// `PWStatusModelRelationError`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
-    /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist".
+    /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist",
+    /// and one that `setModelRelation` refuses as it refuses it, with no command.
     PWStatus cmdSetModelRelation(const PWModelRelation* definition, CMDList* commands = nullptr);
     /// The copy is not in the model; the caller owns it.
     [[nodiscard]] PWModelRelation* copy() const;
@@ -168,6 +178,7 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
+    void storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);
 
     /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.

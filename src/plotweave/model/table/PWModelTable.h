@@ -89,6 +89,8 @@ public:
     PWStatus removeModelField(PWModelField* field);
     void delModelField(int position);
     void delModelField(PWModelField* field) { delModelField(indexOfModelField(field)); }
+    /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename does, and leaves `out` as it was. The
+    /// plain `createModelField` takes one, as load reads it from an older file.
     PWStatus cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands = nullptr);
 
     const PWList<PWModelIndex>* getIndexes() const { return &m_indexes.items(); }

@@ -1,5 +1,6 @@
 // The undoable edits of a table's children and schema.
 
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/SchemaMove.h"
@@ -35,6 +36,12 @@ PWStatus cmdDelete(PWModelTable* table, PWStatus (PWModelTable::*remove)(Child*)
 
 PWStatus PWModelTable::cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    // A null name is the default one. Load reads the nameless column of an older file through the plain
+    // `createModelField`, so only the command asks.
+    if (name) {
+        const PWStatus status = rules::ask(*getModel(), rules::newChildName(PWModelObjectTypeField, name));
+        if (failed(status)) return status;
+    }
     return cmdCreate<CMDCreateModelField>(this, &PWModelTable::createModelField, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands) {
