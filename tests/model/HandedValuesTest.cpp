@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,12 @@ TEST(HandedValues, NamesAreRefusedOrReadWhole) {
          }},
         {"column type odd bytes",
          [](Drawn& h) { return h.t->modelFieldAtIndex(0)->cmdSetModelFieldType(kOddBytes.c_str()); }},
+        {"column definition without a type",
+         [](Drawn& h) {
+             const std::unique_ptr<PWModelField> definition(h.t->modelFieldAtIndex(0)->copy());
+             definition->setType(nullptr);
+             return h.t->modelFieldAtIndex(0)->cmdSetModelField(definition.get());
+         }},
         {"view select long",
          [](Drawn& h) {
              PWModelView* v = nullptr;

@@ -38,6 +38,9 @@ PWStatus PWModelField::setModelField(const PWModelField* from) {
         changeComment(from->getComment());
         m_attributes = from->m_attributes;
         m_texts = from->m_texts;
+        // A column is saved with its type: a definition of none gives it the empty one, as a change of type to none
+        // does.
+        if (!m_attributes.type) m_attributes.type.emplace();
     }
     redraw();
     return succeed();
