@@ -115,8 +115,8 @@ public:
     bool setName(const char* name);
     PWStatus setComment(const char* comment) { return changeComment(comment); }
 
-    /// Takes the comment and all attributes of `from`, a type of none as the empty one, but not its name or its place in
-    /// the key and the indexes.
+    /// Takes the comment and all attributes of `from`, a type of none as the empty one, but not its name or its place
+    /// in the key and the indexes.
     PWStatus setModelField(const PWModelField* from);
     /// A column with the empty name that points to the same table and is in none of its lists. The caller owns it.
     [[nodiscard]] PWModelField* copy() const;
