@@ -77,6 +77,13 @@ void PWDiagramObject::nameDidChange() {
 }
 
 PWStatus PWDiagramObject::setRect(_PWRect rect) {
+    const _PWRect oldFrame = m_rect;
+    placeFrame(rect);
+    if (m_rect != oldFrame) frameDidChange(oldFrame, nullptr);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramObject::placeFrame(_PWRect rect) {
     if (rect == m_rect) return PWStatusSuccess;
 
     _PWSize sheet = m_diagram->getRealSheetSize();
