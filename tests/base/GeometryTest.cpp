@@ -26,6 +26,18 @@ TEST(Geometry, EmptyAndNegativeRectangles) {
     EXPECT_EQ(PWMidX(PWMakeRect(0, 0, -5, 0)), -2);
 }
 
+TEST(Geometry, SumsStopAtTheEndsOfInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    EXPECT_EQ(_PWPoint(400, -400) + _PWPoint(kMost, kLeast), _PWPoint(kMost, kLeast));
+    EXPECT_EQ(_PWPoint(-400, 400) - _PWPoint(kMost, kLeast), _PWPoint(kLeast, kMost));
+    const _PWRect far = PWMakeRect(kMost - 5, 0, 10, kMost);
+    EXPECT_EQ(PWMaxX(far), kMost);
+    EXPECT_EQ(PWMidX(far), kMost);
+    EXPECT_EQ(PWInsetRect(kSquare, kLeast, kMost), PWMakeRect(kLeast, kMost, kMost, kLeast));
+    EXPECT_EQ(PWUnionRect(PWMakeRect(kLeast, 0, 10, 10), far), PWMakeRect(kLeast, 0, kMost, kMost));
+}
+
 TEST(Geometry, DividesFromEachEdgeAndNeverBeyondTheRectangle) {
     const struct {
         PWRectEdge edge;

@@ -103,6 +103,45 @@ TEST_F(Connector, FollowsAFrameCommandAndItsUndo) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
+/// A connector and a loop on its source box, in a model of their own.
+struct Looped : Connector {
+    using Connector::model;
+    using Connector::source;
+    using Connector::vertices;
+    void TestBody() override {}
+    PWDiagramRelation* loop = connect(source, source);
+};
+
+TEST(ConnectorFollowing, ThePlainFrameSettersMoveTheEndsAsTheCommandDoes) {
+    const std::pair<const char*, void (*)(PWDiagramTable&, _PWRect)> setters[] = {
+        {"setRect", [](PWDiagramTable& box, _PWRect frame) { box.setRect(frame); }},
+        {"setSize, setOrigin",
+         [](PWDiagramTable& box, _PWRect frame) {
+             box.setSize(frame.size);
+             box.setOrigin(frame.origin);
+         }},
+        {"setInnerRect",
+         [](PWDiagramTable& box, _PWRect frame) {
+             box.setInnerRect(PWInsetRect(frame, box.getInnerRectOffset(), box.getInnerRectOffset()));
+         }},
+    };
+    // Shrunk past the ends, raised to the least size, and moved while shrunk.
+    const _PWRect frames[] = {PWMakeRect(90, 90, 150, 84), PWMakeRect(90, 90, -100, -100),
+                              PWMakeRect(120, 590, 150, 84)};
+    for (const _PWRect frame : frames) {
+        for (const auto& [name, set] : setters) {
+            Looped commanded;
+            Looped plain;
+            commanded.source->cmdSetObjectRect(frame);
+            set(*plain.source, frame);
+            EXPECT_EQ(plain.source->getRect(), commanded.source->getRect()) << name << " " << frame;
+            EXPECT_EQ(plain.vertices(), commanded.vertices()) << name << " " << frame;
+            EXPECT_EQ(plain.loop->getVertices(), commanded.loop->getVertices()) << name << " " << frame;
+            EXPECT_EQ(snapshotOfReloaded(*plain.model), snapshot(*plain.model)) << name << " " << frame;
+        }
+    }
+}
+
 TEST_F(Connector, OnAResizeOnlyTheSourceEndSnaps) {
     model->setSnapToGrid(true);
     connector->saveOriginalVertices();

@@ -48,6 +48,50 @@ TEST_F(DiagramObjectTest, AFrameIsRaisedToItsMinimumAndPushedOntoTheSheet) {
     EXPECT_EQ(note->getRect(), PWMakeRect(13, height / 10 * 10 - 50, 101, 50));
 }
 
+/// The fixture's diagram, with a layer, an arrow and a figure, for a test that needs more than one.
+struct Sheet : DiagramObjectTest {
+    using DiagramObjectTest::connector;
+    using DiagramObjectTest::model;
+    using DiagramObjectTest::note;
+    using DiagramObjectTest::orders;
+    void TestBody() override {}
+    PWDiagramLayer* layer = addLayer();
+    PWDiagramArrow* arrow = addArrow();
+    PWDiagramShape* figure = addFigure({500, 500});
+};
+
+TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) {
+    using Change = void (*)(Sheet&, int);
+    const std::pair<const char*, Change> changes[] = {
+        {"move note", [](Sheet& s, int n) { s.note->moveObject(n, n); }},
+        {"move note back", [](Sheet& s, int n) { s.note->moveObject(-n, -n); }},
+        {"resize note from the left", [](Sheet& s, int n) { s.note->resizeObject(n, 0, 0, 0); }},
+        {"resize note from the top back", [](Sheet& s, int n) { s.note->resizeObject(0, -n, 0, 0); }},
+        {"resize note wider", [](Sheet& s, int n) { s.note->resizeObject(0, 0, n, n); }},
+        {"resize note narrower", [](Sheet& s, int n) { s.note->resizeObject(0, 0, -n, -n); }},
+        {"move box", [](Sheet& s, int n) { s.orders->moveObject(n, -n); }},
+        {"resize box", [](Sheet& s, int n) { s.orders->resizeObject(-n, 0, n, 0); }},
+        {"move layer", [](Sheet& s, int n) { s.layer->moveObject(n, n); }},
+        {"resize layer", [](Sheet& s, int n) { s.layer->resizeObject(0, 0, n, -n); }},
+        {"move label", [](Sheet& s, int n) { s.figure->getLinkedName()->moveObject(-n, n); }},
+        {"move arrow", [](Sheet& s, int n) { s.arrow->moveObject(n, -n); }},
+        {"move arrow back", [](Sheet& s, int n) { s.arrow->moveObject(-n, n); }},
+        {"offset connector",
+         [](Sheet& s, int n) {
+             s.connector->cmdAddVertice({300, 300}, 1);
+             s.connector->cmdOffset(n, n);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        Sheet largest;
+        Sheet large;
+        change(largest, INT_MAX);
+        change(large, 1'000'000);
+        EXPECT_EQ(snapshot(*largest.model), snapshot(*large.model)) << name;
+        EXPECT_EQ(snapshotOfReloaded(*largest.model), snapshot(*largest.model)) << name;
+    }
+}
+
 TEST_F(DiagramObjectTest, AMoveStartsAtSixUnitsAndSnaps) {
     press(note, {250, 550});
     dragTo(note, {255, 545});

@@ -409,7 +409,8 @@ std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
 TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     customer->setRect({{500, 600}, customer->getRect().size});
     for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {
-        diagram->setDiagramNotation(PWDiagramNotation(notation));
+        // The plain setter leaves the ends where the last notation's sides were.
+        diagram->cmdSetDiagramNotation(PWDiagramNotation(notation));
         int moved = 0;
         std::pair<std::string, std::string> firstMoved;
         // The boxes meet at every side and near every corner.

@@ -145,9 +145,10 @@ TEST_F(OutputFiles, AReplacedFileKeepsItsPermissionsAndADeviceIsWrittenDirectly)
 }
 
 TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
-    // Short boxes end in a count of the rows left out.
+    // Short boxes end in a count of the rows left out. Their frames alone change: the connectors stay as they were.
     for (PWDiagramObject* box : {diagram->getShapes()->at(0), diagram->getShapes()->back()}) {
-        ASSERT_EQ(box->setRect(PWMakeRect(PWMinX(box->getRect()), PWMinY(box->getRect()), 180, 90)), PWStatusSuccess);
+        ASSERT_EQ(box->placeFrame(PWMakeRect(PWMinX(box->getRect()), PWMinY(box->getRect()), 180, 90)),
+                  PWStatusSuccess);
     }
     const _PWRect used = usedArea();
     ASSERT_GT(PWHeight(used), 200);

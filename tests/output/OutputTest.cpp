@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -120,6 +121,47 @@ TEST_F(Output, PDFHasTheChosenPagesOnThePaperWithWhiteMargins) {
     EXPECT_EQ(right.at({15, 530}), kWhitePixel);
     EXPECT_TRUE(isMarked(right, {40, 530}));
     EXPECT_NEAR(PWMaxX(right.inkBounds()), 230, 6);
+}
+
+TEST_F(Output, APDFRangeIsCutToTheSheetsPagesAndOneOutsideThemIsRefused) {
+    constexpr int kRefused = 0;
+    const struct {
+        int first, last, pages;
+    } cases[] = {
+        {1, 2, 2},
+        {-5, INT_MAX, 6},
+        {6, 9, 1},
+        {5, 2, kRefused},
+        {0, 0, kRefused},
+        {7, 7, kRefused},
+        {INT_MIN, INT_MIN, kRefused},
+        {INT_MAX, INT_MAX, kRefused},
+    };
+    for (const auto& [first, last, pages] : cases) {
+        std::filesystem::remove(path);
+        model.setLastStatus(PWStatusSuccess, nullptr);
+        const PWStatus status = write<PWOutputPDF>(0, 0, first, last, path);
+        if (pages == kRefused) {
+            EXPECT_EQ(status, PWStatusDiagramDimensionOutOfBound) << first << ".." << last;
+            EXPECT_EQ(model.getLastStatus(), PWStatusDiagramDimensionOutOfBound) << first << ".." << last;
+            EXPECT_FALSE(std::filesystem::exists(path)) << first << ".." << last;
+        } else {
+            EXPECT_EQ(status, PWStatusSuccess) << first << ".." << last;
+            EXPECT_THAT(run("pdfinfo out"), ContainsRegex("Pages: +" + std::to_string(pages) + "\n"))
+                << first << ".." << last;
+        }
+    }
+
+    // The sheet may shrink between binding and painting: a range that then holds none of its pages writes nothing.
+    {
+        std::filesystem::remove(path);
+        PWOutputPDF output(&model);
+        ASSERT_EQ(output.setOutputProperties(diagram, 0, 0, 5, 6, path), PWStatusSuccess);
+        ASSERT_EQ(diagram->setSheetDimension({2, 2}), PWStatusSuccess);
+        output.paint();
+        EXPECT_EQ(model.getLastStatus(), PWStatusDiagramDimensionOutOfBound);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(Output, SVGIsTheWholeSheet) {

@@ -109,6 +109,11 @@ std::pair<int, int> pageRange(int first, int last, int pages) {
     return {std::max(first, 1), std::min(last, pages)};
 }
 
+PWStatus pagesOfSheet(int first, int last, int pages) {
+    const auto [from, to] = pageRange(first, last, pages);
+    return allowIf(from <= to, PWStatusDiagramDimensionOutOfBound);
+}
+
 PWStatus askOfDiagram(PWModel& model, PWStatus answer) {
     if (answer != PWStatusDiagramDimensionOutOfBound) return ask(model, answer);
     return model.setLastStatus(answer,

@@ -55,6 +55,8 @@ PWStatus diagramIndex(int index, int diagrams);
 
 /// The pages from `first` to `last`, counted from 1, that a sheet of `pages` has: none where they share none.
 std::pair<int, int> pageRange(int first, int last, int pages);
+/// A range of pages, from `first` to `last`, must hold at least one of the sheet's `pages`.
+PWStatus pagesOfSheet(int first, int last, int pages);
 
 /// `ask` of the model's rules, which also gives the text of a sheet's refusal its number.
 PWStatus askOfDiagram(PWModel& model, PWStatus answer);

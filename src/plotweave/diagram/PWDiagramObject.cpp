@@ -3,6 +3,7 @@
 #include "plotweave/model/ModelRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
@@ -22,6 +23,24 @@ namespace {
 void fitSpan(int& start, int& length, int minimumLength, int limit) {
     length = std::min(std::max(length, minimumLength), limit);
     start = std::max(std::min(start, limit - length), 0);
+}
+
+struct Resize {
+    std::int64_t dx, dy, dw, dh;
+};
+
+/// `PWIntersectionRect` of the resized frame and the sheet, with edges that are worked out wide enough for any resize.
+_PWRect resizedWithin(_PWRect frame, Resize by, _PWRect sheet) {
+    const std::int64_t left = PWMinX(frame) + by.dx;
+    const std::int64_t top = PWMinY(frame) + by.dy;
+    const std::int64_t right = left + PWWidth(frame) + by.dw;
+    const std::int64_t bottom = top + PWHeight(frame) + by.dh;
+    if (right < PWMinX(sheet) || PWMaxX(sheet) < left || bottom < PWMinY(sheet) || PWMaxY(sheet) < top) return {};
+    const auto within = [](std::int64_t edge, int low, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(edge, low, high));
+    };
+    return rectFromEdges(within(left, PWMinX(sheet), PWMaxX(sheet)), within(top, PWMinY(sheet), PWMaxY(sheet)),
+                         within(right, PWMinX(sheet), PWMaxX(sheet)), within(bottom, PWMinY(sheet), PWMaxY(sheet)));
 }
 
 }  // namespace
@@ -77,6 +96,13 @@ void PWDiagramObject::nameDidChange() {
 }
 
 PWStatus PWDiagramObject::setRect(_PWRect rect) {
+    const _PWRect oldFrame = m_rect;
+    placeFrame(rect);
+    if (m_rect != oldFrame) frameDidChange(oldFrame, nullptr);
+    return PWStatusSuccess;
+}
+
+PWStatus PWDiagramObject::placeFrame(_PWRect rect) {
     if (rect == m_rect) return PWStatusSuccess;
 
     _PWSize sheet = m_diagram->getRealSheetSize();
@@ -119,8 +145,7 @@ PWStatus PWDiagramObject::moveObject(int dx, int dy) {
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
     m_diagram->addDirtyRect(getRepaintRect());
-    const _PWRect wanted = {m_rect.origin + _PWPoint{dx, dy}, {PWWidth(m_rect) + dw, PWHeight(m_rect) + dh}};
-    return setRect(PWIntersectionRect(wanted, m_diagram->getRealSheetRect()));
+    return setRect(resizedWithin(m_rect, {dx, dy, dw, dh}, m_diagram->getRealSheetRect()));
 }
 
 bool PWDiagramObject::inRect(_PWRect rect) const {

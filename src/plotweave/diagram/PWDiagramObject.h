@@ -110,8 +110,11 @@ public:
     virtual _PWSize getMinimumSize() const { return {}; }
 
     /// Never fails and never snaps: the frame is raised to the minimum size and pushed onto the sheet. Asking for the
-    /// current frame changes nothing, even when that breaks those limits.
+    /// current frame changes nothing, even when that breaks those limits. What hangs on the object follows it: the
+    /// ends of a box's connectors stay on the box, but for those of a connector whose vertices a gesture holds.
     PWStatus setRect(_PWRect rect);
+    /// `setRect` of the frame alone, for the steps that put what hangs on the object in place themselves.
+    PWStatus placeFrame(_PWRect rect);
     /// `setRect` for undo and cancelling: a frame that the object once had comes back even below the minimum size.
     void restoreRect(_PWRect rect);
     PWStatus setOrigin(_PWPoint origin);
@@ -254,6 +257,10 @@ protected:
     void startMovingIfDragged(_PWPoint pointer);
     /// `mouseMove` with the event's point already on the sheet, for a kind that has worked it out.
     void mouseMoveAt(const _PWEvent& event, _PWPoint pointer);
+
+    /// Called by `setRect` once the frame has changed from `oldFrame`, for a kind to bring along what hangs on it. With
+    /// a list, what it moves is moved even when a gesture holds it, and the changes are appended to the list.
+    virtual void frameDidChange(_PWRect /*oldFrame*/, CMDList* /*followSteps*/) {}
 
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
     virtual void didLeaveDiagram() {}

@@ -85,6 +85,11 @@ bool PWOutput::checkProgress(bool written, bool drawn) {
     return false;
 }
 
+void PWOutput::spoil(PWStatus failure) {
+    m_model->fail(failure);
+    m_isSpoilt = true;
+}
+
 bool PWOutput::finish() {
     m_diagram = nullptr;
     if (!isBound()) return true;

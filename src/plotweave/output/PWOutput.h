@@ -62,6 +62,8 @@ protected:
 
     /// Flushes the file and records a failure of the drawing or the writing. False if there was one.
     bool checkProgress(bool written = true, bool drawn = true);
+    /// Records `failure`, and keeps the file from replacing the one at the path.
+    void spoil(PWStatus failure);
 
     PWModel* const m_model;
     PWDiagram* m_diagram = nullptr;

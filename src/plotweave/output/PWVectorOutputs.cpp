@@ -10,6 +10,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/Viewport.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/output/Renderer.h"
 #include "plotweave/platform/CGContext.h"
@@ -22,7 +23,21 @@ constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
 
 }  // namespace
 
+namespace {
+
+int pagesOf(const PWDiagram& diagram) {
+    const _PWSize pages = diagram.getSheetDimension();
+    return pages.width * pages.height;
+}
+
+}  // namespace
+
 PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path) {
+    // A range that holds none of the sheet's pages is refused before anything changes, as a refused diagram is.
+    if (m_model && !refusesDiagram(diagram)) {
+        const PWStatus pages = rules::pagesOfSheet(firstPage, lastPage, pagesOf(*diagram));
+        if (failed(pages)) return rules::ask(*m_model, pages);
+    }
     const PWStatus status = bind(diagram, path, [this](std::FILE* file) -> CairoSurface {
         const _PWSize paper = m_model->getPaper()->getSize();
         if (PWIsEmptyRect({{}, paper})) return nullptr;
@@ -31,18 +46,21 @@ PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firs
     });
     // A refused diagram leaves the binding before it in place.
     if (succeeded(status)) {
-        // Only the sheet's pages: a range beyond them would write blank pages without end.
-        const _PWSize pages = diagram->getSheetDimension();
-        std::tie(m_firstPage, m_lastPage) = rules::pageRange(firstPage, lastPage, pages.width * pages.height);
+        m_firstPage = firstPage;
+        m_lastPage = lastPage;
     }
     return status;
 }
 
 void PWOutputPDF::paint() {
     if (!isBound()) return;
-    for (std::int64_t page = m_firstPage; page <= m_lastPage && checkProgress(); ++page) {
-        paintPage(static_cast<int>(page - 1));
+    // Only the sheet's pages, as the sheet is now: a range beyond them would write blank pages without end.
+    const auto [first, last] = rules::pageRange(m_firstPage, m_lastPage, pagesOf(*m_diagram));
+    if (first > last) {
+        spoil(rules::pagesOfSheet(first, last, pagesOf(*m_diagram)));
+        return;
     }
+    for (std::int64_t page = first; page <= last && checkProgress(); ++page) paintPage(static_cast<int>(page - 1));
 }
 
 void PWOutputPDF::paintPage(int index) {

@@ -11,7 +11,9 @@ public:
 
     explicit PWOutputPDF(PWModel* model) : PWOutput(model) {}
 
-    /// Pages count from 1, row by row; the range is cut to the sheet's pages. The two unnamed arguments are not used.
+    /// Pages count from 1, row by row; the range is cut to the sheet's pages, and one that holds none of them is
+    /// refused with `PWStatusDiagramDimensionOutOfBound`, here or at `paint`, and writes nothing. The two unnamed
+    /// arguments are not used.
     PWStatus setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path);
     void paint() override;
 

@@ -70,20 +70,26 @@ PWStatus schemaWasSet(PWDiagramTableBase& box, PWStatus status) {
 PWStatus PWDiagramTableBase::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const _PWRect oldRect = m_rect;
-    if (const PWStatus status = setRect(rect); failed(status) || m_rect == oldRect) return status;
+    if (const PWStatus status = placeFrame(rect); failed(status) || m_rect == oldRect) return status;
 
-    const _PWPoint distance = m_rect.origin - oldRect.origin;
     CMDList vertexCommands;
-    for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) {
-        connector->saveOriginalVertices();
-        connector->updateVerticeOnTableMove(this, distance.x, distance.y,
-                                            connector->getSourceDTable() == connector->getTargetDTable());
-        connector->registerCmdChangeVertices(&vertexCommands);
-        connector->clearOriginalVertices();
-    }
+    frameDidChange(oldRect, &vertexCommands);
     recordRectChange(oldRect, rect, vertexCommands, commands);
     getDiagram()->flushDirtyRect();
     return PWStatusSuccess;
+}
+
+void PWDiagramTableBase::frameDidChange(_PWRect oldFrame, CMDList* followSteps) {
+    const _PWPoint distance = m_rect.origin - oldFrame.origin;
+    for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) {
+        // A gesture that holds the connector's vertices places its ends itself.
+        if (!followSteps && connector->checkIfHaveOriginalVertices()) continue;
+        connector->saveOriginalVertices();
+        connector->updateVerticeOnTableMove(this, distance.x, distance.y,
+                                            connector->getSourceDTable() == connector->getTargetDTable());
+        if (followSteps) connector->registerCmdChangeVertices(followSteps);
+        connector->clearOriginalVertices();
+    }
 }
 
 void PWDiagramTable::recordRectChange(_PWRect oldRect, _PWRect newRect, const CMDList& vertexCommands,

@@ -122,6 +122,9 @@ protected:
     virtual void recordRectChange(_PWRect oldRect, _PWRect newRect, const CMDList& vertexCommands,
                                   CMDList* commands) = 0;
 
+    /// The ends of the connectors follow the frame, but for those whose vertices a gesture holds.
+    void frameDidChange(_PWRect oldFrame, CMDList* followSteps) override;
+
     /// The last step of a kind's constructor, since the minimum size depends on the kind.
     void initialize(int height, PWColor documentColor);
     void didLeaveDiagram() override;

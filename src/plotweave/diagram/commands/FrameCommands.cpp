@@ -31,7 +31,7 @@ CMDSetDiagramObjectRect::CMDSetDiagramObjectRect(PWDiagramObject* object, _PWRec
 }
 
 bool CMDSetDiagramObjectRect::Execute() {
-    m_object->setRect(m_newFrame);
+    m_object->placeFrame(m_newFrame);
     return runConnectorCommands(&CMDBase::Execute);
 }
 

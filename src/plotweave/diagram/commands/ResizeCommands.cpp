@@ -14,7 +14,7 @@ CMDResizeDiagramObject::CMDResizeDiagramObject(PWDiagramObject* object, _PWRect 
 
 void CMDResizeDiagramObject::place(PWDiagramObject& object, Moment moment) {
     if (moment == Moment::After) {
-        object.setRect(m_newFrame);
+        object.placeFrame(m_newFrame);
     } else {
         object.restoreRect(m_oldFrame);
     }

@@ -9,8 +9,8 @@
 class PWDiagramTable;
 class PWDiagramView;
 
-/// Exchanges an object's frame and nothing else. The new frame goes through `setRect`, so the command may also be built
-/// ahead of the change and executed once.
+/// Exchanges an object's frame and nothing else. The new frame goes through `placeFrame`, so the command may also be
+/// built ahead of the change and executed once.
 class CMDResizeDiagramObject : public plotweave::GeometryCommand {
 public:
     CMDResizeDiagramObject(PWDiagramObject* object, _PWRect oldFrame, _PWRect newFrame)

@@ -18,7 +18,7 @@ namespace {
 
 /// As much of `offset` as keeps the span from `low` to `high` between 0 and `limit`.
 int offsetWithin(int offset, int low, int high, int limit) {
-    if (low + offset <= 0) return -low;
+    if (sum(low, offset) <= 0) return -low;
     return std::min(offset, limit - high);
 }
 
