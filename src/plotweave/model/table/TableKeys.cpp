@@ -43,6 +43,8 @@ bool PWModelTable::isCompletePrimaryKey(const std::vector<PWModelField*>* fields
 }
 
 PWStatus PWModelTable::reorderModelFieldPrimaryKey(PWModelField* field, CMDList* commands) {
+    // The column that a step is deleting has left the list already, and the table keeps it.
+    if (!isColumnOf(this, field)) return fail(PWStatusModelFieldNotExist);
     if (const int position = m_primaryKey->getFieldOrder(field); position >= 0) {
         m_primaryKey->setModelFieldPrimaryKey(field, position, false);
         if (commands) record<CMDSetModelFieldPrimaryKey>(getModel(), commands, field, position, false);
