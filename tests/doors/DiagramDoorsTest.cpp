@@ -594,6 +594,12 @@ const std::vector<Door> kTakingOverDoors = {
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->insertDiagramObject(box, 0); });
      },
      true, kHeld},
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         if (&s == &d.takenOut) return d.mine.diagram->addDiagramObject(s.figures.box);
+         return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->addDiagramObject(box); });
+     },
+     true, kHeld},
     {"PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
@@ -644,6 +650,19 @@ const std::vector<Door> kFilterDoors = {
          return withControl(d, s, [&](PWControl* control) {
              d.mine.diagram->filterObject(control, "o", PWFilterContains);
              EXPECT_FALSE(d.mine.diagram->getIsFiltering());
+             return d.own->getLastStatus();
+         });
+     }},
+    {"PWDiagram::clearFilter(PWControl*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         withOwnControl(d, [&](PWControl* control) {
+             d.mine.diagram->filterObject(control, "o", PWFilterContains);
+             return PWStatusSuccess;
+         });
+         d.own->succeed();
+         return withControl(d, s, [&](PWControl* control) {
+             d.mine.diagram->clearFilter(control);
+             EXPECT_TRUE(d.mine.diagram->getIsFiltering());
              return d.own->getLastStatus();
          });
      }},

@@ -71,7 +71,8 @@ struct Objects {
     PWModelRelation* relation = nullptr;
     PWModelView* view = nullptr;
     PWDiagram* diagram = nullptr;
-    /// Of the strangers that a command is called on: on the active diagram, taken off it by a step or never added.
+    /// Of the strangers that a command is called on: on the active diagram, taken off it by a step or never added. Of
+    /// `mine`, only a note, a label and a layer, which an edit in place opens on.
     Figures figures;
 };
 
