@@ -579,7 +579,6 @@ std::string classOf(const std::string& key) {
 /// passes over what they lack, and fails for one that has its rows or is no door, so that the list only shrinks; any
 /// other declaration needs its rows.
 const std::set<std::string> kAwaitingRows = {
-    "PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
     "PWNavigator::setViewer(PWViewer*)",
 };
 
