@@ -33,13 +33,6 @@ PWStatus built(Doors& d, const PWModelObject* entry) {
     return entry ? PWStatusSuccess : d.own->getLastStatus();
 }
 
-/// What a plain entry point that answers nothing stands for: the status that it recorded.
-template <class Call>
-PWStatus recorded(Doors& d, Call call) {
-    call();
-    return d.own->getLastStatus();
-}
-
 /// The first entry of the stranger's `Owner`, or none for the null stranger.
 template <class Owner, class Entry>
 const Entry* firstEntry(const Owner* owner, Entry* (Owner::*at)(int) const) {

@@ -62,13 +62,6 @@ private:
     PWViewer m_viewer;
 };
 
-/// What a plain entry point that answers nothing stands for: the status that it recorded.
-template <class Call>
-PWStatus recorded(Doors& d, Call call) {
-    call();
-    return d.own->getLastStatus();
-}
-
 /// The stranger's primary key, which names a column: a never-added table's has none until it is given one here.
 const PWModelPrimaryKey* keyOf(const Objects& s) {
     PWModelPrimaryKey* key = s.table->getModelPrimaryKey();
