@@ -579,6 +579,7 @@ std::string classOf(const std::string& key) {
 /// passes over what they lack, and fails for one that has its rows or is no door, so that the list only shrinks; any
 /// other declaration needs its rows.
 const std::set<std::string> kAwaitingRows = {
+    // A navigator belongs to no model: it follows whichever viewer it is handed, and none detaches it.
     "PWNavigator::setViewer(PWViewer*)",
 };
 
