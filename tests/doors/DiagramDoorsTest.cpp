@@ -594,6 +594,27 @@ const std::vector<Door> kTakingOverDoors = {
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->insertDiagramObject(box, 0); });
      },
      true, kHeld},
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         if (&s == &d.takenOut) return d.mine.diagram->addDiagramObject(s.figures.box);
+         return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->addDiagramObject(box); });
+     },
+     true, kHeld},
+    // A layout's cluster, of a layer that is not on its diagram; null is the diagram outside all layers.
+    {"PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramLayer loose(d.theirs.diagram, {{0, 0}, {100, 100}}, "Layer");
+         PWDiagramLayer* layer = &s == &d.theirs ? &loose : s.figures.layer;
+         std::vector<bool> used(d.mine.diagram->getShapes()->size());
+         int counter = 1;
+         const std::unique_ptr<PWOGDFCluster> cluster(
+             d.mine.diagram->getOgdfLayout()->constructCluster(layer, used, counter));
+         EXPECT_EQ(cluster, nullptr);
+         return d.own->getLastStatus();
+     },
+     true,
+     {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded}},
     {"PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) {
          d.mine.diagram->connectorBoxesDidChange(s.diagram ? s.diagram->findDiagramRelationByModelRelation(s.relation)
@@ -644,6 +665,19 @@ const std::vector<Door> kFilterDoors = {
          return withControl(d, s, [&](PWControl* control) {
              d.mine.diagram->filterObject(control, "o", PWFilterContains);
              EXPECT_FALSE(d.mine.diagram->getIsFiltering());
+             return d.own->getLastStatus();
+         });
+     }},
+    {"PWDiagram::clearFilter(PWControl*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         withOwnControl(d, [&](PWControl* control) {
+             d.mine.diagram->filterObject(control, "o", PWFilterContains);
+             return PWStatusSuccess;
+         });
+         d.own->succeed();
+         return withControl(d, s, [&](PWControl* control) {
+             d.mine.diagram->clearFilter(control);
+             EXPECT_TRUE(d.mine.diagram->getIsFiltering());
              return d.own->getLastStatus();
          });
      }},

@@ -212,6 +212,10 @@ Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(Databas
     const Design design = buildInSchema(*own, "shop");
     mine = objectsOf(*own, design, "shop");
     mine.diagram = drawAll(*own);
+    // What an edit in place opens on.
+    mine.diagram->createDiagramNote(&mine.figures.note, {100, 1100}, "Note");
+    mine.diagram->createDiagramLabel(&mine.figures.label, {300, 1100}, "Label");
+    mine.diagram->createDiagramLayer(&mine.figures.layer, {{500, 1100}, {200, 200}}, "Layer");
     const Design theirDesign = buildInSchema(*other, "shop");
     theirs = objectsOf(*other, theirDesign, "shop");
     theirs.diagram = drawAll(*other);
@@ -371,9 +375,11 @@ std::size_t closingParenthesis(const std::string& text) {
 
 /// The reads among the plain entry points, by the start of their names: each looks an object up, compares with it or
 /// writes what it holds, and keeps nothing of it, so that a stranger only finds nothing. A script of a comparison is
-/// handed the other model's object by design.
+/// handed the other model's object by design. So are the messages (`notify…`), which pass the object on to the host,
+/// and `forget…`, which drops what is kept under the object's address and never follows it.
 bool isRead(const std::string& name) {
-    static const std::regex read(R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count)[A-Z_].*)");
+    static const std::regex read(
+        R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|notify|forget)[A-Z_].*)");
     return std::regex_match(name, read);
 }
 
@@ -573,51 +579,8 @@ std::string classOf(const std::string& key) {
 /// passes over what they lack, and fails for one that has its rows or is no door, so that the list only shrinks; any
 /// other declaration needs its rows.
 const std::set<std::string> kAwaitingRows = {
-    "PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
-    "PWControl::setEditTimer(PWDiagramObject*, int)",
-    "PWDiagram::addDiagramObject(PWDiagramObject*)",
-    "PWDiagram::clearFilter(PWControl*)",
-    "PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
-    "PWDiagram::removeDiagramObject(PWDiagramObject*)",
-    "PWDiagramLabel::editNote(PWControl*, bool)",
-    "PWDiagramLayer::editName(PWControl*, bool)",
-    "PWDiagramNote::editNote(PWControl*, bool)",
-    "PWDiagramRelationBase::updateMouseCursor(PWControl*)",
-    "PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase*, int, int, bool)",
-    "PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase*)",
-    "PWDiagramTable::highlightColumn(PWModelField*)",
-    "PWDiagramTableBase::highlightColumn(PWModelField*)",
-    "PWModel::delModelRelation(PWModelRelation*)",
-    "PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)",
-    "PWModel::deleteModelTable(PWModelTable*, CMDList*)",
-    "PWModel::deleteModelView(PWModelView*, CMDList*)",
-    "PWModel::forgetControl(const PWControl*)",
-    "PWModel::notifyPropertiesChanged(PWDiagramObject*)",
-    "PWModel::removeControl(PWControl*)",
-    "PWModel::removeDiagram(PWDiagram*)",
-    "PWModelCheck::setModelCheck(const PWModelCheck*)",
-    "PWModelExclude::delModelExcludeElement(const PWModelExcludeElement*)",
-    "PWModelField::needDropMSSQL(PWSQL&, PWModelField*, const std::set<PWModelObjectProperty>&)",
-    "PWModelField::needDropMariaDB(PWSQL&, PWModelField*, bool*)",
-    "PWModelField::setModelField(const PWModelField*)",
-    "PWModelIndex::delModelIndexField(PWModelIndexField*)",
-    "PWModelRelation::addTargetField(PWModelField*)",
-    "PWModelRelation::delSourceField(const PWModelField*)",
-    "PWModelRelation::delTargetField(const PWModelField*)",
-    "PWModelRule::setModelRule(const PWModelRule*)",
-    "PWModelTable::delModelCheck(PWModelCheck*)",
-    "PWModelTable::delModelExclude(PWModelExclude*)",
-    "PWModelTable::delModelField(PWModelField*)",
-    "PWModelTable::delModelIndex(PWModelIndex*)",
-    "PWModelTable::delModelRule(PWModelRule*)",
-    "PWModelTable::delModelTrigger(PWModelTrigger*)",
-    "PWModelTable::delModelUnique(PWModelUnique*)",
-    "PWModelTable::reorderModelFieldPrimaryKey(PWModelField*, CMDList*)",
-    "PWModelTrigger::delModelTriggerField(const PWModelTriggerField*)",
-    "PWModelUnique::delModelUniqueField(const PWModelUniqueField*)",
-    "PWModelView::delModelRule(PWModelRule*)",
+    // A navigator belongs to no model: it follows whichever viewer it is handed, and none detaches it.
     "PWNavigator::setViewer(PWViewer*)",
-    "PWSyncModel::DoCompareRules(PWModelView*, PWModelView*)",
 };
 
 }  // namespace

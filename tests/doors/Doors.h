@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotweave/base/PWStatus.h"
+#include "plotweave/model/PWModel.h"
 
 class PWDiagram;
 class PWDiagramArrow;
@@ -23,7 +24,6 @@ class PWDiagramShape;
 class PWDiagramTable;
 class PWDiagramView;
 class PWDiagramViewRelation;
-class PWModel;
 class PWModelCheck;
 class PWModelDBSchema;
 class PWModelExclude;
@@ -71,7 +71,8 @@ struct Objects {
     PWModelRelation* relation = nullptr;
     PWModelView* view = nullptr;
     PWDiagram* diagram = nullptr;
-    /// Of the strangers that a command is called on: on the active diagram, taken off it by a step or never added.
+    /// Of the strangers that a command is called on: on the active diagram, taken off it by a step or never added. Of
+    /// `mine`, only a note, a label and a layer, which an edit in place opens on.
     Figures figures;
 };
 
@@ -99,6 +100,13 @@ private:
     struct Keep;
     std::unique_ptr<Keep> m_keep;
 };
+
+/// What a plain entry point that answers nothing stands for: the status that it recorded in `own`.
+template <class Call>
+PWStatus recorded(Doors& d, Call call) {
+    call();
+    return d.own->getLastStatus();
+}
 
 /// The strangers that a definition handed to a set-all stands for. Null names no column, and for a schema no schema; a
 /// reference is never null.

@@ -8,6 +8,7 @@
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/dialect/PWSQL.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -32,6 +33,12 @@ PWStatus built(Doors& d, const PWModelObject* entry) {
     return entry ? PWStatusSuccess : d.own->getLastStatus();
 }
 
+/// The first entry of the stranger's `Owner`, or none for the null stranger.
+template <class Owner, class Entry>
+const Entry* firstEntry(const Owner* owner, Entry* (Owner::*at)(int) const) {
+    return owner ? (owner->*at)(0) : nullptr;
+}
+
 /// A set-all called on the stranger itself, with a definition of its own.
 template <class Object>
 PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDList*)) {
@@ -43,15 +50,17 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
 /// A table's or a view's plain list of one kind of child, handed a child that is not its own: it takes over one never
-/// added, which is the caller's to hand over, and lets go only of one that it lists.
+/// added, which is the caller's to hand over, and lets go, or deletes, only one that it lists.
 #define CHILD_LIST_DOORS(Owner, owner, Kind, child)                                                                  \
     {#Owner "::addModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                                 \
      [](Doors& d, const Objects& s) { return d.mine.owner->addModel##Kind(s.child); }, true, kHandedOver},           \
         {#Owner "::insertModel" #Kind "(PWModel" #Kind "*, int)", PWStatusModel##Kind##NotExist,                     \
          [](Doors& d, const Objects& s) { return d.mine.owner->insertModel##Kind(s.child, 0); }, true, kHandedOver}, \
+        {#Owner "::removeModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                          \
+         [](Doors& d, const Objects& s) { return d.mine.owner->removeModel##Kind(s.child); }},                       \
     {                                                                                                                \
-#Owner "::removeModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                           \
-            [](Doors & d, const Objects& s) { return d.mine.owner->removeModel##Kind(s.child); }                     \
+#Owner "::delModel" #Kind "(PWModel" #Kind "*)", PWStatusModel##Kind##NotExist,                              \
+            [](Doors & d, const Objects& s) { return recorded(d, [&] { d.mine.owner->delModel##Kind(s.child); }); }  \
     }
 constexpr bool kItself = false;
 
@@ -124,6 +133,20 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.own->insertModelObject(s.table, 0); }, true, kHandedOver},
     {"PWModel::removeModelObject(PWModelObject*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->removeModelObject(s.table); }},
+    {"PWModel::delModelRelation(PWModelRelation*)", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->delModelRelation(s.relation); }); }},
+    {"PWModel::deleteModelTable(PWModelTable*, CMDList*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         CMDList steps;
+         return d.own->deleteModelTable(s.table, &steps);
+     }},
+    {"PWModel::deleteModelView(PWModelView*, CMDList*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) {
+         CMDList steps;
+         return d.own->deleteModelView(s.view, &steps);
+     }},
+    {"PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)", PWStatusModelDBSchemaNotExist,
+     [](Doors& d, const Objects& s) { return d.own->deleteModelDBSchema(s.schema, nullptr); }},
     {"PWModelTable::insertModelField(PWModelField*, int)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->insertModelField(s.column, 0); }, true, kHandedOver},
     {"PWModelTable::addModelField(PWModelField*)", PWStatusModelFieldNotExist,
@@ -134,6 +157,13 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.mine.table->moveModelField(s.column, 0); }},
     {"PWModelTable::retireModelField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return d.mine.table->retireModelField(s.column); }},
+    {"PWModelTable::delModelField(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.table->delModelField(s.column); }); }},
+    {"PWModelTable::reorderModelFieldPrimaryKey(PWModelField*, CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         CMDList steps;
+         return d.mine.table->reorderModelFieldPrimaryKey(s.column, &steps);
+     }},
     CHILD_LIST_DOORS(PWModelTable, table, Index, index),
     CHILD_LIST_DOORS(PWModelTable, table, Unique, unique),
     CHILD_LIST_DOORS(PWModelTable, table, Check, check),
@@ -161,6 +191,30 @@ const std::vector<Door> kModelDoors = {
          d.mine.relation->addTargetField(s.column);
          return d.own->getLastStatus();
      }},
+    {"PWModelRelation::addTargetField(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->addTargetField(s.column); }); }},
+    // The plain removals of entries, handed one that is not theirs.
+    {"PWModelIndex::delModelIndexField(PWModelIndexField*)", PWStatusModelIndexFieldError,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.index->delModelIndexField(s.indexColumn); }); }},
+    {"PWModelUnique::delModelUniqueField(const PWModelUniqueField*)", PWStatusModelUniqueFieldError,
+     [](Doors& d, const Objects& s) {
+         const auto* entry = firstEntry(s.unique, &PWModelUnique::modelUniqueFieldAtIndex);
+         return recorded(d, [&] { d.mine.unique->delModelUniqueField(entry); });
+     }},
+    {"PWModelExclude::delModelExcludeElement(const PWModelExcludeElement*)", PWStatusModelExcludeElementError,
+     [](Doors& d, const Objects& s) {
+         const auto* entry = firstEntry(s.exclude, &PWModelExclude::modelExcludeElementAtIndex);
+         return recorded(d, [&] { d.mine.exclude->delModelExcludeElement(entry); });
+     }},
+    {"PWModelTrigger::delModelTriggerField(const PWModelTriggerField*)", PWStatusModelTriggerFieldError,
+     [](Doors& d, const Objects& s) {
+         const auto* entry = firstEntry(s.trigger, &PWModelTrigger::modelTriggerFieldAtIndex);
+         return recorded(d, [&] { d.mine.trigger->delModelTriggerField(entry); });
+     }},
+    {"PWModelRelation::delSourceField(const PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->delSourceField(s.column); }); }},
+    {"PWModelRelation::delTargetField(const PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->delTargetField(s.column); }); }},
     {"PWModelPrimaryKey::setModelFieldPrimaryKey(PWModelField*, int, bool)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          return d.mine.table->getModelPrimaryKey()->setModelFieldPrimaryKey(s.column, 0, true);
@@ -217,6 +271,28 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.mine.check->cmdSetModelCheck(s.check); }, true, kNoDefinition},
     {"PWModelRule::cmdSetModelRule(const PWModelRule*, CMDList*)", PWStatusModelRuleError,
      [](Doors& d, const Objects& s) { return d.mine.rule->cmdSetModelRule(s.rule); }, true, kNoDefinition},
+    {"PWModelField::setModelField(const PWModelField*)", PWStatusModelFieldError,
+     [](Doors& d, const Objects& s) { return d.mine.column->setModelField(s.column); }, true, kNoDefinition},
+    {"PWModelCheck::setModelCheck(const PWModelCheck*)", PWStatusModelCheckError,
+     [](Doors& d, const Objects& s) { return d.mine.check->setModelCheck(s.check); }, true, kNoDefinition},
+    {"PWModelRule::setModelRule(const PWModelRule*)", PWStatusModelRuleError,
+     [](Doors& d, const Objects& s) { return d.mine.rule->setModelRule(s.rule); }, true, kNoDefinition},
+    // So may the column that a script compares with.
+    {"PWModelField::needDropMariaDB(PWSQL&, PWModelField*, bool*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         PWSQL sql(0, {}, "");
+         EXPECT_FALSE(d.mine.column->needDropMariaDB(sql, s.column, nullptr));
+         return d.own->getLastStatus();
+     },
+     true, kNoDefinition},
+    {"PWModelField::needDropMSSQL(PWSQL&, PWModelField*, const std::set<PWModelObjectProperty>&)",
+     PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         PWSQL sql(0, {}, "");
+         EXPECT_FALSE(d.mine.column->needDropMSSQL(sql, s.column, {}));
+         return d.own->getLastStatus();
+     },
+     true, kNoDefinition},
 
     // A definition that names a column which the object's table does not hold.
     {"PWModelPrimaryKey::cmdSetModelPrimaryKey(const PWModelPrimaryKey*, CMDList*)", PWStatusModelFieldNotExist,

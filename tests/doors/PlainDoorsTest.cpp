@@ -15,9 +15,12 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/text/PWDiagramLabel.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -58,13 +61,6 @@ private:
     bool m_none;
     PWViewer m_viewer;
 };
-
-/// What a plain entry point that answers nothing stands for: the status that it recorded.
-template <class Call>
-PWStatus recorded(Doors& d, Call call) {
-    call();
-    return d.own->getLastStatus();
-}
 
 /// The stranger's primary key, which names a column: a never-added table's has none until it is given one here.
 const PWModelPrimaryKey* keyOf(const Objects& s) {
@@ -201,6 +197,33 @@ PWStatus beginEditOf(Doors& d, PWDiagramObject* box, PWControl* control) {
     return status;
 }
 
+/// The stranger's view box: none, one on the other model's diagram, one that a step took off, one never added.
+PWDiagramView* viewBoxOf(Doors& d, const Objects& s) {
+    return &s == &d.theirs ? d.theirs.diagram->findDiagramViewByModelView(d.theirs.view) : s.figures.viewBox;
+}
+
+/// Asks this model's note, label or layer, through the stranger's control, for an editor that a timer opens; none may
+/// be pending.
+template <class Figure>
+PWStatus deferEditOf(Doors& d, const Objects& s, Figure* figure, void (Figure::*edit)(PWControl*, bool)) {
+    StrangerControl control(d, s);
+    const PWStatus status = recorded(d, [&] { (figure->*edit)(control.get(), true); });
+    EXPECT_FALSE(figure->isEditing());
+    return status;
+}
+
+/// This model's connector, following the stranger's box as if it were one of its ends in a drag.
+template <class Follow>
+PWStatus followBox(Doors& d, const Objects& s, Follow follow) {
+    PWDiagramRelation* connector = connectorOf(d.mine);
+    const auto vertices = connector->getVertices();
+    connector->saveOriginalVertices();
+    const PWStatus status = recorded(d, [&] { follow(*connector, boxOf(d, s)); });
+    connector->clearOriginalVertices();
+    EXPECT_TRUE(connector->getVertices() == vertices);
+    return status;
+}
+
 /// A step of a comparison of this model, handed the stranger's table as its source or its target; the other side is
 /// one that the comparison holds. It compares nothing.
 using CompareStep = PWModelSyncStatus (PWSyncModel::*)(PWModelTable*, PWModelTable*);
@@ -212,6 +235,20 @@ PWStatus compareWith(Doors& d, const Objects& s) {
     PWModelSyncStatus answer = PWModelSyncStatusIdentical;
     const PWStatus status = recorded(
         d, [&] { answer = strangerIsSource ? (sync.*step)(s.table, target) : (sync.*step)(d.mine.table, s.table); });
+    EXPECT_EQ(answer, PWModelSyncStatusNotCompared);
+    return status;
+}
+
+/// The same for a step of views.
+template <bool strangerIsSource>
+PWStatus compareRulesWith(Doors& d, const Objects& s) {
+    PWSyncModel sync(d.own.get());
+    PWModelView* target = nullptr;
+    EXPECT_EQ(sync.getTargetModel()->createModelView(&target, "orders_view"), PWStatusSuccess);
+    PWModelSyncStatus answer = PWModelSyncStatusIdentical;
+    const PWStatus status = recorded(d, [&] {
+        answer = strangerIsSource ? sync.DoCompareRules(s.view, target) : sync.DoCompareRules(d.mine.view, s.view);
+    });
     EXPECT_EQ(answer, PWModelSyncStatusNotCompared);
     return status;
 }
@@ -277,6 +314,66 @@ const std::vector<Door> kPlainDoors = {
          Attached mine(d.own.get());
          return recorded(d, [&] { mine.viewer.setEditTimer(boxOf(d, s), 0); });
      }},
+    {"PWControl::setEditTimer(PWDiagramObject*, int)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         Attached mine(d.own.get());
+         PWControl& control = mine.viewer;
+         return recorded(d, [&] { control.setEditTimer(boxOf(d, s), 0); });
+     }},
+    {"PWDiagramNote::editNote(PWControl*, bool)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return deferEditOf(d, s, d.mine.figures.note, &PWDiagramNote::editNote); }},
+    {"PWDiagramLabel::editNote(PWControl*, bool)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return deferEditOf(d, s, d.mine.figures.label, &PWDiagramLabel::editNote); }},
+    {"PWDiagramLayer::editName(PWControl*, bool)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return deferEditOf(d, s, d.mine.figures.layer, &PWDiagramLayer::editName); }},
+    // What a pointer over a connector or a box shows.
+    {"PWDiagramRelationBase::updateMouseCursor(PWControl*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         StrangerControl control(d, s);
+         return recorded(d, [&] { connectorOf(d.mine)->updateMouseCursor(control.get()); });
+     }},
+    {"PWDiagramTable::highlightColumn(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { myBox(d)->highlightColumn(s.column); }); }},
+    {"PWDiagramTableBase::highlightColumn(PWModelField*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTableBase* box = myBox(d);
+         return recorded(d, [&] { box->highlightColumn(s.column); });
+     }},
+    // A connector following its ends in a drag.
+    {"PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase*, int, int, bool)",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return followBox(d, s, [](PWDiagramRelation& c, PWDiagramTable* box) {
+             c.updateVerticeOnTableMove(box, 40, 40, /*both=*/true);
+         });
+     }},
+    {"PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return followBox(d, s, [](PWDiagramRelation& c, PWDiagramTable* box) { c.updateVerticeOnTableResize(box); });
+     }},
+    // The model's lists of controls and diagrams, and a diagram's of objects.
+    {"PWModel::removeControl(PWControl*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         StrangerControl control(d, s);
+         return recorded(d, [&] { d.own->removeControl(control.get()); });
+     }},
+    {"PWModel::removeDiagram(PWDiagram*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return d.own->removeDiagram(s.diagram); }},
+    {"PWDiagram::removeDiagramObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return d.mine.diagram->removeDiagramObject(boxOf(d, s)); }},
+    {"PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->createDiagramViewRelation(nullptr, viewBoxOf(d, s), myBox(d));
+     },
+     true, {}, "source"},
+    {"PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
+     PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         return d.mine.diagram->createDiagramViewRelation(
+             nullptr, d.mine.diagram->findDiagramViewByModelView(d.mine.view), boxOf(d, s));
+     },
+     true, {}, "target"},
     // The selection and order of a diagram's lists.
     {"PWDiagram::selectObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.diagram->selectObject(boxOf(d, s)); }); }},
@@ -320,6 +417,10 @@ const std::vector<Door> kPlainDoors = {
      },
      true, kForeignOnly},
     // The steps of a comparison, which a host may call on their own.
+    {"PWSyncModel::DoCompareRules(PWModelView*, PWModelView*)", PWStatusModelViewNotExist, compareRulesWith<true>, true,
+     {}, "source"},
+    {"PWSyncModel::DoCompareRules(PWModelView*, PWModelView*)", PWStatusModelViewNotExist, compareRulesWith<false>,
+     true, {}, "target"},
     COMPARE_DOORS(DoCompareFields),
     COMPARE_DOORS(DoCompareFieldsForMySQL),
     COMPARE_DOORS(DoComparePrimaryKeys),

@@ -121,6 +121,7 @@ void PWModel::addControl(PWControl* control) {
 }
 
 void PWModel::removeControl(PWControl* control) {
+    if (failed(requireOwn(*this, control))) return;
     std::erase(m_controls.items(), control);
     if (PWCoordinateMap* map = getCoordinateMap(control, m_activeDiagram)) storeView(*control, *map);
 }

@@ -124,7 +124,8 @@ void PWDiagram::filterObject(PWControl* control, const std::string& text, int fl
     m_model->notifyFullScreenDirtyRect();
 }
 
-void PWDiagram::clearFilter(PWControl* /*control*/) {
+void PWDiagram::clearFilter(PWControl* control) {
+    if (control && failed(requireOwn(*m_model, control))) return;
     m_filter->clear();
     m_model->notifyFullScreenDirtyRect();
 }

@@ -13,6 +13,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -109,6 +110,8 @@ void PWAutoLayoutOGDF::getChildLayers(const PWDiagramLayer* layer, std::vector<P
 }
 
 PWOGDFCluster* PWAutoLayoutOGDF::constructCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter) {
+    // A layer of another diagram, or one that a step took off, is no cluster of this one.
+    if (layer && failed(requireOwn(*m_diagram, layer))) return nullptr;
     PWOGDFCluster* cluster = layer ? new PWOGDFCluster : &m_infos.rootCluster;
     cluster->id = counter++;
     cluster->layer = layer;

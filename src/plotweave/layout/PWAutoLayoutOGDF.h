@@ -80,6 +80,7 @@ public:
     void getChildLayers(const PWDiagramLayer* layer, std::vector<PWDiagramObject*>& out) const;
     /// A new cluster, which is the caller's; for null, the layout's own root. `used` has a flag for each of the
     /// diagram's shapes, and `counter` is the next id. What lies in equal or overlapping layers belongs to the first.
+    /// A layer that is not on the diagram is refused, recorded, with none.
     PWOGDFCluster* constructCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter);
     /// Adds the nodes of the cluster and of all inside it; with `hasClusters`, the clusters too.
     bool setOGDFInputCluster(const PWOGDFCluster& cluster, bool hasClusters);

@@ -31,6 +31,7 @@ PWStatus handOver(const CMDList& cascade, CMDList* commands) {
 }  // namespace
 
 PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
+    if (auto status = requireOwn(*this, table, PWModelObjectTypeTable); failed(status)) return status;
     if (auto status = removeModelObject(table); failed(status)) return status;
     const std::vector<PWModelRelation*> relations = relationsOf(table);
     CMDList cascade;
@@ -47,6 +48,7 @@ PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
 }
 
 PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
+    if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
     if (auto status = removeModelObject(view); failed(status)) return status;
     CMDList cascade;
     removeBoxes(view, cascade);

@@ -122,7 +122,7 @@ void PWModel::delModelRelation(int index) {
 }
 
 void PWModel::delModelRelation(PWModelRelation* relation) {
-    if (relation) leave(m_relations, relation, *m_index);
+    if (!relation || !leave(m_relations, relation, *m_index)) fail(PWStatusModelRelationNotExist);
 }
 
 int PWModel::indexOfModelTable(const PWModelTable* table) const {

@@ -150,6 +150,10 @@ bool isFreeChild(const PWModelObject& container, const PWModelObject* child) {
            !child->getContainer() && !child->isHeldByStep();
 }
 
+PWStatus requireListed(const PWModelObject& owner, int position, PWModelObjectType kind) {
+    return position >= 0 ? PWStatusSuccess : refuse(owner, missingStatus(kind));
+}
+
 PWStatus requireOwn(const PWModelTable& table, const PWModelField* field) {
     return requireOwn(table, field, PWModelObjectTypeField);
 }

@@ -51,6 +51,11 @@ bool isModelColumn(const PWModelObject& holder, const PWModelField* field);
 /// would be owned twice. Never null.
 bool isFreeChild(const PWModelObject& container, const PWModelObject* child);
 
+/// What a plain removal of one of `owner`'s children asks of the child that it is handed: one at `position` of the
+/// owner's list, not -1. Null, another's and one that a step took out are at none: the refusal of `kind`, recorded, and
+/// nothing changes.
+PWStatus requireListed(const PWModelObject& owner, int position, PWModelObjectType kind);
+
 /// What a builder of entries answers for a column that it may not name: null, with the refusal recorded.
 template <class Entry>
 Entry* refuseEntry(const PWModelObject& owner) {

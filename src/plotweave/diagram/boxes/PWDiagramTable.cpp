@@ -10,6 +10,7 @@
 #include "plotweave/diagram/boxes/BoxStyle.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -101,8 +102,9 @@ bool PWDiagramTable::isRowHighlighted(int row) const {
 }
 
 void PWDiagramTable::highlightColumn(PWModelField* column) {
-    if (getDiagram()->getIsMultipleSelectionTriggered()) return;
-    if (column && !m_editing) m_highlightedRows.push_back(getColumnIndexOfField(column));
+    if (failed(requireOwn(*m_table, column)) || getDiagram()->getIsMultipleSelectionTriggered()) return;
+    // A column that the notation hides has no row to light.
+    if (const int row = getColumnIndexOfField(column); row >= 0 && !m_editing) m_highlightedRows.push_back(row);
     invalidateSurface();
 }
 

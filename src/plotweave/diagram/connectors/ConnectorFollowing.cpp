@@ -11,6 +11,7 @@
 #include "plotweave/diagram/connectors/Ring.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
 
@@ -84,7 +85,7 @@ void PWDiagramRelationBase::endChange() {
 }
 
 void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, int dx, int dy, bool both) {
-    if (!checkIfHaveOriginalVertices()) return;
+    if (failed(requireOwn(*getDiagram(), box)) || !checkIfHaveOriginalVertices()) return;
     const bool movesSource = both || box == m_sourceBox;
     const bool movesTarget = both || (box == m_targetBox && !movesSource);
     if (!movesSource && !movesTarget) return;
@@ -110,6 +111,7 @@ void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, in
 }
 
 void PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase* box) {
+    if (failed(requireOwn(*getDiagram(), box))) return;
     if (!checkIfHaveOriginalVertices() || (box != m_sourceBox && box != m_targetBox)) return;
     const _PWRect inner = box->getInnerRect();
     const _PWSize sheet = getDiagram()->getRealSheetSize();

@@ -15,6 +15,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
@@ -211,6 +212,7 @@ void PWDiagramRelationBase::mouseMove(_PWEvent event) {
 }
 
 void PWDiagramRelationBase::updateMouseCursor(PWControl* control) {
+    if (failed(requireOwn(*getModel(), control))) return;
     switch (m_hover) {
         case Hover::Nothing: m_cursor = PWCursorArrow; break;
         case Hover::Segment: m_cursor = PWCursorAddVertex; break;

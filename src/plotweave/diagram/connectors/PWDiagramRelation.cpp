@@ -60,8 +60,13 @@ PWStatus PWDiagramRelation::cmdSetCardinality(bool sourceEnd, PWCardinality card
 
 void PWDiagramRelation::highlightRelationFields() {
     if (!getSourceDTable() || !getTargetDTable()) return;
-    for (PWModelField* column : *m_relation->getSourceFields()) getSourceDTable()->highlightColumn(column);
-    for (PWModelField* column : *m_relation->getTargetFields()) getTargetDTable()->highlightColumn(column);
+    // An end's list may keep an empty place, which names no column to light.
+    for (PWModelField* column : *m_relation->getSourceFields()) {
+        if (column) getSourceDTable()->highlightColumn(column);
+    }
+    for (PWModelField* column : *m_relation->getTargetFields()) {
+        if (column) getTargetDTable()->highlightColumn(column);
+    }
 }
 
 std::unique_ptr<CMDBase> PWDiagramRelation::makeChangeOfVertices(VertexList&& saved, plotweave::Described described) {

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/commands/TextCommands.h"
 #include "plotweave/diagram/text/TextEdit.h"
 #include "plotweave/graphics/Cairo.h"
+#include "plotweave/model/OwnObjects.h"
 
 using namespace plotweave;
 
@@ -88,7 +89,7 @@ _PWRect PWDiagramLayer::titleHitRect() const {
 }
 
 void PWDiagramLayer::editName(PWControl* control, bool deferred) {
-    if (!control || !hasTitle()) return;
+    if (failed(requireOwn(*getModel(), control)) || !hasTitle()) return;
     if (deferred) {
         control->setEditTimer(this, kNoField);
         return;

@@ -147,7 +147,7 @@ void PWDiagramNote::editNote(PWControl* control, bool delayed) {
 }
 
 void PWDiagramNote::openEditor(PWControl* control, bool delayed, EditorFieldType kind, int textHeight) {
-    if (!control) return;
+    if (failed(requireOwn(*getModel(), control))) return;
     if (delayed) {
         control->setEditTimer(this, kNoField);
         return;

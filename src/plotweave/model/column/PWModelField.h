@@ -283,7 +283,8 @@ public:
     bool getDiff(PWSQL& sql, PWModelField* compared, PWModelObjectConditionParam param,
                  const std::vector<PWModelObjectProperty>& properties);
     /// Whether the change needs the column dropped and created; a remark in the suffix list then says why.
-    /// `kindChange`, unless null, is set when both columns are generated but of different kinds.
+    /// `kindChange`, unless null, is set when both columns are generated but of different kinds. The compared column
+    /// may be of any model; none is refused, recorded, and needs no drop.
     bool needDropMariaDB(PWSQL& sql, PWModelField* compared, bool* kindChange);
     bool needDropMSSQL(PWSQL& sql, PWModelField* compared, const std::set<PWModelObjectProperty>& related);
 

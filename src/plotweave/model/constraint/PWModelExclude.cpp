@@ -72,3 +72,9 @@ PWModelExclude* PWModelExclude::copy() const {
     twin->setModelExclude(this);
     return twin.release();
 }
+
+void PWModelExclude::delModelExcludeElement(const PWModelExcludeElement* entry) {
+    const int position = m_elements.indexOf(entry);
+    if (plotweave::succeeded(plotweave::requireListed(*this, position, PWModelObjectTypeExcludeElement)))
+        delModelExcludeElement(position);
+}

@@ -101,7 +101,8 @@ public:
     /// The first column element of that name, in any letter case, with exactly that operator, which is not empty.
     int indexOfModelExcludeElement(const char* fieldName, const std::string& op) const;
     void delModelExcludeElement(int index) { m_elements.erase(index); }
-    void delModelExcludeElement(const PWModelExcludeElement* entry) { m_elements.erase(m_elements.indexOf(entry)); }
+    /// Deletes an entry of this one; any other is refused, recorded, and nothing changes.
+    void delModelExcludeElement(const PWModelExcludeElement* entry);
     void clearModelExcludeElements() { m_elements.clear(); }
 
     PWStatus setModelExclude(const PWModelExclude* source);

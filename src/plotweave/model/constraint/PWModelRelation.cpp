@@ -111,6 +111,12 @@ void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelFie
     }
 }
 
+void PWModelRelation::delField(std::vector<PWModelField*>& fields, const PWModelField* field) {
+    const auto named = std::ranges::find(fields, field);
+    const int position = named == fields.end() ? -1 : static_cast<int>(named - fields.begin());
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeField))) std::erase(fields, field);
+}
+
 void PWModelRelation::setFields(const PWModelTable* table, Fields& fields, Fields& from) {
     if (succeeded(requireEndColumns(*this, table, from))) fields = std::move(from);
 }

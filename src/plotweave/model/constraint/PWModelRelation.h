@@ -75,7 +75,8 @@ public:
     /// These two refuse, and record, a column that is not in the list of the source or the target table, or for an end
     /// of no table one not made for the relation's model.
     void addSourceField(PWModelField* field) { addField(m_sourceTable, m_attributes.sourceFields, field); }
-    void delSourceField(const PWModelField* field) { std::erase(m_attributes.sourceFields, field); }
+    /// Lets go of a column that the list names; any other is refused, recorded, and nothing changes.
+    void delSourceField(const PWModelField* field) { delField(m_attributes.sourceFields, field); }
 
     std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
     const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
@@ -83,7 +84,7 @@ public:
         setFields(m_targetTable, m_attributes.targetFields, fields);
     }
     void addTargetField(PWModelField* field) { addField(m_targetTable, m_attributes.targetFields, field); }
-    void delTargetField(const PWModelField* field) { std::erase(m_attributes.targetFields, field); }
+    void delTargetField(const PWModelField* field) { delField(m_attributes.targetFields, field); }
 
     PWCardinality getSourceTableCardinality() const { return m_attributes.sourceTableCardinality; }
     /// These two only store, without redrawing. A value that names no cardinality changes nothing, and
@@ -175,6 +176,7 @@ public:
 
 private:
     void addField(const PWModelTable* table, std::vector<PWModelField*>& fields, PWModelField* field);
+    void delField(std::vector<PWModelField*>& fields, const PWModelField* field);
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);

@@ -59,3 +59,9 @@ PWModelTrigger* PWModelTrigger::copy() const {
     twin->setModelTrigger(this);
     return twin.release();
 }
+
+void PWModelTrigger::delModelTriggerField(const PWModelTriggerField* entry) {
+    const int position = m_fields.indexOf(entry);
+    if (plotweave::succeeded(plotweave::requireListed(*this, position, PWModelObjectTypeTriggerField)))
+        delModelTriggerField(position);
+}

@@ -164,7 +164,8 @@ public:
     int indexOfModelTriggerField(const PWModelTriggerField* entry) const { return m_fields.indexOf(entry); }
     int indexOfModelTriggerField(const char* fieldName) const { return m_fields.indexOfField(fieldName); }
     void delModelTriggerField(int index) { m_fields.erase(index); }
-    void delModelTriggerField(const PWModelTriggerField* entry) { m_fields.erase(m_fields.indexOf(entry)); }
+    /// Deletes an entry of this one; any other is refused, recorded, and nothing changes.
+    void delModelTriggerField(const PWModelTriggerField* entry);
     void clearModelTriggerFields() { m_fields.clear(); }
 
     PWStatus setModelTrigger(const PWModelTrigger* source);

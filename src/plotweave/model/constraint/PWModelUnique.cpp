@@ -56,3 +56,9 @@ PWModelUnique* PWModelUnique::copy() const {
     twin->setModelUnique(this);
     return twin.release();
 }
+
+void PWModelUnique::delModelUniqueField(const PWModelUniqueField* entry) {
+    const int position = m_fields.indexOf(entry);
+    if (plotweave::succeeded(plotweave::requireListed(*this, position, PWModelObjectTypeUniqueField)))
+        delModelUniqueField(position);
+}

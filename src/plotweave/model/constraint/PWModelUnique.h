@@ -88,7 +88,8 @@ public:
     int indexOfModelUniqueField(const PWModelUniqueField* entry) const { return m_fields.indexOf(entry); }
     int indexOfModelUniqueField(const char* fieldName) const { return m_fields.indexOfField(fieldName); }
     void delModelUniqueField(int index) { m_fields.erase(index); }
-    void delModelUniqueField(const PWModelUniqueField* entry) { m_fields.erase(m_fields.indexOf(entry)); }
+    /// Deletes an entry of this one; any other is refused, recorded, and nothing changes.
+    void delModelUniqueField(const PWModelUniqueField* entry);
     void clearModelUniqueFields() { m_fields.clear(); }
 
     PWStatus setModelUnique(const PWModelUnique* source);

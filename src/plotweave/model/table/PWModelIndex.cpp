@@ -66,6 +66,11 @@ PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWMo
     return entry;
 }
 
+void PWModelIndex::delModelIndexField(PWModelIndexField* entry) {
+    const int position = indexOfModelIndexField(entry);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeIndexField))) delModelIndexField(position);
+}
+
 std::string plotweave::indexLabel(const PWModelIndex& index) {
     const PWModelTable* table = index.getModelTable();
     return !index.nameText().empty() || !table ? index.nameText() : table->nameText();

@@ -112,7 +112,8 @@ public:
                                           PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);
     /// These three destroy what they take out.
     void delModelIndexField(int position) { m_entries.takeAt(position).reset(); }
-    void delModelIndexField(PWModelIndexField* entry) { m_entries.take(entry).reset(); }
+    /// Deletes an entry of the index; any other is refused, recorded, and nothing changes.
+    void delModelIndexField(PWModelIndexField* entry);
     void clearModelIndexFields() { m_entries.clear(); }
 
     /// Takes the comment, attributes and entries of `source`, but not its name, and brings the table up to date. An

@@ -88,7 +88,8 @@ public:
     PWStatus insertModelField(PWModelField* field, int position);
     PWStatus removeModelField(PWModelField* field);
     void delModelField(int position);
-    void delModelField(PWModelField* field) { delModelField(indexOfModelField(field)); }
+    /// Lets go of one that the list holds; any other is refused, recorded, and nothing changes.
+    void delModelField(PWModelField* field);
     /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename does, and leaves `out` as it was. The
     /// plain `createModelField` takes one, as load reads it from an older file.
     PWStatus cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands = nullptr);
@@ -103,7 +104,7 @@ public:
     PWStatus insertModelIndex(PWModelIndex* index, int position);
     PWStatus removeModelIndex(PWModelIndex* index);
     void delModelIndex(int position);
-    void delModelIndex(PWModelIndex* index) { delModelIndex(indexOfModelIndex(index)); }
+    void delModelIndex(PWModelIndex* index);
     PWStatus cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelIndex(PWModelIndex* index, CMDList* commands = nullptr);
 
@@ -117,7 +118,7 @@ public:
     PWStatus insertModelUnique(PWModelUnique* unique, int position);
     PWStatus removeModelUnique(PWModelUnique* unique);
     void delModelUnique(int position);
-    void delModelUnique(PWModelUnique* unique) { delModelUnique(indexOfModelUnique(unique)); }
+    void delModelUnique(PWModelUnique* unique);
     PWStatus cmdCreateModelUnique(PWModelUnique** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelUnique(PWModelUnique* unique, CMDList* commands = nullptr);
 
@@ -131,7 +132,7 @@ public:
     PWStatus insertModelCheck(PWModelCheck* check, int position);
     PWStatus removeModelCheck(PWModelCheck* check);
     void delModelCheck(int position);
-    void delModelCheck(PWModelCheck* check) { delModelCheck(indexOfModelCheck(check)); }
+    void delModelCheck(PWModelCheck* check);
     PWStatus cmdCreateModelCheck(PWModelCheck** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelCheck(PWModelCheck* check, CMDList* commands = nullptr);
 
@@ -145,7 +146,7 @@ public:
     PWStatus insertModelExclude(PWModelExclude* exclude, int position);
     PWStatus removeModelExclude(PWModelExclude* exclude);
     void delModelExclude(int position);
-    void delModelExclude(PWModelExclude* exclude) { delModelExclude(indexOfModelExclude(exclude)); }
+    void delModelExclude(PWModelExclude* exclude);
     PWStatus cmdCreateModelExclude(PWModelExclude** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelExclude(PWModelExclude* exclude, CMDList* commands = nullptr);
 
@@ -159,7 +160,7 @@ public:
     PWStatus insertModelRule(PWModelRule* rule, int position);
     PWStatus removeModelRule(PWModelRule* rule);
     void delModelRule(int position);
-    void delModelRule(PWModelRule* rule) { delModelRule(indexOfModelRule(rule)); }
+    void delModelRule(PWModelRule* rule);
     PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRule(PWModelRule* rule, CMDList* commands = nullptr);
 
@@ -173,7 +174,7 @@ public:
     PWStatus insertModelTrigger(PWModelTrigger* trigger, int position);
     PWStatus removeModelTrigger(PWModelTrigger* trigger);
     void delModelTrigger(int position);
-    void delModelTrigger(PWModelTrigger* trigger) { delModelTrigger(indexOfModelTrigger(trigger)); }
+    void delModelTrigger(PWModelTrigger* trigger);
     PWStatus cmdCreateModelTrigger(PWModelTrigger** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelTrigger(PWModelTrigger* trigger, CMDList* commands = nullptr);
 

@@ -132,6 +132,11 @@ void PWModelTable::delModelField(int position) {
     disown(m_fields, position);
 }
 
+void PWModelTable::delModelField(PWModelField* field) {
+    const int position = indexOfModelField(field);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeField))) delModelField(position);
+}
+
 PWStatus PWModelTable::moveModelField(PWModelField* field, int position) {
     const int present = indexOfModelField(field);
     if (present < 0) return fail(PWStatusModelFieldNotExist);
@@ -174,6 +179,11 @@ void PWModelTable::delModelIndex(int position) {
     indexesDidChange();
 }
 
+void PWModelTable::delModelIndex(PWModelIndex* index) {
+    const int position = indexOfModelIndex(index);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeIndex))) delModelIndex(position);
+}
+
 void PWModelTable::handleFieldInIndex() {
     indexesDidChange();
     if (PWModel* model = getModel()) model->flushActiveDiagram();
@@ -208,6 +218,11 @@ void PWModelTable::delModelUnique(int position) {
     disown(m_uniques, position);
 }
 
+void PWModelTable::delModelUnique(PWModelUnique* unique) {
+    const int position = indexOfModelUnique(unique);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeUnique))) delModelUnique(position);
+}
+
 PWModelCheck* PWModelTable::modelCheckWithName(const char* name) const {
     return m_checks.withName(name);
 }
@@ -222,6 +237,11 @@ PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
 }
 void PWModelTable::delModelCheck(int position) {
     disown(m_checks, position);
+}
+
+void PWModelTable::delModelCheck(PWModelCheck* check) {
+    const int position = indexOfModelCheck(check);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeCheck))) delModelCheck(position);
 }
 
 PWModelExclude* PWModelTable::modelExcludeWithName(const char* name) const {
@@ -241,6 +261,11 @@ void PWModelTable::delModelExclude(int position) {
     disown(m_excludes, position);
 }
 
+void PWModelTable::delModelExclude(PWModelExclude* exclude) {
+    const int position = indexOfModelExclude(exclude);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeExclude))) delModelExclude(position);
+}
+
 PWModelRule* PWModelTable::modelRuleWithName(const char* name) const {
     return m_rules.withName(name);
 }
@@ -257,6 +282,11 @@ void PWModelTable::delModelRule(int position) {
     disown(m_rules, position);
 }
 
+void PWModelTable::delModelRule(PWModelRule* rule) {
+    const int position = indexOfModelRule(rule);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeRule))) delModelRule(position);
+}
+
 PWModelTrigger* PWModelTable::modelTriggerWithName(const char* name) const {
     return m_triggers.withName(name);
 }
@@ -271,6 +301,11 @@ PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
 }
 void PWModelTable::delModelTrigger(int position) {
     disown(m_triggers, position);
+}
+
+void PWModelTable::delModelTrigger(PWModelTrigger* trigger) {
+    const int position = indexOfModelTrigger(trigger);
+    if (succeeded(requireListed(*this, position, PWModelObjectTypeTrigger))) delModelTrigger(position);
 }
 
 int PWModelTable::indexOfModelField(const PWModelField* field) const {

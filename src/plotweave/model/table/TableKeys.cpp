@@ -43,6 +43,9 @@ bool PWModelTable::isCompletePrimaryKey(const std::vector<PWModelField*>* fields
 }
 
 PWStatus PWModelTable::reorderModelFieldPrimaryKey(PWModelField* field, CMDList* commands) {
+    // The column that a step is deleting has left the list already, and the table keeps it; taking it out of the key
+    // keeps nothing of it.
+    if (!field || field->getModelTable() != this) return fail(PWStatusModelFieldNotExist);
     if (const int position = m_primaryKey->getFieldOrder(field); position >= 0) {
         m_primaryKey->setModelFieldPrimaryKey(field, position, false);
         if (commands) record<CMDSetModelFieldPrimaryKey>(getModel(), commands, field, position, false);

@@ -173,3 +173,8 @@ int PWModelView::indexOfModelRule(const PWModelRule* rule) const {
 void PWModelView::delModelRule(int index) {
     static_cast<void>(m_rules.takeAt(index).release());
 }
+
+void PWModelView::delModelRule(PWModelRule* rule) {
+    const int position = indexOfModelRule(rule);
+    if (succeeded(plotweave::requireListed(*this, position, PWModelObjectTypeRule))) delModelRule(position);
+}

@@ -170,7 +170,7 @@ public:
     /// These hand ownership to the caller; only the first records a status.
     PWStatus removeModelRule(PWModelRule* rule);
     void delModelRule(int index);
-    void delModelRule(PWModelRule* rule) { delModelRule(indexOfModelRule(rule)); }
+    void delModelRule(PWModelRule* rule);
 
     PWStatus save(GModelView* record) const;
     /// Reads all but the name, which the constructor took. An unknown schema counts as none.

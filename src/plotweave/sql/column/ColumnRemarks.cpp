@@ -53,6 +53,10 @@ bool plotweave::needDropMySQL(PWSQL& sql, PWModelField& column, const PWModelFie
 }
 
 bool PWModelField::needDropMariaDB(PWSQL& sql, PWModelField* compared, bool* kindChange) {
+    if (!compared) {
+        fail(PWStatusModelFieldNotExist);
+        return false;
+    }
     const SQLContext out(sql, *this, m_table);
     const bool isMariaDB = out.type() == DatabaseTypeMariaDB;
     if (!out.isMySQLFamily() || !(isMariaDB ? out.since(5, 2) : out.since(5, 7))) return false;
@@ -66,6 +70,10 @@ bool PWModelField::needDropMariaDB(PWSQL& sql, PWModelField* compared, bool* kin
 }
 
 bool PWModelField::needDropMSSQL(PWSQL& sql, PWModelField* compared, const std::set<PWModelObjectProperty>& related) {
+    if (!compared) {
+        fail(PWStatusModelFieldNotExist);
+        return false;
+    }
     const SQLContext out(sql, *this, m_table);
     if (!out.isSQLServer()) return false;
     const auto changes = [&](PWModelObjectProperty property, bool ColumnAttributes::*flag) {
