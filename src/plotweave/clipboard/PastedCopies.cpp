@@ -112,7 +112,7 @@ public:
     }
 
 private:
-    /// The names of a table or view and of its schema; a refused copy maps to null.
+    /// The names of a table or view and of its schema.
     using ObjectKey = std::pair<std::string, std::string>;
     /// The names of a relation, of its source table and of that table's schema.
     using RelationKey = std::tuple<std::string, std::string, std::string>;
@@ -175,6 +175,7 @@ private:
 
     PWModel& m_model;
     CMDList* m_commands;
+    /// Null for a copy that its reading refused.
     std::map<ObjectKey, const PWModelObject*> m_objects;
     std::multimap<RelationKey, std::string> m_relationNames;
     FirstFailure m_refusal;
