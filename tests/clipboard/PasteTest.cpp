@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -34,6 +35,13 @@ std::multiset<std::string> entriesOf(const PWDiagram& diagram) {
         entries.insert(entry.DebugString());
     }
     return entries;
+}
+
+int boxesOn(const PWDiagram& diagram) {
+    return static_cast<int>(std::ranges::count_if(*diagram.getShapes(), [](const PWDiagramObject* object) {
+        return object->getObjectType() == PWDiagramObjectTypeTable ||
+               object->getObjectType() == PWDiagramObjectTypeView;
+    }));
 }
 
 PWModelRelation* link(PWModelTable* source, PWModelTable* target, const char* name, const char* column) {
@@ -274,6 +282,61 @@ TEST_F(Clipboard, ARelationWhoseTableIsMissingIsLeftOutAndTheModelStaysWhole) {
     EXPECT_THAT(Export{}.of(*model), testing::HasSubstr("customer_copy_1"));
     model->undo();
     EXPECT_EQ(snapshot(*model), before);
+}
+
+/// A paste reads its records as load does: an object that holds a value which load refuses is left out, with its box,
+/// its relations and their connectors, the refusal is the last status, the rest comes in, and the model saves a file
+/// that loads. Settings that load refuses leave the whole record out.
+TEST_F(Clipboard, WhatLoadRefusesIsLeftOutOfAPasteWithItsStatus) {
+    struct Case {
+        const char* damage;
+        void (*apply)(GModel&);
+        PWStatus refusal;
+        int tables, relations, boxes;  ///< How many of the record's come in.
+    };
+    const Case cases[] = {
+        {"a column length below -1", [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-40); },
+         PWStatusModelFieldError, 1, 0, 2},
+        {"a scale beyond 1000", [](GModel& r) { r.mutable_table(1)->mutable_field(2)->set_decimal(5000); },
+         PWStatusModelFieldError, 1, 0, 2},
+        {"a column name given twice",
+         [](GModel& r) { r.mutable_table(0)->mutable_field(1)->set_name(r.table(0).field(0).name()); },
+         PWStatusModelFieldAlreadyExist, 1, 0, 2},
+        {"a cardinality that names none", [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(99); },
+         PWStatusModelRelationError, 2, 0, 3},
+        {"a box's colour beyond 255",
+         [](GModel& r) {
+             for (GDiagramShape& shape : *r.mutable_diagram(0)->mutable_shape()) {
+                 if (shape.has_table()) shape.mutable_table()->mutable_titlebarcolor()->set_r(300);
+             }
+         },
+         PWStatusDiagramFontSizeIsInvalid, 2, 1, 0},
+        {"a database type that names none", [](GModel& r) { r.set_databasetype(999); }, PWStatusModelInvalidFileFormat,
+         0, 0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damage);
+        open(DatabaseTypePostgreSQL);
+        model->copy();
+        GModel record = copiedRecord();
+        ASSERT_EQ(record.table_size(), 2);
+        ASSERT_EQ(record.relation_size(), 1);
+        each.apply(record);
+        bytes = record.SerializeAsString();
+        const std::string before = snapshot(*model);
+        const int boxes = boxesOn(*diagram);
+
+        pasteInto(*model);
+        EXPECT_EQ(model->getLastStatus(), each.refusal);
+        EXPECT_EQ(static_cast<int>(model->getModelTables().size()), 2 + each.tables);
+        EXPECT_EQ(model->numberOfModelRelations(), 1 + each.relations);
+        EXPECT_EQ(boxesOn(*diagram), boxes + each.boxes);
+        GModel saved;
+        EXPECT_EQ(model->save(saved), PWStatusSuccess);
+        EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+        model->undo();
+        EXPECT_EQ(snapshot(*model), before);
+    }
 }
 
 TEST_F(Clipboard, WhateverDamagedBytesAddIsUndoneInOneStep) {

@@ -5,7 +5,8 @@
 // The form of the rules on what a model may hold (`model/ModelRules.h`, `diagram/DiagramRules.h`,
 // `graphics/PaperRules.h`). A rule is a thin
 // function that answers success, or the status that refuses the value. The setters and load ask the same rule, so
-// that what a setter takes, load reads, and what load refuses, no setter takes. The caller records a refusal as the
+// that what a setter takes, load reads, and what load refuses, no setter takes. A paste reads through load's readers
+// (`model/RecordReading.h`, `diagram/DiagramRecord.h`), and refuses alike. The caller records a refusal as the
 // model's last status before it changes anything.
 
 namespace plotweave {

@@ -10,6 +10,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/RecordReading.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -80,18 +81,26 @@ PWStatus PWModel::paste(CMDList* commands, const void* data, int length, _PWPoin
     const PWMacroNotifier bracket(this);
     const ScratchRecord record;
     if (!parse(data, length, *record)) return PWStatusSuccess;
+    // The objects are read from the record's database and level, so settings that load refuses leave all of them out.
+    if (auto refusal = settingsRefusal(*record); failed(refusal)) {
+        fail(refusal);
+        return PWStatusSuccess;
+    }
     if (m_activeDiagram) m_activeDiagram->cancelObjectDrag();
 
     // The diagram knows its last copy by this hash, so it is taken before any name changes.
     const bool hasDiagram = record->diagram_size() > 0;
     const std::int64_t hash = hasDiagram ? PWHash(&record->diagram(0)) : 0;
-    if (!isAllReusable(*this, *record)) cmdAddCopies(*this, *record, commands);
+    const FirstFailure refusal =
+        isAllReusable(*this, *record) ? FirstFailure() : cmdAddCopies(*this, *record, commands);
 
     if (hasDiagram && m_activeDiagram) {
         const _PWPoint target = control && point.x >= 0 ? control->controlToSheet(point) : kNoPoint;
         m_activeDiagram->paste(&record->diagram(0), commands, hash, target, control);
     }
     cmdConvertObjectsToCurrentPWModelLevel(commands);
+    // What comes after a refused object would leave no word of it.
+    if (failed(refusal.status())) refusal.report(*this);
     return PWStatusSuccess;
 }
 

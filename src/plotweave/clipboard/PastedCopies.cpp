@@ -9,10 +9,12 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/Children.h"
+#include "plotweave/model/FirstFailure.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/RecordReading.h"
 #include "plotweave/model/commands/RegistryCommands.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
@@ -63,7 +65,7 @@ public:
 
     /// Null for an entry without a name.
     PWModelTable* addTable(const GModelTable& entry) {
-        PWModelTable* table = add<CMDSetModelTableDBSchema>(entry, &PWModel::createModelTable);
+        PWModelTable* table = add<PWModelTable, CMDSetModelTableDBSchema>(entry);
         if (!table) return nullptr;
         nameKeyAfterTable(*table, entry.name());
         nameConstraints(*table, PWModelObjectTypeCheck, entry.checkconstraint());
@@ -72,7 +74,7 @@ public:
         return table;
     }
 
-    void addView(const GModelView& entry) { add<CMDSetModelViewDBSchema>(entry, &PWModel::createModelView); }
+    void addView(const GModelView& entry) { add<PWModelView, CMDSetModelViewDBSchema>(entry); }
 
     void addRelation(GModelRelation& entry) {
         RelationKey key{entry.name(), entry.sourcetablename(), entry.sourcedbschemaname()};
@@ -83,13 +85,14 @@ public:
             name = m_model.getAvailableRelationName(name, m_model.copySeparator(), entry.sourcetablename(),
                                                     entry.sourcedbschemaname());
         }
-        // The record names its tables, which `load` finds.
-        auto* relation = new PWModelRelation(&m_model, name, nullptr, nullptr);
-        m_model.addModelObject(relation);
-        relation->load(&entry, &m_model);
+        // The record names its tables, which the reading finds.
+        PWModelRelation* relation = nullptr;
+        if (failed(read(name, entry, &relation))) return;
         record<CMDCreateModelObject>(&m_model, m_commands, relation, nullptr);
         m_relationNames.emplace(std::move(key), std::move(name));
     }
+
+    const FirstFailure& refusal() const { return m_refusal; }
 
     void redirect(GDiagram& diagram) {
         for (GDiagramShape& shape : *diagram.mutable_shape()) {
@@ -114,16 +117,20 @@ private:
     /// The names of a relation, of its source table and of that table's schema.
     using RelationKey = std::tuple<std::string, std::string, std::string>;
 
-    template <class SchemaCommand, class Entry, class TableOrView>
-    TableOrView* add(const Entry& entry, PWStatus (PWModel::*create)(TableOrView**, std::string)) {
+    /// A copy that its reading refuses is left out, and so is all that names it.
+    template <class TableOrView, class SchemaCommand, class Entry>
+    TableOrView* add(const Entry& entry) {
         // As a schema without a name, such a table or view would be none that the model can hold.
         if (pwEmptyString(entry.name().c_str())) return nullptr;
         // An object whose schema is unknown loads into none, and its name has to be free there.
         const PWModelDBSchema* schema = m_model.modelDBSchemaWithName(entry.dbschemaname().c_str());
+        const std::string name = m_model.getAvailableTableName(entry.name(), m_model.copySeparator(),
+                                                               schema ? schema->nameText() : std::string());
         TableOrView* copy = nullptr;
-        (m_model.*create)(&copy, m_model.getAvailableTableName(entry.name(), m_model.copySeparator(),
-                                                               schema ? schema->nameText() : std::string()));
-        copy->load(&entry);
+        if (failed(read(name, entry, &copy))) {
+            m_objects.try_emplace({entry.name(), entry.dbschemaname()}, nullptr);
+            return nullptr;
+        }
         record<CMDCreateModelObject>(&m_model, m_commands, copy, nullptr);
         // Undoing the creation alone would leave the copy counted in its schema.
         if (PWModelDBSchema* joined = copy->getModelDBSchema()) {
@@ -133,11 +140,19 @@ private:
         return copy;
     }
 
+    template <class Entry, class Object>
+    PWStatus read(const std::string& name, const Entry& entry, Object** object) {
+        const PWStatus status = readModelObject(m_model, name, entry, object);
+        m_refusal.note(status, m_model);
+        return status;
+    }
+
+    /// The names of a refused copy become none, which nothing in the model has.
     void redirect(std::string& name, std::string& schemaName) const {
         const auto found = m_objects.find({name, schemaName});
         if (found == m_objects.end()) return;
-        name = found->second->nameText();
-        schemaName = found->second->getModelDBSchemaName();
+        name = found->second ? found->second->nameText() : std::string();
+        schemaName = found->second ? found->second->getModelDBSchemaName() : std::string();
     }
 
     template <class RelationOrConnector>
@@ -160,8 +175,10 @@ private:
 
     PWModel& m_model;
     CMDList* m_commands;
+    /// Null for a copy that its reading refused.
     std::map<ObjectKey, const PWModelObject*> m_objects;
     std::multimap<RelationKey, std::string> m_relationNames;
+    FirstFailure m_refusal;
 };
 
 void cmdConvertTables(PWModel& model, const std::vector<PWModelTable*>& tables, const GModel& source,
@@ -175,7 +192,7 @@ void cmdConvertTables(PWModel& model, const std::vector<PWModelTable*>& tables, 
 
 }  // namespace
 
-void cmdAddCopies(PWModel& model, GModel& record, CMDList* commands) {
+FirstFailure cmdAddCopies(PWModel& model, GModel& record, CMDList* commands) {
     Copies copies(model, commands);
     for (const GModelDBSchema& entry : record.dbschema()) copies.addSchema(entry);
 
@@ -188,6 +205,7 @@ void cmdAddCopies(PWModel& model, GModel& record, CMDList* commands) {
     for (const GModelView& entry : record.view()) copies.addView(entry);
     for (GModelRelation& entry : *record.mutable_relation()) copies.addRelation(entry);
     if (record.diagram_size() > 0) copies.redirect(*record.mutable_diagram(0));
+    return copies.refusal();
 }
 
 }  // namespace plotweave

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
@@ -14,6 +15,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/RecordFields.h"
+#include "plotweave/model/RecordReading.h"
 #include "plotweave/model/RefusedRead.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -37,15 +39,6 @@ int assumedDatabaseVersion(DatabaseType type, int current) {
         case DatabaseTypeMariaDB: return version(10, 0, 99);
         default: return current;
     }
-}
-
-/// The settings that their setters would refuse, or success.
-PWStatus settingsRefusal(const GModel& record) {
-    PWStatus status = PWStatusSuccess;
-    if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
-    if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
-    if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
-    return status;
 }
 
 template <class Object, class Entries>
@@ -96,19 +89,29 @@ void leave(PWModel& model, Object* object) {
     delete object;
 }
 
-/// An object that its reading or its name refuses goes again, and what was read before it stays.
-template <class Object, class Entries>
-PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), Entries* entries) {
-    for (auto& entry : *entries) {
-        Object* object = nullptr;
-        (model.*create)(&object, entry.name());
-        PWStatus status = object->load(&entry);
-        if (succeeded(status)) {
-            if (const PWStatus refusal = nameRefusal(model, *object); failed(refusal)) {
-                status = model.fail(refusal, entry.name().c_str());
-            }
+/// A schema, table or view that its reading or its name refuses goes again.
+template <class Object, class Entry>
+PWStatus read(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), std::string name, const Entry& entry,
+              Object** object) {
+    (model.*create)(object, std::move(name));
+    PWStatus status = (*object)->load(&entry);
+    if (succeeded(status)) {
+        if (const PWStatus refusal = nameRefusal(model, **object); failed(refusal)) {
+            status = model.fail(refusal, entry.name().c_str());
         }
-        if (failed(status)) return refuseRead(model, status, [&] { leave(model, object); });
+    }
+    if (succeeded(status)) return status;
+    refuseRead(model, status, [&] { leave(model, *object); });
+    *object = nullptr;
+    return status;
+}
+
+/// What was read before a refused object stays.
+template <class Object, class Entries>
+PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), const Entries& entries) {
+    for (const auto& entry : entries) {
+        Object* object = nullptr;
+        if (auto status = read(model, create, entry.name(), entry, &object); failed(status)) return status;
     }
     return PWStatusSuccess;
 }
@@ -120,20 +123,48 @@ std::string relationName(const PWModel& model, const GModelRelation& entry) {
     return model.getAvailableRelationName(entry.name(), "_", entry.sourcetablename(), entry.sourcedbschemaname());
 }
 
-PWStatus loadRelations(PWModel& model, GModel& record) {
-    for (GModelRelation& entry : *record.mutable_relation()) {
+PWStatus loadRelations(PWModel& model, const GModel& record) {
+    for (const GModelRelation& entry : record.relation()) {
         // As a box without its table is, so that the model can still be saved.
         if (!PWModelRelation::hasTablesIn(model, entry)) continue;
-        auto* relation = new PWModelRelation(&model, relationName(model, entry), nullptr, nullptr);
-        model.addModelObject(relation);
-        if (auto status = relation->load(&entry, &model); failed(status)) {
-            return refuseRead(model, status, [&] { leave(model, relation); });
+        PWModelRelation* relation = nullptr;
+        if (auto status = readModelObject(model, relationName(model, entry), entry, &relation); failed(status)) {
+            return status;
         }
     }
     return PWStatusSuccess;
 }
 
 }  // namespace
+
+PWStatus plotweave::settingsRefusal(const GModel& record) {
+    PWStatus status = PWStatusSuccess;
+    if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
+    if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
+    if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
+    return status;
+}
+
+PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelTable& entry, PWModelTable** object) {
+    return read(model, &PWModel::createModelTable, std::move(name), entry, object);
+}
+
+PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelView& entry, PWModelView** object) {
+    return read(model, &PWModel::createModelView, std::move(name), entry, object);
+}
+
+PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelRelation& entry,
+                                    PWModelRelation** object) {
+    auto* relation = new PWModelRelation(&model, std::move(name), nullptr, nullptr);
+    model.addModelObject(relation);
+    const PWStatus status = relation->load(&entry, &model);
+    if (failed(status)) {
+        refuseRead(model, status, [&] { leave(model, relation); });
+        relation = nullptr;
+    }
+    *object = relation;
+    return status;
+}
 
 PWStatus PWModelDBSchema::save(GModelDBSchema* record) const {
     if (!getName()) return fail(PWStatusModelSaveError, "model DBSchema name cannot be null.");
@@ -229,9 +260,9 @@ void PWModel::loadSettings(const GModel& record) {
 
 // Each kind finds what it refers to, by name, among the kinds before it.
 PWStatus PWModel::loadContents(GModel& record) {
-    PWStatus status = loadEach(*this, &PWModel::createModelDBSchema, record.mutable_dbschema());
-    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelTable, record.mutable_table());
-    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelView, record.mutable_view());
+    PWStatus status = loadEach(*this, &PWModel::createModelDBSchema, record.dbschema());
+    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelTable, record.table());
+    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelView, record.view());
     if (succeeded(status)) status = loadRelations(*this, record);
     return succeeded(status) ? loadDiagrams(record) : status;
 }
