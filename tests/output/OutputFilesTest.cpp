@@ -145,9 +145,9 @@ TEST_F(OutputFiles, AReplacedFileKeepsItsPermissionsAndADeviceIsWrittenDirectly)
 }
 
 TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
-    // Short boxes end in a count of the rows left out. Their frames alone change: the connectors stay as they were.
+    // Short boxes end in a count of the rows left out, and the ends of their connectors follow them.
     for (PWDiagramObject* box : {diagram->getShapes()->at(0), diagram->getShapes()->back()}) {
-        ASSERT_EQ(box->placeFrame(PWMakeRect(PWMinX(box->getRect()), PWMinY(box->getRect()), 180, 90)),
+        ASSERT_EQ(box->cmdSetObjectRect(PWMakeRect(PWMinX(box->getRect()), PWMinY(box->getRect()), 180, 90)),
                   PWStatusSuccess);
     }
     const _PWRect used = usedArea();
@@ -170,11 +170,18 @@ TEST_F(OutputFiles, APictureInBandsHasThePixelsOfOnePaintedWhole) {
         return Picture::loadPNG(
             encode([&](std::FILE* file) { return plotweave::writePNG(file, used.size, bands.rows()); }));
     };
-    // A box that an edge cuts draws only its rows near that edge, and each notation lays the rows out its own way.
-    for (const PWDiagramNotation notation : {PWDiagramNotationSimple, PWDiagramNotationIDEF1X, PWDiagramNotationUML,
-                                             PWDiagramNotationClassic, PWDiagramNotationDefault}) {
+    // A box that an edge cuts draws only its rows near that edge, and each notation lays the rows out and ends the
+    // connectors its own way. Where an edge cuts a slanted stroke, such as the diamond at the end of the connector
+    // into "customer" in IDEF1X, cairo may shade a pixel of its rim a step differently: nothing more may differ.
+    for (const PWDiagramNotation notation :
+         {PWDiagramNotationSimple, PWDiagramNotationIDEF1X, PWDiagramNotationUML, PWDiagramNotationCrowsFoot,
+          PWDiagramNotationClassic, PWDiagramNotationDefault}) {
         ASSERT_EQ(diagram->setDiagramNotation(notation), PWStatusSuccess);
-        EXPECT_EQ(paintedInBands(), renderDiagram(*diagram, used)) << notation;
+        const Picture banded = paintedInBands();
+        const Picture whole = renderDiagram(*diagram, used);
+        ASSERT_EQ(banded.size(), whole.size()) << notation;
+        const _PWRect differing = banded.differenceFrom(whole, 1);
+        EXPECT_TRUE(PWIsEmptyRect(differing)) << notation << " at " << PWMinX(differing) << "," << PWMinY(differing);
     }
 
     const Picture whole = renderDiagram(*diagram, used);
