@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plotweave/base/Ranges.h"
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
