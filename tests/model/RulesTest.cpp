@@ -154,6 +154,14 @@ const Rule kRules[] = {
          return w.model().cmdSetPage(&paper);
      },
      nullptr},
+    {"paper margins", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setLeftMargin(pick(ok, 1.0, 30.0));
+         paper.setRightMargin(pick(ok, 1.0, 30.0));
+         return w.model().cmdSetPage(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_topmargin(pick(ok, 1.0, 500.0)); }},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
@@ -221,6 +229,10 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }},
     {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
+    {"table renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.t->cmdRename(pick(ok, "x", ""), nullptr); }, nullptr},
+    {"relation renamed to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.relation->cmdRename(pick(ok, "fk2", ""), nullptr); }, nullptr},
     {"rule renamed to nothing", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.rule->cmdRename(pick(ok, "s", ""), nullptr); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
@@ -327,6 +339,15 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
     {"text alignment", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
+    {"table font size", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontSize(pick(ok, 1, 0)); },
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_tablefontsize(pick(ok, 1, 0)); }},
+    {"table font and size", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontNameAndSize("Serif", pick(ok, 20, -1)); },
+     nullptr},
+    // Load keeps a note's own size rather than refuse it; the repairs below show that.
+    {"note font size", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) { return w.note->cmdSetFontSize(pick(ok, 1, 0)); }, nullptr},
     {"figure kind", PWStatusDiagramObjectNotExist,
      [](World& w, bool ok) {
          PWDiagramShape* shape = nullptr;

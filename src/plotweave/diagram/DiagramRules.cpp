@@ -35,6 +35,10 @@ PWStatus sheetDimension(_PWSize pages) {
     return allowIf(holds, PWStatusDiagramDimensionOutOfBound);
 }
 
+PWStatus fontSize(int size) {
+    return allowIf(size >= 1, PWStatusDiagramFontSizeIsInvalid);
+}
+
 PWStatus colour(PWColor colour) {
     // Files of older versions kept the alpha from 0 to 255.
     constexpr double kMost = 255;

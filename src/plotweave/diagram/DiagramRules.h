@@ -19,8 +19,7 @@ class PWModel;
 // take:
 // - a diagram's name as a rename refuses it;
 // - the notation and the sheet's pages with `PWStatusDiagramDimensionOutOfBound`, as a sheet of 21 pages is refused;
-// - a colour, an opacity or a style of drawing with `PWStatusDiagramFontSizeIsInvalid`, as a font size of 0 is
-//   refused;
+// - a font size below 1, and a colour, an opacity or a style of drawing, with `PWStatusDiagramFontSizeIsInvalid`;
 // - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
 // - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
 // - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
@@ -33,6 +32,9 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
 PWStatus notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 
+/// The size of the text of a diagram's boxes, or of a note, a label or a linked name. Load keeps a note's, label's or
+/// linked name's own size where the file's is refused, rather than refuse the diagram for a setting of its text.
+PWStatus fontSize(int size);
 PWStatus colour(PWColor colour);
 PWStatus opacity(double opacity);
 /// Every colour and opacity in the record of an object.

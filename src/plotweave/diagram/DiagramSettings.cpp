@@ -68,7 +68,7 @@ PWStatus PWDiagram::setDiagramTableFont(const std::string& name) {
 }
 
 PWStatus PWDiagram::setDiagramTableFontSize(int size) {
-    if (size < 1) return m_model->fail(PWStatusDiagramFontSizeIsInvalid);
+    if (auto status = rules::ask(*m_model, rules::fontSize(size)); failed(status)) return status;
     m_tableFontSize = size;
     m_tableTextHeights.reset();
     invalidate(boxesOf(*this));

@@ -21,8 +21,8 @@ PWStatus databaseType(std::int32_t type);
 PWStatus modelLevel(std::int32_t level);
 PWStatus caseSensitivity(std::int32_t sensitivity);
 
-/// The name that a new table, view or schema is made with. A schema may be nameless; a table or view may not, since
-/// no server runs a CREATE statement without a name.
+/// The name that a new table, view or schema is made with, and that a table, view or relation is renamed to. A schema
+/// may be made nameless; a table, view or relation may not, since no server runs a CREATE statement without a name.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 /// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view, that a column's own
 /// `cmdRenameModelField` gives it, and that `cmdCreateModelField` makes a column with. A rule or a trigger may be made

@@ -29,14 +29,6 @@ std::unique_ptr<PWPaper> initialPaper(PWModelType type) {
     return paper;
 }
 
-bool marginsFit(const PWPaper& paper) {
-    const _PWDoubleSize size = paper.getSizeInCM();
-    // Each margin is rounded up to whole units, so sums that just fit can still leave less than nothing of a page.
-    const _PWSize drawable = paper.getDrawableSize();
-    return paper.getLeftMargin() + paper.getRightMargin() <= size.width &&
-           paper.getTopMargin() + paper.getBottomMargin() <= size.height && drawable.width >= 0 && drawable.height >= 0;
-}
-
 }  // namespace
 
 PWModel::PWModel(PWModelType type, PWModelLevel level)
@@ -120,12 +112,8 @@ void PWModel::setIncludeGridlines(bool include) {
 }
 
 PWStatus PWModel::checkPaper(const PWPaper* paper) {
-    if (paper) {
-        if (auto status = rules::ask(*this, rules::paperOrientation(paper->getPaperOrientation())); failed(status)) {
-            return status;
-        }
-    }
-    return paper && marginsFit(*paper) ? PWStatusSuccess : fail(PWStatusPaperMarginsTooLarge);
+    if (!paper) return fail(PWStatusPaperMarginsTooLarge);
+    return rules::ask(*this, rules::paper(*paper));
 }
 
 PWStatus PWModel::setPaper(const PWPaper* paper) {

@@ -15,7 +15,7 @@ PWStatus TextObject::setFontName(const std::string& name) {
 }
 
 PWStatus TextObject::setFontSize(int size) {
-    if (size < 1) return getModel()->fail(PWStatusDiagramFontSizeIsInvalid);
+    if (auto status = rules::ask(*getModel(), rules::fontSize(size)); failed(status)) return status;
     m_font.size = size;
     m_rowHeight = 0;
     return appearanceDidChange(*this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
@@ -19,7 +20,7 @@ std::string PWModelField::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelField::rename(const char* newName, const char* /*newSchemaName*/) {
-    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    if (auto status = rules::newChildName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
     storeName(newName);
     return succeed();
 }

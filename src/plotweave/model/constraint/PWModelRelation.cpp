@@ -91,7 +91,7 @@ PWModelRelation::PWModelRelation(PWModel* model, std::string name, PWModelTable*
       m_targetTable(targetTable) {}
 
 PWStatus PWModelRelation::rename(const char* newName, const char*) {
-    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
     PWModelObject* holder = nullptr;
     if (!getModel()->isAvailableRelationName(newName, sourceTableName(), getModelDBSchemaName(), &holder) &&
         holder != this) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -61,7 +63,7 @@ bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
 }
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
-    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
     PWModelObject* holder = nullptr;
     getModel()->isAvailableTableName(newName, schemaName ? schemaName : getModelDBSchemaName(), &holder);
     if (holder && holder != this) return fail(PWStatusNameUsedByOtherObject, newName);

@@ -5,6 +5,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -22,7 +23,7 @@ PWModelView::PWModelView(PWModel* model, std::string name)
 PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
-    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
+    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
     PWModelObject* holder = nullptr;
     const std::string schemaName = newSchemaName ? newSchemaName : getModelDBSchemaName();
     if (!getModel()->isAvailableViewName(newName, schemaName, &holder) && holder != this) {
