@@ -14,6 +14,9 @@
 #include "plotweave/base/plotweave.pb.h"
 
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/RandomEditor.h"
@@ -106,14 +109,25 @@ std::string roundTripFault(const std::string& bytes) {
     return "the second save differs:\n" + difference;
 }
 
-/// The design in a database that the seed picks, on a diagram, edited by the seed's sequence of edits. With
-/// `checkEach`, the file is tried after each edit: the first fault then names its edit.
+/// Puts every table and view into the schema whose name is "", without history.
+void moveIntoTheNamelessSchema(PWModel& model) {
+    PWModelDBSchema* nameless = nullptr;
+    ASSERT_EQ(model.cmdCreateModelDBSchema(&nameless, ""), PWStatusSuccess);
+    for (PWModelTable* table : model.getModelTables()) ASSERT_EQ(table->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    for (PWModelView* view : model.getModelViews()) ASSERT_EQ(view->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    model.resetHistory();
+}
+
+/// The design in a database that the seed picks, in no schema, in the one named "" or in another, on a diagram, edited
+/// by the seed's sequence of edits. With `checkEach`, the file is tried after each edit: the first fault then names its
+/// edit.
 std::string editSequence(unsigned seed, bool checkEach) {
     constexpr DatabaseType kTypes[] = {DatabaseTypeGeneric, DatabaseTypeMySQL,  DatabaseTypePostgreSQL,
                                        DatabaseTypeOracle,  DatabaseTypeSQLite, DatabaseTypeSQLServer,
                                        DatabaseTypeMariaDB};
     auto model = makeModel(kTypes[seed % std::size(kTypes)]);
     buildDesign(*model, seed % 3 == 0 ? "" : "shop");
+    if (seed % 6 == 3) moveIntoTheNamelessSchema(*model);
     drawAll(*model);
     RandomEditor editor(*model, seed, draws());
     editor.leaveOut(kAwaitingMends);

@@ -511,15 +511,85 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
     }
 }
 
-TEST(Rules, AnEmptySchemaNameLoads) {
+/// Tables, a view and a relation in the schema whose name is "", drawn with their connectors.
+struct NamelessSchema {
+    NamelessSchema() {
+        EXPECT_EQ(design.model.cmdCreateModelDBSchema(&schema, ""), PWStatusSuccess);
+        u = design.addTable("u");
+        w = design.addTable("w");
+        EXPECT_EQ(u->cmdSetModelDBSchema(schema), PWStatusSuccess);
+        design.model.cmdCreateModelRelation(&relation, "fk", nullptr, u, w, false);
+        PWModelView* inSchema = design.addView("v", nullptr, "SELECT a FROM u");
+        EXPECT_EQ(inSchema->cmdSetModelDBSchema(schema), PWStatusSuccess);
+        design.addView("x", nullptr, "SELECT b FROM w");
+        diagram = drawAll(design.model);
+    }
+
     SmallDesign design;
     PWModelDBSchema* schema = nullptr;
-    ASSERT_EQ(design.model.cmdCreateModelDBSchema(&schema, ""), PWStatusSuccess);
-    design.addTable("t", "");
+    PWModelTable* u = nullptr;
+    PWModelTable* w = nullptr;
+    PWModelRelation* relation = nullptr;
+    PWDiagram* diagram = nullptr;
+};
+
+long boxesOf(const PWDiagram& diagram) {
+    const auto shapes = diagram.getShapes()->toVector();
+    return std::count_if(shapes.begin(), shapes.end(), [](const PWDiagramObject* shape) {
+        return shape->getObjectType() == PWDiagramObjectTypeTable || shape->getObjectType() == PWDiagramObjectTypeView;
+    });
+}
+
+TEST(Rules, ANamelessSchemaLoadsWithItsTablesBoxesRelationsAndViews) {
+    NamelessSchema world;
+    ASSERT_EQ(boxesOf(*world.diagram), 4);
+    ASSERT_EQ(world.diagram->getRelations()->size(), 3U) << "the foreign key and both views' connectors";
     GModel record;
-    ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    ASSERT_EQ(world.design.model.save(record), PWStatusSuccess);
     SmallDesign reader;
-    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess) << reader.model.getLastStatusMessage();
+    PWDiagram* read = reader.model.getActiveDiagram();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(boxesOf(*read), 4);
+    EXPECT_EQ(read->getRelations()->size(), 3U);
+    ASSERT_EQ(reader.model.getModelRelations().size(), 1U);
+    EXPECT_NE(reader.model.getModelRelations()[0]->getSourceTable(), nullptr);
+    GModel again;
+    ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+    EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
+    EXPECT_EQ(snapshotOfReloaded(world.design.model), snapshot(world.design.model));
+}
+
+/// A name asked for with no schema, or with the empty one, finds a table in the schema named "" as well as one in
+/// none: the two share their names, as they share their references in a file.
+TEST(Rules, NoSchemaAndTheNamelessSchemaShareOneSetOfNames) {
+    NamelessSchema world;
+    PWModel& model = world.design.model;
+    EXPECT_EQ(model.modelTableWithNameAndSchema("u", ""), world.u);
+    EXPECT_EQ(model.modelTableWithNameAndSchema("u", nullptr), world.u);
+    EXPECT_EQ(model.modelTableWithNameAndSchema("w", ""), world.w);
+    EXPECT_FALSE(model.isAvailableTableName("u", "", nullptr));
+    EXPECT_FALSE(model.isAvailableTableName("w", "", nullptr));
+
+    PWModelTable* made = nullptr;
+    EXPECT_EQ(model.cmdCreateModelTable(&made, "u", nullptr), PWStatusModelObjectAlreadyExist);
+    EXPECT_EQ(made, nullptr);
+    PWModelTable* other = world.design.addTable("other");
+    EXPECT_EQ(other->cmdRename("u", nullptr), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(other->cmdRename("w", ""), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(world.w->cmdSetModelDBSchema(world.schema), PWStatusSuccess) << "w keeps its name moving in";
+    EXPECT_EQ(world.w->cmdSetModelDBSchema(static_cast<PWModelDBSchema*>(nullptr)), PWStatusSuccess);
+    EXPECT_EQ(other->cmdRename("w2", nullptr), PWStatusSuccess);
+
+    // A file that holds the name twice, once in each, is refused as the setters refuse it.
+    GModel record;
+    ASSERT_EQ(model.save(record), PWStatusSuccess);
+    GModelTable* twin = record.add_table();
+    *twin = record.table(0);
+    twin->clear_dbschemaname();
+    ASSERT_TRUE(record.table(0).has_dbschemaname());
+    SmallDesign reader;
+    EXPECT_EQ(reader.model.load(record), PWStatusNameUsedByOtherObject);
 }
 
 TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {

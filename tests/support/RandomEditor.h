@@ -144,6 +144,12 @@ private:
         return logged(pick<const char*>({nullptr, "", "one", "two"}));
     }
     const char* schema() { return logged(pick<const char*>({nullptr, "", "shop", "crm"})); }
+    /// One of the model's schemas, the one named "" among them, or none.
+    PWModelDBSchema* existingSchema() {
+        PWModelDBSchema* schema = flag() ? pick(m_model.getModelDBSchemas()) : nullptr;
+        note(schema ? describe(schema->getName()) : "no schema");
+        return schema;
+    }
     /// From 0 up to `limit`, as `below`.
     int number(int limit) {
         if (outOfRange())
@@ -204,7 +210,8 @@ private:
         run(Edits{
             {"cmdCreateModelTable", [&] { m_model.cmdCreateModelTable(nullptr, newName, schema()); }},
             {"cmdCreateModelView", [&] { m_model.cmdCreateModelView(nullptr, newName, schema()); }},
-            {"cmdCreateModelDBSchema", [&] { m_model.cmdCreateModelDBSchema(nullptr, newName); }},
+            // A schema may be named "", which a schema name given to a table or view does not name.
+            {"cmdCreateModelDBSchema", [&] { m_model.cmdCreateModelDBSchema(nullptr, flag() ? newName : logged("")); }},
             {"schema cmdRename",
              [&] {
                  if (existing) existing->cmdRename(newName, nullptr);
@@ -239,6 +246,7 @@ private:
             {"cmdDeleteModelTable", [&] { m_model.cmdDeleteModelTable(table); }},
             {"table cmdRename", [&] { table->cmdRename(newName, schema()); }},
             {"table cmdSetModelDBSchema", [&] { table->cmdSetModelDBSchema(schema()); }},
+            {"table cmdSetModelDBSchema existing", [&] { table->cmdSetModelDBSchema(existingSchema()); }},
             {"table cmdChangeComment", [&] { table->cmdChangeComment(text()); }},
             {"cmdCreateModelField", [&] { table->cmdCreateModelField(nullptr, newName); }},
             {"cmdSetPrimaryKeyName", [&] { table->cmdSetPrimaryKeyName(newName); }},
@@ -263,6 +271,7 @@ private:
             {"cmdDeleteModelView", [&] { m_model.cmdDeleteModelView(view); }},
             {"view cmdRename", [&] { view->cmdRename(newName, schema()); }},
             {"view cmdSetModelDBSchema", [&] { view->cmdSetModelDBSchema(schema()); }},
+            {"view cmdSetModelDBSchema existing", [&] { view->cmdSetModelDBSchema(existingSchema()); }},
             {"cmdSetSelectSQL",
              [&] {
                  view->cmdSetSelectSQL("SELECT id, a FROM " + table->formatDBSchemaIdent(true) +

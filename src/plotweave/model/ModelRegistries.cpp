@@ -169,7 +169,7 @@ PWModelRelation* PWModel::modelRelationWithNameTableAndSchema(const char* name, 
         auto* relation = static_cast<PWModelRelation*>(candidate);
         const PWModelTable* source = relation->getSourceTable();
         if (namedPerTable && !(source ? source->hasName(tableName) : pwEmptyString(tableName))) continue;
-        if (relation->hasName(name) && isSchemaNamed(relation->getModelDBSchema(), schemaName)) return relation;
+        if (relation->hasName(name) && isSchemaFoundAs(relation->getModelDBSchema(), schemaName)) return relation;
     }
     return nullptr;
 }

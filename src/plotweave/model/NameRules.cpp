@@ -172,8 +172,7 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
     for (const PWModelObject* child : ModelIndex::of(model).named(kind, request.name)) {
         PWModelTable* table = ModelIndex::tableOf(*child);
         if (!table || !isInTheWay(*child, request)) continue;
-        const PWModelDBSchema* schema = table->getModelDBSchema();
-        const bool inSchema = schema ? schema->hasName(request.schema.c_str()) : request.schema.empty();
+        const bool inSchema = isSchemaFoundAs(table->getModelDBSchema(), request.schema.c_str());
         if (inSchema && (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first))) first = table;
     }
     return first;
@@ -184,7 +183,7 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
 PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,
                             const PWModelObject* ignored) {
     for (PWModelObject* object : ModelIndex::of(model).named(kind, TextView(name))) {
-        if (object != ignored && object->hasName(name) && isSchemaNamed(schemaOf(*object), schemaName)) return object;
+        if (object != ignored && object->hasName(name) && isSchemaFoundAs(schemaOf(*object), schemaName)) return object;
     }
     return nullptr;
 }
@@ -197,6 +196,10 @@ PWModelDBSchema* schemaOf(const PWModelObject& object) {
 
 bool isSchemaNamed(const PWModelDBSchema* schema, const char* name) {
     return pwEmptyString(name) ? !schema : schema && schema->hasName(name);
+}
+
+bool isSchemaFoundAs(const PWModelDBSchema* schema, const char* name) {
+    return pwEmptyString(name) ? !schema || schema->nameText().empty() : schema && schema->hasName(name);
 }
 
 PWModelObject* findClash(const PWModel& model, const NameRequest& request) {

@@ -36,4 +36,9 @@ PWModelDBSchema* schemaOf(const PWModelObject& object);
 /// Whether `name` names `schema`; a null or empty name stands for no schema.
 bool isSchemaNamed(const PWModelDBSchema* schema, const char* name);
 
+/// Whether a lookup by `name` finds what lies in `schema`. The empty name is that of no schema and of the schema named
+/// "": a file and the name rules tell a table or view by its schema's name alone, so the two share one set of names,
+/// and a reference that names neither finds the one that holds it.
+bool isSchemaFoundAs(const PWModelDBSchema* schema, const char* name);
+
 }  // namespace plotweave
