@@ -85,6 +85,27 @@ TEST_F(Clipboard, CopiesBesideTheirOriginalsGetTheirOwnNamesAndConnectorsInOneSt
     EXPECT_EQ(snapshot(*model), after);
 }
 
+/// The schema named "" is found by the empty schema name that the bytes give its tables and boxes.
+TEST_F(Clipboard, CopiesOfTheNamelessSchemaLandInItWithTheirBoxesAndConnectors) {
+    open(DatabaseTypePostgreSQL, "");
+    PWModelDBSchema* nameless = nullptr;
+    ASSERT_EQ(model->cmdCreateModelDBSchema(&nameless, ""), PWStatusSuccess);
+    for (PWModelTable* each : model->getModelTables()) ASSERT_EQ(each->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    for (PWModelView* each : model->getModelViews()) ASSERT_EQ(each->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    model->resetHistory();
+    const std::size_t connectors = diagram->getRelations()->size();
+    copyAndPaste();
+
+    EXPECT_THAT(namesOf(model->getModelTables()),
+                ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
+    for (const PWModelTable* each : model->getModelTables()) EXPECT_EQ(each->getModelDBSchema(), nameless);
+    EXPECT_EQ(boxesOn(*diagram), 6);
+    EXPECT_EQ(diagram->getRelations()->size(), 2 * connectors);
+    EXPECT_EQ(model->modelTableWithNameAndSchema("orders_copy_1", "")->modelRelationAtIndex(0)->getTargetTable(),
+              model->modelTableWithNameAndSchema("customer_copy_1", ""));
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 TEST_F(Clipboard, NamesThatAreSharedByASchemaAreSetApart) {
     const std::pair<DatabaseType, std::string> cases[] = {{DatabaseTypeOracle, "_COPY_2"},
                                                           {DatabaseTypeSQLServer, "_copy_2"}};
