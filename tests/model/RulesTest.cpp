@@ -162,6 +162,41 @@ const Rule kRules[] = {
          return w.model().cmdSetPage(&paper);
      },
      [](GModel& r, bool ok) { r.mutable_paper()->set_topmargin(pick(ok, 1.0, 500.0)); }},
+    {"paper name, none supported", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper(pick(ok, "A3", "Custom"), {pick(ok, 29.7, 30.0), pick(ok, 42.0, 40.0)}, 0.5, 0.5, 0.5, 0.5,
+                             PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }},
+    {"paper name, null", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper(pick<const char*>(ok, "A3", nullptr), {29.7, 42}, 0.5, 0.5, 0.5, 0.5,
+                             PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
+    // A file keeps the paper's name and margins, and load takes the size from the name.
+    {"paper size, not its name's", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper("A3", {pick(ok, 29.7, 1e9), pick(ok, 42.0, 1e9)}, 1, 1, 1, 1, PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
+    {"paper margin, negative", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setLeftMargin(pick(ok, 0.0, -1e6));
+         return w.model().setPaper(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }},
+    {"paper margin, not a number", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setTopMargin(pick(ok, 2.0, kNaN));
+         return w.model().cmdSetPage(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_rightmargin(pick(ok, 2.0, kNaN)); }},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
