@@ -197,6 +197,12 @@ const Rule kRules[] = {
          return w.model().cmdSetPage(&paper);
      },
      [](GModel& r, bool ok) { r.mutable_paper()->set_rightmargin(pick(ok, 2.0, kNaN)); }},
+    {"server edition, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(),
+                            [&] { w.model().setServerEdition(pick(ok, ServerEditionAzure, ServerEdition(99))); });
+     },
+     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 1, 99)); }},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
@@ -636,6 +642,20 @@ TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLo
         ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
         EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
     }
+}
+
+TEST(Rules, AServerEditionThatNamesNoneLeavesTheOneOfSQLServer) {
+    SmallDesign design(DatabaseTypeSQLServer);
+    design.model.setServerEdition(ServerEditionAzure);
+    design.model.setServerEdition(ServerEdition(99));
+    EXPECT_EQ(design.model.getLastStatus(), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(design.model.getServerEdition(), ServerEditionAzure);
+    GModel record;
+    ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    record.set_serveredition(99);
+    SmallDesign reader(DatabaseTypeSQLServer);
+    EXPECT_EQ(reader.model.load(record), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(reader.model.getServerEdition(), ServerEditionOrdinary);
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {

@@ -141,6 +141,7 @@ PWStatus plotweave::settingsRefusal(const GModel& record) {
     PWStatus status = PWStatusSuccess;
     if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
     if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
+    if (succeeded(status) && record.has_serveredition()) status = rules::serverEdition(record.serveredition());
     if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
     return status;
 }

@@ -30,6 +30,11 @@ PWStatus caseSensitivity(std::int32_t sensitivity) {
                    PWStatusModelInvalidFileFormat);
 }
 
+PWStatus serverEdition(std::int32_t edition) {
+    return allowIf(within<std::int32_t>(edition, ServerEditionOrdinary, ServerEditionAzure),
+                   PWStatusModelInvalidFileFormat);
+}
+
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name) {
     return allowIf(kind == PWModelObjectTypeDBSchema || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }

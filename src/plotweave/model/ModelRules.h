@@ -20,6 +20,8 @@ namespace plotweave::rules {
 PWStatus databaseType(std::int32_t type);
 PWStatus modelLevel(std::int32_t level);
 PWStatus caseSensitivity(std::int32_t sensitivity);
+/// Whatever the database type, since one that is not SQL Server keeps the ordinary edition in place of any.
+PWStatus serverEdition(std::int32_t edition);
 
 /// The name that a new table, view or schema is made with, and that a table, view or relation is renamed to. A schema
 /// may be made nameless; a table, view or relation may not, since no server runs a CREATE statement without a name.
