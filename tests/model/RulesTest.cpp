@@ -80,6 +80,14 @@ GDiagramShapeRectangle& figureOf(GModel& record) {
     throw std::logic_error("no figure");
 }
 
+GDiagramShapeArrow& arrowOf(GModel& record) {
+    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
+        if (shape.has_customshape() && shape.customshape().has_arrow())
+            return *shape.mutable_customshape()->mutable_arrow();
+    }
+    throw std::logic_error("no arrow");
+}
+
 GDiagramTable& boxOf(GModel& record) {
     return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
 }
@@ -380,6 +388,13 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
     {"text alignment", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
+    // The setters take a width to 1 .. 3; a file may hold a wider one.
+    {"connector's line width, below 1", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }},
+    {"connector's line width, huge", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }},
+    {"arrow's line width", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }},
     {"table font size", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontSize(pick(ok, 1, 0)); },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_tablefontsize(pick(ok, 1, 0)); }},
