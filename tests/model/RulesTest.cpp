@@ -258,6 +258,13 @@ const Rule kRules[] = {
          });
      },
      nullptr},
+    // A relation's name is kept apart from the foreign keys and checks of its source table; load gives one a number.
+    {"relation name that its table's foreign key has", PWStatusModelRelationAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelRelation* made = nullptr;
+         return w.model().cmdCreateModelRelation(&made, pick(ok, "fk2", "fk"), nullptr, w.t, w.u, false);
+     },
+     nullptr},
     {"column length, too long", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }},
@@ -549,6 +556,8 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
              const auto& shapes = r.diagram(0).shape();
              EXPECT_EQ(shapes[shapes.size() - 1].note().fontsize(), 14);
          }},
+        {"relation named as another foreign key of its table", [](GModel& r) { *r.add_relation() = r.relation(0); },
+         [](const GModel& r) { EXPECT_EQ(r.relation(1).name(), "fk_1"); }},
         {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); },
          [](const GModel& r) { EXPECT_FALSE(r.diagram(0).has_zoomratio()); }},
     };
@@ -671,6 +680,35 @@ TEST(Rules, AServerEditionThatNamesNoneLeavesTheOneOfSQLServer) {
     SmallDesign reader(DatabaseTypeSQLServer);
     EXPECT_EQ(reader.model.load(record), PWStatusModelInvalidFileFormat);
     EXPECT_EQ(reader.model.getServerEdition(), ServerEditionOrdinary);
+}
+
+/// Where each table keeps its foreign keys' names apart, two tables may have one each of a name, and a second of one
+/// table is read with a number, as rename and creation refuse the name there.
+TEST(Rules, AForeignKeyNamedAsAnotherOfItsTableIsReadWithANumber) {
+    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
+        SmallDesign design(type);
+        PWModelTable* t = design.addTable("t");
+        PWModelTable* u = design.addTable("u");
+        ASSERT_EQ(design.model.cmdCreateModelRelation(nullptr, "dup", nullptr, t, u, false), PWStatusSuccess);
+        PWModelRelation* other = nullptr;
+        ASSERT_EQ(design.model.cmdCreateModelRelation(&other, "dup", nullptr, u, t, false), PWStatusSuccess);
+        drawAll(design.model);
+        GModel record;
+        ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+        SmallDesign reader(type);
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        GModel again;
+        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+        EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString()) << "one of each table keeps its name";
+
+        *record.add_relation() = record.relation(0);
+        SmallDesign repairing(type);
+        ASSERT_EQ(repairing.model.load(record), PWStatusSuccess);
+        ASSERT_EQ(repairing.model.getModelRelations().size(), 3u);
+        EXPECT_EQ(repairing.model.getModelRelations()[2]->nameText(), "dup_1");
+        EXPECT_EQ(repairing.model.getModelRelations()[2]->cmdRename("dup", nullptr), PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(snapshotOfReloaded(repairing.model), snapshot(repairing.model));
+    }
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
