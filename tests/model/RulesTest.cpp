@@ -711,6 +711,26 @@ TEST(Rules, AForeignKeyNamedAsAnotherOfItsTableIsReadWithANumber) {
     }
 }
 
+/// A box smaller than the setters make one keeps its stored frame, and writes it again.
+TEST(Rules, LoadKeepsAFrameBelowItsLeastSizeAndWritesTheSameBytes) {
+    World world;
+    GModel record;
+    ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+    boxOf(record).set_width(1), boxOf(record).set_height(1);
+    figureOf(record).set_width(1), figureOf(record).set_height(1);
+    SmallDesign reader;
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    GModel saved;
+    ASSERT_EQ(reader.model.save(saved), PWStatusSuccess);
+    EXPECT_EQ(boxOf(saved).width(), 1);
+    EXPECT_EQ(figureOf(saved).height(), 1);
+    SmallDesign again;
+    ASSERT_EQ(again.model.load(saved), PWStatusSuccess);
+    GModel resaved;
+    ASSERT_EQ(again.model.save(resaved), PWStatusSuccess);
+    EXPECT_EQ(resaved.SerializeAsString(), saved.SerializeAsString());
+}
+
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
     World world;
     TempFolder folder;
