@@ -177,7 +177,8 @@ TEST_F(ModelFile, EveryRelationIsLoadedAndOnlyARealClashIsRenamed) {
         return names;
     };
     EXPECT_EQ(namesAfterLoading(DatabaseTypeMySQL), "fk_orders_customer;fk_orders_customer;fk_orders_customer_1;;;");
-    EXPECT_EQ(namesAfterLoading(DatabaseTypeSQLite), "fk_orders_customer;fk_orders_customer;fk_orders_customer;;;");
+    // A second foreign key of one table clashes where each table keeps its own names too.
+    EXPECT_EQ(namesAfterLoading(DatabaseTypeSQLite), "fk_orders_customer;fk_orders_customer;fk_orders_customer_1;;;");
 }
 
 TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {

@@ -80,6 +80,14 @@ GDiagramShapeRectangle& figureOf(GModel& record) {
     throw std::logic_error("no figure");
 }
 
+GDiagramShapeArrow& arrowOf(GModel& record) {
+    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
+        if (shape.has_customshape() && shape.customshape().has_arrow())
+            return *shape.mutable_customshape()->mutable_arrow();
+    }
+    throw std::logic_error("no arrow");
+}
+
 GDiagramTable& boxOf(GModel& record) {
     return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
 }
@@ -162,6 +170,47 @@ const Rule kRules[] = {
          return w.model().cmdSetPage(&paper);
      },
      [](GModel& r, bool ok) { r.mutable_paper()->set_topmargin(pick(ok, 1.0, 500.0)); }},
+    {"paper name, none supported", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper(pick(ok, "A3", "Custom"), {pick(ok, 29.7, 30.0), pick(ok, 42.0, 40.0)}, 0.5, 0.5, 0.5, 0.5,
+                             PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }},
+    {"paper name, null", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper(pick<const char*>(ok, "A3", nullptr), {29.7, 42}, 0.5, 0.5, 0.5, 0.5,
+                             PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
+    // A file keeps the paper's name and margins, and load takes the size from the name.
+    {"paper size, not its name's", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         const PWPaper paper("A3", {pick(ok, 29.7, 1e9), pick(ok, 42.0, 1e9)}, 1, 1, 1, 1, PWPaperOrientationPortrait);
+         return w.model().cmdSetPage(&paper);
+     },
+     nullptr},
+    {"paper margin, negative", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setLeftMargin(pick(ok, 0.0, -1e6));
+         return w.model().setPaper(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }},
+    {"paper margin, not a number", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setTopMargin(pick(ok, 2.0, kNaN));
+         return w.model().cmdSetPage(&paper);
+     },
+     [](GModel& r, bool ok) { r.mutable_paper()->set_rightmargin(pick(ok, 2.0, kNaN)); }},
+    {"server edition, plain setter", PWStatusModelInvalidFileFormat,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(),
+                            [&] { w.model().setServerEdition(pick(ok, ServerEditionAzure, ServerEdition(99))); });
+     },
+     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 1, 99)); }},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
@@ -207,6 +256,13 @@ const Rule kRules[] = {
          return statusAfter(w.model(), [&] {
              w.diagram->setPWTargetCardinality(pick(ok, PWCardinalityOneOrMore, PWCardinality(77)));
          });
+     },
+     nullptr},
+    // A relation's name is kept apart from the foreign keys and checks of its source table; load gives one a number.
+    {"relation name that its table's foreign key has", PWStatusModelRelationAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelRelation* made = nullptr;
+         return w.model().cmdCreateModelRelation(&made, pick(ok, "fk2", "fk"), nullptr, w.t, w.u, false);
      },
      nullptr},
     {"column length, too long", PWStatusModelFieldError,
@@ -339,6 +395,13 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
     {"text alignment", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
+    // The setters take a width to 1 .. 3; a file may hold a wider one.
+    {"connector's line width, below 1", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }},
+    {"connector's line width, huge", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }},
+    {"arrow's line width", PWStatusDiagramFontSizeIsInvalid, nullptr,
+     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }},
     {"table font size", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontSize(pick(ok, 1, 0)); },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_tablefontsize(pick(ok, 1, 0)); }},
@@ -493,6 +556,8 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
              const auto& shapes = r.diagram(0).shape();
              EXPECT_EQ(shapes[shapes.size() - 1].note().fontsize(), 14);
          }},
+        {"relation named as another foreign key of its table", [](GModel& r) { *r.add_relation() = r.relation(0); },
+         [](const GModel& r) { EXPECT_EQ(r.relation(1).name(), "fk_1"); }},
         {"zoom not a number", [](GModel& r) { r.mutable_diagram(0)->set_zoomratio(kNaN); },
          [](const GModel& r) { EXPECT_FALSE(r.diagram(0).has_zoomratio()); }},
     };
@@ -671,6 +736,69 @@ TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLo
         ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
         EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
     }
+}
+
+TEST(Rules, AServerEditionThatNamesNoneLeavesTheOneOfSQLServer) {
+    SmallDesign design(DatabaseTypeSQLServer);
+    design.model.setServerEdition(ServerEditionAzure);
+    design.model.setServerEdition(ServerEdition(99));
+    EXPECT_EQ(design.model.getLastStatus(), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(design.model.getServerEdition(), ServerEditionAzure);
+    GModel record;
+    ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    record.set_serveredition(99);
+    SmallDesign reader(DatabaseTypeSQLServer);
+    EXPECT_EQ(reader.model.load(record), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(reader.model.getServerEdition(), ServerEditionOrdinary);
+}
+
+/// Where each table keeps its foreign keys' names apart, two tables may have one each of a name, and a second of one
+/// table is read with a number, as rename and creation refuse the name there.
+TEST(Rules, AForeignKeyNamedAsAnotherOfItsTableIsReadWithANumber) {
+    for (const DatabaseType type : {DatabaseTypePostgreSQL, DatabaseTypeSQLite}) {
+        SmallDesign design(type);
+        PWModelTable* t = design.addTable("t");
+        PWModelTable* u = design.addTable("u");
+        ASSERT_EQ(design.model.cmdCreateModelRelation(nullptr, "dup", nullptr, t, u, false), PWStatusSuccess);
+        PWModelRelation* other = nullptr;
+        ASSERT_EQ(design.model.cmdCreateModelRelation(&other, "dup", nullptr, u, t, false), PWStatusSuccess);
+        drawAll(design.model);
+        GModel record;
+        ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+        SmallDesign reader(type);
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        GModel again;
+        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
+        EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString()) << "one of each table keeps its name";
+
+        *record.add_relation() = record.relation(0);
+        SmallDesign repairing(type);
+        ASSERT_EQ(repairing.model.load(record), PWStatusSuccess);
+        ASSERT_EQ(repairing.model.getModelRelations().size(), 3u);
+        EXPECT_EQ(repairing.model.getModelRelations()[2]->nameText(), "dup_1");
+        EXPECT_EQ(repairing.model.getModelRelations()[2]->cmdRename("dup", nullptr), PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(snapshotOfReloaded(repairing.model), snapshot(repairing.model));
+    }
+}
+
+/// A box smaller than the setters make one keeps its stored frame, and writes it again.
+TEST(Rules, LoadKeepsAFrameBelowItsLeastSizeAndWritesTheSameBytes) {
+    World world;
+    GModel record;
+    ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+    boxOf(record).set_width(1), boxOf(record).set_height(1);
+    figureOf(record).set_width(1), figureOf(record).set_height(1);
+    SmallDesign reader;
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    GModel saved;
+    ASSERT_EQ(reader.model.save(saved), PWStatusSuccess);
+    EXPECT_EQ(boxOf(saved).width(), 1);
+    EXPECT_EQ(figureOf(saved).height(), 1);
+    SmallDesign again;
+    ASSERT_EQ(again.model.load(saved), PWStatusSuccess);
+    GModel resaved;
+    ASSERT_EQ(again.model.save(resaved), PWStatusSuccess);
+    EXPECT_EQ(resaved.SerializeAsString(), saved.SerializeAsString());
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {

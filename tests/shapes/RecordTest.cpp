@@ -113,7 +113,8 @@ TEST_F(ShapeRecord, EveryKindLoadsAsItWasSaved) {
     EXPECT_EQ(renderDiagram(*copy, area), renderDiagram(*diagram, area));
 }
 
-// An object that the numbers put beyond the sheet, or give a negative size, ends the load: no setter makes one.
+// An object that the numbers put beyond the sheet, or give a negative size or a width of line below 1 or past 100,
+// ends the load: no setter makes one.
 TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
     const GDiagram saved = saveEveryKind();
     for (const std::string field : {"x", "width", "height", "lineWidth", "fontSize"}) {
@@ -125,7 +126,11 @@ TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
             const bool isGeometry = field != "lineWidth" && field != "fontSize";
             const bool beyondTheSheet =
                 isGeometry && (value == std::numeric_limits<int>::max() || value == std::numeric_limits<int>::min());
-            EXPECT_EQ(loaded->load(&damaged), beyondTheSheet ? PWStatusObjectsOutsideDiagram : PWStatusSuccess);
+            const bool noWidth = field == "lineWidth" && (value < 1 || value > 100);
+            const PWStatus refusal = beyondTheSheet ? PWStatusObjectsOutsideDiagram
+                                     : noWidth      ? PWStatusDiagramFontSizeIsInvalid
+                                                    : PWStatusSuccess;
+            EXPECT_EQ(loaded->load(&damaged), refusal);
             exercise(*loaded);
         }
     }

@@ -152,7 +152,7 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
 template <class Object, class Entry>
 PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations) {
     PWModel& model = *m_diagram.getModel();
-    PWStatus status = rules::ask(model, rules::recordColours(entry));
+    PWStatus status = rules::ask(model, rules::recordAppearance(entry));
     if (succeeded(status)) status = object->load(&entry);
     // A line's frame is that of its points, and a connector's that of its route.
     if (succeeded(status) && !asLine(object) && !asConnector(object)) {
@@ -396,7 +396,9 @@ PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
         listed.push_back(connector);
-        if (status = connector->load(&entry); failed(status)) {
+        status = rules::ask(*m_diagram.getModel(), rules::recordAppearance(entry));
+        if (succeeded(status)) status = connector->load(&entry);
+        if (failed(status)) {
             unrouted.insert(connector);
             break;
         }

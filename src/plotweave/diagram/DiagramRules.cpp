@@ -51,7 +51,12 @@ PWStatus opacity(double opacity) {
     return allowIf(within(opacity, 0.0, 1.0), PWStatusDiagramFontSizeIsInvalid);
 }
 
-PWStatus recordColours(const Message& record) {
+PWStatus lineWidth(int width) {
+    constexpr int kWidest = 100;
+    return allowIf(within(width, 1, kWidest), PWStatusDiagramFontSizeIsInvalid);
+}
+
+PWStatus recordAppearance(const Message& record) {
     if (record.GetDescriptor() == GColor::descriptor()) {
         return colour(PWMakeColor(static_cast<const GColor*>(&record)));
     }
@@ -62,12 +67,14 @@ PWStatus recordColours(const Message& record) {
         PWStatus status = PWStatusSuccess;
         if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && field->is_repeated()) {
             for (int i = 0; i < access.FieldSize(record, field) && succeeded(status); ++i) {
-                status = recordColours(access.GetRepeatedMessage(record, field, i));
+                status = recordAppearance(access.GetRepeatedMessage(record, field, i));
             }
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-            status = recordColours(access.GetMessage(record, field));
+            status = recordAppearance(access.GetMessage(record, field));
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE && field->lowercase_name() == "opacity") {
             status = opacity(access.GetDouble(record, field));
+        } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32 && field->lowercase_name() == "linewidth") {
+            status = lineWidth(access.GetInt32(record, field));
         }
         if (failed(status)) return status;
     }

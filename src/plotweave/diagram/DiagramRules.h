@@ -19,7 +19,8 @@ class PWModel;
 // take:
 // - a diagram's name as a rename refuses it;
 // - the notation and the sheet's pages with `PWStatusDiagramDimensionOutOfBound`, as a sheet of 21 pages is refused;
-// - a font size below 1, and a colour, an opacity or a style of drawing, with `PWStatusDiagramFontSizeIsInvalid`;
+// - a font size below 1, and a colour, an opacity, a line width or a style of drawing, with
+//   `PWStatusDiagramFontSizeIsInvalid`;
 // - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
 // - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
 // - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
@@ -37,8 +38,11 @@ PWStatus sheetDimension(_PWSize pages);
 PWStatus fontSize(int size);
 PWStatus colour(PWColor colour);
 PWStatus opacity(double opacity);
-/// Every colour and opacity in the record of an object.
-PWStatus recordColours(const google::protobuf::Message& record);
+/// The width of a line, an arrow or a connector. The setters take a width to 1 .. 3; a file may hold a wider one, up to
+/// a bound far beyond any that is drawn, so that a stroke and its repaint stay within the sheet's scale.
+PWStatus lineWidth(int width);
+/// Every colour, opacity and line width in the record of an object.
+PWStatus recordAppearance(const google::protobuf::Message& record);
 PWStatus storedFrame(_PWRect frame);
 /// A style of drawing that an object keeps (a line's dash, cap or join, an arrow's head, a note's style, a text's
 /// alignment): one of those from 0 to `last`.

@@ -6,29 +6,43 @@
 #include "plotweave/graphics/PWPaper.h"
 
 // What a paper may hold, in the form of the model's rules (`model/ModelRules.h`), here so that the paper's own setters
-// ask it too.
+// ask it too. Each refuses with `PWStatusPaperMarginsTooLarge`, as a paper whose margins do not fit.
 
 namespace plotweave::rules {
 
-/// Refused with `PWStatusPaperMarginsTooLarge`, as a paper whose margins do not fit.
 constexpr PWStatus paperOrientation(std::uint32_t orientation) {
     return allowIf(orientation <= PWPaperOrientationLandscape, PWStatusPaperMarginsTooLarge);
 }
 
-/// The margins of each side together fit the page, and leave some of it to draw on.
+/// One of the supported papers, of that paper's size. A file keeps only the name and the margins, and load takes the
+/// size from the name, so that a paper of another name, or of no name, or of another size, would not come back.
+inline PWStatus paperKind(const PWPaper& paper) {
+    const PWPaper* supported = findSupportedPaper(paper.getName());
+    if (!supported) return PWStatusPaperMarginsTooLarge;
+    PWPaper named = *supported;
+    named.setPaperOrientation(paper.getPaperOrientation());
+    const _PWDoubleSize size = paper.getSizeInCM();
+    const _PWDoubleSize expected = named.getSizeInCM();
+    return allowIf(size.width == expected.width && size.height == expected.height, PWStatusPaperMarginsTooLarge);
+}
+
+/// No margin is negative, and those of each side together fit the page and leave some of it to draw on.
 inline PWStatus paperMargins(const PWPaper& paper) {
     const _PWDoubleSize size = paper.getSizeInCM();
     // Each margin is rounded up to whole units, so sums that just fit can still leave less than nothing of a page.
     const _PWSize drawable = paper.getDrawableSize();
-    const bool holds = paper.getLeftMargin() + paper.getRightMargin() <= size.width &&
+    const bool positive = paper.getLeftMargin() >= 0 && paper.getRightMargin() >= 0 && paper.getTopMargin() >= 0 &&
+                          paper.getBottomMargin() >= 0;
+    const bool holds = positive && paper.getLeftMargin() + paper.getRightMargin() <= size.width &&
                        paper.getTopMargin() + paper.getBottomMargin() <= size.height && drawable.width >= 0 &&
                        drawable.height >= 0;
     return allowIf(holds, PWStatusPaperMarginsTooLarge);
 }
 
-/// The orientation, then the margins.
+/// The orientation, the kind of paper, then the margins.
 inline PWStatus paper(const PWPaper& paper) {
-    const PWStatus status = paperOrientation(paper.getPaperOrientation());
+    PWStatus status = paperOrientation(paper.getPaperOrientation());
+    if (succeeded(status)) status = paperKind(paper);
     return failed(status) ? status : paperMargins(paper);
 }
 

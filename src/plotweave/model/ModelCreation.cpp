@@ -82,9 +82,10 @@ PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const ch
     // The test that rename asks, and by which load renames: a name held by another object of the key's namespace (in
     // some databases a check, a table or a trigger) would not come back from the file. The diagram of a live database
     // shows whatever the database holds.
-    if (m_modelType == PWModelTypeDocument && !chosen.empty() &&
-        !isAvailableRelationName(chosen, tableName, schemaName)) {
-        return fail(PWStatusModelRelationAlreadyExist, chosen.c_str());
+    if (m_modelType == PWModelTypeDocument && !chosen.empty()) {
+        if (auto status = rules::relationName(*this, chosen, tableName, schemaName, nullptr); failed(status)) {
+            return fail(status, chosen.c_str());
+        }
     }
 
     PWModelRelation* relation = nullptr;

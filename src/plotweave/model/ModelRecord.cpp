@@ -116,10 +116,11 @@ PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::str
     return PWStatusSuccess;
 }
 
-/// The stored name, unless the database would refuse it beside what has been read so far.
+/// The stored name, unless the database would refuse it beside what has been read so far: then that name, "_" and a
+/// number, as a relation made with a unique name gets. Where each table keeps its foreign keys' names apart, only
+/// another of the same source table is in the way.
 std::string relationName(const PWModel& model, const GModelRelation& entry) {
-    const DatabaseType type = model.getDatabaseType();
-    if (entry.name().empty() || type == DatabaseTypePostgreSQL || type == DatabaseTypeSQLite) return entry.name();
+    if (entry.name().empty()) return entry.name();
     return model.getAvailableRelationName(entry.name(), "_", entry.sourcetablename(), entry.sourcedbschemaname());
 }
 
@@ -141,6 +142,7 @@ PWStatus plotweave::settingsRefusal(const GModel& record) {
     PWStatus status = PWStatusSuccess;
     if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
     if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
+    if (succeeded(status) && record.has_serveredition()) status = rules::serverEdition(record.serveredition());
     if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
     return status;
 }
@@ -157,7 +159,13 @@ PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GMod
                                     PWModelRelation** object) {
     auto* relation = new PWModelRelation(&model, std::move(name), nullptr, nullptr);
     model.addModelObject(relation);
-    const PWStatus status = relation->load(&entry, &model);
+    PWStatus status = relation->load(&entry, &model);
+    // As creation does, the diagram of a live database holds whatever names the database has.
+    if (succeeded(status) && model.getModelType() == PWModelTypeDocument && !relation->nameText().empty()) {
+        const PWStatus refusal = rules::relationName(model, relation->nameText(), relation->sourceTableName(),
+                                                     relation->getModelDBSchemaName(), relation);
+        if (failed(refusal)) status = model.fail(refusal, relation->nameText().c_str());
+    }
     if (failed(status)) {
         refuseRead(model, status, [&] { leave(model, relation); });
         relation = nullptr;

@@ -1,5 +1,6 @@
 #include "plotweave/model/ModelRules.h"
 
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave::rules {
@@ -30,6 +31,11 @@ PWStatus caseSensitivity(std::int32_t sensitivity) {
                    PWStatusModelInvalidFileFormat);
 }
 
+PWStatus serverEdition(std::int32_t edition) {
+    return allowIf(within<std::int32_t>(edition, ServerEditionOrdinary, ServerEditionAzure),
+                   PWStatusModelInvalidFileFormat);
+}
+
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name) {
     return allowIf(kind == PWModelObjectTypeDBSchema || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
@@ -38,6 +44,12 @@ PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
     const bool named =
         kind == PWModelObjectTypeField || kind == PWModelObjectTypeRule || kind == PWModelObjectTypeTrigger;
     return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
+}
+
+PWStatus relationName(const PWModel& model, const std::string& name, const std::string& table,
+                      const std::string& schema, const PWModelObject* relation) {
+    const bool taken = findClash(model, {PWModelObjectTypeRelation, name, table, schema, relation}) != nullptr;
+    return allowIf(!taken, PWStatusModelRelationAlreadyExist);
 }
 
 PWStatus cardinality(std::int32_t cardinality) {

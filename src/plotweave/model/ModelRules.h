@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/Rules.h"
 
 class PWModel;
+class PWModelObject;
 
 // What the model's own objects may hold. A value that names nothing, or a number that no server takes, is refused
 // with the status that its kind gives any value it cannot take:
@@ -20,6 +22,8 @@ namespace plotweave::rules {
 PWStatus databaseType(std::int32_t type);
 PWStatus modelLevel(std::int32_t level);
 PWStatus caseSensitivity(std::int32_t sensitivity);
+/// Whatever the database type, since one that is not SQL Server keeps the ordinary edition in place of any.
+PWStatus serverEdition(std::int32_t edition);
 
 /// The name that a new table, view or schema is made with, and that a table, view or relation is renamed to. A schema
 /// may be made nameless; a table, view or relation may not, since no server runs a CREATE statement without a name.
@@ -29,6 +33,12 @@ PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 /// nameless, to be named in a designer, but not renamed so, since no server runs a CREATE TABLE, CREATE RULE or
 /// CREATE TRIGGER without its names.
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
+
+/// A relation's name among the objects that share its namespace (by database, its source table's foreign keys and
+/// checks, the schema's, or its tables and views too), `relation` apart: a name taken there is refused with
+/// `PWStatusModelRelationAlreadyExist`, by creation, rename and load alike.
+PWStatus relationName(const PWModel& model, const std::string& name, const std::string& table,
+                      const std::string& schema, const PWModelObject* relation);
 
 PWStatus cardinality(std::int32_t cardinality);
 

@@ -88,6 +88,7 @@ void PWModel::setDatabaseVersion(int version) {
 }
 
 void PWModel::setServerEdition(ServerEdition edition) {
+    if (failed(rules::ask(*this, rules::serverEdition(edition)))) return;
     m_serverEdition = m_databaseType == DatabaseTypeSQLServer ? edition : ServerEditionOrdinary;
     notifyDatabaseInfoChanged();
 }

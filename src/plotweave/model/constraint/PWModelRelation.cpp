@@ -92,10 +92,9 @@ PWModelRelation::PWModelRelation(PWModel* model, std::string name, PWModelTable*
 
 PWStatus PWModelRelation::rename(const char* newName, const char*) {
     if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    PWModelObject* holder = nullptr;
-    if (!getModel()->isAvailableRelationName(newName, sourceTableName(), getModelDBSchemaName(), &holder) &&
-        holder != this) {
-        return fail(PWStatusModelRelationAlreadyExist, newName);
+    if (auto status = rules::relationName(*getModel(), newName, sourceTableName(), getModelDBSchemaName(), this);
+        failed(status)) {
+        return fail(status, newName);
     }
     storeName(newName);
     nameDidChange();
