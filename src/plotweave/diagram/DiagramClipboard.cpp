@@ -138,8 +138,12 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
 }
 
 void PWDiagram::fitToSheet(PWDiagramObject* object) {
-    if (!asConnector(object) && !object->isKindOf<PWDiagramLine>())
+    // A connector's reading already held its route on the sheet.
+    if (PWDiagramLine* line = asLine(object)) {
+        line->keepOnSheet();
+    } else if (!asConnector(object)) {
         object->fitFrame(object->getRect(), {}, getRealSheetSize());
+    }
     if (PWDiagramObject* name = object->getLinkedName()) fitToSheet(name);
 }
 

@@ -89,6 +89,11 @@ void PWDiagramLine::assignVertices(const std::vector<_PWPoint>* vertices) {
     setRect();
 }
 
+void PWDiagramLine::keepOnSheet() {
+    for (int i = 0; i < numberOfVertices(); ++i) setVertexPointAtIndex(i, getVertexPointAtIndex(i));
+    setRect();
+}
+
 bool PWDiagramLine::addVertex(_PWPoint point, int index) {
     m_vertices.insert(m_vertices.begin() + std::clamp(index, 0, numberOfVertices() - 1), snappedFor(*this, point));
     setRect();
