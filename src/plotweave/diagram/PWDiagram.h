@@ -550,8 +550,8 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
-    /// Fits the frame of a pasted object and its name, or the points of a pasted line, to the sheet, as setting them
-    /// would: a shift by nothing, or none, sets neither.
+    /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
+    /// none, sets neither.
     void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);

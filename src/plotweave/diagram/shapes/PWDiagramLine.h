@@ -75,8 +75,6 @@ public:
     virtual void setVertexPointAtIndex(int index, _PWPoint point);
     /// Ignores a list that is null or has fewer than two points.
     virtual void assignVertices(const std::vector<_PWPoint>* vertices);
-    /// Holds each vertex on the sheet, as setting it would. A line that was made from a record may lie beyond it.
-    void keepOnSheet();
 
     // These tell whether they changed the line. An index is clamped to the list, and two vertices always remain.
 
