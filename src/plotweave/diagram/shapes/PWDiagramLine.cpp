@@ -6,7 +6,6 @@
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/Polyline.h"
-#include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/model/ModelRules.h"
