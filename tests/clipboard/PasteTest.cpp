@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <set>
 #include <string>
@@ -8,6 +9,8 @@
 #include "clipboard/ClipboardFixture.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -21,7 +24,10 @@ namespace plotweave::test {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 /// What a file says of the diagram, in an order that does not depend on the order of making.
 std::multiset<std::string> entriesOf(const PWDiagram& diagram) {
@@ -352,6 +358,67 @@ TEST_F(Clipboard, WhatLoadRefusesIsLeftOutOfAPasteWithItsStatus) {
         EXPECT_EQ(static_cast<int>(model->getModelTables().size()), 2 + each.tables);
         EXPECT_EQ(model->numberOfModelRelations(), 1 + each.relations);
         EXPECT_EQ(boxesOn(*diagram), boxes + each.boxes);
+        GModel saved;
+        EXPECT_EQ(model->save(saved), PWStatusSuccess);
+        EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+        model->undo();
+        EXPECT_EQ(snapshot(*model), before);
+    }
+}
+
+/// A line's points are not its frame, so they come onto the sheet as a move puts them there: each point on the sheet,
+/// also where the paste stops at a later entry that load refuses and moves nothing.
+TEST_F(Clipboard, APastedLineComesOntoTheSheetAlsoWhereALaterEntryIsRefused) {
+    struct Case {
+        const char* damage;
+        _PWPoint vertex;
+        bool refusedLayer;
+        PWStatus status;
+    };
+    const Case cases[] = {
+        {"a point far below", {20, INT_MAX}, false, PWStatusSuccess},
+        {"a point far below, and a layer of no colour", {20, INT_MAX}, true, PWStatusDiagramFontSizeIsInvalid},
+        {"a point far to the left, and a layer of no colour", {INT_MIN, 40}, true, PWStatusDiagramFontSizeIsInvalid},
+    };
+    std::vector<_PWPoint> points = {{20, 40}, {200, 40}};
+    PWDiagramLine* line = nullptr;
+    ASSERT_EQ(diagram->createDiagramLine(&line, &points, "Line"), PWStatusSuccess);
+    PWDiagramLayer* layer = nullptr;
+    ASSERT_EQ(diagram->createDiagramLayer(&layer, PWMakeRect(300, 300, 100, 100), "Layer"), PWStatusSuccess);
+    diagram->clearObjectSelection();
+    line->setSelected(true);
+    layer->setSelected(true);
+    model->copy();
+    const GModel copied = copiedRecord();
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+    const _PWSize sheet = diagram->getRealSheetSize();
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damage);
+        GModel record = copied;
+        GDiagram& stored = *record.mutable_diagram(0);
+        ASSERT_EQ(stored.shape_size(), 1);
+        GPoint& vertex = *stored.mutable_shape(0)->mutable_customshape()->mutable_line()->mutable_vertex(0);
+        vertex.set_x(each.vertex.x);
+        vertex.set_y(each.vertex.y);
+        ASSERT_EQ(stored.group_size(), 1);
+        if (each.refusedLayer) {
+            stored.mutable_group(0)->mutable_layercolor()->set_r(-1);
+        } else {
+            stored.clear_group();
+        }
+        bytes = record.SerializeAsString();
+
+        pasteInto(*model);
+        EXPECT_EQ(model->getLastStatus(), each.status);
+        const PWDiagram::Objects pasted = diagram->getSelectedDiagramObjects();
+        ASSERT_EQ(pasted.size(), 1U);
+        ASSERT_TRUE(pasted[0]->isKindOf<PWDiagramLine>());
+        for (const _PWPoint point : *static_cast<PWDiagramLine*>(pasted[0])->getVertices()) {
+            EXPECT_THAT(point.x, AllOf(Ge(0), Le(sheet.width)));
+            EXPECT_THAT(point.y, AllOf(Ge(0), Le(sheet.height)));
+        }
         GModel saved;
         EXPECT_EQ(model->save(saved), PWStatusSuccess);
         EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);

@@ -409,7 +409,6 @@ std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
 TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     customer->setRect({{500, 600}, customer->getRect().size});
     for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {
-        // The plain setter leaves the ends where the last notation's sides were.
         diagram->cmdSetDiagramNotation(PWDiagramNotation(notation));
         int moved = 0;
         std::pair<std::string, std::string> firstMoved;
@@ -429,18 +428,34 @@ TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     }
 }
 
+/// The command and the plain setter alike: the setter is also what load, undo and redo set the notation with.
 TEST_F(DiagramRecordTest, AChangeOfNotationLeavesTheConnectorEndsWhereLoadReadsThem) {
-    // The sides of a table box lie a pixel further out in some notations than in others; the view box's do not move.
-    for (int from = PWDiagramNotationDefault; from <= PWDiagramNotationClassic; ++from) {
-        diagram->setDiagramNotation(PWDiagramNotation(from));
-        for (PWDiagramObject* each : *diagram->getRelations())
-            static_cast<PWDiagramRelationBase*>(each)->initVertices();
-        for (int to = PWDiagramNotationDefault; to <= PWDiagramNotationClassic; ++to) {
-            if (to == from) continue;
-            expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotation(to)); });
-            const auto [saved, reloaded] = savedAndReloaded(*model);
-            EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString()) << from << " to " << to;
-            model->undo();
+    for (const bool command : {true, false}) {
+        // The sides of a table box lie a pixel further out in some notations than in others; the view box's do not.
+        for (int from = PWDiagramNotationDefault; from <= PWDiagramNotationClassic; ++from) {
+            diagram->setDiagramNotation(PWDiagramNotation(from));
+            for (PWDiagramObject* each : *diagram->getRelations())
+                static_cast<PWDiagramRelationBase*>(each)->initVertices();
+            const std::string before = recordOf(*diagram).DebugString();
+            for (int to = PWDiagramNotationDefault; to <= PWDiagramNotationClassic; ++to) {
+                if (to == from) continue;
+                SCOPED_TRACE(std::string(command ? "command" : "setter") + ", from " + std::to_string(from) + " to " +
+                             std::to_string(to));
+                if (command) {
+                    expectOneStep([&] { diagram->cmdSetDiagramNotation(PWDiagramNotation(to)); });
+                } else {
+                    EXPECT_EQ(diagram->setDiagramNotation(PWDiagramNotation(to)), PWStatusSuccess);
+                }
+                const auto [saved, reloaded] = savedAndReloaded(*model);
+                EXPECT_EQ(saved.SerializeAsString(), reloaded.SerializeAsString());
+                EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString());
+                if (command) {
+                    model->undo();
+                } else {
+                    diagram->setDiagramNotation(PWDiagramNotation(from));
+                }
+                EXPECT_EQ(recordOf(*diagram).DebugString(), before);
+            }
         }
     }
 }

@@ -149,6 +149,35 @@ TEST_F(ShapeRecord, ALineWithTooFewVerticesBecomesADefaultLine) {
     exercise(*loaded);
 }
 
+/// A line holds its points on the sheet however it is made, so what a host makes loads again. A file's line that
+/// reaches beyond the sheet is refused as a box is, and one that begins before it comes onto it.
+TEST_F(ShapeRecord, ALineIsHeldOnTheSheetAndAFileLineBeyondItIsRefused) {
+    const int right = sheet().width;
+    const int bottom = sheet().height;
+    EXPECT_EQ(*addLine({{20, 40}, {20, 50000}})->getVertices(), (Points{{20, 40}, {20, bottom}}));
+    EXPECT_EQ(*addArrow({{-30, 40}, {right + 1, -5}})->getVertices(), (Points{{0, 40}, {right, 0}}));
+    GDiagram record;
+    diagram->save(&record);
+    EXPECT_EQ(addDiagram()->load(&record), PWStatusSuccess);
+
+    for (const bool beyond : {true, false}) {
+        SCOPED_TRACE(beyond ? "beyond" : "before");
+        GDiagram damaged = record;
+        for (GDiagramShape& shape : *damaged.mutable_shape()) {
+            GDiagramCustomShape& figure = *shape.mutable_customshape();
+            GPoint& point = figure.has_line() ? *figure.mutable_line()->mutable_vertex(0)
+                                              : *figure.mutable_arrow()->mutable_vertex(0);
+            point.set_x(beyond ? right + 1 : -100);
+        }
+        PWDiagram* loaded = addDiagram();
+        EXPECT_EQ(loaded->load(&damaged), beyond ? PWStatusObjectsOutsideDiagram : PWStatusSuccess);
+        EXPECT_EQ(loaded->numberOfDiagramObjects(), beyond ? 0 : 2);
+        for (const PWDiagramObject* object : *loaded->getShapes()) {
+            EXPECT_EQ(static_cast<const PWDiagramLine*>(object)->getVertices()->front().x, 0);
+        }
+    }
+}
+
 TEST_F(ShapeRecord, ADamagedPictureIsRefused) {
     const std::string whole = redPNG({30, 30});
     std::string garbled = whole;

@@ -138,8 +138,8 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
 }
 
 void PWDiagram::fitToSheet(PWDiagramObject* object) {
-    if (!asConnector(object) && !object->isKindOf<PWDiagramLine>())
-        object->fitFrame(object->getRect(), {}, getRealSheetSize());
+    // The points of a line and of a connector are held on the sheet as they are read.
+    if (!asConnector(object) && !asLine(object)) object->fitFrame(object->getRect(), {}, getRealSheetSize());
     if (PWDiagramObject* name = object->getLinkedName()) fitToSheet(name);
 }
 

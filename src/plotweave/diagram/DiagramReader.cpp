@@ -56,6 +56,12 @@ std::vector<_PWPoint> pointsOf(const google::protobuf::RepeatedPtrField<GPoint>&
     return points;
 }
 
+/// Whether a line of these points would reach beyond the sheet, which it is held on as it is made.
+bool reachesBeyond(const std::vector<_PWPoint>& points, _PWSize sheet) {
+    return std::ranges::any_of(points,
+                               [sheet](_PWPoint point) { return point.x > sheet.width || point.y > sheet.height; });
+}
+
 /// A name that is no column of the table any more is left out.
 std::vector<PWModelField*> columnsNamed(const PWModelTable& table,
                                         const google::protobuf::RepeatedPtrField<std::string>& names) {
@@ -230,6 +236,15 @@ PWStatus DiagramReader::readView(const GDiagramView& entry) {
 PWStatus DiagramReader::readCustomShape(const GDiagramCustomShape& entry) {
     const ShapeHeader header = headerOf(entry);
     const std::string name = nameFor(PWDiagramObjectTypeShape, header.name);
+    // A file's line that reaches beyond the sheet is refused as a box is; a paste brings it onto the sheet.
+    const bool isLine = header.kind == PWDiagramShapeTypeLine || header.kind == PWDiagramShapeTypeArrow;
+    if (isLine && m_purpose == Purpose::Load) {
+        const auto& vertices = header.kind == PWDiagramShapeTypeLine ? entry.line().vertex() : entry.arrow().vertex();
+        if (reachesBeyond(pointsOf(vertices), m_diagram.getRealSheetSize())) {
+            PWModel& model = *m_diagram.getModel();
+            return refuseRead(model, model.fail(PWStatusObjectsOutsideDiagram));
+        }
+    }
 
     if (header.kind == PWDiagramShapeTypeLine) {
         std::vector<_PWPoint> points = pointsOf(entry.line().vertex());

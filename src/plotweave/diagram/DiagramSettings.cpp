@@ -84,7 +84,20 @@ PWDiagram::TableTextHeights PWDiagram::getTableTextHeights() const {
 }
 
 PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
+    CMDList unrecorded;
+    const PWStatus status = changeNotation(notation, &unrecorded);
+    discard(unrecorded);
+    return status;
+}
+
+PWStatus PWDiagram::changeNotation(PWDiagramNotation notation, CMDList* commands) {
     if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
+    storeNotation(notation);
+    cmdFollowBoxSides(commands);
+    return settingDidChange();
+}
+
+void PWDiagram::storeNotation(PWDiagramNotation notation) {
     m_notation = notation;
     for (PWDiagramObject* object : *getShapes()) {
         const PWDiagramObjectType type = object->getObjectType();
@@ -92,7 +105,11 @@ PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
     }
     invalidate(*getGroups());
     invalidate(*getRelations());
-    return settingDidChange();
+}
+
+void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation) {
+    diagram->storeNotation(notation);
+    diagram->settingDidChange();
 }
 
 void PWDiagram::setPWSourceCardinality(PWCardinality cardinality) {
@@ -165,10 +182,10 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     if (notation == oldNotation) return PWStatusSuccess;
     if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
-    setDiagramNotation(notation);
+    // The step that sets the notation comes first, so that undoing puts the ends back before the sides.
     CommandCollector steps(m_model);
     steps.add<CMDSetDiagramNotation>(this, notation, oldNotation);
-    cmdFollowBoxSides(steps.list());
+    changeNotation(notation, steps.list());
     return steps.list()->size() == 1 ? steps.commitEach(commands) : steps.commit(commands, this);
 }
 

@@ -26,6 +26,7 @@
 class PWAutoLayoutOGDF;
 class PWAutoLayoutSimple;
 class PWControl;
+class PWDiagram;
 class PWDiagramArrow;
 class PWDiagramDragField;
 class PWDiagramImage;
@@ -51,6 +52,9 @@ namespace plotweave {
 class DiagramContents;
 class DiagramReader;
 class DiagramFilter;
+/// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other steps
+/// move them: exactly back, where they may have lain off their sides.
+void storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
 struct InputState;
 }  // namespace plotweave
 
@@ -285,6 +289,7 @@ public:
     };
     TableTextHeights getTableTextHeights() const;
     PWDiagramNotation getDiagramNotation() const { return m_notation; }
+    /// Puts the connector ends onto the sides of the boxes in the notation, as the command does, without a step.
     PWStatus setDiagramNotation(PWDiagramNotation notation);
     bool isBlackWhite() const { return m_blackWhite; }
     PWStatus setBlackWhite(bool blackWhite);
@@ -526,12 +531,17 @@ private:
     friend class PWDiagramObject;
     friend class PWModel;
     friend class plotweave::DiagramReader;
+    friend void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
 
     /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
     /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the
     /// diagram's, or Simple in a conceptual model. A change of either, of the diagram or of the model's level, calls
     /// it, in the same step.
     void cmdFollowBoxSides(CMDList* commands);
+    /// The notation's setter and command alike, which records the moves of the connector ends in `commands`.
+    PWStatus changeNotation(PWDiagramNotation notation, CMDList* commands);
+    /// Sets the notation and redraws what shows it, leaving the connector ends where they are.
+    void storeNotation(PWDiagramNotation notation);
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);

@@ -46,7 +46,7 @@ public:
 };
 
 class CMDSetDiagramNotation
-    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, &PWDiagram::setDiagramNotation> {
+    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, plotweave::storeDiagramNotation> {
 public:
     CMDSetDiagramNotation(PWDiagram* diagram, PWDiagramNotation newNotation, PWDiagramNotation oldNotation);
 };

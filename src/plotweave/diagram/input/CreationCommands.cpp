@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
-#include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
@@ -73,15 +72,11 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, b
     return recordCreation(status, box, out, commands, isNew ? view : nullptr, &connectors);
 }
 
-/// A line or arrow whose points are kept on the sheet, as a frame is.
+/// A line or arrow, which holds its points on the sheet as a frame is held.
 template <class Shape, class Creator>
-PWStatus createOnSheet(PWDiagram& diagram, Shape** out, Creator create, const std::vector<_PWPoint>* points,
+PWStatus createOnSheet(PWDiagram& diagram, Shape** out, Creator create, std::vector<_PWPoint>* points,
                        PWDiagramShapeType type) {
-    std::vector<_PWPoint> kept;
-    if (points) {
-        for (const _PWPoint point : *points) kept.push_back(polyline::clampToSheet(point, diagram.getRealSheetSize()));
-    }
-    return createAndLink(diagram, out, create, points ? &kept : nullptr, diagram.getNewDiagramShapeName(type));
+    return createAndLink(diagram, out, create, points, diagram.getNewDiagramShapeName(type));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/Placement.h"
 #include "plotweave/diagram/Polyline.h"
-#include "plotweave/diagram/StoredGeometry.h"
 #include "plotweave/diagram/commands/LineStyleCommands.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/model/ModelRules.h"
@@ -27,10 +26,11 @@ int offsetWithin(int offset, int low, int high, int limit) {
 PWDiagramLine::PWDiagramLine(PWDiagram* diagram, const std::vector<_PWPoint>* vertices, const std::string& name,
                              PWDiagramShapeType type)
     : PWDiagramShape(diagram, {0, 0}, name, type) {
+    // Held on the sheet as every change of a vertex holds it, also where a host or a record gives the points.
+    const _PWSize sheet = diagram->getRealSheetSize();
     if (vertices) m_vertices = *vertices;
-    for (_PWPoint& vertex : m_vertices) vertex = storedPoint(vertex);
+    for (_PWPoint& vertex : m_vertices) vertex = polyline::clampToSheet(vertex, sheet);
     if (m_vertices.size() < 2) {
-        const _PWSize sheet = diagram->getRealSheetSize();
         _PWPoint start = m_vertices.empty() ? _PWPoint{} : m_vertices.front();
         start.x = std::min(start.x, sheet.width - kDefaultLength);
         m_vertices = {start, polyline::clampToSheet(snappedFor(*this, start + _PWPoint{kDefaultLength, 0}), sheet)};
