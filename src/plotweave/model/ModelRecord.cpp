@@ -247,15 +247,16 @@ PWStatus PWModel::load(GModel& record) {
     return succeed();
 }
 
+/// The objects that the settings are stored beside are about to go: nothing of them is renamed.
 void PWModel::loadSettings(const GModel& record) {
-    if (record.has_databasetype()) setDatabaseType(static_cast<DatabaseType>(record.databasetype()));
+    if (record.has_databasetype()) storeDatabaseType(static_cast<DatabaseType>(record.databasetype()));
     if (record.has_serveredition()) setServerEdition(static_cast<ServerEdition>(record.serveredition()));
     const PWModelLevel assumedLevel =
         m_databaseType == DatabaseTypeGeneric ? PWModelLevelLogical : PWModelLevelPhysical;
-    setModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
+    storeModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
     setDatabaseVersion(record.has_databaseversion() ? record.databaseversion()
                                                     : assumedDatabaseVersion(m_databaseType, m_databaseVersion));
-    setModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
+    storeModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
 }
 
 // Each kind finds what it refers to, by name, among the kinds before it.
