@@ -529,8 +529,8 @@ private:
     /// `cmdRenameApart` for a plain setter, whose commands are made, and let go, outside the history.
     void renameApartUnrecorded();
     /// Renames apart the objects whose names the rules now in force make share a namespace, and brings the view
-    /// connectors in line with what the texts now read; defined in convert/. Both forms of the setters of the database
-    /// type and the case rule do this, the plain ones recording nothing.
+    /// connectors in line with what the texts now read; defined in convert/. A change of the database type, the level
+    /// or the case rule does this, through the `cmd` operation or the plain setter, which records nothing.
     void cmdRenameApart(CMDList* commands);
 
     /// Silently destroys the diagrams and every object of the design.
