@@ -67,9 +67,9 @@ void PWModel::setModelLevel(PWModelLevel level) {
     const PWModelLevel oldLevel = m_modelLevel;
     storeModelLevel(level);
     if (level == oldLevel) return;
-    renameApartUnrecorded();
-    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
     CMDList unrecorded;
+    cmdRenameApart(&unrecorded);
+    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
     for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
     for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
 }
