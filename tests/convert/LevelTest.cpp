@@ -127,25 +127,20 @@ TEST_F(Level, AViewBecomesATableInItsPlace) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
-/// Below the physical level names compare without case, so a view that came from there cannot take its name.
-TEST_F(Level, AViewThatCannotBecomeATableStaysAndTheConversionSaysWhy) {
+/// Below the physical level names compare without case, so a view that has a table's name in another letter case is
+/// renamed apart by the change of level, and becomes a table under its new name.
+TEST_F(Level, AViewThatATableNamesInAnotherCaseIsRenamedApartAndBecomesATable) {
     PWModelView* clash = nullptr;
     ASSERT_EQ(model->cmdCreateModelView(&clash, "Orders", "shop"), PWStatusSuccess);
-    model->setModelLevel(PWModelLevelLogical);
     model->resetHistory();
-    const std::string before = snapshot(*model);
-
-    EXPECT_EQ(model->cmdConvertViewToTable(clash), PWStatusNameUsedByOtherObject);
-    EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
-    EXPECT_TRUE(snapshot(*model) == before);
+    model->setModelLevel(PWModelLevelLogical);
+    EXPECT_STREQ(clash->getName(), "Orders Copy 1");
     EXPECT_EQ(model->getUndoCount(), 0);
 
-    EXPECT_EQ(model->cmdConvertObjectsToCurrentPWModelLevel(), PWStatusNameUsedByOtherObject);
-    EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
-    EXPECT_THAT(model->getModelViews(), ElementsAre(clash));
-    EXPECT_EQ(model->numberOfModelTables(), 3);
-    model->undo();
-    EXPECT_TRUE(snapshot(*model) == before);
+    adapt();
+    EXPECT_EQ(model->numberOfModelViews(), 0);
+    EXPECT_THAT(namesOf(model->getModelTables()),
+                ElementsAre("shop.customer", "shop.orders", "shop.big_orders", "shop.Orders Copy 1"));
 }
 
 TEST_F(Level, AnOldServerLosesItsViewsAndTriggers) {

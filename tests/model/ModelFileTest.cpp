@@ -408,6 +408,90 @@ TEST_F(ModelFile, SchemasThatACaseConversionLeavesAliveLoadAgain) {
     }
 }
 
+/// The plain setters rename apart, as the undoable ones do, what the new rules make share a namespace; nothing is
+/// recorded.
+TEST(PlainSettings, NamesThatTheNewRulesShareAreRenamedApartAndTheFileLoadsWhole) {
+    const auto twoTables = [](PWModel& model) {
+        for (const char* name : {"t", "T"}) model.cmdCreateModelTable(nullptr, name, nullptr);
+    };
+    const auto twoRelationsOfOneName = [](PWModel& model) {
+        PWModelTable* t = nullptr;
+        PWModelTable* u = nullptr;
+        model.cmdCreateModelTable(&t, "t", nullptr);
+        model.cmdCreateModelTable(&u, "u", nullptr);
+        model.cmdCreateModelRelation(nullptr, "fk", nullptr, t, u, false);
+        model.cmdCreateModelRelation(nullptr, "fk", nullptr, u, t, false);
+    };
+    const auto toType = [](DatabaseType type) { return [type](PWModel& model) { model.setDatabaseType(type); }; };
+    const auto insensitive = [](PWModel& model) { model.setModelCaseSensitivity(PWModelCaseInsensitive); };
+    const struct {
+        const char* label;
+        DatabaseType from;
+        std::function<void(PWModel&)> build, change;
+    } cases[] = {
+        {"PostgreSQL to MySQL", DatabaseTypePostgreSQL, twoRelationsOfOneName, toType(DatabaseTypeMySQL)},
+        {"PostgreSQL to Oracle", DatabaseTypePostgreSQL, twoRelationsOfOneName, toType(DatabaseTypeOracle)},
+        {"PostgreSQL to SQL Server", DatabaseTypePostgreSQL, twoRelationsOfOneName, toType(DatabaseTypeSQLServer)},
+        {"MySQL insensitive", DatabaseTypeMySQL, twoTables, insensitive},
+        {"MariaDB insensitive", DatabaseTypeMariaDB, twoTables, insensitive},
+        {"PostgreSQL to generic", DatabaseTypePostgreSQL, twoTables, toType(DatabaseTypeGeneric)},
+        {"PostgreSQL to SQLite", DatabaseTypePostgreSQL, twoTables, toType(DatabaseTypeSQLite)},
+        {"PostgreSQL tables to SQL Server", DatabaseTypePostgreSQL, twoTables, toType(DatabaseTypeSQLServer)},
+        {"PostgreSQL to the logical level", DatabaseTypePostgreSQL, twoTables,
+         [](PWModel& model) { model.setModelLevel(PWModelLevelLogical); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        auto model = makeModel(each.from);
+        each.build(*model);
+        PWDiagram* diagram = drawAll(*model);
+        const auto tables = model->numberOfModelTables();
+        const auto relations = model->numberOfModelRelations();
+        const auto connectors = diagram->getRelations()->size();
+        const int steps = model->getUndoCount();
+
+        each.change(*model);
+        EXPECT_EQ(model->getUndoCount(), steps);
+        EXPECT_EQ(model->numberOfModelTables(), tables);
+        EXPECT_EQ(model->numberOfModelRelations(), relations);
+        EXPECT_EQ(diagram->getRelations()->size(), connectors);
+
+        GModel record = recordOf(*model);
+        auto reopened = makeModel(DatabaseTypeGeneric);
+        EXPECT_EQ(reopened->load(record), PWStatusSuccess) << reopened->getLastStatusMessage();
+        EXPECT_EQ(reopened->numberOfModelTables(), tables);
+        EXPECT_EQ(reopened->numberOfModelRelations(), relations);
+        const PWDiagram* shown = reopened->getActiveDiagram();
+        EXPECT_EQ(shown ? shown->getRelations()->size() : 0U, connectors);
+        EXPECT_TRUE(snapshot(*reopened) == snapshot(*model)) << "the second save differs";
+    }
+}
+
+/// A file that holds two relations of one name where its database keeps one, as no setter leaves them: the later one
+/// gets a new name on loading, and keeps its connector.
+TEST_F(ModelFile, ARelationThatLoadingRenamesKeepsItsConnectors) {
+    auto source = makeModel(DatabaseTypePostgreSQL);
+    PWModelTable* t = nullptr;
+    PWModelTable* u = nullptr;
+    source->cmdCreateModelTable(&t, "t", nullptr);
+    source->cmdCreateModelTable(&u, "u", nullptr);
+    source->cmdCreateModelRelation(nullptr, "fk", nullptr, t, u, false);
+    source->cmdCreateModelRelation(nullptr, "fk", nullptr, u, t, false);
+    drawAll(*source);
+    GModel record = recordOf(*source);
+    for (const DatabaseType type : {DatabaseTypeMySQL, DatabaseTypeOracle, DatabaseTypeSQLServer}) {
+        SCOPED_TRACE(type);
+        record.set_databasetype(type);
+        ASSERT_EQ(model->load(record), PWStatusSuccess) << model->getLastStatusMessage();
+        ASSERT_EQ(model->numberOfModelRelations(), 2);
+        EXPECT_STREQ(model->modelRelationAtIndex(1)->getName(), "fk_1");
+        PWDiagram* diagram = model->diagramAtIndex(0);
+        ASSERT_EQ(diagram->getRelations()->size(), 2U);
+        EXPECT_NE(diagram->findDiagramRelationByModelRelation(model->modelRelationAtIndex(1)), nullptr);
+        EXPECT_TRUE(snapshotOfReloaded(*model) == snapshot(*model)) << "the second save differs";
+    }
+}
+
 TEST_F(ModelFile, ARelationWithoutItsTablesIsLeftOutAndTheRestLoads) {
     drawAll(*model);
     GModel record = recordOf(*model);

@@ -397,31 +397,44 @@ TEST(Names, DefaultsTakeTheFirstFreeNumber) {
 }
 
 TEST(CaseConversion, TheLaterOfTwoObjectsYieldsAndAViewYieldsToATable) {
-    auto model = makeModel(DatabaseTypePostgreSQL);
-    PWModelView* view = nullptr;
-    model->cmdCreateModelView(&view, "AB", nullptr);
-    PWModelTable* first = addTable(*model, "ab");
-    PWModelTable* second = addTable(*model, "Ab");
-    PWModelTable* third = addTable(*model, "aB");
-    for (const char* name : {"id", "ID"}) first->createModelField(nullptr, name);
-    for (const char* name : {"", "", "ck", "CK"}) first->createModelCheck(nullptr, name);
-    for (const char* name : {"", "", "CK"}) model->cmdCreateModelRelation(nullptr, name, nullptr, second, first, false);
-    model->setDatabaseType(DatabaseTypeSQLServer);
-    model->resetHistory();
+    // The plain setter renames as the undoable one does, and records nothing.
+    for (const bool undoable : {false, true}) {
+        SCOPED_TRACE(undoable);
+        auto model = makeModel(DatabaseTypePostgreSQL);
+        PWModelView* view = nullptr;
+        model->cmdCreateModelView(&view, "AB", nullptr);
+        PWModelTable* first = addTable(*model, "ab");
+        PWModelTable* second = addTable(*model, "Ab");
+        PWModelTable* third = addTable(*model, "aB");
+        for (const char* name : {"id", "ID"}) first->createModelField(nullptr, name);
+        for (const char* name : {"", "", "ck", "CK"}) first->createModelCheck(nullptr, name);
+        for (const char* name : {"", "", "CK"}) {
+            model->cmdCreateModelRelation(nullptr, name, nullptr, second, first, false);
+        }
+        model->resetHistory();
+        const std::string before = snapshot(*model);
 
-    EXPECT_EQ(model->cmdConvertObjectNamingToCurrentCaseSensitivity(), PWStatusSuccess);
-    const auto names = [](const auto& objects) {
-        std::string text;
-        for (const PWModelObject* object : objects) text += object->nameText() + ";";
-        return text;
-    };
-    EXPECT_THAT(model->getModelTables(), testing::ElementsAre(first, second, third));
-    EXPECT_EQ(names(model->getModelTables()), "ab;Ab_copy_2;aB_copy_1;");
-    EXPECT_STREQ(view->getName(), "AB_copy_3");
-    EXPECT_EQ(names(model->getModelRelations()), ";;CK_copy_1;");
-    EXPECT_EQ(names(*first->getFields()), "id;ID_copy_1;");
-    EXPECT_EQ(names(*first->getChecks()), ";;ck;CK_copy_2;");
-    EXPECT_EQ(model->getUndoCount(), 6);
+        undoable ? model->cmdSetDatabaseType(DatabaseTypeSQLServer) : model->setDatabaseType(DatabaseTypeSQLServer);
+        const auto names = [](const auto& objects) {
+            std::string text;
+            for (const PWModelObject* object : objects) text += object->nameText() + ";";
+            return text;
+        };
+        EXPECT_THAT(model->getModelTables(), testing::ElementsAre(first, second, third));
+        EXPECT_EQ(names(model->getModelTables()), "ab;Ab_copy_2;aB_copy_1;");
+        EXPECT_STREQ(view->getName(), "AB_copy_3");
+        EXPECT_EQ(names(model->getModelRelations()), ";;CK_copy_1;");
+        EXPECT_EQ(names(*first->getFields()), "id;ID_copy_1;");
+        EXPECT_EQ(names(*first->getChecks()), ";;ck;CK_copy_2;");
+        EXPECT_EQ(model->getUndoCount(), undoable ? 1 : 0);
+        // Nothing is left to rename.
+        EXPECT_EQ(model->cmdConvertObjectNamingToCurrentCaseSensitivity(), PWStatusSuccess);
+        EXPECT_EQ(model->getUndoCount(), undoable ? 1 : 0);
+        if (undoable) {
+            model->undo();
+            EXPECT_EQ(snapshot(*model), before);
+        }
+    }
 }
 
 TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
@@ -432,7 +445,6 @@ TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
     model->cmdCreateModelView(&view, "v", nullptr);
     view->setSelectSQL("SELECT Orders.a, orders.b FROM Orders, orders");
     model->setModelCaseSensitivity(PWModelCaseInsensitive);
-    model->cmdConvertObjectNamingToCurrentCaseSensitivity();
     EXPECT_EQ(view->getSelectSQL(), "SELECT Orders.a, `orders_copy_1`.b FROM Orders, `orders_copy_1`");
 }
 

@@ -132,7 +132,11 @@ std::string editSequence(unsigned seed, bool checkEach) {
     RandomEditor editor(*model, seed, draws());
     editor.leaveOut(kAwaitingMends);
     for (int step = 0; step < 30; ++step) {
-        editor.below(3) == 0 ? editor.edit() : editor.editDiagram();
+        const int action = editor.below(10);
+        if (action < 3) editor.edit();
+        if (action == 3) editor.setPlainly();
+        if (action == 4) editor.setLevelPlainly();
+        if (action > 4) editor.editDiagram();
         if (!checkEach && step < 29) continue;
         if (std::string fault = roundTripFault(fileOf(*model)); !fault.empty()) {
             return fault + "\nafter the edits" + editor.log();

@@ -69,6 +69,23 @@ public:
         finish();
     }
 
+    /// Sets the database type, the generic one among them, or the case rule through the plain setters, which record no
+    /// step: for runs that do not walk the history.
+    void setPlainly() {
+        run(Edits{
+            {"setDatabaseType", [&] { m_model.setDatabaseType(kind<DatabaseType>(7)); }},
+            {"setModelCaseSensitivity",
+             [&] { m_model.setModelCaseSensitivity(flag() ? PWModelCaseSensitive : PWModelCaseInsensitive); }},
+        });
+        finish();
+    }
+    /// The same for the level.
+    void setLevelPlainly() {
+        note("setModelLevel");
+        m_model.setModelLevel(kind<PWModelLevel>(3));
+        finish();
+    }
+
     /// Tries one edit of the active diagram, or of the first, which may well be refused.
     void editDiagram() {
         PWDiagram* diagram = m_model.getActiveDiagram();
@@ -137,7 +154,8 @@ private:
     /// Few names, so that clashes are frequent.
     const char* name() {
         if (outOfRange()) return logged(pick<const char*>({"", m_longName.c_str()}));
-        return logged(pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "customer"}));
+        // Some differ only in letter case, which some databases and case rules tell apart and others do not.
+        return logged(pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "Orders", "customer"}));
     }
     const char* text() {
         if (outOfRange()) return logged(m_longName.c_str());

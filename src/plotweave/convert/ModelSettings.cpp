@@ -39,15 +39,14 @@ PWStatus PWModel::cmdSetDatabaseType(DatabaseType type, CMDList* commands) {
     CommandCollector steps(this);
     cmdConvertTableFieldsToDatabaseType(getModelTables().toVector(), oldType, newType, steps.list());
     const ChildConversion conversion{m_modelLevel, oldType, m_databaseVersion, m_serverEdition};
-    setDatabaseType(newType);
+    storeDatabaseType(newType);
     steps.add<CMDStoreDatabaseType>(this, oldType, newType);
     if (newType != oldType) {
         for (PWModelTable* table : m_tables) {
             conversion.cmdKeepUniqueness(*table, steps.list());
             cmdCarryUniquesAsIndexes(*table, steps.list());
         }
-        cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
-        cmdFollowAllViewTexts(*this, steps.list());
+        cmdRenameApart(steps.list());
     }
     notifyFullScreenDirtyRect();
     return steps.commitAs<CMDSetDatabaseType>(commands, this, newType);
@@ -60,8 +59,6 @@ PWStatus PWModel::cmdSetModelLevel(PWModelLevel level, CMDList* /*commands*/) {
     setModelLevel(level);
     CMDList unrecorded;
     if (!hasDatabase(level)) cmdSetDatabaseType(DatabaseTypeGeneric, &unrecorded);
-    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
-    for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
     for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
     if (!hasDatabase(level)) setDatabaseVersion(kGenericVersion);
     // The steps before were made on other types and names, and no step leads back.
@@ -84,13 +81,17 @@ PWStatus PWModel::cmdSetModelCaseSensitivity(PWModelCaseSensitivity sensitivity,
     const PWModelCaseSensitivity oldSensitivity = m_caseSensitivity;
     if (sensitivity == oldSensitivity) return PWStatusSuccess;
     succeed();
-    setModelCaseSensitivity(sensitivity);
+    storeModelCaseSensitivity(sensitivity);
     // The rule is the first step, so that the renames are redone and undone under the rule that made them.
     CommandCollector steps(this);
     steps.add<CMDSetModelCaseSensitivity>(this, oldSensitivity, sensitivity);
-    cmdConvertObjectNamingToCurrentCaseSensitivity(steps.list());
-    cmdFollowAllViewTexts(*this, steps.list());
+    cmdRenameApart(steps.list());
     return steps.commit(commands, steps.list()->front()->getDescription());
+}
+
+void PWModel::cmdRenameApart(CMDList* commands) {
+    cmdConvertObjectNamingToCurrentCaseSensitivity(commands);
+    cmdFollowAllViewTexts(*this, commands);
 }
 
 PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseType type, ServerEdition edition,
@@ -101,8 +102,9 @@ PWStatus PWModel::saveLoadToModel(PWModel* target, PWModelLevel level, DatabaseT
     if (auto status = target->load(*record); failed(status)) return status;
 
     const bool physical = level == PWModelLevelPhysical;
-    target->setModelLevel(level);
-    target->setDatabaseType(physical ? type : DatabaseTypeGeneric);
+    // The names are renamed apart below, once the copy has all its settings.
+    target->storeModelLevel(level);
+    target->storeDatabaseType(physical ? type : DatabaseTypeGeneric);
     target->setServerEdition(edition);
     target->setDatabaseVersion(physical ? version : kGenericVersion);
 

@@ -14,7 +14,7 @@ public:
 };
 
 /// The type itself, a step of `CMDSetDatabaseType` between the conversion of the columns and what follows it.
-class CMDStoreDatabaseType : public plotweave::SetterCommand<PWModel, DatabaseType, &PWModel::setDatabaseType> {
+class CMDStoreDatabaseType : public plotweave::SetterCommand<PWModel, DatabaseType, &PWModel::storeDatabaseType> {
 public:
     CMDStoreDatabaseType(PWModel* model, DatabaseType oldType, DatabaseType newType);
 };
@@ -25,7 +25,7 @@ public:
 };
 
 class CMDSetModelCaseSensitivity
-    : public plotweave::SetterCommand<PWModel, PWModelCaseSensitivity, &PWModel::setModelCaseSensitivity> {
+    : public plotweave::SetterCommand<PWModel, PWModelCaseSensitivity, &PWModel::storeModelCaseSensitivity> {
 public:
     CMDSetModelCaseSensitivity(PWModel* model, PWModelCaseSensitivity oldValue, PWModelCaseSensitivity newValue);
 };

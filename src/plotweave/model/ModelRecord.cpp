@@ -1,9 +1,13 @@
 // The model file: one GModel message, with nothing before or after it.
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
@@ -124,16 +128,54 @@ std::string relationName(const PWModel& model, const GModelRelation& entry) {
     return model.getAvailableRelationName(entry.name(), "_", entry.sourcetablename(), entry.sourcedbschemaname());
 }
 
-PWStatus loadRelations(PWModel& model, const GModel& record) {
+/// What a connector's entry names its relation by, as the relation's entry has it.
+using RelationEnds = std::tuple<std::string, std::string, std::string, std::string, std::string>;
+
+RelationEnds endsOf(const GModelRelation& entry) {
+    return {entry.name(), entry.sourcetablename(), entry.sourcedbschemaname(), entry.targettablename(),
+            entry.targetdbschemaname()};
+}
+
+RelationEnds endsOf(const GDiagramRelation& entry) {
+    return {entry.modelrelationname(), entry.sourcetablename(), entry.sourcedbschemaname(), entry.targettablename(),
+            entry.targetdbschemaname()};
+}
+
+/// For the relation entries of the same ends, of which loading gave one another name, the names that they have after
+/// loading, in the order of the file.
+using GivenNames = std::map<RelationEnds, std::vector<std::string>>;
+
+PWStatus loadRelations(PWModel& model, const GModel& record, GivenNames& given) {
+    std::set<RelationEnds> renamed;
     for (const GModelRelation& entry : record.relation()) {
+        std::vector<std::string>& names = given[endsOf(entry)];
         // As a box without its table is, so that the model can still be saved.
-        if (!PWModelRelation::hasTablesIn(model, entry)) continue;
+        if (!PWModelRelation::hasTablesIn(model, entry)) {
+            names.push_back(entry.name());
+            continue;
+        }
+        names.push_back(relationName(model, entry));
+        if (names.back() != entry.name()) renamed.insert(endsOf(entry));
         PWModelRelation* relation = nullptr;
-        if (auto status = readModelObject(model, relationName(model, entry), entry, &relation); failed(status)) {
-            return status;
+        if (auto status = readModelObject(model, names.back(), entry, &relation); failed(status)) return status;
+    }
+    std::erase_if(given, [&](const auto& each) { return !renamed.contains(each.first); });
+    return PWStatusSuccess;
+}
+
+/// The connectors of a relation that loading gave another name name it so: the first entry of some ends goes to the
+/// first relation of those ends, and so on.
+void nameConnectorsAsGiven(GModel& diagrams, const GivenNames& given) {
+    for (GDiagram& diagram : *diagrams.mutable_diagram()) {
+        std::map<RelationEnds, std::size_t> seen;
+        for (GDiagramRelation& entry : *diagram.mutable_relation()) {
+            const RelationEnds ends = endsOf(entry);
+            const auto names = given.find(ends);
+            if (names == given.end()) continue;
+            const std::size_t index = seen[ends]++;
+            if (index < names->second.size()) entry.set_modelrelationname(names->second[index]);
         }
     }
-    return PWStatusSuccess;
 }
 
 }  // namespace
@@ -255,15 +297,16 @@ PWStatus PWModel::load(GModel& record) {
     return succeed();
 }
 
+/// The objects that the settings are stored beside are about to go: nothing of them is renamed.
 void PWModel::loadSettings(const GModel& record) {
-    if (record.has_databasetype()) setDatabaseType(static_cast<DatabaseType>(record.databasetype()));
+    if (record.has_databasetype()) storeDatabaseType(static_cast<DatabaseType>(record.databasetype()));
     if (record.has_serveredition()) setServerEdition(static_cast<ServerEdition>(record.serveredition()));
     const PWModelLevel assumedLevel =
         m_databaseType == DatabaseTypeGeneric ? PWModelLevelLogical : PWModelLevelPhysical;
-    setModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
+    storeModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
     setDatabaseVersion(record.has_databaseversion() ? record.databaseversion()
                                                     : assumedDatabaseVersion(m_databaseType, m_databaseVersion));
-    setModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
+    storeModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
 }
 
 // Each kind finds what it refers to, by name, among the kinds before it.
@@ -271,6 +314,12 @@ PWStatus PWModel::loadContents(GModel& record) {
     PWStatus status = loadEach(*this, &PWModel::createModelDBSchema, record.dbschema());
     if (succeeded(status)) status = loadEach(*this, &PWModel::createModelTable, record.table());
     if (succeeded(status)) status = loadEach(*this, &PWModel::createModelView, record.view());
-    if (succeeded(status)) status = loadRelations(*this, record);
-    return succeeded(status) ? loadDiagrams(record) : status;
+    GivenNames given;
+    if (succeeded(status)) status = loadRelations(*this, record, given);
+    if (failed(status)) return status;
+    if (given.empty()) return loadDiagrams(record);
+    GModel diagrams;
+    *diagrams.mutable_diagram() = record.diagram();
+    nameConnectorsAsGiven(diagrams, given);
+    return loadDiagrams(diagrams);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/graphics/PWImages.h"
@@ -63,6 +64,18 @@ void PWModel::destroyContents() {
 
 void PWModel::setModelLevel(PWModelLevel level) {
     if (failed(rules::ask(*this, rules::modelLevel(level)))) return;
+    const PWModelLevel oldLevel = m_modelLevel;
+    storeModelLevel(level);
+    if (level == oldLevel) return;
+    CMDList unrecorded;
+    cmdRenameApart(&unrecorded);
+    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
+    for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
+    for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
+}
+
+void PWModel::storeModelLevel(PWModelLevel level) {
+    if (failed(rules::ask(*this, rules::modelLevel(level)))) return;
     m_modelLevel = level;
     m_index->forgetNumbering();
     DoCallback(PWMessageModelLevelChanged, 0, 0);
@@ -70,6 +83,13 @@ void PWModel::setModelLevel(PWModelLevel level) {
 }
 
 PWStatus PWModel::setDatabaseType(DatabaseType type) {
+    const DatabaseType oldType = m_databaseType;
+    if (auto status = storeDatabaseType(type); failed(status)) return status;
+    if (type != oldType) renameApartUnrecorded();
+    return succeed();
+}
+
+PWStatus PWModel::storeDatabaseType(DatabaseType type) {
     if (auto status = rules::ask(*this, rules::databaseType(type)); failed(status)) return status;
     const int oldDialect = databaseTypeToParserServerType(m_databaseType);
     m_databaseType = type;
@@ -95,9 +115,22 @@ void PWModel::setServerEdition(ServerEdition edition) {
 
 void PWModel::setModelCaseSensitivity(PWModelCaseSensitivity sensitivity) {
     if (failed(rules::ask(*this, rules::caseSensitivity(sensitivity)))) return;
+    const PWModelCaseSensitivity oldSensitivity = m_caseSensitivity;
+    storeModelCaseSensitivity(sensitivity);
+    if (sensitivity != oldSensitivity) renameApartUnrecorded();
+}
+
+void PWModel::storeModelCaseSensitivity(PWModelCaseSensitivity sensitivity) {
+    if (failed(rules::ask(*this, rules::caseSensitivity(sensitivity)))) return;
     m_caseSensitivity = sensitivity;
     m_index->forgetNumbering();
     notifyDatabaseInfoChanged();
+}
+
+void PWModel::renameApartUnrecorded() {
+    CMDList unrecorded;
+    cmdRenameApart(&unrecorded);
+    for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
 }
 
 bool PWModel::supportProperty(PWModelObjectProperty property) const {

@@ -29,6 +29,8 @@ class PWModelView;
 class PWPaper;
 class PWParsedObject;
 class PWUndoManager;
+class CMDSetModelCaseSensitivity;
+class CMDStoreDatabaseType;
 
 /// How one control shows one diagram, kept while the control shows another.
 struct PWCoordinateMap {
@@ -55,9 +57,11 @@ public:
     PWModel& operator=(const PWModel&) = delete;
     ~PWModel();
 
-    // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing. A value
-    // that names none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as the
-    // last status and change nothing.
+    // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing, except
+    // that a change of one of them renames apart, as the undoable forms do, the objects whose names the new rules make
+    // share a namespace, so that a model never holds names that its load would refuse; no step is recorded for it. A
+    // value that names none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as
+    // the last status and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
     void setModelType(PWModelType type) { m_modelType = type; }
@@ -514,6 +518,20 @@ public:
 
 private:
     friend class plotweave::ModelIndex;
+    // They replay the change with the renames that were recorded with it.
+    friend class ::CMDStoreDatabaseType;
+    friend class ::CMDSetModelCaseSensitivity;
+
+    /// The setting alone, without the renames: for loading, and for the steps that replay a change.
+    void storeModelLevel(PWModelLevel level);
+    PWStatus storeDatabaseType(DatabaseType type);
+    void storeModelCaseSensitivity(PWModelCaseSensitivity sensitivity);
+    /// `cmdRenameApart` for a plain setter, whose commands are made, and let go, outside the history.
+    void renameApartUnrecorded();
+    /// Renames apart the objects whose names the rules now in force make share a namespace, and brings the view
+    /// connectors in line with what the texts now read; defined in convert/. A change of the database type, the level
+    /// or the case rule does this, through the `cmd` operation or the plain setter, which records nothing.
+    void cmdRenameApart(CMDList* commands);
 
     /// Silently destroys the diagrams and every object of the design.
     void destroyContents();
