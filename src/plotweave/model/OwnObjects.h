@@ -39,8 +39,16 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
 /// Whether `holder` may keep a reference to `object`, by where each stands. An object that the model holds may name
 /// only what the model holds; one that a step took out, what the model or a step holds, as the history puts each back
-/// before or after what it names; one that neither holds, such as a definition or an object not yet added, anything.
+/// before or after what it names; one built for the model that neither holds, not yet added or let go, anything but
+/// what a step holds, which the history frees with the step while the model may have taken the holder over; a
+/// definition of no model, anything.
 bool mayKeep(const PWModelObject& holder, const PWModelObject& object);
+
+/// What the model asks of a table, view, relation or schema that it is to take over: each object that it names, one
+/// that the model holds, as it would once it holds the other (`mayKeep`): a table's or a view's schema, a relation's
+/// tables and columns; and a table's key and entries only the columns in its own list. Null names none. Otherwise the
+/// refusal of what is named, recorded, before anything changes.
+PWStatus requireJoinable(PWModel& model, const PWModelObject& object);
 
 /// Whether `field` is a column made for `holder`'s model that a relation's end of no table may name (`mayKeep`). Never
 /// null.
