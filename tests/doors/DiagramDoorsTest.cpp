@@ -59,6 +59,9 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
     return status;
 }
 
+/// The strangers of what shows or handles the model's objects in place of its own: null shows and handles nothing.
+const std::vector<Stranger> kShown = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
+
 PWDiagramTable* ownBox(Doors& d) {
     return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
 }
@@ -585,6 +588,14 @@ INSTANTIATE_TEST_SUITE_P(DiagramList, DoorTest,
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
 const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
+/// Hands this model's diagram `figure`, which it owns once it takes it, at `position` (-1: on top).
+PWStatus takeOver(Doors& d, std::unique_ptr<PWDiagramObject> figure, int position = -1) {
+    const PWStatus status = position < 0 ? d.mine.diagram->addDiagramObject(figure.get())
+                                         : d.mine.diagram->insertDiagramObject(figure.get(), position);
+    if (succeeded(status)) static_cast<void>(figure.release());
+    return status;
+}
+
 const std::vector<Door> kTakingOverDoors = {
     {"PWModel::addDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }, true, kHeld},
@@ -600,6 +611,24 @@ const std::vector<Door> kTakingOverDoors = {
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->addDiagramObject(box); });
      },
      true, kHeld},
+    // An object made for this model's diagram that shows what the model does not hold: after the other model or the
+    // step is gone the diagram would save, paint and lay out what was freed. A refused one stays the caller's.
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return takeOver(d, std::make_unique<PWDiagramTable>(s.table, d.mine.diagram, _PWPoint{900, 900}));
+     },
+     true, kShown},
+    {"PWDiagram::insertDiagramObject(PWDiagramObject*, int)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) {
+         return takeOver(d, std::make_unique<PWDiagramView>(s.view, d.mine.diagram, _PWPoint{900, 900}), 0);
+     },
+     true, kShown},
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         return takeOver(d, std::make_unique<PWDiagramRelation>(s.relation, d.mine.diagram, box, box));
+     },
+     true, kShown},
     // A layout's cluster, of a layer that is not on its diagram; null is the diagram outside all layers.
     {"PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
      PWStatusDiagramObjectNotExist,

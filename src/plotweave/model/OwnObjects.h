@@ -7,6 +7,7 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 
+struct _PWEvent;
 class PWControl;
 class PWDiagram;
 class PWDiagramObject;
@@ -160,9 +161,17 @@ PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
 PWStatus requireOwn(PWModel& model, const PWDiagramObject* object);
 /// A control attached to the model.
 PWStatus requireOwn(PWModel& model, const PWControl* control);
+/// Whether an event comes from a control attached to the model, as one that a diagram's pointer and keys act on. An
+/// event of no control is passed over; one of another model's control, or of a detached one, is refused.
+bool isOwnEvent(PWModel& model, const _PWEvent& event);
 /// A diagram made for the model that is in no list of it, nor held by a step, as one that the model is to take over.
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
 /// The same for an object made for the diagram.
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);
+/// What the diagram asks of an object that it is to take over from the caller: that it shows only what the model holds,
+/// a box's table or view and a connector's relation (refused with that kind's "does not exist"), and joins only boxes
+/// made for the diagram. Null shows none. A step that puts back what it took out is not asked: it may do so before or
+/// after what the object shows.
+PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object);
 
 }  // namespace plotweave
