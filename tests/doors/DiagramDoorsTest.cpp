@@ -552,6 +552,53 @@ const std::vector<Door> kOnItselfDoors = {
      kOnItself},
 };
 
+// The pointer and the keys of a control that is not this model's act on nothing of this model's diagram, and send its
+// window nothing.
+const std::vector<Door> kEventDoors = {
+    {"PWDiagram::mouseDown(_PWEvent)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         const _PWRect frame = box->getRect();
+         const PWStatus status = withControl(d, s, [&](PWControl* control) {
+             if (!control) return d.own->getLastStatus();  // The pointer of no control is passed over.
+             const _PWPoint from = control->sheetToControl(frame.origin + _PWPoint{5, 5});
+             d.mine.diagram->mouseDown({.control = control, .type = PWEventLeftMouseDown, .point = from});
+             for (const int step : {20, 40, 60}) {
+                 d.mine.diagram->mouseMove(
+                     {.control = control, .type = PWEventLeftMouseDragged, .point = from + _PWPoint{step, step}});
+             }
+             d.mine.diagram->mouseUp(
+                 {.control = control, .type = PWEventLeftMouseUp, .point = from + _PWPoint{60, 60}});
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(box->getRect(), frame);
+         return status;
+     },
+     true, kShown},
+    {"PWDiagram::keyDown(_PWEvent)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         d.mine.diagram->selectObject(box);
+         const int objects = d.mine.diagram->numberOfDiagramObjects();
+         const PWStatus status = withControl(d, s, [&](PWControl* control) {
+             _PWEvent event = PWNewEvent(control);
+             event.type = PWEventKeyDown;
+             event.key = PWKeyDelete;
+             d.own->succeed();
+             d.mine.diagram->keyDown(event);
+             event.type = PWEventKeyUp;
+             d.mine.diagram->keyUp(event);
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(d.mine.diagram->numberOfDiagramObjects(), objects);
+         d.mine.diagram->unselectAll();
+         return status;
+     },
+     true, kShown},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, DoorTest, testing::ValuesIn(casesOf(registerDoors(kEventDoors))), nameOfCase);
+
 INSTANTIATE_TEST_SUITE_P(OnItself, DoorTest, testing::ValuesIn(casesOf(registerDoors(kOnItselfDoors))), nameOfCase);
 
 /// The cases of `doors` for the strangers that they refuse; the others are theirs to accept.
