@@ -65,6 +65,10 @@ PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
         return fail(missingStatus(object->getObjectType()));
     }
     if (auto status = requireJoinable(*this, *object); failed(status)) return status;
+    return restoreModelObject(object, position);
+}
+
+PWStatus PWModel::restoreModelObject(PWModelObject* object, int position) {
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
             enter(m_tables, object, position, *m_index);

@@ -30,6 +30,10 @@ class PWPaper;
 class PWParsedObject;
 class PWUndoManager;
 
+namespace plotweave {
+class RegistryCommand;
+}  // namespace plotweave
+
 /// How one control shows one diagram, kept while the control shows another.
 struct PWCoordinateMap {
     PWControl* control = nullptr;  ///< May have been detached and destroyed since.
@@ -514,6 +518,11 @@ public:
 
 private:
     friend class plotweave::ModelIndex;
+    friend class plotweave::RegistryCommand;
+
+    /// `insertModelObject` for a step that puts back an object of this model that it took out and no longer holds,
+    /// which is not asked what the object names: the step may put that back after the object.
+    PWStatus restoreModelObject(PWModelObject* object, int position);
 
     /// Silently destroys the diagrams and every object of the design.
     void destroyContents();
