@@ -639,7 +639,13 @@ const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger
 PWStatus takeOver(Doors& d, std::unique_ptr<PWDiagramObject> figure, int position = -1) {
     const PWStatus status = position < 0 ? d.mine.diagram->addDiagramObject(figure.get())
                                          : d.mine.diagram->insertDiagramObject(figure.get(), position);
-    if (succeeded(status)) static_cast<void>(figure.release());
+    if (succeeded(status)) {
+        static_cast<void>(figure.release());
+        return status;
+    }
+    // A connector that no diagram holds leaves its linked name to the caller as well.
+    const std::unique_ptr<PWDiagramObject> name(figure->getLinkedName());
+    figure.reset();
     return status;
 }
 
