@@ -59,6 +59,9 @@ PWStatus withControl(Doors& d, const Objects& s, Use use) {
     return status;
 }
 
+/// The strangers of what shows or handles the model's objects in place of its own: null shows and handles nothing.
+const std::vector<Stranger> kShown = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
+
 PWDiagramTable* ownBox(Doors& d) {
     return d.mine.diagram->findDiagramTableByModelTable(d.mine.table);
 }
@@ -549,6 +552,53 @@ const std::vector<Door> kOnItselfDoors = {
      kOnItself},
 };
 
+// The pointer and the keys of a control that is not this model's act on nothing of this model's diagram, and send its
+// window nothing.
+const std::vector<Door> kEventDoors = {
+    {"PWDiagram::mouseDown(_PWEvent)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         const _PWRect frame = box->getRect();
+         const PWStatus status = withControl(d, s, [&](PWControl* control) {
+             if (!control) return d.own->getLastStatus();  // The pointer of no control is passed over.
+             const _PWPoint from = control->sheetToControl(frame.origin + _PWPoint{5, 5});
+             d.mine.diagram->mouseDown({.control = control, .type = PWEventLeftMouseDown, .point = from});
+             for (const int step : {20, 40, 60}) {
+                 d.mine.diagram->mouseMove(
+                     {.control = control, .type = PWEventLeftMouseDragged, .point = from + _PWPoint{step, step}});
+             }
+             d.mine.diagram->mouseUp(
+                 {.control = control, .type = PWEventLeftMouseUp, .point = from + _PWPoint{60, 60}});
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(box->getRect(), frame);
+         return status;
+     },
+     true, kShown},
+    {"PWDiagram::keyDown(_PWEvent)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         d.mine.diagram->selectObject(box);
+         const int objects = d.mine.diagram->numberOfDiagramObjects();
+         const PWStatus status = withControl(d, s, [&](PWControl* control) {
+             _PWEvent event = PWNewEvent(control);
+             event.type = PWEventKeyDown;
+             event.key = PWKeyDelete;
+             d.own->succeed();
+             d.mine.diagram->keyDown(event);
+             event.type = PWEventKeyUp;
+             d.mine.diagram->keyUp(event);
+             return d.own->getLastStatus();
+         });
+         EXPECT_EQ(d.mine.diagram->numberOfDiagramObjects(), objects);
+         d.mine.diagram->unselectAll();
+         return status;
+     },
+     true, kShown},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, DoorTest, testing::ValuesIn(casesOf(registerDoors(kEventDoors))), nameOfCase);
+
 INSTANTIATE_TEST_SUITE_P(OnItself, DoorTest, testing::ValuesIn(casesOf(registerDoors(kOnItselfDoors))), nameOfCase);
 
 /// The cases of `doors` for the strangers that they refuse; the others are theirs to accept.
@@ -585,6 +635,20 @@ INSTANTIATE_TEST_SUITE_P(DiagramList, DoorTest,
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign};
 const std::vector<Stranger> kHeld = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
+/// Hands this model's diagram `figure`, which it owns once it takes it, at `position` (-1: on top).
+PWStatus takeOver(Doors& d, std::unique_ptr<PWDiagramObject> figure, int position = -1) {
+    const PWStatus status = position < 0 ? d.mine.diagram->addDiagramObject(figure.get())
+                                         : d.mine.diagram->insertDiagramObject(figure.get(), position);
+    if (succeeded(status)) {
+        static_cast<void>(figure.release());
+        return status;
+    }
+    // A connector that no diagram holds leaves its linked name to the caller as well.
+    const std::unique_ptr<PWDiagramObject> name(figure->getLinkedName());
+    figure.reset();
+    return status;
+}
+
 const std::vector<Door> kTakingOverDoors = {
     {"PWModel::addDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->addDiagram(s.diagram, 0); }, true, kHeld},
@@ -600,6 +664,24 @@ const std::vector<Door> kTakingOverDoors = {
          return withBox(d, s, [&](PWDiagramTable* box) { return d.mine.diagram->addDiagramObject(box); });
      },
      true, kHeld},
+    // An object made for this model's diagram that shows what the model does not hold: after the other model or the
+    // step is gone the diagram would save, paint and lay out what was freed. A refused one stays the caller's.
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return takeOver(d, std::make_unique<PWDiagramTable>(s.table, d.mine.diagram, _PWPoint{900, 900}));
+     },
+     true, kShown},
+    {"PWDiagram::insertDiagramObject(PWDiagramObject*, int)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) {
+         return takeOver(d, std::make_unique<PWDiagramView>(s.view, d.mine.diagram, _PWPoint{900, 900}), 0);
+     },
+     true, kShown},
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusModelRelationNotExist,
+     [](Doors& d, const Objects& s) {
+         PWDiagramTable* box = ownBox(d);
+         return takeOver(d, std::make_unique<PWDiagramRelation>(s.relation, d.mine.diagram, box, box));
+     },
+     true, kShown},
     // A layout's cluster, of a layer that is not on its diagram; null is the diagram outside all layers.
     {"PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
      PWStatusDiagramObjectNotExist,

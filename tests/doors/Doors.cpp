@@ -641,9 +641,10 @@ std::unique_ptr<PWModelPrimaryKey> definitionNaming(const Objects&, const Object
 namespace {
 
 /// A definition named like `mine`'s object but made for the table of the stranger's column, which its entries may name.
+/// It is of no model: one of `own` would no more name a column that a step holds than the model would.
 template <class Object>
 std::unique_ptr<Object> definitionForTableOf(const Object& mine, const Objects& s) {
-    return std::make_unique<Object>(mine.getModel(), mine.nameText(), s.column->getModelTable());
+    return std::make_unique<Object>(nullptr, mine.nameText(), s.column->getModelTable());
 }
 
 /// A column that the stranger's table lists: its own column may be one that a step took out.

@@ -49,6 +49,14 @@ PWStatus setItself(Object* target, PWStatus (Object::*set)(const Object*, CMDLis
 /// What a plain builder takes over: one built for the model and never added is the caller's to hand over.
 const std::vector<Stranger> kHandedOver = {Stranger::Null, Stranger::Foreign, Stranger::TakenOut};
 
+/// Hands `own` an object made for it, with `add` or at `position`, which the model owns once it takes it.
+PWStatus joining(Doors& d, std::unique_ptr<PWModelObject> object, int position = -1, bool add = true) {
+    const PWStatus status =
+        add ? d.own->addModelObject(object.get()) : d.own->insertModelObject(object.get(), position);
+    if (succeeded(status)) static_cast<void>(object.release());
+    return status;
+}
+
 /// A table's or a view's plain list of one kind of child, handed a child that is not its own: it takes over one never
 /// added, which is the caller's to hand over, and lets go, or deletes, only one that it lists.
 #define CHILD_LIST_DOORS(Owner, owner, Kind, child)                                                                  \
@@ -131,6 +139,37 @@ const std::vector<Door> kModelDoors = {
      [](Doors& d, const Objects& s) { return d.own->addModelObject(s.table); }, true, kHandedOver},
     {"PWModel::insertModelObject(PWModelObject*, int)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->insertModelObject(s.table, 0); }, true, kHandedOver},
+    // An object made for the model that names what the model does not hold: once the other model is closed or the
+    // step let go, the model would save what was freed. A refused object stays the caller's.
+    {"PWModel::addModelObject(PWModelObject*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         return joining(d, std::make_unique<PWModelRelation>(d.own.get(), "joining", s.table, d.mine.table));
+     },
+     true, kNamedColumns},
+    {"PWModel::insertModelObject(PWModelObject*, int)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) {
+         auto relation = std::make_unique<PWModelRelation>(d.own.get(), "joining", d.mine.table, d.mine.table);
+         *relation->getTargetFields() = {s.column};
+         return joining(d, std::move(relation), 0, false);
+     },
+     true, kNamedColumns},
+    // The same through the plain setters of an object not yet added, which take what neither the model nor a step
+    // holds, and what the model holds.
+    {"PWModel::addModelObject(PWModelObject*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) {
+         auto relation = std::make_unique<PWModelRelation>(d.own.get(), "joining", d.mine.table, d.mine.table);
+         relation->setSourceTable(s.table);
+         if (relation->getSourceTable() != s.table) return d.own->getLastStatus();
+         return joining(d, std::move(relation));
+     },
+     true, kNamedColumns},
+    {"PWModel::insertModelObject(PWModelObject*, int)", PWStatusModelDBSchemaNotExist,
+     [](Doors& d, const Objects& s) {
+         auto table = std::make_unique<PWModelTable>(d.own.get(), "joining");
+         if (auto status = table->setModelDBSchema(s.schema); failed(status)) return status;
+         return joining(d, std::move(table), 0, false);
+     },
+     true, kNamedColumns},
     {"PWModel::removeModelObject(PWModelObject*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) { return d.own->removeModelObject(s.table); }},
     {"PWModel::delModelRelation(PWModelRelation*)", PWStatusModelRelationNotExist,

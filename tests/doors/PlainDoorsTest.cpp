@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
@@ -762,6 +764,65 @@ TEST(PlainDoors, ARefusedDiagramLeavesTheOutputAsItWas) {
         output.paint();
     }
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+/// Each output, bound to this model's diagram, which a step then takes out: every paint asks again, without reading
+/// the diagram, which the history frees once it lets the step go. Nothing is written, and the printer's paper stays
+/// blank.
+TEST(PlainDoors, APaintOfADiagramTakenOutSinceTheBindingIsRefused) {
+    using Bind = std::function<std::unique_ptr<PWOutput>(PWModel*, PWDiagram*, const char*, CGContext*)>;
+    const auto plain = []<class Output>(Output*) -> Bind {
+        return [](PWModel* model, PWDiagram* diagram, const char* path, CGContext*) {
+            auto output = std::make_unique<Output>(model);
+            EXPECT_EQ(output->setOutputProperties(diagram, path), PWStatusSuccess);
+            return output;
+        };
+    };
+    const std::vector<std::pair<const char*, Bind>> outputs = {
+        {"png", plain(static_cast<PWOutputPNG*>(nullptr))},
+        {"jpg", plain(static_cast<PWOutputJPG*>(nullptr))},
+        {"svg", plain(static_cast<PWOutputSVG*>(nullptr))},
+        {"snapshot",
+         [](PWModel* model, PWDiagram* diagram, const char* path, CGContext*) {
+             auto output = std::make_unique<PWOutputSnapshot>(model);
+             EXPECT_EQ(output->setOutputProperties(diagram, {{0, 0}, {200, 200}}, {50, 50}, 1.0, path, true),
+                       PWStatusSuccess);
+             return output;
+         }},
+        {"pdf",
+         [](PWModel* model, PWDiagram* diagram, const char* path, CGContext*) {
+             auto output = std::make_unique<PWOutputPDF>(model);
+             EXPECT_EQ(output->setOutputProperties(diagram, 0, 0, 1, 1, path), PWStatusSuccess);
+             return output;
+         }},
+        {"printer",
+         [](PWModel* model, PWDiagram* diagram, const char*, CGContext* printer) {
+             auto output = std::make_unique<PWOutputPrinter>(model);
+             EXPECT_EQ(output->setOutputProperties(diagram, printer, {{0, 0}, {100, 100}}, 72), PWStatusSuccess);
+             return output;
+         }},
+    };
+    for (const auto& [kind, bind] : outputs) {
+        SCOPED_TRACE(kind);
+        Doors d;
+        const TempFolder folder;
+        const std::string path = folder.file(kind);
+        const Picture paper({100, 100});
+        CGContext printer(paper.context());
+        {
+            const std::unique_ptr<PWOutput> output = bind(d.own.get(), d.mine.diagram, path.c_str(), &printer);
+            ASSERT_EQ(d.own->cmdDeleteDiagram(d.mine.diagram), PWStatusSuccess);
+            d.own->succeed();
+            output->paint();
+            EXPECT_EQ(d.own->getLastStatus(), PWStatusDiagramNotExist);
+            d.own->resetHistory();
+            d.own->succeed();
+            output->paint();
+            EXPECT_EQ(d.own->getLastStatus(), PWStatusDiagramNotExist);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(paper.at({50, 50}), Picture({1, 1}).at({0, 0}));
+    }
 }
 
 }  // namespace

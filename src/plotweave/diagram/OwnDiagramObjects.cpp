@@ -1,12 +1,19 @@
 // What a diagram door accepts: the diagrams, objects and controls of its own model, and nothing that a step has taken
 // out.
 
+#include "plotweave/base/PWEvent.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave {
 
@@ -43,10 +50,32 @@ PWStatus requireOwn(PWModel& model, const PWControl* control) {
     return control && control->getModel() == &model ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
 }
 
+bool isOwnEvent(PWModel& model, const _PWEvent& event) {
+    return event.control && succeeded(requireOwn(model, event.control));
+}
+
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram) {
     const bool isNew =
         diagram && diagram->getModel() == &model && !diagram->isHeldByStep() && model.indexOfDiagram(diagram) < 0;
     return isNew ? PWStatusSuccess : model.fail(PWStatusDiagramNotExist);
+}
+
+PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object) {
+    PWModel& model = *diagram.getModel();
+    const auto held = [&model](const PWModelObject* shown, PWModelObjectType kind) {
+        return !shown || isOwn(model, shown, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
+    };
+    if (const auto* box = dynamic_cast<const PWDiagramTable*>(&object))
+        return held(box->getModelTable(), PWModelObjectTypeTable);
+    if (const auto* box = dynamic_cast<const PWDiagramView*>(&object))
+        return held(box->getModelView(), PWModelObjectTypeView);
+    const auto* connector = dynamic_cast<const PWDiagramRelationBase*>(&object);
+    if (!connector) return PWStatusSuccess;
+    for (const PWDiagramObject* end : {connector->getSourceDTable(), connector->getTargetDTable()}) {
+        if (end && end->getDiagram() != &diagram) return model.fail(PWStatusDiagramObjectNotExist);
+    }
+    const auto* relation = dynamic_cast<const PWDiagramRelation*>(connector);
+    return relation ? held(relation->getModelRelation(), PWModelObjectTypeRelation) : PWStatusSuccess;
 }
 
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object) {

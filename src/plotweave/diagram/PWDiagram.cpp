@@ -118,6 +118,12 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
+    if (auto status = requireShown(*this, *object); failed(status)) return status;
+    return restoreDiagramObject(object, index);
+}
+
+PWStatus PWDiagram::restoreDiagramObject(PWDiagramObject* object, int index) {
+    if (auto status = requireNew(*this, object); failed(status)) return status;
     m_contents->insert(object, index);
     if (object->getVisible()) {
         m_model->notifyObjectListChanged(addedUpdate(*object));

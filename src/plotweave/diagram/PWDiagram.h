@@ -188,7 +188,9 @@ public:
     bool containsObject(const PWDiagramObject* object) const;
 
     /// Takes ownership. A negative index puts the object on top. Its linked name is inserted on its own. Refuses null,
-    /// an object made for another diagram and one that is here already, with `PWStatusDiagramObjectNotExist`.
+    /// an object made for another diagram and one that is here already, with `PWStatusDiagramObjectNotExist`; a box or
+    /// connector that shows a table, view or relation that the model does not hold, with that kind's "does not
+    /// exist", and a connector whose ends were made for another diagram. A refused object stays the caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
@@ -532,6 +534,14 @@ private:
     friend class PWModel;
     friend class plotweave::DiagramReader;
     friend void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
+
+    friend class CMDCreateDiagramObject;
+    friend class CMDCreateDiagramViewRelation;
+    friend class CMDDeleteDiagramObjects;
+
+    /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
+    /// shows: the step may put that back after the object.
+    PWStatus restoreDiagramObject(PWDiagramObject* object, int index);
 
     /// Puts every connector end exactly on its box's side, and records the moves in `commands`, after the sides of
     /// boxes moved while the boxes stood still: those of a table box lie where its notation puts them, which is the

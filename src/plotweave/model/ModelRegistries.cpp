@@ -64,6 +64,11 @@ PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
     if ((object->getModel() != this || object->isHeldByStep()) && isRegistryKind(object->getObjectType())) {
         return fail(missingStatus(object->getObjectType()));
     }
+    if (auto status = requireJoinable(*this, *object); failed(status)) return status;
+    return restoreModelObject(object, position);
+}
+
+PWStatus PWModel::restoreModelObject(PWModelObject* object, int position) {
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
             enter(m_tables, object, position, *m_index);

@@ -1,12 +1,19 @@
 #include "plotweave/model/OwnObjects.h"
 
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave {
 
@@ -81,7 +88,8 @@ bool mayKeep(const PWModelObject& holder, const PWModelObject& object) {
     switch (standingOf(holder)) {
         case Standing::InModel: return standingOf(object) == Standing::InModel;
         case Standing::HeldByStep: return standingOf(object) != Standing::Loose;
-        case Standing::Loose: return true;
+        // What the model may take over must not lean on what the history frees; a definition of no model joins none.
+        case Standing::Loose: return !modelOf(holder) || standingOf(object) != Standing::HeldByStep;
     }
     return false;
 }
@@ -112,6 +120,67 @@ PWStatus requireOwnReference(const PWModelObject& receiver, const PWModelObject*
     const bool nameable =
         object && object->getObjectType() == kind && model && object->getModel() == model && mayKeep(receiver, *object);
     return nameable ? PWStatusSuccess : refuse(receiver, missingStatus(kind));
+}
+
+namespace {
+
+/// Whether the model holds `named`, or it is null.
+PWStatus requireHeld(PWModel& model, const PWModelObject* named, PWModelObjectType kind) {
+    return !named || isOwn(model, named, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
+}
+
+/// Whether the model holds each column of a relation's list; a null entry names none.
+PWStatus requireHeldColumns(PWModel& model, const std::vector<PWModelField*>& fields) {
+    for (const PWModelField* field : fields) {
+        const bool held = !field || (field->getModel() == &model && standingOf(*field) == Standing::InModel);
+        if (!held) return model.fail(missingStatus(PWModelObjectTypeField));
+    }
+    return PWStatusSuccess;
+}
+
+/// Whether each column of the table's key and of its indexes' and constraints' entries is one in its list.
+PWStatus requireListedColumns(PWModel& model, const PWModelTable& table) {
+    const auto listed = [&](const PWModelField* field) {
+        return isEntryColumn(&table, field) ? PWStatusSuccess : model.fail(missingStatus(PWModelObjectTypeField));
+    };
+    PWStatus status = requireOfEachColumn(*table.getModelPrimaryKey()->getModelFields(), listed);
+    for (const PWModelIndex* index : *table.getIndexes()) {
+        if (succeeded(status)) status = requireOfEachColumn(*index->getModelIndexFields(), listed);
+    }
+    for (const PWModelUnique* unique : *table.getUniques()) {
+        if (succeeded(status)) status = requireOfEachColumn(*unique->getModelUniqueFields(), listed);
+    }
+    for (const PWModelExclude* exclude : *table.getExcludes()) {
+        if (succeeded(status)) status = requireOfEachColumn(*exclude->getModelExcludeElements(), listed);
+    }
+    for (const PWModelTrigger* trigger : *table.getTriggers()) {
+        if (succeeded(status)) status = requireOfEachColumn(*trigger->getModelTriggerFields(), listed);
+    }
+    return status;
+}
+
+}  // namespace
+
+PWStatus requireJoinable(PWModel& model, const PWModelObject& object) {
+    switch (object.getObjectType()) {
+        case PWModelObjectTypeTable: {
+            const auto& table = static_cast<const PWModelTable&>(object);
+            const PWStatus status = requireHeld(model, table.getModelDBSchema(), PWModelObjectTypeDBSchema);
+            return failed(status) ? status : requireListedColumns(model, table);
+        }
+        case PWModelObjectTypeView:
+            return requireHeld(model, static_cast<const PWModelView&>(object).getModelDBSchema(),
+                               PWModelObjectTypeDBSchema);
+        case PWModelObjectTypeRelation: {
+            const auto& relation = static_cast<const PWModelRelation&>(object);
+            PWStatus status = requireHeld(model, relation.getSourceTable(), PWModelObjectTypeTable);
+            if (succeeded(status)) status = requireHeld(model, relation.getTargetTable(), PWModelObjectTypeTable);
+            if (succeeded(status)) status = requireHeldColumns(model, *relation.getSourceFields());
+            if (succeeded(status)) status = requireHeldColumns(model, *relation.getTargetFields());
+            return status;
+        }
+        default: return PWStatusSuccess;
+    }
 }
 
 PWStatus requireOwnTableOrView(PWModel* model, const PWModelObject* object) {

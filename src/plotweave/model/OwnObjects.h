@@ -7,6 +7,7 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/PWTypes.h"
 
+struct _PWEvent;
 class PWControl;
 class PWDiagram;
 class PWDiagramObject;
@@ -39,8 +40,16 @@ bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
 
 /// Whether `holder` may keep a reference to `object`, by where each stands. An object that the model holds may name
 /// only what the model holds; one that a step took out, what the model or a step holds, as the history puts each back
-/// before or after what it names; one that neither holds, such as a definition or an object not yet added, anything.
+/// before or after what it names; one built for the model that neither holds, not yet added or let go, anything but
+/// what a step holds, which the history frees with the step while the model may have taken the holder over; a
+/// definition of no model, anything.
 bool mayKeep(const PWModelObject& holder, const PWModelObject& object);
+
+/// What the model asks of a table, view, relation or schema that it is to take over: each object that it names, one
+/// that the model holds, as it would once it holds the other (`mayKeep`): a table's or a view's schema, a relation's
+/// tables and columns; and a table's key and entries only the columns in its own list. Null names none. Otherwise the
+/// refusal of what is named, recorded, before anything changes.
+PWStatus requireJoinable(PWModel& model, const PWModelObject& object);
 
 /// Whether `field` is a column made for `holder`'s model that a relation's end of no table may name (`mayKeep`). Never
 /// null.
@@ -152,9 +161,17 @@ PWStatus requireOwn(const PWDiagram& diagram, const PWDiagramObject* object);
 PWStatus requireOwn(PWModel& model, const PWDiagramObject* object);
 /// A control attached to the model.
 PWStatus requireOwn(PWModel& model, const PWControl* control);
+/// Whether an event comes from a control attached to the model, as one that a diagram's pointer and keys act on. An
+/// event of no control is passed over; one of another model's control, or of a detached one, is refused.
+bool isOwnEvent(PWModel& model, const _PWEvent& event);
 /// A diagram made for the model that is in no list of it, nor held by a step, as one that the model is to take over.
 PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
 /// The same for an object made for the diagram.
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);
+/// What the diagram asks of an object that it is to take over from the caller: that it shows only what the model holds,
+/// a box's table or view and a connector's relation (refused with that kind's "does not exist"), and joins only boxes
+/// made for the diagram. Null shows none. A step that puts back what it took out is not asked: it may do so before or
+/// after what the object shows.
+PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object);
 
 }  // namespace plotweave

@@ -32,6 +32,10 @@ class PWUndoManager;
 class CMDSetModelCaseSensitivity;
 class CMDStoreDatabaseType;
 
+namespace plotweave {
+class RegistryCommand;
+}  // namespace plotweave
+
 /// How one control shows one diagram, kept while the control shows another.
 struct PWCoordinateMap {
     PWControl* control = nullptr;  ///< May have been detached and destroyed since.
@@ -532,6 +536,12 @@ private:
     /// connectors in line with what the texts now read; defined in convert/. A change of the database type, the level
     /// or the case rule does this, through the `cmd` operation or the plain setter, which records nothing.
     void cmdRenameApart(CMDList* commands);
+
+    friend class plotweave::RegistryCommand;
+
+    /// `insertModelObject` for a step that puts back an object of this model that it took out and no longer holds,
+    /// which is not asked what the object names: the step may put that back after the object.
+    PWStatus restoreModelObject(PWModelObject* object, int position);
 
     /// Silently destroys the diagrams and every object of the design.
     void destroyContents();

@@ -48,6 +48,17 @@ void PWOutput::paintUsedArea(PWPaintType type, Encoder encode) {
     checkProgress(written || !bands.isDrawn(), bands.isDrawn());
 }
 
+void PWOutput::paint() {
+    if (!m_diagram) return;
+    // A step may have taken the diagram out since the binding, and the history let it go since: only the model's list
+    // is asked, never the diagram.
+    if (refusesDiagram(m_diagram)) {
+        m_isSpoilt = true;
+        return;
+    }
+    paintDiagram();
+}
+
 bool PWOutput::refusesDiagram(const PWDiagram* diagram) const {
     return m_model && failed(requireOwn(*m_model, diagram));
 }

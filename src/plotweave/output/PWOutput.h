@@ -25,7 +25,8 @@ class PWModel;
 /// for a diagram that is not in the model's list (null, another model's, one that a step took out), which leaves the
 /// output as it was, `PWStatusFileAccessError` if the file cannot be opened, `PWStatusCairoCreateError` if the picture
 /// is empty or too large. An output without a model reports success and stays unbound. `paint` does nothing while
-/// unbound.
+/// unbound, and asks the model again whether it holds the diagram: one that a step took out since the binding is
+/// refused with `PWStatusDiagramNotExist`, is not read, and the file is not kept.
 ///
 /// The file is complete once the output is destroyed or bound again, and only then replaces the one at the path. A
 /// write that fails, then or earlier, is recorded as `PWStatusFileAccessError` and leaves the old file as it was; a
@@ -41,10 +42,13 @@ public:
     virtual void setDefault() { finish(); }
 
     /// Each call adds to the same file.
-    virtual void paint() = 0;
+    void paint();
 
 protected:
     explicit PWOutput(PWModel* model) : m_model(model) {}
+
+    /// What `paint` does with a bound diagram that the model still holds.
+    virtual void paintDiagram() = 0;
 
     /// Gives null or an error surface on failure.
     using SurfaceMaker = std::function<plotweave::CairoSurface(std::FILE*)>;

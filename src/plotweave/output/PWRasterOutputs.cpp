@@ -16,7 +16,7 @@ PWStatus PWOutputPNG::setOutputProperties(PWDiagram* diagram, const char* path) 
     return bindToUsedArea(diagram, path, ImageBands::kWidestImage);
 }
 
-void PWOutputPNG::paint() {
+void PWOutputPNG::paintDiagram() {
     if (!isBound()) return;
     paintUsedArea(PWPaintTypePNG, writePNG);
 }
@@ -25,7 +25,7 @@ PWStatus PWOutputJPG::setOutputProperties(PWDiagram* diagram, const char* path) 
     return bindToUsedArea(diagram, path, kLongestJPEGSide);
 }
 
-void PWOutputJPG::paint() {
+void PWOutputJPG::paintDiagram() {
     if (!isBound()) return;
     paintUsedArea(PWPaintTypeJPEG, writeJPEG);
 }
@@ -66,8 +66,8 @@ void PWOutputSnapshot::setDefault() {
     m_shownRect.reset();
 }
 
-void PWOutputSnapshot::paint() {
-    if (!m_shownRect) return PWOutputJPG::paint();
+void PWOutputSnapshot::paintDiagram() {
+    if (!m_shownRect) return PWOutputJPG::paintDiagram();
     // The shown area is whole sheet units, which can leave the last pixels bare; JPEG would make them black.
     FillRect(m_context.get(), {{}, imageSize(m_surface.get())}, kWhite);
     render(*m_diagram, {PWPaintTypePNG, m_context.get(), _PWPoint{} - m_shownRect->origin, m_zoom}, *m_shownRect);

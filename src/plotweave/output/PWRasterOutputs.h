@@ -12,7 +12,9 @@ public:
     explicit PWOutputPNG(PWModel* model) : PWOutput(model) {}
 
     virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path);
-    void paint() override;
+
+protected:
+    void paintDiagram() override;
 };
 
 /// The same as a JPEG image, which has no side longer than 65,500 pixels.
@@ -21,12 +23,12 @@ public:
     explicit PWOutputJPG(PWModel* model) : PWOutput(model) {}
 
     virtual PWStatus setOutputProperties(PWDiagram* diagram, const char* path);
-    void paint() override;
 
     /// Encodes the pixels of a cairo ARGB32 image into a file that stays open. A failure is recorded.
     void writeJPGToFile(std::FILE* file, const unsigned char* pixels, _PWSize size);
 
 protected:
+    void paintDiagram() override;
     void writeImage();
 };
 
@@ -44,7 +46,9 @@ public:
                                  const char* path, bool keepInsideSheet);
 
     void setDefault() override;
-    void paint() override;
+
+protected:
+    void paintDiagram() override;
 
 private:
     std::optional<_PWRect> m_shownRect;

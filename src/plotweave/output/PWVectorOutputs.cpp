@@ -52,7 +52,7 @@ PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firs
     return status;
 }
 
-void PWOutputPDF::paint() {
+void PWOutputPDF::paintDiagram() {
     if (!isBound()) return;
     // Only the sheet's pages, as the sheet is now: a range beyond them would write blank pages without end.
     const auto [first, last] = rules::pageRange(m_firstPage, m_lastPage, pagesOf(*m_diagram));
@@ -91,7 +91,7 @@ PWStatus PWOutputSVG::setOutputProperties(PWDiagram* diagram, const char* path) 
     });
 }
 
-void PWOutputSVG::paint() {
+void PWOutputSVG::paintDiagram() {
     if (isBound()) render(*m_diagram, {PWPaintTypeSVG, m_context.get()}, m_diagram->getRealSheetRect());
 }
 
@@ -110,6 +110,6 @@ PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* con
     return m_model->setLastStatus(PWStatusSuccess, nullptr);
 }
 
-void PWOutputPrinter::paint() {
+void PWOutputPrinter::paintDiagram() {
     if (m_diagram) renderToPrinter(*m_diagram, *m_printer, m_printable, m_dotsPerInch);
 }

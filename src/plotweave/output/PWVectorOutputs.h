@@ -15,7 +15,9 @@ public:
     /// refused with `PWStatusDiagramDimensionOutOfBound`, here or at `paint`, and writes nothing. The two unnamed
     /// arguments are not used.
     PWStatus setOutputProperties(PWDiagram* diagram, int, int, int firstPage, int lastPage, const char* path);
-    void paint() override;
+
+protected:
+    void paintDiagram() override;
 
 private:
     void paintPage(int index);
@@ -30,7 +32,9 @@ public:
     explicit PWOutputSVG(PWModel* model) : PWOutput(model) {}
 
     PWStatus setOutputProperties(PWDiagram* diagram, const char* path);
-    void paint() override;
+
+protected:
+    void paintDiagram() override;
 };
 
 /// Draws into the host's printing context, with the sheet's corner at its origin. Beginning and ending a page, and
@@ -41,7 +45,9 @@ public:
 
     /// `printable` is the area to fill, in dots. The context is borrowed until the last `paint`.
     PWStatus setOutputProperties(PWDiagram* diagram, CGContext* context, _PWRect printable, int dotsPerInch);
-    void paint() override;
+
+protected:
+    void paintDiagram() override;
 
 private:
     CGContext* m_printer = nullptr;

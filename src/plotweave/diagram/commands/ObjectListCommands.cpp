@@ -58,7 +58,7 @@ bool CMDCreateDiagramObject::Execute() {
     if (m_modelCommand) m_modelCommand->Execute();
     for (auto& held : std::exchange(m_held, {})) {
         held->setHeldByStep(false);
-        m_activeDiagram->addDiagramObject(held.release());
+        m_activeDiagram->restoreDiagramObject(held.release(), -1);
     }
     for (const auto& companion : m_companions) companion->Execute();
     return true;
@@ -87,7 +87,7 @@ CMDCreateDiagramViewRelation::CMDCreateDiagramViewRelation(PWDiagramViewRelation
     : PresenceCommand(Presence::Added, connector, {}) {}
 
 bool CMDCreateDiagramViewRelation::attach() {
-    return !failed(object()->getDiagram()->addDiagramObject(object()));
+    return !failed(object()->getDiagram()->restoreDiagramObject(object(), -1));
 }
 
 bool CMDCreateDiagramViewRelation::detach() {
@@ -125,7 +125,7 @@ bool CMDDeleteDiagramObjects::UnExecute() {
     if (!std::exchange(m_holding, false)) return true;
     for (auto removal = m_removals.rbegin(); removal != m_removals.rend(); ++removal) {
         removal->first->setHeldByStep(false);
-        removal->first->getDiagram()->insertDiagramObject(removal->first, removal->second);
+        removal->first->getDiagram()->restoreDiagramObject(removal->first, removal->second);
     }
     return true;
 }

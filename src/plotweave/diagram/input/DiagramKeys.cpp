@@ -155,7 +155,7 @@ void passOn(PWDiagram& diagram, const PWDiagram::Objects& receivers, void (PWDia
 
 void PWDiagram::keyDown(_PWEvent event) {
     // A key acts on the diagram as its commands do, which a diagram that the model does not hold refuses.
-    if (event.control && event.type == PWEventKeyDown && succeeded(requireInModel(*this))) {
+    if (event.type == PWEventKeyDown && isOwnEvent(*m_model, event) && succeeded(requireInModel(*this))) {
         actOnKey(*this, event);
         const Objects receivers = getSelectedDiagramObjects();
         m_input->pressedKeys[event.key] = receivers;
@@ -165,7 +165,7 @@ void PWDiagram::keyDown(_PWEvent event) {
 }
 
 void PWDiagram::keyUp(_PWEvent event) {
-    if (!event.control || event.type != PWEventKeyUp) return;
+    if (event.type != PWEventKeyUp || !isOwnEvent(*m_model, event)) return;
     const Objects receivers = std::move(m_input->pressedKeys[event.key]);
     m_input->pressedKeys.erase(event.key);
     passOn(*this, receivers, &PWDiagramObject::keyUp, event);

@@ -124,7 +124,7 @@ int PWDiagram::getArrayType(const PWDiagramObject* object) const {
 void PWDiagram::mouseDown(_PWEvent event) {
     // Every gesture starts here, and edits the diagram as its commands do, which one that the model does not hold
     // refuses.
-    if (!event.control || failed(requireInModel(*this))) return;
+    if (!isOwnEvent(*m_model, event) || failed(requireInModel(*this))) return;
     settleSelectGesture(*m_input, event);
     m_input->pressedObject = getUpperMostObjectAtPoint(event.getMousePoint());
     m_input->lastEvent = event;
@@ -140,7 +140,7 @@ void PWDiagram::mouseDown(_PWEvent event) {
 }
 
 void PWDiagram::mouseMove(_PWEvent event) {
-    if (!event.control) return;
+    if (!isOwnEvent(*m_model, event)) return;
     const _PWPoint previous = std::exchange(m_input->lastEvent, event).point;
     const std::shared_ptr<Gesture> gesture = event.type == PWEventLeftMouseDragged ? m_input->gesture : nullptr;
     if (gesture && gesture->drag(event)) followPointer(*event.control, event.point, previous);
@@ -149,7 +149,7 @@ void PWDiagram::mouseMove(_PWEvent event) {
 }
 
 void PWDiagram::mouseUp(_PWEvent event) {
-    if (!event.control) return;
+    if (!isOwnEvent(*m_model, event)) return;
     // A host may report the release of a press with the right button, as when a modifier key turns one into the other.
     const std::uint32_t lastType = m_input->lastEvent.type;
     const bool leftIsDown = lastType == PWEventLeftMouseDown || lastType == PWEventLeftMouseDragged;
@@ -169,7 +169,7 @@ void PWDiagram::mouseUp(_PWEvent event) {
 }
 
 void PWDiagram::mouseDoubleClick(_PWEvent event) {
-    if (!event.control || failed(requireInModel(*this))) return;
+    if (!isOwnEvent(*m_model, event) || failed(requireInModel(*this))) return;
     settleSelectGesture(*m_input, event);
     PWDiagramObject* hit = getUpperMostObjectAtPoint(event.getMousePoint());
     m_input->pressedObject = hit;
@@ -184,7 +184,7 @@ void PWDiagram::mouseDoubleClick(_PWEvent event) {
 void PWDiagram::mouseEnter(_PWEvent /*event*/) {}
 
 void PWDiagram::mouseLeave(_PWEvent event) {
-    if (!event.control || !m_input->hoveredObject) return;
+    if (!m_input->hoveredObject || !isOwnEvent(*m_model, event)) return;
     std::exchange(m_input->hoveredObject, nullptr)->mouseLeave(event);
     flushDirtyRect();
 }

@@ -89,7 +89,7 @@ void RegistryCommand::setPresent(bool present) {
     if (present) {
         if (!m_owned) return;
         m_owned->setHeldByStep(false);
-        model.insertModelObject(m_owned.release(), m_position);
+        model.restoreModelObject(m_owned.release(), m_position);
         return;
     }
     if (m_owned) return;
