@@ -448,10 +448,9 @@ TEST(PlainSettings, NamesThatTheNewRulesShareAreRenamedApartAndTheFileLoadsWhole
         const auto tables = model->numberOfModelTables();
         const auto relations = model->numberOfModelRelations();
         const auto connectors = diagram->getRelations()->size();
-        const int steps = model->getUndoCount();
 
         each.change(*model);
-        EXPECT_EQ(model->getUndoCount(), steps);
+        EXPECT_EQ(model->getUndoCount(), 0);
         EXPECT_EQ(model->numberOfModelTables(), tables);
         EXPECT_EQ(model->numberOfModelRelations(), relations);
         EXPECT_EQ(diagram->getRelations()->size(), connectors);
@@ -464,6 +463,31 @@ TEST(PlainSettings, NamesThatTheNewRulesShareAreRenamedApartAndTheFileLoadsWhole
         const PWDiagram* shown = reopened->getActiveDiagram();
         EXPECT_EQ(shown ? shown->getRelations()->size() : 0U, connectors);
         EXPECT_TRUE(snapshot(*reopened) == snapshot(*model)) << "the second save differs";
+    }
+}
+
+/// A step recorded under the old rules of names would put back a name that the new ones let another object share: a
+/// plain change of them lets the history go.
+TEST(PlainSettings, NoStepRecordedUnderTheOldRulesOfNamesOutlivesTheirChange) {
+    for (const bool redo : {false, true}) {
+        SCOPED_TRACE(redo ? "redo of a creation" : "undo of a deletion");
+        auto model = makeModel(DatabaseTypeMySQL);
+        model->setModelCaseSensitivity(PWModelCaseSensitive);
+        PWModelTable* upper = nullptr;
+        model->cmdCreateModelTable(nullptr, "t", nullptr);
+        model->cmdCreateModelTable(&upper, "T", nullptr);
+        redo ? model->undo() : void(model->cmdDeleteModelTable(upper));
+
+        model->setModelCaseSensitivity(PWModelCaseInsensitive);
+        EXPECT_EQ(model->getUndoCount(), 0);
+        EXPECT_EQ(model->getRedoCount(), 0);
+        redo ? model->redo() : model->undo();
+        EXPECT_EQ(model->numberOfModelTables(), 1);
+
+        GModel record = recordOf(*model);
+        auto reopened = makeModel(DatabaseTypeGeneric);
+        EXPECT_EQ(reopened->load(record), PWStatusSuccess) << reopened->getLastStatusMessage();
+        EXPECT_EQ(reopened->numberOfModelTables(), 1);
     }
 }
 

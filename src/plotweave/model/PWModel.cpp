@@ -72,6 +72,7 @@ void PWModel::setModelLevel(PWModelLevel level) {
     // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
     for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
     for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
+    forgetStepsOfOtherRules();
 }
 
 void PWModel::storeModelLevel(PWModelLevel level) {
@@ -131,6 +132,13 @@ void PWModel::renameApartUnrecorded() {
     CMDList unrecorded;
     cmdRenameApart(&unrecorded);
     for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
+    forgetStepsOfOtherRules();
+}
+
+void PWModel::forgetStepsOfOtherRules() {
+    // Undoing a deletion or redoing a creation that was recorded under the old rules would put back a name that the
+    // new ones let another object share, and no step leads back across the change.
+    if (getUndoCount() > 0 || getRedoCount() > 0) m_undoManager->clearAllCommands();
 }
 
 bool PWModel::supportProperty(PWModelObjectProperty property) const {

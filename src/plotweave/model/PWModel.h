@@ -63,9 +63,10 @@ public:
 
     // Settings. The setters of the design's level, database and case rule tell the host, but convert nothing, except
     // that a change of one of them renames apart, as the undoable forms do, the objects whose names the new rules make
-    // share a namespace, so that a model never holds names that its load would refuse; no step is recorded for it. A
-    // value that names none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as
-    // the last status and change nothing.
+    // share a namespace, so that a model never holds names that its load would refuse; no step is recorded for it,
+    // and the history is let go, since its steps could put back names that the new rules forbid. A value that names
+    // none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as the last status
+    // and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
     void setModelType(PWModelType type) { m_modelType = type; }
@@ -530,8 +531,11 @@ private:
     void storeModelLevel(PWModelLevel level);
     PWStatus storeDatabaseType(DatabaseType type);
     void storeModelCaseSensitivity(PWModelCaseSensitivity sensitivity);
-    /// `cmdRenameApart` for a plain setter, whose commands are made, and let go, outside the history.
+    /// `cmdRenameApart` for a plain setter, whose commands are made, and let go, outside the history; then
+    /// `forgetStepsOfOtherRules`.
     void renameApartUnrecorded();
+    /// Lets the history go, as a plain change of the rules of names leaves no step that leads back across it.
+    void forgetStepsOfOtherRules();
     /// Renames apart the objects whose names the rules now in force make share a namespace, and brings the view
     /// connectors in line with what the texts now read; defined in convert/. A change of the database type, the level
     /// or the case rule does this, through the `cmd` operation or the plain setter, which records nothing.
