@@ -682,6 +682,16 @@ const std::vector<Door> kTakingOverDoors = {
          return takeOver(d, std::make_unique<PWDiagramRelation>(s.relation, d.mine.diagram, box, box));
      },
      true, kShown},
+    // A connector of this model's relation that ends on a box the diagram does not hold: once a step lets it go, undo
+    // and the layouts would read it.
+    {"PWDiagram::addDiagramObject(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) {
+         const auto joining = [&](PWDiagramTable* end) {
+             return takeOver(d, std::make_unique<PWDiagramRelation>(d.mine.relation, d.mine.diagram, ownBox(d), end));
+         };
+         return &s == &d.takenOut ? joining(s.figures.box) : withBox(d, s, joining);
+     },
+     true, kShown},
     // A layout's cluster, of a layer that is not on its diagram; null is the diagram outside all layers.
     {"PWAutoLayoutOGDF::constructCluster(PWDiagramLayer*, std::vector<bool>&, int&)",
      PWStatusDiagramObjectNotExist,

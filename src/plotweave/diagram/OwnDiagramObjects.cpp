@@ -72,7 +72,8 @@ PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object) {
     const auto* connector = dynamic_cast<const PWDiagramRelationBase*>(&object);
     if (!connector) return PWStatusSuccess;
     for (const PWDiagramObject* end : {connector->getSourceDTable(), connector->getTargetDTable()}) {
-        if (end && end->getDiagram() != &diagram) return model.fail(PWStatusDiagramObjectNotExist);
+        // A box that a step took off would be read once the history lets it go.
+        if (end && !diagram.containsObject(end)) return model.fail(PWStatusDiagramObjectNotExist);
     }
     const auto* relation = dynamic_cast<const PWDiagramRelation*>(connector);
     return relation ? held(relation->getModelRelation(), PWModelObjectTypeRelation) : PWStatusSuccess;

@@ -170,7 +170,7 @@ PWStatus requireNew(PWModel& model, const PWDiagram* diagram);
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object);
 /// What the diagram asks of an object that it is to take over from the caller: that it shows only what the model holds,
 /// a box's table or view and a connector's relation (refused with that kind's "does not exist"), and joins only boxes
-/// made for the diagram. Null shows none. A step that puts back what it took out is not asked: it may do so before or
+/// on the diagram. Null shows none. A step that puts back what it took out is not asked: it may do so before or
 /// after what the object shows.
 PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object);
 
