@@ -24,6 +24,7 @@
 #include "support/Export.h"
 #include "support/FullDevice.h"
 #include "support/TempFolder.h"
+#include "support/TestHost.h"
 
 namespace plotweave::test {
 namespace {
@@ -471,6 +472,7 @@ TEST(PlainSettings, NamesThatTheNewRulesShareAreRenamedApartAndTheFileLoadsWhole
 TEST(PlainSettings, NoStepRecordedUnderTheOldRulesOfNamesOutlivesTheirChange) {
     for (const bool redo : {false, true}) {
         SCOPED_TRACE(redo ? "redo of a creation" : "undo of a deletion");
+        TestHost host;  // outlives the model, which tells it of its end
         auto model = makeModel(DatabaseTypeMySQL);
         model->setModelCaseSensitivity(PWModelCaseSensitive);
         PWModelTable* upper = nullptr;
@@ -478,9 +480,13 @@ TEST(PlainSettings, NoStepRecordedUnderTheOldRulesOfNamesOutlivesTheirChange) {
         model->cmdCreateModelTable(&upper, "T", nullptr);
         redo ? model->undo() : void(model->cmdDeleteModelTable(upper));
 
+        model->getUndoManager()->setModifiedToFalse();  // as a save leaves it
+        host.listenTo(*model);
         model->setModelCaseSensitivity(PWModelCaseInsensitive);
         EXPECT_EQ(model->getUndoCount(), 0);
         EXPECT_EQ(model->getRedoCount(), 0);
+        EXPECT_TRUE(model->getModified());
+        EXPECT_THAT(host.codes(), testing::Contains(PWMessageModifiedChanged));
         redo ? model->redo() : model->undo();
         EXPECT_EQ(model->numberOfModelTables(), 1);
 

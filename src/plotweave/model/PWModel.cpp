@@ -138,7 +138,10 @@ void PWModel::renameApartUnrecorded() {
 void PWModel::forgetStepsOfOtherRules() {
     // Undoing a deletion or redoing a creation that was recorded under the old rules would put back a name that the
     // new ones let another object share, and no step leads back across the change.
-    if (getUndoCount() > 0 || getRedoCount() > 0) m_undoManager->clearAllCommands();
+    if (getUndoCount() == 0 && getRedoCount() == 0) return;
+    m_undoManager->clearAllCommands();
+    // No step leads back to the saved state, and the host hears that the model is changed.
+    m_undoManager->forgetSavePoint();
 }
 
 bool PWModel::supportProperty(PWModelObjectProperty property) const {
