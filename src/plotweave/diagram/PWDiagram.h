@@ -187,10 +187,11 @@ public:
     int indexOfDiagramObject(const PWDiagramObject* object) const;
     bool containsObject(const PWDiagramObject* object) const;
 
-    /// Takes ownership. A negative index puts the object on top. Its linked name is inserted on its own. Refuses null,
-    /// an object made for another diagram and one that is here already, with `PWStatusDiagramObjectNotExist`; a box or
-    /// connector that shows a table, view or relation that the model does not hold, with that kind's "does not
-    /// exist", and a connector whose ends were made for another diagram. A refused object stays the caller's.
+    /// Takes ownership. A negative index puts the object on top. A connector's linked name is not inserted with it:
+    /// insert it yourself. Refuses null, an object made for another diagram and one that is here already, with
+    /// `PWStatusDiagramObjectNotExist`; a box or connector that shows a table, view or relation that the model does not
+    /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram. A refused object
+    /// stays the caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
