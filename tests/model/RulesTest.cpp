@@ -106,6 +106,15 @@ Value pick(bool passing, Value good, Value bad) {
     return passing ? good : bad;
 }
 
+/// The bytes that a model of `type` saves once it has loaded `record`, or the status that stopped it.
+std::string resaved(GModel& record, DatabaseType type = DatabaseTypePostgreSQL) {
+    SmallDesign reader(type);
+    if (const PWStatus status = reader.model.load(record); failed(status)) return "load: " + std::to_string(status);
+    GModel again;
+    if (const PWStatus status = reader.model.save(again); failed(status)) return "save: " + std::to_string(status);
+    return again.SerializeAsString();
+}
+
 /// The last status after a plain setter that answers none.
 template <class Set>
 PWStatus statusAfter(PWModel& model, Set set) {
@@ -730,11 +739,7 @@ TEST(Rules, ARelationNameHeldInItsNamespaceIsRefusedAtCreationAndTheDerivedOneLo
         EXPECT_EQ(relation->nameText(), std::string(taken) + "_1");
         GModel record;
         ASSERT_EQ(design.model.save(record), PWStatusSuccess);
-        SmallDesign reader;
-        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
-        GModel again;
-        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
-        EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
+        EXPECT_EQ(resaved(record), record.SerializeAsString());
     }
 }
 
@@ -765,11 +770,7 @@ TEST(Rules, AForeignKeyNamedAsAnotherOfItsTableIsReadWithANumber) {
         drawAll(design.model);
         GModel record;
         ASSERT_EQ(design.model.save(record), PWStatusSuccess);
-        SmallDesign reader(type);
-        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
-        GModel again;
-        ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
-        EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString()) << "one of each table keeps its name";
+        EXPECT_EQ(resaved(record, type), record.SerializeAsString()) << "one of each table keeps its name";
 
         *record.add_relation() = record.relation(0);
         SmallDesign repairing(type);
@@ -794,11 +795,7 @@ TEST(Rules, LoadKeepsAFrameBelowItsLeastSizeAndWritesTheSameBytes) {
     ASSERT_EQ(reader.model.save(saved), PWStatusSuccess);
     EXPECT_EQ(boxOf(saved).width(), 1);
     EXPECT_EQ(figureOf(saved).height(), 1);
-    SmallDesign again;
-    ASSERT_EQ(again.model.load(saved), PWStatusSuccess);
-    GModel resaved;
-    ASSERT_EQ(again.model.save(resaved), PWStatusSuccess);
-    EXPECT_EQ(resaved.SerializeAsString(), saved.SerializeAsString());
+    EXPECT_EQ(resaved(saved), saved.SerializeAsString());
 }
 
 TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
