@@ -54,6 +54,13 @@ protected:
         pasteInto(*model);
     }
 
+    /// What a fresh model answers to loading what the model saves now, or the status of the save that failed.
+    PWStatus statusOfReload() const {
+        GModel saved;
+        if (const PWStatus status = model->save(saved); failed(status)) return status;
+        return makeModel(DatabaseTypeGeneric)->load(saved);
+    }
+
     PWModelTable* table(const char* name) const { return model->modelTableWithNameAndSchema(name, "shop"); }
 
     TestHost host;

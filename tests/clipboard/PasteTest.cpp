@@ -286,9 +286,7 @@ TEST_F(Clipboard, ARecordWithOddNamesStillGivesEveryTableAFreeOne) {
     EXPECT_THAT(namesOf(model->getModelTables()),
                 ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
     EXPECT_THAT(namesOf(model->getModelViews()), ElementsAre("big_orders", "big_orders_copy_1"));
-    GModel saved;
-    ASSERT_EQ(model->save(saved), PWStatusSuccess);
-    EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+    EXPECT_EQ(statusOfReload(), PWStatusSuccess);
 }
 
 TEST_F(Clipboard, ARelationWhoseTableIsMissingIsLeftOutAndTheModelStaysWhole) {
@@ -358,9 +356,7 @@ TEST_F(Clipboard, WhatLoadRefusesIsLeftOutOfAPasteWithItsStatus) {
         EXPECT_EQ(static_cast<int>(model->getModelTables().size()), 2 + each.tables);
         EXPECT_EQ(model->numberOfModelRelations(), 1 + each.relations);
         EXPECT_EQ(boxesOn(*diagram), boxes + each.boxes);
-        GModel saved;
-        EXPECT_EQ(model->save(saved), PWStatusSuccess);
-        EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+        EXPECT_EQ(statusOfReload(), PWStatusSuccess);
         model->undo();
         EXPECT_EQ(snapshot(*model), before);
     }
@@ -419,9 +415,7 @@ TEST_F(Clipboard, APastedLineComesOntoTheSheetAlsoWhereALaterEntryIsRefused) {
             EXPECT_THAT(point.x, AllOf(Ge(0), Le(sheet.width)));
             EXPECT_THAT(point.y, AllOf(Ge(0), Le(sheet.height)));
         }
-        GModel saved;
-        EXPECT_EQ(model->save(saved), PWStatusSuccess);
-        EXPECT_EQ(makeModel(DatabaseTypeGeneric)->load(saved), PWStatusSuccess);
+        EXPECT_EQ(statusOfReload(), PWStatusSuccess);
         model->undo();
         EXPECT_EQ(snapshot(*model), before);
     }
