@@ -126,16 +126,13 @@ namespace {
 
 /// Whether the model holds `named`, or it is null.
 PWStatus requireHeld(PWModel& model, const PWModelObject* named, PWModelObjectType kind) {
-    return !named || isOwn(model, named, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
+    return named ? requireOwn(model, named, kind) : PWStatusSuccess;
 }
 
 /// Whether the model holds each column of a relation's list; a null entry names none.
 PWStatus requireHeldColumns(PWModel& model, const std::vector<PWModelField*>& fields) {
-    for (const PWModelField* field : fields) {
-        const bool held = !field || (field->getModel() == &model && standingOf(*field) == Standing::InModel);
-        if (!held) return model.fail(missingStatus(PWModelObjectTypeField));
-    }
-    return PWStatusSuccess;
+    return requireOfEachColumn(
+        fields, [&model](const PWModelField* field) { return requireHeld(model, field, PWModelObjectTypeField); });
 }
 
 /// Whether each column of the table's key and of its indexes' and constraints' entries is one in its list.
