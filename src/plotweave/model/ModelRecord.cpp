@@ -146,9 +146,11 @@ RelationEnds endsOf(const GDiagramRelation& entry) {
 using GivenNames = std::map<RelationEnds, std::vector<std::string>>;
 
 PWStatus loadRelations(PWModel& model, const GModel& record, GivenNames& given) {
+    // The name that each entry got, in the order of the file; the ends are looked at only where one was renamed.
+    std::vector<std::string> names;
+    names.reserve(record.relation_size());
     std::set<RelationEnds> renamed;
     for (const GModelRelation& entry : record.relation()) {
-        std::vector<std::string>& names = given[endsOf(entry)];
         // As a box without its table is, so that the model can still be saved.
         if (!PWModelRelation::hasTablesIn(model, entry)) {
             names.push_back(entry.name());
@@ -159,7 +161,11 @@ PWStatus loadRelations(PWModel& model, const GModel& record, GivenNames& given) 
         PWModelRelation* relation = nullptr;
         if (auto status = readModelObject(model, names.back(), entry, &relation); failed(status)) return status;
     }
-    std::erase_if(given, [&](const auto& each) { return !renamed.contains(each.first); });
+    if (renamed.empty()) return PWStatusSuccess;
+    for (int index = 0; index < record.relation_size(); ++index) {
+        RelationEnds ends = endsOf(record.relation(index));
+        if (renamed.contains(ends)) given[std::move(ends)].push_back(std::move(names[index]));
+    }
     return PWStatusSuccess;
 }
 
