@@ -48,9 +48,13 @@ PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* 
 }
 
 /// Both ends' cardinalities as the rule takes them, or its refusal.
+PWStatus cardinalitiesRefusal(PWCardinality source, PWCardinality target) {
+    const PWStatus status = rules::cardinality(source);
+    return failed(status) ? status : rules::cardinality(target);
+}
+
 PWStatus cardinalitiesRefusal(const RelationAttributes& attributes) {
-    const PWStatus status = rules::cardinality(attributes.sourceTableCardinality);
-    return failed(status) ? status : rules::cardinality(attributes.targetTableCardinality);
+    return cardinalitiesRefusal(attributes.sourceTableCardinality, attributes.targetTableCardinality);
 }
 
 bool isKeyField(const PWModelField* field) {
@@ -132,12 +136,10 @@ void PWModelRelation::setAttributes(RelationAttributes attributes) {
     m_attributes = std::move(attributes);
 }
 
-void PWModelRelation::storeCardinality(PWCardinality& end, PWCardinality value) {
-    if (auto status = rules::cardinality(value); failed(status)) {
-        fail(status);
-        return;
-    }
+PWStatus PWModelRelation::storeCardinality(PWCardinality& end, PWCardinality value) {
+    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
     end = value;
+    return PWStatusSuccess;
 }
 
 void PWModelRelation::nameDidChange() {
@@ -183,8 +185,8 @@ void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
 }
 
 PWStatus PWModelRelation::setCardinality(bool sourceEnd, PWCardinality value) {
-    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
-    (sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality) = value;
+    PWCardinality& end = sourceEnd ? m_attributes.sourceTableCardinality : m_attributes.targetTableCardinality;
+    if (auto status = storeCardinality(end, value); failed(status)) return status;
     invalidateSurfaceInAllDiagrams();
     notifySelectedConnector(/*alsoLinkedName=*/false);
     return PWStatusSuccess;
@@ -199,11 +201,9 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
 }
 
 PWStatus PWModelRelation::setModelRelationCardinality(PWCardinality source, PWCardinality target) {
-    for (const PWCardinality value : {source, target}) {
-        if (auto status = rules::cardinality(value); failed(status)) return fail(status);
-    }
-    setSourceTableCardinality(source);
-    setTargetTableCardinality(target);
+    if (auto status = cardinalitiesRefusal(source, target); failed(status)) return fail(status);
+    m_attributes.sourceTableCardinality = source;
+    m_attributes.targetTableCardinality = target;
     invalidateSurfaceInAllDiagrams();
     return PWStatusSuccess;
 }

@@ -180,7 +180,7 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
-    void storeCardinality(PWCardinality& end, PWCardinality value);
+    PWStatus storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);
 
     /// Tells the host of changed properties if the active diagram's connector is selected; defined in diagram/.
