@@ -54,6 +54,14 @@ bool disown(OwningList<Child>& list, int position) {
     return list.takeAt(position).release() != nullptr;
 }
 
+/// A plain removal of a child that only its list holds; one that the list does not hold is refused with its kind's
+/// "does not exist".
+template <class Child>
+void forget(const PWModelTable& table, OwningList<Child>& list, const Child* child, PWModelObjectType kind) {
+    const int position = list.indexOf(child);
+    if (succeeded(requireListed(table, position, kind))) disown(list, position);
+}
+
 }  // namespace
 
 template <class Child>
@@ -219,8 +227,7 @@ void PWModelTable::delModelUnique(int position) {
 }
 
 void PWModelTable::delModelUnique(PWModelUnique* unique) {
-    const int position = indexOfModelUnique(unique);
-    if (succeeded(requireListed(*this, position, PWModelObjectTypeUnique))) delModelUnique(position);
+    forget(*this, m_uniques, unique, PWModelObjectTypeUnique);
 }
 
 PWModelCheck* PWModelTable::modelCheckWithName(const char* name) const {
@@ -240,8 +247,7 @@ void PWModelTable::delModelCheck(int position) {
 }
 
 void PWModelTable::delModelCheck(PWModelCheck* check) {
-    const int position = indexOfModelCheck(check);
-    if (succeeded(requireListed(*this, position, PWModelObjectTypeCheck))) delModelCheck(position);
+    forget(*this, m_checks, check, PWModelObjectTypeCheck);
 }
 
 PWModelExclude* PWModelTable::modelExcludeWithName(const char* name) const {
@@ -262,8 +268,7 @@ void PWModelTable::delModelExclude(int position) {
 }
 
 void PWModelTable::delModelExclude(PWModelExclude* exclude) {
-    const int position = indexOfModelExclude(exclude);
-    if (succeeded(requireListed(*this, position, PWModelObjectTypeExclude))) delModelExclude(position);
+    forget(*this, m_excludes, exclude, PWModelObjectTypeExclude);
 }
 
 PWModelRule* PWModelTable::modelRuleWithName(const char* name) const {
@@ -283,8 +288,7 @@ void PWModelTable::delModelRule(int position) {
 }
 
 void PWModelTable::delModelRule(PWModelRule* rule) {
-    const int position = indexOfModelRule(rule);
-    if (succeeded(requireListed(*this, position, PWModelObjectTypeRule))) delModelRule(position);
+    forget(*this, m_rules, rule, PWModelObjectTypeRule);
 }
 
 PWModelTrigger* PWModelTable::modelTriggerWithName(const char* name) const {
@@ -304,8 +308,7 @@ void PWModelTable::delModelTrigger(int position) {
 }
 
 void PWModelTable::delModelTrigger(PWModelTrigger* trigger) {
-    const int position = indexOfModelTrigger(trigger);
-    if (succeeded(requireListed(*this, position, PWModelObjectTypeTrigger))) delModelTrigger(position);
+    forget(*this, m_triggers, trigger, PWModelObjectTypeTrigger);
 }
 
 int PWModelTable::indexOfModelField(const PWModelField* field) const {
