@@ -2,18 +2,14 @@
 // out.
 
 #include "plotweave/base/PWEvent.h"
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
-#include "plotweave/diagram/boxes/PWDiagramTable.h"
-#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
-#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
-#include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave {
 
@@ -61,22 +57,16 @@ PWStatus requireNew(PWModel& model, const PWDiagram* diagram) {
 }
 
 PWStatus requireShown(const PWDiagram& diagram, const PWDiagramObject& object) {
-    PWModel& model = *diagram.getModel();
-    const auto held = [&model](const PWModelObject* shown, PWModelObjectType kind) {
-        return !shown || isOwn(model, shown, kind) ? PWStatusSuccess : model.fail(missingStatus(kind));
-    };
-    if (const auto* box = dynamic_cast<const PWDiagramTable*>(&object))
-        return held(box->getModelTable(), PWModelObjectTypeTable);
-    if (const auto* box = dynamic_cast<const PWDiagramView*>(&object))
-        return held(box->getModelView(), PWModelObjectTypeView);
-    const auto* connector = dynamic_cast<const PWDiagramRelationBase*>(&object);
-    if (!connector) return PWStatusSuccess;
-    for (const PWDiagramObject* end : {connector->getSourceDTable(), connector->getTargetDTable()}) {
+    if (const auto* connector = dynamic_cast<const PWDiagramRelationBase*>(&object)) {
         // A box that a step took off would be read once the history lets it go.
-        if (end && !diagram.containsObject(end)) return model.fail(PWStatusDiagramObjectNotExist);
+        for (const PWDiagramObject* end : {connector->getSourceDTable(), connector->getTargetDTable()}) {
+            if (end) {
+                if (auto status = requireOwn(diagram, end); failed(status)) return status;
+            }
+        }
     }
-    const auto* relation = dynamic_cast<const PWDiagramRelation*>(connector);
-    return relation ? held(relation->getModelRelation(), PWModelObjectTypeRelation) : PWStatusSuccess;
+    const PWModelObject* shown = shownModelObject(object);
+    return shown ? requireOwn(*diagram.getModel(), shown, shown->getObjectType()) : PWStatusSuccess;
 }
 
 PWStatus requireNew(const PWDiagram& diagram, const PWDiagramObject* object) {
