@@ -17,7 +17,6 @@ PWStatus PWOutputPNG::setOutputProperties(PWDiagram* diagram, const char* path) 
 }
 
 void PWOutputPNG::paintDiagram() {
-    if (!isBound()) return;
     paintUsedArea(PWPaintTypePNG, writePNG);
 }
 
@@ -26,7 +25,6 @@ PWStatus PWOutputJPG::setOutputProperties(PWDiagram* diagram, const char* path) 
 }
 
 void PWOutputJPG::paintDiagram() {
-    if (!isBound()) return;
     paintUsedArea(PWPaintTypeJPEG, writeJPEG);
 }
 

@@ -21,10 +21,6 @@ namespace {
 
 constexpr double kPDFZoom = PWOutputPDF::kPointsPerInch / kSheetUnitsPerInch;
 
-}  // namespace
-
-namespace {
-
 int pagesOf(const PWDiagram& diagram) {
     const _PWSize pages = diagram.getSheetDimension();
     return pages.width * pages.height;
@@ -53,13 +49,10 @@ PWStatus PWOutputPDF::setOutputProperties(PWDiagram* diagram, int, int, int firs
 }
 
 void PWOutputPDF::paintDiagram() {
-    if (!isBound()) return;
     // Only the sheet's pages, as the sheet is now: a range beyond them would write blank pages without end.
-    const auto [first, last] = rules::pageRange(m_firstPage, m_lastPage, pagesOf(*m_diagram));
-    if (first > last) {
-        spoil(rules::pagesOfSheet(first, last, pagesOf(*m_diagram)));
-        return;
-    }
+    const int pages = pagesOf(*m_diagram);
+    if (auto status = rules::pagesOfSheet(m_firstPage, m_lastPage, pages); failed(status)) return spoil(status);
+    const auto [first, last] = rules::pageRange(m_firstPage, m_lastPage, pages);
     for (std::int64_t page = first; page <= last && checkProgress(); ++page) paintPage(static_cast<int>(page - 1));
 }
 
@@ -92,7 +85,7 @@ PWStatus PWOutputSVG::setOutputProperties(PWDiagram* diagram, const char* path) 
 }
 
 void PWOutputSVG::paintDiagram() {
-    if (isBound()) render(*m_diagram, {PWPaintTypeSVG, m_context.get()}, m_diagram->getRealSheetRect());
+    render(*m_diagram, {PWPaintTypeSVG, m_context.get()}, m_diagram->getRealSheetRect());
 }
 
 PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* context, _PWRect printable,
@@ -111,5 +104,5 @@ PWStatus PWOutputPrinter::setOutputProperties(PWDiagram* diagram, CGContext* con
 }
 
 void PWOutputPrinter::paintDiagram() {
-    if (m_diagram) renderToPrinter(*m_diagram, *m_printer, m_printable, m_dotsPerInch);
+    renderToPrinter(*m_diagram, *m_printer, m_printable, m_dotsPerInch);
 }
