@@ -72,13 +72,6 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, b
     return recordCreation(status, box, out, commands, isNew ? view : nullptr, &connectors);
 }
 
-/// A line or arrow, which holds its points on the sheet as a frame is held.
-template <class Shape, class Creator>
-PWStatus createOnSheet(PWDiagram& diagram, Shape** out, Creator create, std::vector<_PWPoint>* points,
-                       PWDiagramShapeType type) {
-    return createAndLink(diagram, out, create, points, diagram.getNewDiagramShapeName(type));
-}
-
 }  // namespace
 
 // A box is refused only to a model object that has one, so these two never have to take the new object back.
@@ -129,11 +122,13 @@ PWStatus PWDiagram::cmdCreateDiagramLayer(PWDiagramLayer** out, _PWRect rect) {
 }
 
 PWStatus PWDiagram::cmdCreateDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points) {
-    return createOnSheet(*this, out, &PWDiagram::createDiagramLine, points, PWDiagramShapeTypeLine);
+    return createAndLink(*this, out, &PWDiagram::createDiagramLine, points,
+                         getNewDiagramShapeName(PWDiagramShapeTypeLine));
 }
 
 PWStatus PWDiagram::cmdCreateDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points) {
-    return createOnSheet(*this, out, &PWDiagram::createDiagramArrow, points, PWDiagramShapeTypeArrow);
+    return createAndLink(*this, out, &PWDiagram::createDiagramArrow, points,
+                         getNewDiagramShapeName(PWDiagramShapeTypeArrow));
 }
 
 PWStatus PWDiagram::cmdCreateDiagramImage(PWDiagramImage** out, _PWPoint origin) {
