@@ -236,27 +236,22 @@ PWStatus DiagramReader::readView(const GDiagramView& entry) {
 PWStatus DiagramReader::readCustomShape(const GDiagramCustomShape& entry) {
     const ShapeHeader header = headerOf(entry);
     const std::string name = nameFor(PWDiagramObjectTypeShape, header.name);
-    // A file's line that reaches beyond the sheet is refused as a box is; a paste brings it onto the sheet.
-    const bool isLine = header.kind == PWDiagramShapeTypeLine || header.kind == PWDiagramShapeTypeArrow;
-    if (isLine && m_purpose == Purpose::Load) {
-        const auto& vertices = header.kind == PWDiagramShapeTypeLine ? entry.line().vertex() : entry.arrow().vertex();
-        if (reachesBeyond(pointsOf(vertices), m_diagram.getRealSheetSize())) {
+    if (header.kind == PWDiagramShapeTypeLine || header.kind == PWDiagramShapeTypeArrow) {
+        const bool isArrow = header.kind == PWDiagramShapeTypeArrow;
+        std::vector<_PWPoint> points = pointsOf(isArrow ? entry.arrow().vertex() : entry.line().vertex());
+        // A file's line that reaches beyond the sheet is refused as a box is; a paste brings it onto the sheet.
+        if (m_purpose == Purpose::Load && reachesBeyond(points, m_diagram.getRealSheetSize())) {
             PWModel& model = *m_diagram.getModel();
             return refuseRead(model, model.fail(PWStatusObjectsOutsideDiagram));
         }
-    }
-
-    if (header.kind == PWDiagramShapeTypeLine) {
-        std::vector<_PWPoint> points = pointsOf(entry.line().vertex());
+        if (isArrow) {
+            PWDiagramArrow* arrow = nullptr;
+            m_diagram.createDiagramArrow(&arrow, &points, name);
+            return load(arrow, entry);
+        }
         PWDiagramLine* line = nullptr;
         m_diagram.createDiagramLine(&line, &points, name);
         return load(line, entry);
-    }
-    if (header.kind == PWDiagramShapeTypeArrow) {
-        std::vector<_PWPoint> points = pointsOf(entry.arrow().vertex());
-        PWDiagramArrow* arrow = nullptr;
-        m_diagram.createDiagramArrow(&arrow, &points, name);
-        return load(arrow, entry);
     }
     PWDiagramShape* figure = nullptr;
     m_diagram.createDiagramShape(&figure, {}, name, header.kind);
