@@ -91,13 +91,13 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
 /// A name that the table already has, which earlier versions' plain rename gave, gets the copy separator and a number,
 /// as an index of a taken name does; the column's own reading then keeps it, as it keeps a name that it refuses.
 PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
-    std::string name = record.name();
-    if (!name.empty() && !table.isAvailableFieldName(name)) {
-        name = table.getAvailableFieldName(name, table.getModel()->copySeparator());
-    }
     PWModelField* field = nullptr;
-    if (auto status = table.createModelField(&field, name.c_str()); failed(status)) return status;
-    return field->load(&record);
+    PWStatus status = table.createModelField(&field, record.name().c_str());
+    if (status == PWStatusModelFieldAlreadyExist && !record.name().empty()) {
+        const std::string name = table.getAvailableFieldName(record.name(), table.getModel()->copySeparator());
+        status = table.createModelField(&field, name.c_str());
+    }
+    return failed(status) ? status : field->load(&record);
 }
 
 }  // namespace
