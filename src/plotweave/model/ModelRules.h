@@ -47,8 +47,8 @@ PWStatus columnLength(int length);
 /// The digits after the decimal point, or before it where the scale is negative.
 PWStatus columnDecimal(int decimal);
 
-// What load reads in place of a stored value that the rule above refuses, as earlier versions' setters took: a number
-// brought into its range, a setting that names none given its default.
+// What load reads in place of a stored value that its rule refuses, as earlier versions' setters took: a number brought
+// into its range, a setting that names none given its default.
 
 std::int32_t readableServerEdition(std::int32_t edition);
 std::int32_t readableCaseSensitivity(std::int32_t sensitivity);
