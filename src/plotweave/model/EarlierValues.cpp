@@ -45,9 +45,10 @@ void readPaper(const GModel& record, Repair& repair) {
                                           {&GPaper::rightmargin, &GPaper::set_rightmargin},
                                           {&GPaper::topmargin, &GPaper::set_topmargin},
                                           {&GPaper::bottommargin, &GPaper::set_bottommargin}};
-    for (const auto& [get, set] : kMargins) {
-        const double margin = (record.paper().*get)();
+    for (const Margin& each : kMargins) {
+        const double margin = (record.paper().*each.first)();
         if (!(margin < 0)) continue;
+        const auto set = each.second;
         repair.read(margin, 0.0, [set](GModel& copy, double value) { (copy.mutable_paper()->*set)(value); });
     }
 }
