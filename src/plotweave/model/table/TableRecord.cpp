@@ -93,8 +93,10 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
 PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
     PWModelField* field = nullptr;
     PWStatus status = table.createModelField(&field, record.name().c_str());
-    if (status == PWStatusModelFieldAlreadyExist && !record.name().empty()) {
-        const std::string name = table.getAvailableFieldName(record.name(), table.getModel()->copySeparator());
+    // The name is read up to its first zero byte, as a rename reads it.
+    const std::string stored = record.name().c_str();
+    if (status == PWStatusModelFieldAlreadyExist && !stored.empty()) {
+        const std::string name = table.getAvailableFieldName(stored, table.getModel()->copySeparator());
         status = table.createModelField(&field, name.c_str());
     }
     return failed(status) ? status : field->load(&record);
