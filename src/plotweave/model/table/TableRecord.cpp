@@ -92,10 +92,10 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
 /// as an index of a taken name does; the column's own reading then keeps it, as it keeps a name that it refuses.
 PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
     PWModelField* field = nullptr;
-    PWStatus status = table.createModelField(&field, record.name().c_str());
+    const char* stored = record.name().c_str();
+    PWStatus status = table.createModelField(&field, stored);
     // The name is read up to its first zero byte, as a rename reads it.
-    const std::string stored = record.name().c_str();
-    if (status == PWStatusModelFieldAlreadyExist && !stored.empty()) {
+    if (status == PWStatusModelFieldAlreadyExist && *stored) {
         const std::string name = table.getAvailableFieldName(stored, table.getModel()->copySeparator());
         status = table.createModelField(&field, name.c_str());
     }
