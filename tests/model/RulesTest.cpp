@@ -29,6 +29,7 @@
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/DrawnWorld.h"
 #include "support/SmallDesign.h"
 #include "support/TempFolder.h"
 
@@ -41,57 +42,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// Two tables joined by a relation, drawn on a diagram with a figure, an arrow and a note.
-struct World {
-    World() {
-        t = design.addTable("t");
-        u = design.addTable("u");
-        design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
-        t->cmdCreateModelRule(&rule, "r", nullptr);
-        diagram = drawAll(design.model);
-        design.model.createDiagram(&second, "Second");
-        diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
-        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
-        diagram->cmdCreateDiagramArrow(&arrow, &points);
-        diagram->createDiagramNote(&note, {400, 40}, "Note");
-        connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
-        design.model.resetHistory();
-    }
-
-    PWModel& model() { return design.model; }
-    PWModelField* column() { return t->modelFieldAtIndex(0); }
-
-    SmallDesign design;
-    PWModelTable* t = nullptr;
-    PWModelTable* u = nullptr;
-    PWModelRelation* relation = nullptr;
-    PWModelRule* rule = nullptr;
-    PWDiagram* diagram = nullptr;
-    PWDiagram* second = nullptr;
-    PWDiagramShape* figure = nullptr;
-    PWDiagramArrow* arrow = nullptr;
-    PWDiagramNote* note = nullptr;
-    PWDiagramRelationBase* connector = nullptr;
-};
-
-GDiagramShapeRectangle& figureOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape()) return *shape.mutable_customshape()->mutable_rectangle();
-    }
-    throw std::logic_error("no figure");
-}
-
-GDiagramShapeArrow& arrowOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape() && shape.customshape().has_arrow())
-            return *shape.mutable_customshape()->mutable_arrow();
-    }
-    throw std::logic_error("no arrow");
-}
-
-GDiagramTable& boxOf(GModel& record) {
-    return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
-}
+using World = DrawnWorld;
 
 struct Rule {
     const char* name;

@@ -6,16 +6,12 @@
 #include <limits>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
-#include "plotweave/diagram/shapes/PWDiagramArrow.h"
-#include "plotweave/diagram/shapes/PWDiagramShape.h"
-#include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/layout/CMDAutoLayout.h"
 #include "plotweave/layout/PWAutoLayoutSimple.h"
@@ -24,7 +20,6 @@
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
@@ -34,6 +29,7 @@
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/DrawnWorld.h"
 #include "support/SmallDesign.h"
 #include "support/TempFolder.h"
 
@@ -122,32 +118,21 @@ const char* hostFormat(const char* key) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-/// A design with one of each kind of object, drawn, and a second model to load records into.
-struct World {
+/// A drawn design with one of each kind of object, and a second model to load records into.
+struct World : DrawnWorld {
     World() {
-        design.model.registerLocalizedFormatFunction(hostFormat);
+        model().registerLocalizedFormatFunction(hostFormat);
         reader.model.registerLocalizedFormatFunction(hostFormat);
-        t = design.addTable("t");
-        u = design.addTable("u");
         view = design.addView("v", nullptr, "SELECT 1");
-        model().cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
+        PWDiagramView* box = nullptr;
+        diagram->createDiagramViewFromModelView(&box, nullptr, view, {600, 600}, false);
         t->createModelIndex(&index, "ix");
         t->createModelUnique(&unique, "uq");
         t->createModelCheck(&check, "ck");
         t->createModelExclude(&exclude, "ex");
-        t->createModelRule(&rule, "r");
         t->createModelTrigger(&trigger, "tr");
-        diagram = drawAll(model());
-        model().createDiagram(&second, "Second");
-        diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
-        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
-        diagram->cmdCreateDiagramArrow(&arrow, &points);
-        diagram->createDiagramNote(&note, {400, 40}, "Note");
         model().resetHistory();
     }
-
-    PWModel& model() { return design.model; }
-    PWModelField* column() const { return t->modelFieldAtIndex(0); }
 
     /// Loads what the model saves, changed by `change`, into the second model.
     void loadChanged(const std::function<void(GModel&)>& change) {
@@ -157,33 +142,15 @@ struct World {
         reader.model.load(record);
     }
 
-    SmallDesign design;
     SmallDesign reader;
     TempFolder folder;
-    PWModelTable* t = nullptr;
-    PWModelTable* u = nullptr;
     PWModelView* view = nullptr;
-    PWModelRelation* relation = nullptr;
     PWModelIndex* index = nullptr;
     PWModelUnique* unique = nullptr;
     PWModelCheck* check = nullptr;
     PWModelExclude* exclude = nullptr;
-    PWModelRule* rule = nullptr;
     PWModelTrigger* trigger = nullptr;
-    PWDiagram* diagram = nullptr;
-    PWDiagram* second = nullptr;
-    PWDiagramShape* figure = nullptr;
-    PWDiagramArrow* arrow = nullptr;
-    PWDiagramNote* note = nullptr;
 };
-
-GDiagramShapeArrow& arrowOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape() && shape.customshape().has_arrow())
-            return *shape.mutable_customshape()->mutable_arrow();
-    }
-    throw std::logic_error("no arrow");
-}
 
 /// A step of a layout that cannot be made.
 class FailingStep : public CMDBase {
