@@ -1,5 +1,7 @@
 #include "plotweave/base/PWStatus.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 namespace plotweave {
@@ -87,14 +89,20 @@ constexpr const char* kRefusedKeys[] = {
 };
 static_assert(std::size(kRefusedKeys) == static_cast<std::size_t>(Refused::PaperOrientation) + 1);
 
+/// The entries by code, counted from success, so that a failure finds its own at once.
+constexpr auto kEntriesByCode = [] {
+    std::array<const Entry*, PWStatusSyncDefaultsMissing - PWStatusSuccess + 1> byCode{};
+    for (const Entry& entry : kStatusMessages) byCode.at(entry.status - PWStatusSuccess) = &entry;
+    return byCode;
+}();
+
 }  // namespace
 
 StatusMessage statusMessage(PWStatus status, Refused what) {
     if (what != Refused::AsItsStatus) return {kRefusedKeys[static_cast<std::size_t>(what)], Argument::None};
-    for (const Entry& entry : kStatusMessages) {
-        if (entry.status == status) return {entry.key, entry.argument};
-    }
-    return {nullptr, Argument::None};
+    const auto slot = static_cast<std::size_t>(status - PWStatusSuccess);
+    const Entry* entry = slot < kEntriesByCode.size() ? kEntriesByCode[slot] : nullptr;
+    return entry ? StatusMessage{entry->key, entry->argument} : StatusMessage{nullptr, Argument::None};
 }
 
 }  // namespace plotweave
