@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/DrawnWorld.h"
 #include "support/SmallDesign.h"
 #include "support/TempFolder.h"
 
@@ -40,57 +42,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// Two tables joined by a relation, drawn on a diagram with a figure, an arrow and a note.
-struct World {
-    World() {
-        t = design.addTable("t");
-        u = design.addTable("u");
-        design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
-        t->cmdCreateModelRule(&rule, "r", nullptr);
-        diagram = drawAll(design.model);
-        design.model.createDiagram(&second, "Second");
-        diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
-        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
-        diagram->cmdCreateDiagramArrow(&arrow, &points);
-        diagram->createDiagramNote(&note, {400, 40}, "Note");
-        connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
-        design.model.resetHistory();
-    }
-
-    PWModel& model() { return design.model; }
-    PWModelField* column() { return t->modelFieldAtIndex(0); }
-
-    SmallDesign design;
-    PWModelTable* t = nullptr;
-    PWModelTable* u = nullptr;
-    PWModelRelation* relation = nullptr;
-    PWModelRule* rule = nullptr;
-    PWDiagram* diagram = nullptr;
-    PWDiagram* second = nullptr;
-    PWDiagramShape* figure = nullptr;
-    PWDiagramArrow* arrow = nullptr;
-    PWDiagramNote* note = nullptr;
-    PWDiagramRelationBase* connector = nullptr;
-};
-
-GDiagramShapeRectangle& figureOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape()) return *shape.mutable_customshape()->mutable_rectangle();
-    }
-    throw std::logic_error("no figure");
-}
-
-GDiagramShapeArrow& arrowOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape() && shape.customshape().has_arrow())
-            return *shape.mutable_customshape()->mutable_arrow();
-    }
-    throw std::logic_error("no arrow");
-}
-
-GDiagramTable& boxOf(GModel& record) {
-    return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
-}
+using World = DrawnWorld;
 
 struct Rule {
     const char* name;
@@ -99,10 +51,33 @@ struct Rule {
     std::function<PWStatus(World&, bool passing)> set;
     /// Puts the value into a record; none where the file cannot hold it.
     std::function<void(GModel&, bool passing)> write;
+    /// The key of the refusal's text, where it names what was refused rather than what its status says.
+    const char* key = nullptr;
     /// Where load reads the failing value, as earlier versions' setters took it, what it reads instead, put into the
     /// record as saved; none where load refuses the value.
     std::function<void(GModel&)> readAs = nullptr;
 };
+
+/// The refusal's text in a model whose host gives no formats: its key.
+std::string textOf(const Rule& rule) {
+    if (rule.key) return rule.key;
+    static const std::map<PWStatus, const char*> kOwnKeys = {
+        {PWStatusModelInvalidFileFormat, "PWModelInvalidFileFormat"},
+        {PWStatusObjectsOutsideDiagram, "PWObjectsOutsideDiagram"},
+        {PWStatusPaperMarginsTooLarge, "PWPaperMarginsTooLarge"},
+        {PWStatusDiagramDimensionOutOfBound, "PWDiagramDimensionOutOfBound"},
+        {PWStatusDiagramObjectNotExist, "PWDiagramObjectNotExist"},
+        {PWStatusDiagramNotExist, "PWDiagramNotExist"},
+        {PWStatusNewNameCannotBeEmpty, "PWNewNameCannotBeEmpty"},
+        {PWStatusNameUsedByOtherObject, "PWNameUsedByOtherObject"},
+        {PWStatusModelFieldError, "PWModelFieldError"},
+        {PWStatusModelFieldAlreadyExist, "PWModelFieldAlreadyExist"},
+        {PWStatusModelRelationError, "PWModelRelationError"},
+        {PWStatusModelRelationAlreadyExist, "PWModelForeignKeyAlreadyExist"},
+        {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
+    };
+    return kOwnKeys.at(rule.refusal);
+}
 
 /// A table named `name` that no other object refers to, as a model saves it.
 void addTableNamed(GModel& record, const std::string& name) {
@@ -188,7 +163,7 @@ const Rule kRules[] = {
          const PWPaper paper("A4", 0.5, 0.5, 0.5, 0.5, pick(ok, PWPaperOrientationLandscape, PWPaperOrientation(77)));
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperOrientationIsInvalid"},
     {"paper margins", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
@@ -203,28 +178,28 @@ const Rule kRules[] = {
                              PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }},
+     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }, "PWPaperIsNotSupported"},
     {"paper name, null", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          const PWPaper paper(pick<const char*>(ok, "A3", nullptr), {29.7, 42}, 0.5, 0.5, 0.5, 0.5,
                              PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperIsNotSupported"},
     // A file keeps the paper's name and margins, and load takes the size from the name.
     {"paper size, not its name's", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          const PWPaper paper("A3", {pick(ok, 29.7, 1e9), pick(ok, 42.0, 1e9)}, 1, 1, 1, 1, PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperIsNotSupported"},
     {"paper margin, negative", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
          paper.setLeftMargin(pick(ok, 0.0, -1e6));
          return w.model().setPaper(&paper);
      },
-     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }, [](GModel& r) { r.mutable_paper()->set_bottommargin(0); }},
+     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }, nullptr, [](GModel& r) { r.mutable_paper()->set_bottommargin(0); }},
     {"paper margin, not a number", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
@@ -237,24 +212,24 @@ const Rule kRules[] = {
          return statusAfter(w.model(),
                             [&] { w.model().setServerEdition(pick(ok, ServerEditionAzure, ServerEdition(99))); });
      },
-     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 0, 99)); }, keepsItsOwn},
+     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 0, 99)); }, nullptr, keepsItsOwn},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
      },
-     [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }, [](GModel& r) { r.set_modelcasesensitivity(PWModelCaseSensitive); }},
+     [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }, nullptr, [](GModel& r) { r.set_modelcasesensitivity(PWModelCaseSensitive); }},
     {"cardinality", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
      },
-     [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }, [](GModel& r) { r.mutable_relation(0)->set_sourcetablecardinality(PWCardinalityNone); }},
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }, nullptr, [](GModel& r) { r.mutable_relation(0)->set_sourcetablecardinality(PWCardinalityNone); }},
     {"cardinality, plain setter", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return statusAfter(w.model(), [&] {
              w.relation->setSourceTableCardinality(pick(ok, PWCardinalityZeroOrMore, PWCardinality(99)));
          });
      },
-     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }, [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(PWCardinalityNone); }},
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }, nullptr, [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(PWCardinalityNone); }},
     {"cardinality of both ends", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return w.relation->setModelRelationCardinality(PWCardinalityMany,
@@ -294,10 +269,10 @@ const Rule kRules[] = {
      nullptr},
     {"column length, too long", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(1 << 30); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(1 << 30); }},
     {"column length, none given", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
     {"column length, plain setter", PWStatusModelFieldError,
      [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setLength(pick(ok, 20, INT_MIN)); }); },
      nullptr},
@@ -306,10 +281,10 @@ const Rule kRules[] = {
      nullptr},
     {"column decimal, negative", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -84, -85)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1, INT_MIN)); }, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(-84); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1, INT_MIN)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(-84); }},
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(1000); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(1000); }},
     {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
     {"table renamed to nothing", PWStatusNewNameCannotBeEmpty,
@@ -320,7 +295,7 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.rule->cmdRename(pick(ok, "s", ""), nullptr); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }, [](GModel& r) {
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }, nullptr, [](GModel& r) {
          r.mutable_table(0)->mutable_field(0)->set_name("b");
          r.mutable_table(0)->mutable_field(1)->set_name("b_copy_1");
      }},
@@ -328,28 +303,28 @@ const Rule kRules[] = {
      [](World& w, bool ok) {
          return w.diagram->cmdSetDiagramNotation(pick(ok, PWDiagramNotationUML, PWDiagramNotation(99)));
      },
-     nullptr},
+     nullptr, "PWDiagramNotationIsInvalid"},
     {"sheet pages, none", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({pick(ok, 2, 0), 1});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(1); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(1); }},
     {"sheet pages, 21", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({1, pick(ok, 20, 21)});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }, [](GModel& r) { r.mutable_diagram(0)->set_paperheight(20); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperheight(20); }},
     {"sheet pages, 2e9", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({pick(ok, 3, 2'000'000'000), 1});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(20); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(20); }},
     {"diagram name, empty", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.diagram->cmdRename(pick(ok, "Other", "")); },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_name(pick(ok, "Other", "")); }, [](GModel& r) { r.mutable_diagram(0)->set_name("Diagram 1"); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_name(pick(ok, "Other", "")); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_name("Diagram 1"); }},
     {"diagram name, repeated", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
-     [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }, [](GModel& r) { r.mutable_diagram(1)->set_name(r.diagram(0).name() + " Copy 1"); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }, nullptr, [](GModel& r) { r.mutable_diagram(1)->set_name(r.diagram(0).name() + " Copy 1"); }},
     {"diagram made with no name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
@@ -366,72 +341,72 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }, keepsItsOwn},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }, "PWDiagramOpacityIsInvalid", keepsItsOwn},
     {"opacity, infinite", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.0, kInfinity)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }, [](GModel& r) { figureOf(r).set_opacity(1); }},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }, "PWDiagramOpacityIsInvalid", [](GModel& r) { figureOf(r).set_opacity(1); }},
     {"opacity, below none", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.25, -1.0)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }, [](GModel& r) { figureOf(r).set_opacity(0); }},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }, "PWDiagramOpacityIsInvalid", [](GModel& r) { figureOf(r).set_opacity(0); }},
     {"colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.figure->cmdSetObjectColor(
              pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }, keepsItsOwn},
+     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }, "PWDiagramColorIsInvalid", keepsItsOwn},
     {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"colour of the selected objects", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          w.diagram->selectAll();
          return w.diagram->cmdSetSelectedObjectsColor(pick(ok, PWMakeColor(0, 1, 0, 1), PWMakeColor(0, kNaN, 0, 1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"border colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.figure->cmdSetShapeBorderColor(pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 300, 1)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }, [](GModel& r) { figureOf(r).mutable_bordercolor()->set_b(255); }},
+     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }, "PWDiagramColorIsInvalid", [](GModel& r) { figureOf(r).mutable_bordercolor()->set_b(255); }},
     {"border colour of the selected shapes", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          w.diagram->selectAll();
          return w.diagram->cmdSetSelectedShapesBorderColor(
              pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 1, kInfinity)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"font colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->cmdSetFontColor(pick(ok, PWMakeColor(1, 0, 0, 1), PWMakeColor(1, 0, 0, -1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"dash style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetLineDashStyle(pick(ok, PWLineDashStyleDash, PWLineDashStyle(77))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"cap style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetLineCapStyle(pick(ok, PWLineCapStyleRound, PWLineCapStyle(3))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"join style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.arrow->cmdSetLineJoinStyle(pick(ok, PWLineJoinStyleBevel, PWLineJoinStyle(99)));
      },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"arrow head", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetBeginArrowStyle(pick(ok, PWArrowStyleOval, PWArrowStyle(6))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"note style", PWStatusDiagramFontSizeIsInvalid,
-     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
+     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"text alignment", PWStatusDiagramFontSizeIsInvalid,
-     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
+     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr, "PWDiagramDrawingStyleIsInvalid"},
     // The setters take a width to 1 .. 3; a file may hold a wider one.
     {"connector's line width, below 1", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }, "PWDiagramLineWidthIsInvalid"},
     {"connector's line width, huge", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }, "PWDiagramLineWidthIsInvalid"},
     {"arrow's line width", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }},
+     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }, "PWDiagramLineWidthIsInvalid"},
     {"table font size", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontSize(pick(ok, 1, 0)); },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_tablefontsize(pick(ok, 1, 0)); }},
@@ -527,6 +502,7 @@ TEST_P(SetterRules, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingCh
     const int steps = world.model().getUndoCount();
     EXPECT_EQ(rule.set(world, false), rule.refusal);
     EXPECT_EQ(world.model().getLastStatus(), rule.refusal);
+    EXPECT_EQ(world.model().getLastStatusMessage(), textOf(rule));
     EXPECT_EQ(world.model().getUndoCount(), steps) << "no step, not even an empty one";
     EXPECT_TRUE(snapshot(world.model()) == before) << "nothing changed";
 }
@@ -554,6 +530,7 @@ TEST_P(FileRules, LoadReadsThePassingValueAsWrittenAndTheFailingOneAsTheRulesTak
         reader.addTable("own");
         EXPECT_EQ(reader.model.load(record), rule.refusal);
         EXPECT_EQ(reader.model.getLastStatus(), rule.refusal);
+        EXPECT_EQ(reader.model.getLastStatusMessage(), textOf(rule));
         // A refused load leaves what it read before the refused object, and that is read whole again.
         EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
     }

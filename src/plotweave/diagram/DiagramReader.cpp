@@ -184,7 +184,7 @@ PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Obje
 template <class Object, class Entry>
 PWStatus DiagramReader::readWithAppearance(Object& object, const Entry& entry) {
     PWModel& model = *m_diagram.getModel();
-    const PWStatus appearance = rules::recordAppearance(entry);
+    const Answer appearance = rules::recordAppearance(entry);
     if (succeeded(appearance)) return object.load(&entry);
     // Earlier versions' setters took colours and opacities that the rules refuse; a paste refuses them.
     if (m_purpose == Purpose::Paste) return rules::ask(model, appearance);

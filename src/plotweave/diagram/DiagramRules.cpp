@@ -34,9 +34,9 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
     return PWStatusSuccess;
 }
 
-PWStatus notation(std::int32_t notation) {
+Answer notation(std::int32_t notation) {
     return allowIf(within<std::int32_t>(notation, PWDiagramNotationDefault, PWDiagramNotationClassic),
-                   PWStatusDiagramDimensionOutOfBound);
+                   PWStatusDiagramDimensionOutOfBound, Refused::Notation);
 }
 
 _PWSize readableSheetDimension(_PWSize pages) {
@@ -54,18 +54,18 @@ PWStatus fontSize(int size) {
     return allowIf(size >= 1, PWStatusDiagramFontSizeIsInvalid);
 }
 
-PWStatus colour(PWColor colour) {
+Answer colour(PWColor colour) {
     const bool holds = within(colour.r, 0.0, kMostComponent) && within(colour.g, 0.0, kMostComponent) &&
                        within(colour.b, 0.0, kMostComponent) && within(colour.a, 0.0, kMostComponent);
-    return allowIf(holds, PWStatusDiagramFontSizeIsInvalid);
+    return allowIf(holds, PWStatusDiagramFontSizeIsInvalid, Refused::Colour);
 }
 
-PWStatus opacity(double opacity) {
-    return allowIf(within(opacity, 0.0, 1.0), PWStatusDiagramFontSizeIsInvalid);
+Answer opacity(double opacity) {
+    return allowIf(within(opacity, 0.0, 1.0), PWStatusDiagramFontSizeIsInvalid, Refused::Opacity);
 }
 
-PWStatus lineWidth(int width) {
-    return allowIf(within(width, 1, kWidestLine), PWStatusDiagramFontSizeIsInvalid);
+Answer lineWidth(int width) {
+    return allowIf(within(width, 1, kWidestLine), PWStatusDiagramFontSizeIsInvalid, Refused::LineWidth);
 }
 
 namespace {
@@ -75,12 +75,12 @@ enum class Appearance { Colour, Opacity, LineWidth };
 /// Calls `visit(kind, record, field)` for each colour, opacity and line width in `record`, down through the messages
 /// that it holds, until one answers a failure. `Record` is a message, or a const one.
 template <class Record, class Visit>
-PWStatus eachAppearance(Record& record, const Visit& visit) {
+Answer eachAppearance(Record& record, const Visit& visit) {
     const auto& access = *record.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     access.ListFields(record, &fields);
     for (const FieldDescriptor* field : fields) {
-        PWStatus status = PWStatusSuccess;
+        Answer status = PWStatusSuccess;
         if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && field->message_type() == GColor::descriptor() &&
             !field->is_repeated()) {
             status = visit(Appearance::Colour, record, field);
@@ -109,11 +109,11 @@ PWStatus eachAppearance(Record& record, const Visit& visit) {
 
 }  // namespace
 
-PWStatus recordAppearance(const Message& record) {
+Answer recordAppearance(const Message& record) {
     if (record.GetDescriptor() == GColor::descriptor()) {
         return colour(PWMakeColor(static_cast<const GColor*>(&record)));
     }
-    return eachAppearance(record, [](Appearance kind, const Message& holder, const FieldDescriptor* field) {
+    return eachAppearance(record, [](Appearance kind, const Message& holder, const FieldDescriptor* field) -> Answer {
         const auto& access = *holder.GetReflection();
         switch (kind) {
             case Appearance::Colour:
@@ -126,7 +126,7 @@ PWStatus recordAppearance(const Message& record) {
 }
 
 void readAppearance(Message& record) {
-    eachAppearance(record, [](Appearance kind, Message& holder, const FieldDescriptor* field) {
+    eachAppearance(record, [](Appearance kind, Message& holder, const FieldDescriptor* field) -> Answer {
         const auto& access = *holder.GetReflection();
         switch (kind) {
             case Appearance::Colour: {
@@ -163,8 +163,8 @@ PWStatus storedFrame(_PWRect frame) {
     return allowIf(holds, PWStatusObjectsOutsideDiagram);
 }
 
-PWStatus drawingStyle(std::uint32_t style, std::uint32_t last) {
-    return allowIf(style <= last, PWStatusDiagramFontSizeIsInvalid);
+Answer drawingStyle(std::uint32_t style, std::uint32_t last) {
+    return allowIf(style <= last, PWStatusDiagramFontSizeIsInvalid, Refused::DrawingStyle);
 }
 
 PWStatus figureKind(std::int32_t kind) {
@@ -200,12 +200,6 @@ std::pair<int, int> pageRange(int first, int last, int pages) {
 PWStatus pagesOfSheet(int first, int last, int pages) {
     const auto [from, to] = pageRange(first, last, pages);
     return allowIf(from <= to, PWStatusDiagramDimensionOutOfBound);
-}
-
-PWStatus askOfDiagram(PWModel& model, PWStatus answer) {
-    if (answer != PWStatusDiagramDimensionOutOfBound) return ask(model, answer);
-    return model.setLastStatus(answer,
-                               model.getLocalizedString("PWDiagramDimensionOutOfBound", PWDiagram::kMaxSheetDimension));
 }
 
 }  // namespace plotweave::rules

@@ -85,8 +85,9 @@ int readableColumnDecimal(int decimal) {
     return intoRange(decimal, kLeastDecimals, kMostDecimals, kNoPrecision);
 }
 
-PWStatus ask(PWModel& model, PWStatus answer) {
-    return failed(answer) ? model.fail(answer) : answer;
+PWStatus ask(PWModel& model, Answer answer) {
+    if (succeeded(answer)) return answer;
+    return answer.what == Refused::AsItsStatus ? model.fail(answer) : model.refuse(answer, answer.what);
 }
 
 }  // namespace plotweave::rules
