@@ -143,6 +143,12 @@ PWStatus PWDiagramObject::moveObject(int dx, int dy) {
     return setRect(PWOffsetRect(m_rect, dx, dy));
 }
 
+PWStatus PWDiagramObject::moveFrame(int dx, int dy) {
+    // A line is the one kind that moves more than its frame, and nothing hangs on it.
+    if (asLine(this)) return moveObject(dx, dy);
+    return placeFrame(PWOffsetRect(m_rect, dx, dy));
+}
+
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
     m_diagram->addDirtyRect(getRepaintRect());
     return setRect(resizedWithin(m_rect, {dx, dy, dw, dh}, m_diagram->getRealSheetRect()));
