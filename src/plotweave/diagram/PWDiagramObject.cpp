@@ -140,13 +140,13 @@ PWStatus PWDiagramObject::setSize(_PWSize size) {
 }
 
 PWStatus PWDiagramObject::moveObject(int dx, int dy) {
-    return setRect(PWOffsetRect(m_rect, dx, dy));
+    return setRect(PWOffsetRect(m_rect, reached(dx), reached(dy)));
 }
 
 PWStatus PWDiagramObject::moveFrame(int dx, int dy) {
     // A line is the one kind that moves more than its frame, and nothing hangs on it.
     if (asLine(this)) return moveObject(dx, dy);
-    return placeFrame(PWOffsetRect(m_rect, dx, dy));
+    return placeFrame(PWOffsetRect(m_rect, reached(dx), reached(dy)));
 }
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
