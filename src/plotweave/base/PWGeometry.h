@@ -154,6 +154,13 @@ constexpr _PWRect PWInsetRect(_PWRect rect, int dx, int dy) {
     return PWMakeRect(PWMinX(rect) + dx, PWMinY(rect) + dy, PWWidth(rect) - 2 * dx, PWHeight(rect) - 2 * dy);
 }
 
+namespace plotweave {
+/// The rectangle with its origin and size within reach, so that its far edges can be worked out.
+constexpr _PWRect reached(_PWRect rect) {
+    return {{reached(rect.origin.x), reached(rect.origin.y)}, {reached(rect.size.width), reached(rect.size.height)}};
+}
+}  // namespace plotweave
+
 /// Turns any empty rectangle into the zero rectangle.
 constexpr _PWRect PWIntegralRect(_PWRect rect) {
     return PWIsEmptyRect(rect) ? _PWRect{} : rect;
