@@ -123,10 +123,10 @@ void PWDiagramObject::fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet) {
     if (rect == m_rect) return;
 
     const bool resized = rect.size != m_rect.size;
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     m_rect = rect;
     if (resized) m_cache.reset();
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
 
     if (m_selected) getModel()->notifyPropertiesChanged(this);
 }
@@ -150,7 +150,7 @@ PWStatus PWDiagramObject::moveFrame(int dx, int dy) {
 }
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     return setRect(resizedWithin(m_rect, {dx, dy, dw, dh}, m_diagram->getRealSheetRect()));
 }
 
@@ -218,15 +218,15 @@ void PWDiagramObject::changeSelected(bool selected) {
 
     m_selected = selected;
     m_diagram->selectionDidChange(this);
-    m_diagram->addDirtyRect(getRepaintRect());
-    if (m_linkedName) m_diagram->addDirtyRect(m_linkedName->getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
+    if (m_linkedName) m_diagram->addObjectDirtyRect(m_linkedName->getRepaintRect());
     getModel()->notifySelectionChanged(this, selected);
 }
 
 void PWDiagramObject::setFiltered(bool filtered) {
     if (filtered == m_filtered) return;
     m_filtered = filtered;
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     if (m_linkedName) m_linkedName->setFiltered(filtered);
 }
 
@@ -239,5 +239,5 @@ void PWDiagramObject::setHighlight(bool highlight) {
 
 void PWDiagramObject::invalidateSurface() {
     m_cache.reset();
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
 }
