@@ -762,12 +762,16 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
     const struct {
         const char* what;
         std::string after;
-        bool uniqueIndex = false;
+        void (*adjust)(PWModelTable& wanted) = nullptr;
     } cases[] = {
         {"a new column that may not be null", "table t a b n:text!; key a; index t_ix b; trigger t_tr b" + child},
         {"a check that the rows fail", "table t a b; key a; index t_ix b; trigger t_tr b; check t_ck b > 1" + child},
         {"a unique constraint that the rows fail", "table t a b; key a; unique t_uq b; index t_ix b" + child},
-        {"a unique index that the rows fail", "table t a b n; key a; index t_ix b; trigger t_tr b" + child, true},
+        {"a unique index that the rows fail", "table t a b n; key a; index t_ix b; trigger t_tr b" + child,
+         [](PWModelTable& wanted) { wanted.modelIndexWithName("t_ix")->setUnique(true); }},
+        {"a counting key of a table without row ids, which SQLite refuses",
+         "table t a+ b; key a; index t_ix b; trigger t_tr b" + child,
+         [](PWModelTable& wanted) { wanted.setWithoutRowID(true); }},
     };
     const char* schema = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
     for (const auto& c : cases) {
@@ -780,7 +784,7 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
             const Rows found = live.query(schema);
 
             Comparison comparison(DatabaseTypeSQLite, before, c.after, {"main"});
-            if (c.uniqueIndex) tableOf(*comparison.source, "t").modelIndexWithName("t_ix")->setUnique(true);
+            if (c.adjust) c.adjust(tableOf(*comparison.source, "t"));
             SCOPED_TRACE(testing::PrintToString(comparison.script()));
             EXPECT_FALSE(live.run(comparison.sync.getSyncSQLs()));
 
