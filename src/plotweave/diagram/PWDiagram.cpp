@@ -267,7 +267,8 @@ void PWDiagram::setDragField(PWDiagramDragField* dragField) {
 }
 
 void PWDiagram::addDirtyRect(_PWRect rect) {
-    m_dirtyRect = PWUnionRect(m_dirtyRect, rect);
+    // A host may hand in any rectangle at all.
+    m_dirtyRect = PWUnionRect(m_dirtyRect, reached(rect));
 }
 
 void PWDiagram::flushDirtyRect() {

@@ -270,7 +270,10 @@ public:
 
     // Repainting.
 
+    /// Takes any rectangle at all.
     void addDirtyRect(_PWRect rect);
+    /// `addDirtyRect` of what an object on the sheet paints on, which is always within reach.
+    void addObjectDirtyRect(_PWRect rect) { m_dirtyRect = PWUnionRect(m_dirtyRect, rect); }
     /// Reports what was added since the last flush to every control of the model.
     void flushDirtyRect();
     void clearDirtyRect();
