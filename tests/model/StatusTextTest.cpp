@@ -372,6 +372,9 @@ const Case kCases[] = {
     {"PWModelRelationError",
      [](World& w) { w.loadChanged([](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(-1); }); },
      PWStatusModelRelationError, "relation refused: fk", true},
+    // The relation tool's cardinality belongs to no relation.
+    {"PWModelRelationError", [](World& w) { w.diagram->setPWTargetCardinality(PWCardinality(77)); },
+     PWStatusModelRelationError, "relation refused: "},
     {"PWModelRelationNotExist", [](World& w) { w.model().cmdDeleteModelRelation(nullptr); },
      PWStatusModelRelationNotExist, "no relation"},
     {"PWModelForeignKeyAlreadyExist",
