@@ -402,8 +402,11 @@ private:
     /// Whether a list may hold a child of `kind`, which the model's index asks before it reads the list: true for a
     /// kind that the table does not count.
     bool holdsChildOf(PWModelObjectType kind) const;
-    /// `handleFieldInIndex` within a change, whose end sends the repaint.
+    /// `handleFieldInIndex` within a change, whose end sends the repaint. The columns' marks are counted when one is
+    /// next read, so that a change of many indexes counts them once.
     void indexesDidChange();
+    /// Counts the marks of every column, if an index has changed since they were counted.
+    void countIndexMarks() const;
     std::string firstFreeFieldName(const std::string& prefix) const;
     /// Takes a child out of its list for the caller; fails with `missing` when the list does not hold it.
     template <class Child>
@@ -420,6 +423,7 @@ private:
 
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
+    friend class PWModelField;
     friend class CMDSetModelTableDBSchema;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
@@ -434,6 +438,8 @@ private:
     /// reads no empty list. Kept by `childDidJoin` and `childDidLeave`, which every list calls.
     std::array<std::uint32_t, 5> m_childCounts{};
     plotweave::OwningList<PWModelIndex> m_indexes;
+    /// Whether the columns' marks of the indexes they are in wait to be counted.
+    mutable bool m_indexMarksDue = false;
 
     plotweave::OwningList<PWModelField> m_fields;
     plotweave::OwningList<PWModelField> m_retiredFields;
