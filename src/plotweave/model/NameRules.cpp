@@ -279,8 +279,8 @@ std::string TakenNumbers::availableName(const PWModel& model, const NameRequest&
     if (dependsOnOwner(model, request.kind)) key.append(request.table);
     int& next = m_next.try_emplace(std::move(key), 1).first->second;
     std::string name = freeNameFrom(model, request, separator, next);
-    // The caller takes the number it was given.
-    if (name.size() > request.name.find('\0')) ++next;
+    // The caller takes the number it was given, if it was given one.
+    if (name.size() > std::min(request.name.size(), request.name.find('\0'))) ++next;
     return name;
 }
 
