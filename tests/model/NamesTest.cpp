@@ -445,16 +445,28 @@ TEST(CaseConversion, ChildrenOfTheLaterTableYieldAndTakeTheNextFreeNumbers) {
         const char* name;
         DatabaseType from;
         DatabaseType to;
-        bool columns;     ///< Else indexes.
+        bool columns;    ///< Else indexes.
         Names children;  ///< Of each table.
         Names expected;
     };
     const Case cases[] = {
-        {"one index of two tables", DatabaseTypeMySQL, DatabaseTypePostgreSQL, false, {{"ix"}, {"ix"}},
+        {"one index of two tables",
+         DatabaseTypeMySQL,
+         DatabaseTypePostgreSQL,
+         false,
+         {{"ix"}, {"ix"}},
          {{"ix"}, {"ix_copy_1"}}},
-        {"numbers in turn past one taken", DatabaseTypeMySQL, DatabaseTypePostgreSQL, false,
-         {{"ix"}, {"ix"}, {"ix", "ix_copy_2"}, {"ix"}}, {{"ix"}, {"ix_copy_4"}, {"ix_copy_3", "ix_copy_2"}, {"ix_copy_1"}}},
-        {"names of each table's own", DatabaseTypePostgreSQL, DatabaseTypeSQLServer, true, {{"id", "ID"}, {"id", "ID"}},
+        {"numbers in turn past one taken",
+         DatabaseTypeMySQL,
+         DatabaseTypePostgreSQL,
+         false,
+         {{"ix"}, {"ix"}, {"ix", "ix_copy_2"}, {"ix"}},
+         {{"ix"}, {"ix_copy_4"}, {"ix_copy_3", "ix_copy_2"}, {"ix_copy_1"}}},
+        {"names of each table's own",
+         DatabaseTypePostgreSQL,
+         DatabaseTypeSQLServer,
+         true,
+         {{"id", "ID"}, {"id", "ID"}},
          {{"id", "ID_copy_1"}, {"id", "ID_copy_1"}}},
     };
     for (const Case& c : cases) {

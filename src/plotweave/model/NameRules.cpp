@@ -238,7 +238,7 @@ bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
     if (!object.getModel() || name.empty()) return false;
     const PWModelTable* table = ModelIndex::tableOf(object);
     return findAnyClash(*object.getModel(), {object.getObjectType(), name, table ? table->nameText() : "",
-                                          object.getModelDBSchemaName(), &object});
+                                             object.getModelDBSchemaName(), &object});
 }
 
 namespace {
