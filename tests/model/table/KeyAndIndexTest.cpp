@@ -77,11 +77,6 @@ TEST_F(Index, ColumnsKnowTheirIndexes) {
     EXPECT_EQ(c->getContainInIndex(), 1 << kLastIndexBit);
     table->cmdDeleteModelIndex(first);
     EXPECT_EQ(b->getContainInIndex(), 1);
-    // A mask set after a change, before any was read, holds until the next change.
-    model->undo();
-    c->setContainInIndex(0);
-    EXPECT_EQ(c->getContainInIndex(), 0);
-    EXPECT_EQ(b->getContainInIndex(), 2);
 }
 
 TEST_F(Index, IsReplacedWholeButKeepsItsName) {

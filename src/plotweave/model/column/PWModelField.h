@@ -309,7 +309,7 @@ private:
 
     friend class PWModelTable;
 
-    int m_indexMask = 0;  ///< Counted by the table when it is read after a change of its indexes.
+    int m_indexMask = 0;  ///< Counted by the table after each change of its indexes, or once under a hold.
     PWModelTable* m_table;
     plotweave::ColumnAttributes m_attributes;
     std::shared_ptr<const Texts> m_texts;  ///< Null until one is set. Shared with copies, so never changed in place.

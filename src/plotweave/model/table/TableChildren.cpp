@@ -199,6 +199,7 @@ void PWModelTable::handleFieldInIndex() {
 
 void PWModelTable::indexesDidChange() {
     m_indexMarksDue = true;
+    if (m_indexMarkHolds == 0) countIndexMarks();
     invalidateSurfaceInAllDiagrams();
 }
 
