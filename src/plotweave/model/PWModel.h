@@ -569,6 +569,10 @@ private:
     PWStatus loadDiagrams(GModel& record);
     /// Whether every diagram's objects lie within its pages, were each page's drawable area `pageSize`.
     bool diagramsFit(_PWSize pageSize) const;
+    /// Puts the connector ends of every diagram on the sides of their boxes, and appends the moves to `commands`: a
+    /// table box of a conceptual model draws in the Simple notation, whatever its diagram's, so a change of level may
+    /// move its sides.
+    void followBoxSides(CMDList& commands);
     /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
     /// with a new paper.
     void paperDidChange();
