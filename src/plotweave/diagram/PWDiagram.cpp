@@ -21,6 +21,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
@@ -188,7 +189,7 @@ void PWDiagram::loadDiagramObjectsToTree() {
 }
 
 PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
-    if (auto status = rules::askOfDiagram(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
     if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
     restoreSheetDimension(pages);
     return m_model->succeed();

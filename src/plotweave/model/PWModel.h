@@ -134,9 +134,12 @@ public:
     PWStatus setLastStatus(PWStatus status, const char* text);
     /// Records success and returns it.
     PWStatus succeed();
-    /// Records `status` with the localised text of its own key, filled with `argument`, and returns it:
-    /// `return model.fail(PWStatusNameUsedByOtherObject, name);`
+    /// Records `status` with the localised text of its own key and returns it:
+    /// `return model.fail(PWStatusNameUsedByOtherObject, name);`. The status decides what fills the text: `argument`
+    /// for a key that takes a text, as `docs/localisation-keys.md` lists them, and otherwise what its key takes.
     PWStatus fail(PWStatus status, const char* argument = "");
+    /// Records `status` with the text of the key that names `what` was refused, and returns it.
+    PWStatus refuse(PWStatus status, plotweave::Refused what);
     /// `function` answers a key with a printf format, or with null when it has none.
     void registerLocalizedFormatFunction(const char* (*function)(const char* key)) { m_formatFunction = function; }
     /// The host's format for `key`, filled with the further arguments; `key` itself when there is no format.
