@@ -98,6 +98,17 @@ bool PWModelField::isForeignKey() const {
     });
 }
 
+int PWModelField::getContainInIndex() const {
+    if (m_table) m_table->countIndexMarks();
+    return m_indexMask;
+}
+
+void PWModelField::setContainInIndex(int mask) {
+    // A count that is due must not overwrite the mask given.
+    if (m_table) m_table->countIndexMarks();
+    m_indexMask = mask;
+}
+
 void PWModelField::redraw() const {
     if (m_table) m_table->invalidateSurfaceInAllDiagrams();
 }

@@ -214,8 +214,8 @@ public:
     /// Whether a relation has the column at its referencing end.
     bool isForeignKey() const;
     /// Bit k stands for the table's index at position k, up to `plotweave::kLastIndexBit`. The table keeps it.
-    int getContainInIndex() const { return m_indexMask; }
-    void setContainInIndex(int mask) { m_indexMask = mask; }
+    int getContainInIndex() const;
+    void setContainInIndex(int mask);
 
     // What a table box shows.
 
@@ -307,7 +307,9 @@ private:
     /// without a database. Defined in properties/.
     void getRelatedProperties(std::vector<PWModelObjectProperty>& out) const;
 
-    int m_indexMask = 0;
+    friend class PWModelTable;
+
+    int m_indexMask = 0;  ///< Counted by the table after each change of its indexes, or once under a hold.
     PWModelTable* m_table;
     plotweave::ColumnAttributes m_attributes;
     std::shared_ptr<const Texts> m_texts;  ///< Null until one is set. Shared with copies, so never changed in place.

@@ -198,14 +198,21 @@ void PWModelTable::handleFieldInIndex() {
 }
 
 void PWModelTable::indexesDidChange() {
-    for (PWModelField* field : m_fields) field->setContainInIndex(0);
+    m_indexMarksDue = true;
+    if (m_indexMarkHolds == 0) countIndexMarks();
+    invalidateSurfaceInAllDiagrams();
+}
+
+void PWModelTable::countIndexMarks() const {
+    if (!m_indexMarksDue) return;
+    m_indexMarksDue = false;
+    for (PWModelField* field : m_fields) field->m_indexMask = 0;
     for (int position = 0; position < m_indexes.size(); ++position) {
         const int mark = 1 << std::min(position, kLastIndexBit);
         for (const PWModelIndexField* entry : *m_indexes.at(position)->getModelIndexFields()) {
-            if (PWModelField* field = entry->getField()) field->setContainInIndex(field->getContainInIndex() | mark);
+            if (PWModelField* field = entry->getField()) field->m_indexMask |= mark;
         }
     }
-    invalidateSurfaceInAllDiagrams();
 }
 
 // Constraints, rules and triggers.
