@@ -1,18 +1,20 @@
 #include "plotweave/model/ModelRules.h"
 
+#include <limits>
+
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave::rules {
 namespace {
 
-/// The largest length that any of the databases takes: a PostgreSQL value of 1 GB.
-constexpr int kLongestLength = 1 << 30;
-/// The most digits after the decimal point that any of the databases keeps.
+/// A length is any 32-bit one: MySQL's long texts and blobs reach 4 GB, and SQLite keeps whatever a type names.
+constexpr int kLongestLength = std::numeric_limits<int>::max();
+/// PostgreSQL's scales, from 15 on: the most digits after the decimal point, and the most before it to which a value
+/// is rounded. No other database takes a wider range (Oracle's is -84 to 127). -1 also stands for none given, where a
+/// type's scale is optional.
 constexpr int kMostDecimals = 1000;
-/// Oracle's least scale, which rounds to the left of the decimal point. -1 also stands for none given, where a type's
-/// scale is optional.
-constexpr int kLeastDecimals = -84;
+constexpr int kLeastDecimals = -1000;
 constexpr int kNoPrecision = -1;
 
 }  // namespace

@@ -42,9 +42,11 @@ PWStatus relationName(const PWModel& model, const std::string& name, const std::
 
 PWStatus cardinality(std::int32_t cardinality);
 
-/// A length or precision; -1 stands for none given, where a type's precision is optional.
+/// A length or precision, up to the largest 32-bit one; -1 stands for none given, where a type's precision is
+/// optional.
 PWStatus columnLength(int length);
-/// The digits after the decimal point, or before it where the scale is negative.
+/// The digits after the decimal point, or before it where the scale is negative: -1000 to 1000, as PostgreSQL takes
+/// them.
 PWStatus columnDecimal(int decimal);
 
 /// Records a refusal as the last status of `model`, and returns the answer.
