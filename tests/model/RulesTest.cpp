@@ -15,6 +15,8 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
@@ -25,6 +27,8 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -54,6 +58,9 @@ struct World {
         diagram->cmdCreateDiagramArrow(&arrow, &points);
         diagram->createDiagramNote(&note, {400, 40}, "Note");
         connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
+        design.model.cmdCreateModelDBSchema(&schema, "s");
+        design.model.cmdCreateModelView(&view, "v", nullptr);
+        diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {700, 40}, false);
         design.model.resetHistory();
     }
 
@@ -65,6 +72,8 @@ struct World {
     PWModelTable* u = nullptr;
     PWModelRelation* relation = nullptr;
     PWModelRule* rule = nullptr;
+    PWModelDBSchema* schema = nullptr;
+    PWModelView* view = nullptr;  ///< Of no schema and no SELECT, with a box.
     PWDiagram* diagram = nullptr;
     PWDiagram* second = nullptr;
     PWDiagramShape* figure = nullptr;
@@ -113,6 +122,21 @@ std::string resaved(GModel& record, DatabaseType type = DatabaseTypePostgreSQL) 
     GModel again;
     if (const PWStatus status = reader.model.save(again); failed(status)) return "save: " + std::to_string(status);
     return again.SerializeAsString();
+}
+
+/// Hands the model, or the diagram, an object that it owns once it takes it.
+template <class Object>
+PWStatus added(World& w, std::unique_ptr<Object> object) {
+    const PWStatus status = w.model().addModelObject(object.get());
+    if (succeeded(status)) static_cast<void>(object.release());
+    return status;
+}
+
+template <class Object>
+PWStatus added(PWDiagram& diagram, std::unique_ptr<Object> object) {
+    const PWStatus status = diagram.addDiagramObject(object.get());
+    if (succeeded(status)) static_cast<void>(object.release());
+    return status;
 }
 
 /// The last status after a plain setter that answers none.
@@ -294,6 +318,78 @@ const Rule kRules[] = {
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 1000, INT_MAX)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 1000, 1001)); }},
+    // The plain builders ask what load asks; a refused object stays the caller's.
+    {"table added with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", ""))); },
+     nullptr},
+    {"table added with the name of a view", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", "v"))); },
+     nullptr},
+    {"view added with the name of a view", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelView>(&w.model(), pick(ok, "w", "v"))); },
+     nullptr},
+    {"view added with the name of a table", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelView>(&w.model(), pick(ok, "w", "t"))); },
+     nullptr},
+    {"schema added with the name of a schema", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelDBSchema>(&w.model(), pick(ok, "s2", "s"))); },
+     nullptr},
+    {"relation added with the name of its table's foreign key", PWStatusModelRelationAlreadyExist,
+     [](World& w, bool ok) {
+         return added(w, std::make_unique<PWModelRelation>(&w.model(), pick(ok, "fk2", "fk"), w.t, w.u));
+     },
+     nullptr},
+    {"table made plainly with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelTable* made = w.t;
+         const PWStatus status = w.model().createModelTable(&made, pick(ok, "x", ""));
+         EXPECT_EQ(made == nullptr, failed(status)) << "a table only for success";
+         return status;
+     },
+     nullptr},
+    {"table made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelTable(nullptr, pick(ok, "x", "u")); }, nullptr},
+    {"view made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelView(nullptr, pick(ok, "w", "t")); }, nullptr},
+    {"schema made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelDBSchema(nullptr, pick(ok, "s2", "s")); }, nullptr},
+    {"second box of a table", PWStatusDiagramTableAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelTable* shown = w.t;
+         if (ok) w.model().createModelTable(&shown, "x");
+         return added(*w.diagram, std::make_unique<PWDiagramTable>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"second box of a view", PWStatusDiagramViewAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelView* shown = w.view;
+         if (ok) w.model().createModelView(&shown, "w");
+         return added(*w.diagram, std::make_unique<PWDiagramView>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"diagram added with another's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) {
+         auto diagram = std::make_unique<PWDiagram>(&w.model(), pick<const char*>(ok, "Third", "Second"));
+         const PWStatus status = w.model().addDiagram(diagram.get(), -1);
+         if (succeeded(status)) static_cast<void>(diagram.release());
+         return status;
+     },
+     nullptr},
+    {"column added with a sibling's name", PWStatusModelFieldAlreadyExist,
+     [](World& w, bool ok) {
+         auto column = std::make_unique<PWModelField>(w.t, pick(ok, "z", "b"));
+         const PWStatus status = w.t->addModelField(column.get());
+         if (succeeded(status)) static_cast<void>(column.release());
+         return status;
+     },
+     nullptr},
+    {"column renamed plainly to a sibling's name", PWStatusModelFieldAlreadyExist,
+     [](World& w, bool ok) { return w.column()->rename(pick(ok, "c", "b"), nullptr); }, nullptr},
+    {"diagram renamed plainly to another's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.second->rename(pick<const char*>(ok, "Third", w.diagram->getName())); },
+     nullptr},
+    {"diagram renamed plainly to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.second->rename(pick<const char*>(ok, "Third", nullptr)); }, nullptr},
     {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
     {"table renamed to nothing", PWStatusNewNameCannotBeEmpty,

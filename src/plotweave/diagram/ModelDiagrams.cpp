@@ -62,6 +62,14 @@ PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireNew(*this, diagram); failed(status)) return status;
+    if (auto status = rules::diagramName(*this, diagram, diagram->getName()); failed(status)) {
+        return fail(status, diagram->getName());
+    }
+    return restoreDiagram(diagram, index);
+}
+
+PWStatus PWModel::restoreDiagram(PWDiagram* diagram, int index) {
+    if (auto status = requireNew(*this, diagram); failed(status)) return status;
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
     diagram->m_inModel = true;

@@ -21,6 +21,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/graphics/PWText.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
@@ -119,6 +120,9 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
     if (auto status = requireShown(*this, *object); failed(status)) return status;
+    if (const PWModelObject* shown = shownModelObject(*object); shown && isBoxType(object->getObjectType())) {
+        if (auto status = rules::ask(*m_model, rules::newBox(*this, *shown)); failed(status)) return status;
+    }
     return restoreDiagramObject(object, index);
 }
 
