@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -124,19 +125,22 @@ std::string resaved(GModel& record, DatabaseType type = DatabaseTypePostgreSQL) 
     return again.SerializeAsString();
 }
 
-/// Hands the model, or the diagram, an object that it owns once it takes it.
-template <class Object>
-PWStatus added(World& w, std::unique_ptr<Object> object) {
-    const PWStatus status = w.model().addModelObject(object.get());
+/// Hands `object` over through `add`, to an owner that keeps it once it takes it; a refused one is freed.
+template <class Object, class Add>
+PWStatus handedOver(std::unique_ptr<Object> object, Add add) {
+    const PWStatus status = add(object.get());
     if (succeeded(status)) static_cast<void>(object.release());
     return status;
 }
 
 template <class Object>
+PWStatus added(World& w, std::unique_ptr<Object> object) {
+    return handedOver(std::move(object), [&](Object* o) { return w.model().addModelObject(o); });
+}
+
+template <class Object>
 PWStatus added(PWDiagram& diagram, std::unique_ptr<Object> object) {
-    const PWStatus status = diagram.addDiagramObject(object.get());
-    if (succeeded(status)) static_cast<void>(object.release());
-    return status;
+    return handedOver(std::move(object), [&](Object* o) { return diagram.addDiagramObject(o); });
 }
 
 /// The last status after a plain setter that answers none.
@@ -369,18 +373,14 @@ const Rule kRules[] = {
      nullptr},
     {"diagram added with another's name", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) {
-         auto diagram = std::make_unique<PWDiagram>(&w.model(), pick<const char*>(ok, "Third", "Second"));
-         const PWStatus status = w.model().addDiagram(diagram.get(), -1);
-         if (succeeded(status)) static_cast<void>(diagram.release());
-         return status;
+         return handedOver(std::make_unique<PWDiagram>(&w.model(), pick<const char*>(ok, "Third", "Second")),
+                           [&](PWDiagram* d) { return w.model().addDiagram(d, -1); });
      },
      nullptr},
     {"column added with a sibling's name", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) {
-         auto column = std::make_unique<PWModelField>(w.t, pick(ok, "z", "b"));
-         const PWStatus status = w.t->addModelField(column.get());
-         if (succeeded(status)) static_cast<void>(column.release());
-         return status;
+         return handedOver(std::make_unique<PWModelField>(w.t, pick(ok, "z", "b")),
+                           [&](PWModelField* c) { return w.t->addModelField(c); });
      },
      nullptr},
     {"column renamed plainly to a sibling's name", PWStatusModelFieldAlreadyExist,
