@@ -258,7 +258,7 @@ TEST(TableText, AlterOfOptions) {
     }
 }
 
-TEST(TableText, RebuildTriesTheNameAndRowsFirstAndKeepsTheOldTableUnderAFreeDatedName) {
+TEST(TableText, RebuildTriesTheRowsFirstAndKeepsTheOldRowsUnderAFreeDatedName) {
     const Draft current(kSQLite, [](Draft& d) { d.index(); });
     const Draft wanted(kSQLite, [](Draft& d) {
         d.a->setName("A");
@@ -280,21 +280,19 @@ TEST(TableText, RebuildTriesTheNameAndRowsFirstAndKeepsTheOldTableUnderAFreeDate
     const char* copy = R"(INSERT INTO "t" ("a") SELECT "a" FROM "_t_old_2026122031507_004200")";
     EXPECT_THAT(
         rebuild(30000),
-        ElementsAre(R"(CREATE TABLE "_t_old_2026122031507_004200" (x))", R"(DROP TABLE "_t_old_2026122031507_004200")",
-                    HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507_004200")"),
+        ElementsAre(HasSubstr(R"(CREATE TABLE "temp"."_t_new_2026122031507_004200")"),
                     R"(CREATE INDEX "temp"."i" ON "_t_new_2026122031507_004200" ("c"))",
                     R"(INSERT INTO "temp"."_t_new_2026122031507_004200" ("a") SELECT "a" FROM "t")",
-                    R"(DROP TABLE "temp"."_t_new_2026122031507_004200")", "PRAGMA foreign_keys = OFF",
-                    "PRAGMA legacy_alter_table = ON", R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_004200")",
-                    "PRAGMA legacy_alter_table = OFF", R"(DROP INDEX "i")", create, copy, "PRAGMA foreign_keys = ON",
-                    R"(CREATE INDEX "i" ON "t" ("c"))"));
+                    R"(DROP TABLE "temp"."_t_new_2026122031507_004200")",
+                    R"(CREATE TABLE "_t_old_2026122031507_004200" AS SELECT * FROM "t")", "PRAGMA foreign_keys = OFF",
+                    R"(DROP TABLE "t")", create, copy, "PRAGMA foreign_keys = ON", R"(CREATE INDEX "i" ON "t" ("c"))"));
     EXPECT_THAT(rebuild(29999), ElementsAre(R"(CREATE TEMP TABLE "_t_old_2026122031507_004200" AS SELECT * FROM "t")",
                                             "DROP TABLE \"t\"", create, R"(CREATE INDEX "i" ON "t" ("c"))", copy));
 
     // A backup of that name, which the database reports.
     current.model->createModelTable(nullptr, "_t_old_2026122031507_004200");
     current.model->createModelTable(nullptr, "_T_OLD_2026122031507_004200_2");
-    EXPECT_THAT(rebuild(30000), Contains(R"(ALTER TABLE "t" RENAME TO "_t_old_2026122031507_004200_3")"));
+    EXPECT_THAT(rebuild(30000), Contains(R"(CREATE TABLE "_t_old_2026122031507_004200_3" AS SELECT * FROM "t")"));
 
     // The name of the key goes with the table, and a table that the buffer writes next has a key of its own.
     current.key({current.a}).setName("t_pk");

@@ -225,6 +225,48 @@ std::vector<std::string> catalogueWithoutBackups(Database& database) {
     return lines;
 }
 
+/// The condition that the name in `column` is a backup's.
+std::string isBackup(const std::string& column) {
+    return column + " GLOB '_*_old_*'";
+}
+
+/// The rows of each backup, in no particular order.
+std::map<std::string, Rows> backupRows(Database& database) {
+    std::map<std::string, Rows> rows;
+    for (const std::string& backup :
+         database.column("SELECT name FROM sqlite_schema WHERE type = 'table' AND " + isBackup("name"))) {
+        Rows& kept = rows[backup] = database.query("SELECT * FROM \"" + backup + "\"");
+        std::ranges::sort(kept);
+    }
+    return rows;
+}
+
+/// A backup keeps the old rows, and nothing of it binds a live table: with the foreign keys on, the live tables can be
+/// emptied, children first, the backups still hold what they held, and no foreign key leads to or from one.
+void expectBackupsBindNothing(Database& live) {
+    const std::string tables = "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'";
+    EXPECT_THAT(live.query("SELECT s.name, f.\"table\" FROM (" + tables + ") s, pragma_foreign_key_list(s.name) f " +
+                           "WHERE " + isBackup("s.name") + " OR " + isBackup("f.\"table\"")),
+                testing::IsEmpty());
+    EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE type <> 'table' AND " + isBackup("tbl_name")),
+                testing::IsEmpty());
+    EXPECT_THAT(live.query("PRAGMA foreign_key_check"), testing::IsEmpty());
+
+    const auto kept = backupRows(live);
+    const Row liveTables = live.column(tables + " AND NOT " + isBackup("name"));
+    const auto rowsLeft = [&] {
+        int left = 0;
+        for (const std::string& table : liveTables) left += std::stoi(live.column("SELECT count(*) FROM " + table)[0]);
+        return left;
+    };
+    // A parent refuses until its children are empty, so every pass empties at least one more table.
+    for (std::size_t pass = 0; pass < liveTables.size() && rowsLeft() > 0; ++pass) {
+        for (const std::string& table : liveTables) static_cast<void>(live.run("DELETE FROM " + table));
+    }
+    EXPECT_EQ(rowsLeft(), 0);
+    EXPECT_EQ(backupRows(live), kept);
+}
+
 void expectSynchronises(DatabaseType type, const Change& change) {
     SCOPED_TRACE(change.what + ("\nfrom:\n" + change.before) + "\nto:\n" + change.after);
     Database live(type);
@@ -243,6 +285,7 @@ void expectSynchronises(DatabaseType type, const Change& change) {
     EXPECT_EQ(survivingValues(live, comparison), values);
     if (type == DatabaseTypeSQLite) {
         EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
+        expectBackupsBindNothing(live);
     }
     EXPECT_THAT(Comparison(type, change.after, change.after, facts).script(), testing::IsEmpty());
 }

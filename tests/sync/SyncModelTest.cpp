@@ -170,7 +170,7 @@ TEST(SyncModel, MarksBothSides) {
          "table t a b; index i a; unique u b",
          "t~ a= b= i? u~",
          "t~ a= b= i? u~",
-         15},
+         11},
         {"a view that reads a table that goes is made again, with its rules",
          DatabaseTypePostgreSQL,
          {},

@@ -379,8 +379,8 @@ public:
     /// Adds to the prefix list.
     PWStatus getDropSQL(PWSQL& sql);
     /// Turns the options and the comment of this table into those of `wanted`; the children compare themselves. With
-    /// `rebuildTable` a SQLite table is instead created anew and its rows are copied. The old table then stays in the
-    /// database under a dated name.
+    /// `rebuildTable` a SQLite table is instead created anew and its rows are copied. The old rows then stay in the
+    /// database under a dated name, in a table without keys, constraints, indexes or triggers.
     PWStatus getAlterSQL(PWSQL& sql, PWModelTable* wanted);
     /// Looks only at the options among `properties`.
     PWStatus getAlterSQL_Options(PWSQL& sql, PWModelTable* wanted, const std::set<PWModelObjectProperty>& properties);

@@ -11,8 +11,6 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
-#include "plotweave/model/constraint/PWModelTrigger.h"
-#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/sql/SQLContext.h"
@@ -48,27 +46,15 @@ std::string freeStamp(const PWModelTable& current, const PWModelTable& wanted, c
     return stamp;
 }
 
-/// The renaming needs the foreign keys off, so what could refuse it must do so before they are: a table, view or index
-/// of the backup's name that neither model knows, or a database that cannot be written.
-void tryBackupName(const SQLContext& out, const std::string& backup) {
-    out.addPrefix("CREATE TABLE " + out.qualifier() + backup + " (x)");
-    out.addPrefix("DROP TABLE " + out.qualifier() + backup);
-}
-
-void renameToBackup(const SQLContext& out, const PWModelTable& current, const std::string& backup) {
-    // Otherwise the foreign keys of other tables, and the views, would follow the table to its new name.
-    out.addPrefix("PRAGMA foreign_keys = OFF");
-    out.addPrefix("PRAGMA legacy_alter_table = ON");
-    out.addPrefix(out.alterTable() + "RENAME TO " + backup);
-    out.addPrefix("PRAGMA legacy_alter_table = OFF");
-    // The new table needs their names.
-    for (PWModelIndex* index : *current.getIndexes()) index->getDropSQL(out.sql());
-    for (PWModelTrigger* trigger : *current.getTriggers()) trigger->getDropSQL(out.sql());
-}
-
-/// For the versions that cannot rename a table.
-void copyToBackup(const SQLContext& out, const std::string& backup) {
-    out.addPrefix("CREATE TEMP TABLE " + backup + " AS SELECT * FROM " + out.qualifiedTable());
+/// The old rows go to a plain table of their own, made by a query, so that none of the old table's keys, constraints,
+/// indexes or triggers comes with them: a renamed table would keep its foreign keys, which would go on binding the live
+/// tables that they name. A backup that the database keeps is made before the foreign keys go off, which dropping the
+/// table needs: it empties the table first, which the keys of the tables that refer to it would refuse or cascade from.
+/// The versions without foreign keys keep the backup only as long as the connection.
+void moveToBackup(const SQLContext& out, const std::string& backup, bool keepsBackup) {
+    const std::string kind = keepsBackup ? "TABLE " + out.qualifier() : "TEMP TABLE ";
+    out.addPrefix("CREATE " + kind + backup + " AS SELECT * FROM " + out.qualifiedTable());
+    if (keepsBackup) out.addPrefix("PRAGMA foreign_keys = OFF");
     out.addPrefix("DROP TABLE " + out.qualifiedTable());
 }
 
@@ -160,19 +146,14 @@ PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wan
     const SQLContext out(sql, current, &wanted, &wanted);
     const std::string stamp = freeStamp(current, wanted, now);
     const std::string backup = out.quote("_" + wanted.nameText() + "_old_" + stamp);
-    const bool canRename = out.since(3);
+    const bool keepsBackup = out.since(3);
     // The caller's buffer keeps the key's name only while the table is written.
     const std::string callersKeyName = std::exchange(sql.existingKeyName, current.getModelPrimaryKey()->nameText());
-    if (canRename) {
-        tryBackupName(out, backup);
-        rehearse(out, current, wanted, "_" + wanted.nameText() + "_new_" + stamp);
-        renameToBackup(out, current, backup);
-    } else {
-        copyToBackup(out, backup);
-    }
+    if (keepsBackup) rehearse(out, current, wanted, "_" + wanted.nameText() + "_new_" + stamp);
+    moveToBackup(out, backup, keepsBackup);
     const auto newTableStatements = std::ssize(sql.suffixSQLs);
     const PWStatus status = createAndFill(sql, current, wanted, backup);
-    if (canRename) enableForeignKeysBeforeAttachments(out, newTableStatements);
+    if (keepsBackup) enableForeignKeysBeforeAttachments(out, newTableStatements);
     sql.existingKeyName = callersKeyName;
     return status;
 }

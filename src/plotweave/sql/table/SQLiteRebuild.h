@@ -18,10 +18,11 @@ struct LocalMoment {
 /// Now, and later than every moment that it gave before in this process, even where the clock is coarse.
 LocalMoment uniqueLocalMoment();
 
-/// SQLite can alter little of a table, so this moves `current` out of the way, creates `wanted` and copies the columns
-/// that they share. The old table stays as a backup, under a name that ends in the local date, time and microsecond
-/// `now`, and a number where either model knows that name already. Where the server can rename a table, the backup's
-/// name and the rows are first tried, the rows on a temporary copy, so that a script that fails there leaves
+/// SQLite can alter little of a table, so this moves the rows of `current` out of the way, drops it, creates `wanted`
+/// and copies the columns that they share. The old rows stay as a backup, a plain table that binds nothing, under a
+/// name that ends in the local date, time and microsecond `now`, and a number where either model knows that name
+/// already. Before version 3 it is a temporary table of the connection; from 3 on, the rows are first tried on a
+/// temporary copy, and the backup is made before the foreign keys go off, so that a script that fails there leaves
 /// `current` and the foreign-key setting as they were. The foreign keys are back on before the new table's indexes and
 /// triggers are made, which a name that another table's holds could refuse. Returns the status of the CREATE TABLE of
 /// `wanted`.
