@@ -787,6 +787,16 @@ TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
     }
 }
 
+/// `createDiagram` and the list that it hands the diagram to ask the name alike, whole.
+TEST(Rules, ADiagramMadeWithAZeroByteInItsNameJoinsTheListAndLoads) {
+    World world;
+    const int diagrams = world.model().numberOfDiagrams();
+    PWDiagram* made = nullptr;
+    ASSERT_EQ(world.model().createDiagram(&made, std::string("\0x", 2)), PWStatusSuccess);
+    EXPECT_EQ(world.model().indexOfDiagram(made), diagrams);
+    EXPECT_EQ(snapshotOfReloaded(world.model()), snapshot(world.model()));
+}
+
 TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
     PWPaper paper("A4");
     EXPECT_EQ(paper.setPaperOrientation(PWPaperOrientation(77)), PWStatusPaperMarginsTooLarge);
