@@ -4,8 +4,11 @@ include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
 install(TARGETS plotweave EXPORT plotweave INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY src/plotweave quillet/include/quillet ${PLOTWEAVE_GENERATED_DIR}/plotweave
-        TYPE INCLUDE FILES_MATCHING PATTERN *.h PATTERN *.proto)
+# The folders of the public headers, each installed as a folder of the include directory. The door test reads every
+# header of them.
+set(PLOTWEAVE_HEADER_FOLDERS ${PROJECT_SOURCE_DIR}/src/plotweave ${PROJECT_SOURCE_DIR}/quillet/include/quillet
+                             ${PLOTWEAVE_GENERATED_DIR}/plotweave)
+install(DIRECTORY ${PLOTWEAVE_HEADER_FOLDERS} TYPE INCLUDE FILES_MATCHING PATTERN *.h PATTERN *.proto)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/plotweave)
 install(EXPORT plotweave NAMESPACE plotweave:: FILE plotweaveTargets.cmake DESTINATION ${package_dir})

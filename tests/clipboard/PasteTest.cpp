@@ -338,6 +338,16 @@ TEST_F(Clipboard, WhatLoadRefusesIsLeftOutOfAPasteWithItsStatus) {
          PWStatusDiagramFontSizeIsInvalid, 2, 1, 0},
         {"a database type that names none", [](GModel& r) { r.set_databasetype(999); }, PWStatusModelInvalidFileFormat,
          0, 0, 0},
+        // The nameless table comes first, and its refusal stays the last word over its box, which ends the diagram. The
+        // relation still names the table that was copied, which the model holds.
+        {"a table whose name is empty", [](GModel& r) { r.mutable_table(0)->set_name(""); },
+         PWStatusNewNameCannotBeEmpty, 1, 1, 0},
+        {"a table whose name is empty, and a later one refused",
+         [](GModel& r) {
+             r.mutable_table(0)->set_name("");
+             r.mutable_table(1)->mutable_field(0)->set_length(-40);
+         },
+         PWStatusNewNameCannotBeEmpty, 0, 0, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.damage);

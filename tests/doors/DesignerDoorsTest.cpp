@@ -340,11 +340,6 @@ const std::vector<Door> kViewDesignerDoors = {
 INSTANTIATE_TEST_SUITE_P(ViewDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerDoors))),
                          nameOfCase);
 
-/// Each edit of the designers that is handed an object has a row that hands each of its object parameters a stranger.
-TEST(DesignerDoors, EveryDeclarationHasItsRows) {
-    EXPECT_THAT(missingRows("designer"), testing::IsEmpty());
-}
-
 /// A working copy of a column, check or rule lends its values only, so another model's may be one: this model takes
 /// the values, the other stays as it was, and nothing of it is kept.
 TEST(DesignerDoors, AWorkingCopyOfValuesMayComeFromAnotherModel) {

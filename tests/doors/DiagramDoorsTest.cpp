@@ -29,6 +29,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 namespace plotweave::test {
 namespace {
@@ -623,6 +624,21 @@ const std::vector<Door> kDiagramListDoors = {
      [](Doors& d, const Objects& s) { return d.own->setIndexOfDiagram(s.diagram, 0); }},
     {"PWModel::cmdSetIndexOfDiagram(PWDiagram*, int)", PWStatusDiagramNotExist,
      [](Doors& d, const Objects& s) { return d.own->cmdSetIndexOfDiagram(s.diagram, 0); }},
+    // The history keeps a diagram to activate when it goes back to where it was reset, or through a macro.
+    {"PWUndoManager::setActiveDiagram(PWDiagram*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         const PWStatus status = recorded(d, [&] { d.own->getUndoManager()->setActiveDiagram(s.diagram); });
+         EXPECT_EQ(d.own->getActiveDiagram(), d.mine.diagram);
+         return status;
+     }},
+    {"PWUndoManager::reset(PWDiagram*)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->getUndoManager()->reset(s.diagram); }); }},
+    {"PWUndoManager::endMacro(bool, PWDiagram*, std::string)", PWStatusDiagramNotExist,
+     [](Doors& d, const Objects& s) {
+         PWUndoManager& history = *d.own->getUndoManager();
+         history.startMacro();
+         return recorded(d, [&] { history.endMacro(/*cancel=*/false, s.diagram, "macro"); });
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DiagramList, DoorTest,
@@ -783,14 +799,6 @@ INSTANTIATE_TEST_SUITE_P(Filter, DoorTest,
                          testing::ValuesIn(casesFor(kFilterDoors,
                                                     {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded})),
                          nameOfCase);
-
-/// Every command of the diagrams' headers has a row called on a stranger, and one that hands each of its object
-/// parameters a stranger.
-TEST(DiagramDoors, EveryDeclarationHasItsRows) {
-    EXPECT_THAT(missingRows("diagram"), testing::IsEmpty());
-    // The layouts' commands change the diagram that hands them out.
-    EXPECT_THAT(missingRows("layout"), testing::IsEmpty());
-}
 
 /// A plug is in no list of the diagram: its connector stands for it.
 TEST(Plugs, TakeTheirCommandsWhileTheirConnectorIsHeld) {

@@ -1,5 +1,7 @@
 #include "doors/Doors.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -281,10 +283,15 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
     return doors;
 }
 
-std::filesystem::path libraryFolder(const char* folder) {
-    // The compiler names this file from the build folder, which holds the folder of the program.
-    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return build / std::filesystem::path(__FILE__).parent_path() / "../../src/plotweave" / folder;
+std::vector<std::filesystem::path> installedHeaders() {
+    std::vector<std::filesystem::path> headers;
+    for (const char* folder : {PLOTWEAVE_HEADER_FOLDERS}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".h") headers.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(headers);
+    return headers;
 }
 
 namespace {
@@ -381,6 +388,13 @@ bool isRead(const std::string& name) {
     static const std::regex read(
         R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|notify|forget)[A-Z_].*)");
     return std::regex_match(name, read);
+}
+
+/// Whether the plain entry points of `owner` are no doors, being of no model: a buffer of SQL labels each statement
+/// with the objects that it is handed, of any model by design (the ALTER of a comparison names one of each side), for
+/// its caller to read back.
+bool isOfNoModel(const std::string& owner) {
+    return owner == "PWSQL";
 }
 
 /// One declaration of a class's body or of a namespace, before its body or its `;`, without the attributes and the
@@ -511,7 +525,8 @@ std::optional<Declaration> declarationOf(const Member& member) {
         (member.owner.empty() ? "" : member.owner + "::") + name + "(" + types + ")" + (isConst ? " const" : "");
     const bool command = returned == "PWStatus" && (name.starts_with("cmd") || member.designer);
     // A plain door: what changes an object of the class and takes another to do it, but the reads.
-    const bool plain = !member.owner.empty() && !isConst && !isStatic && !objects.empty() && !isRead(name);
+    const bool plain = !member.owner.empty() && !isConst && !isStatic && !objects.empty() && !isRead(name) &&
+                       !isOfNoModel(member.owner);
     declaration.door = command || plain;
     declaration.objects = std::move(objects);
     // The model is no stranger, each command being one of its own; nor is a designer, the host's own, opened on an
@@ -523,18 +538,17 @@ std::optional<Declaration> declarationOf(const Member& member) {
 
 }  // namespace
 
-std::vector<Declaration> publicDeclarations(const char* folder) {
-    // The public classes are those of the headers named after them, and their bases, wherever in the folder.
+std::vector<Declaration> publicDeclarations() {
+    // The public classes are those of the headers named after them, and their bases, wherever they are declared.
     Header all;
     std::set<std::string> classes;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(libraryFolder(folder))) {
-        if (entry.path().extension() != ".h") continue;
-        std::ifstream in(entry.path());
+    for (const std::filesystem::path& path : installedHeaders()) {
+        std::ifstream in(path);
         const std::string text = withoutComments({std::istreambuf_iterator<char>(in), {}});
         Header header;
         std::size_t at = 0;
         readScope(text, at, "", false, false, header);
-        const bool named = entry.path().filename().string().starts_with("PW");
+        const bool named = path.filename().string().starts_with("PW");
         for (Member& member : header.members) {
             // A function of no class is public where its header is.
             if (named || !member.owner.empty()) all.members.push_back(std::move(member));
@@ -556,24 +570,17 @@ std::vector<Declaration> publicDeclarations(const char* folder) {
         if (!member.owner.empty() && !classes.contains(member.owner)) continue;
         if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
     }
-    EXPECT_FALSE(declarations.empty()) << libraryFolder(folder);
+    EXPECT_FALSE(declarations.empty());
     return declarations;
 }
 
-std::vector<Declaration> publicDoors(const char* folder) {
-    std::vector<Declaration> doors = publicDeclarations(folder);
+std::vector<Declaration> publicDoors() {
+    std::vector<Declaration> doors = publicDeclarations();
     std::erase_if(doors, [](const Declaration& declaration) { return !declaration.door; });
     return doors;
 }
 
 namespace {
-
-/// The class of a key or of a row's name, "" for a function of no class.
-std::string classOf(const std::string& key) {
-    const std::string name = key.substr(0, key.find('('));
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? "" : name.substr(0, scope);
-}
 
 /// The doors that are still without a row that hands each object parameter a stranger, by declaration. The check
 /// passes over what they lack, and fails for one that has its rows or is no door, so that the list only shrinks; any
@@ -585,15 +592,12 @@ const std::set<std::string> kAwaitingRows = {
 
 }  // namespace
 
-std::vector<std::string> missingRows(const char* folder) {
-    const std::vector<Declaration> declarations = publicDeclarations(folder);
-    std::set<std::string> classes;
-    for (const Declaration& declaration : declarations) classes.insert(classOf(declaration.key));
+std::vector<std::string> missingRows() {
+    const std::vector<Declaration> declarations = publicDeclarations();
     std::set<std::string> rows;  // "key" for a row called on the stranger, "key argument" for one handing it over.
     std::vector<std::string> missing;
     for (const Door* row : everyDoor()) {
         const std::string name = row->name;
-        if (!classes.contains(classOf(name))) continue;  // A row of another folder's classes.
         const auto door = std::ranges::find(declarations, name, &Declaration::key);
         if (door == declarations.end()) {
             missing.push_back(name + ": no such declaration");
@@ -625,8 +629,7 @@ std::vector<std::string> missingRows(const char* folder) {
     }
     for (const std::string& key : kAwaitingRows) {
         const auto door = std::ranges::find(declarations, key, &Declaration::key);
-        if (classes.contains(classOf(key)) && (door == declarations.end() || !door->door))
-            missing.push_back(key + ": awaits rows, but is no door");
+        if (door == declarations.end() || !door->door) missing.push_back(key + ": awaits rows, but is no door");
     }
     return missing;
 }
@@ -710,6 +713,11 @@ TEST_P(DoorTest, RefusesWhatIsNotItsOwn) {
     doors.other.reset();
     doors.own->resetHistory();
     EXPECT_TRUE(savedBytes(*doors.own) == ownBefore) << "this model changed";
+}
+
+/// Every door of the installed headers has its rows, and every row names a public declaration: see `missingRows`.
+TEST(Doors, EveryInstalledDeclarationHasItsRows) {
+    EXPECT_THAT(missingRows(), testing::IsEmpty());
 }
 
 }  // namespace plotweave::test

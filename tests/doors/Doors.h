@@ -148,8 +148,8 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
-/// The sources of a folder of the library, wherever the test program runs from.
-std::filesystem::path libraryFolder(const char* folder);
+/// Every header that the library installs, wherever the test program runs from.
+std::vector<std::filesystem::path> installedHeaders();
 
 /// A public declaration of a function of the library's headers, each overload its own.
 struct Declaration {
@@ -168,16 +168,16 @@ struct Declaration {
     /// hands none.
     std::vector<std::string> objects;
 };
-/// The public declarations of the headers of a folder of the library (such as "model"): the members of the public
-/// sections of its classes, and its free functions. A constructor, a destructor, an operator and an abstract
-/// declaration are none: the overrides of the last are.
-std::vector<Declaration> publicDeclarations(const char* folder);
+/// The public declarations of the installed headers: the members of the public sections of their classes, and their
+/// free functions. A constructor, a destructor, an operator and an abstract declaration are none: the overrides of the
+/// last are.
+std::vector<Declaration> publicDeclarations();
 /// Those of them that are doors.
-std::vector<Declaration> publicDoors(const char* folder);
-/// What the registered rows leave out of the doors of `folder`, one line for each: a door called on an object with no
-/// row called on a stranger, an object parameter of a door with no row that hands it one, and a row of the folder's
-/// classes that names no public declaration, or no object parameter of it.
-std::vector<std::string> missingRows(const char* folder);
+std::vector<Declaration> publicDoors();
+/// What the registered rows leave out of the doors, one line for each: a door called on an object with no row called on
+/// a stranger, an object parameter of a door with no row that hands it one, and a row that names no public
+/// declaration, or no object parameter of it.
+std::vector<std::string> missingRows();
 
 /// A working copy of `mine`'s key, index, unique, exclude, trigger or relation whose entries name `stranger`'s column,
 /// as a definition handed to its set-all. The plain builders and setters take only their own table's columns, so the

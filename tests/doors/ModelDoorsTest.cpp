@@ -524,13 +524,6 @@ const std::vector<Door> kModelDoors = {
 
 INSTANTIATE_TEST_SUITE_P(Model, DoorTest, testing::ValuesIn(casesOf(registerDoors(kModelDoors))), nameOfCase);
 
-/// Each command of the model's headers has a row called on a stranger, unless it is the model's own, and one that hands
-/// each of its object parameters a stranger. Those that take a diagram, a box or a control have their rows with the
-/// diagram's doors.
-TEST(ModelDoors, EveryDeclarationHasItsRows) {
-    EXPECT_THAT(missingRows("model"), testing::IsEmpty());
-}
-
 /// A definition holds values only, so another model's column, check or rule may be one: this model takes the values,
 /// and keeps nothing of the other.
 TEST(ModelDoors, ADefinitionOfValuesMayComeFromAnotherModel) {

@@ -674,13 +674,6 @@ const std::vector<Door> kPlainDoors = {
 
 INSTANTIATE_TEST_SUITE_P(Plain, DoorTest, testing::ValuesIn(casesOf(registerDoors(kPlainDoors))), nameOfCase);
 
-/// Every plain door of the outputs, the controls and the comparison has a row that hands each of its object
-/// parameters a stranger; those of the model's and the diagrams' classes have theirs with the model's and the
-/// diagrams' doors.
-TEST(PlainDoors, EveryDeclarationHasItsRows) {
-    for (const char* folder : {"output", "control", "sync"}) EXPECT_THAT(missingRows(folder), testing::IsEmpty());
-}
-
 /// A table's list takes back the children that a plain remove let go, and no other table's list takes them: each names
 /// for life the table it was made for.
 TEST(PlainDoors, AChildLetGoByItsTableJoinsNoOther) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/DrawnWorld.h"
 #include "support/SmallDesign.h"
 #include "support/TempFolder.h"
 
@@ -45,62 +47,18 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// Two tables joined by a relation, drawn on a diagram with a figure, an arrow and a note.
-struct World {
+/// The drawn world, with a schema and a view of no schema and no SELECT, which has a box.
+struct World : DrawnWorld {
     World() {
-        t = design.addTable("t");
-        u = design.addTable("u");
-        design.model.cmdCreateModelRelation(&relation, "fk", nullptr, t, u, false);
-        t->cmdCreateModelRule(&rule, "r", nullptr);
-        diagram = drawAll(design.model);
-        design.model.createDiagram(&second, "Second");
-        diagram->cmdCreateDiagramShape(&figure, {40, 40}, PWDiagramShapeTypeRectangle);
-        std::vector<_PWPoint> points = {{40, 400}, {300, 400}};
-        diagram->cmdCreateDiagramArrow(&arrow, &points);
-        diagram->createDiagramNote(&note, {400, 40}, "Note");
-        connector = static_cast<PWDiagramRelationBase*>(diagram->getRelations()->toVector().front());
         design.model.cmdCreateModelDBSchema(&schema, "s");
         design.model.cmdCreateModelView(&view, "v", nullptr);
         diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {700, 40}, false);
         design.model.resetHistory();
     }
 
-    PWModel& model() { return design.model; }
-    PWModelField* column() { return t->modelFieldAtIndex(0); }
-
-    SmallDesign design;
-    PWModelTable* t = nullptr;
-    PWModelTable* u = nullptr;
-    PWModelRelation* relation = nullptr;
-    PWModelRule* rule = nullptr;
     PWModelDBSchema* schema = nullptr;
-    PWModelView* view = nullptr;  ///< Of no schema and no SELECT, with a box.
-    PWDiagram* diagram = nullptr;
-    PWDiagram* second = nullptr;
-    PWDiagramShape* figure = nullptr;
-    PWDiagramArrow* arrow = nullptr;
-    PWDiagramNote* note = nullptr;
-    PWDiagramRelationBase* connector = nullptr;
+    PWModelView* view = nullptr;
 };
-
-GDiagramShapeRectangle& figureOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape()) return *shape.mutable_customshape()->mutable_rectangle();
-    }
-    throw std::logic_error("no figure");
-}
-
-GDiagramShapeArrow& arrowOf(GModel& record) {
-    for (GDiagramShape& shape : *record.mutable_diagram(0)->mutable_shape()) {
-        if (shape.has_customshape() && shape.customshape().has_arrow())
-            return *shape.mutable_customshape()->mutable_arrow();
-    }
-    throw std::logic_error("no arrow");
-}
-
-GDiagramTable& boxOf(GModel& record) {
-    return *record.mutable_diagram(0)->mutable_shape(0)->mutable_table();
-}
 
 struct Rule {
     const char* name;
@@ -109,7 +67,32 @@ struct Rule {
     std::function<PWStatus(World&, bool passing)> set;
     /// Puts the value into a record; none where the file cannot hold it.
     std::function<void(GModel&, bool passing)> write;
+    /// The key of the refusal's text, where it names what was refused rather than what its status says.
+    const char* key = nullptr;
 };
+
+/// The refusal's text in a model whose host gives no formats: its key.
+std::string textOf(const Rule& rule) {
+    if (rule.key) return rule.key;
+    static const std::map<PWStatus, const char*> kOwnKeys = {
+        {PWStatusModelInvalidFileFormat, "PWModelInvalidFileFormat"},
+        {PWStatusObjectsOutsideDiagram, "PWObjectsOutsideDiagram"},
+        {PWStatusPaperMarginsTooLarge, "PWPaperMarginsTooLarge"},
+        {PWStatusDiagramDimensionOutOfBound, "PWDiagramDimensionOutOfBound"},
+        {PWStatusDiagramObjectNotExist, "PWDiagramObjectNotExist"},
+        {PWStatusDiagramNotExist, "PWDiagramNotExist"},
+        {PWStatusNewNameCannotBeEmpty, "PWNewNameCannotBeEmpty"},
+        {PWStatusNameUsedByOtherObject, "PWNameUsedByOtherObject"},
+        {PWStatusModelFieldError, "PWModelFieldError"},
+        {PWStatusModelFieldAlreadyExist, "PWModelFieldAlreadyExist"},
+        {PWStatusModelRelationError, "PWModelRelationError"},
+        {PWStatusModelRelationAlreadyExist, "PWModelForeignKeyAlreadyExist"},
+        {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
+        {PWStatusDiagramTableAlreadyExist, "PWDiagramTableAlreadyExist"},
+        {PWStatusDiagramViewAlreadyExist, "PWDiagramViewAlreadyExist"},
+    };
+    return kOwnKeys.at(rule.refusal);
+}
 
 template <class Value>
 Value pick(bool passing, Value good, Value bad) {
@@ -198,7 +181,7 @@ const Rule kRules[] = {
          const PWPaper paper("A4", 0.5, 0.5, 0.5, 0.5, pick(ok, PWPaperOrientationLandscape, PWPaperOrientation(77)));
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperOrientationIsInvalid"},
     {"paper margins", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
@@ -213,21 +196,21 @@ const Rule kRules[] = {
                              PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }},
+     [](GModel& r, bool ok) { r.mutable_paper()->set_name(pick(ok, "A3", "Custom")); }, "PWPaperIsNotSupported"},
     {"paper name, null", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          const PWPaper paper(pick<const char*>(ok, "A3", nullptr), {29.7, 42}, 0.5, 0.5, 0.5, 0.5,
                              PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperIsNotSupported"},
     // A file keeps the paper's name and margins, and load takes the size from the name.
     {"paper size, not its name's", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          const PWPaper paper("A3", {pick(ok, 29.7, 1e9), pick(ok, 42.0, 1e9)}, 1, 1, 1, 1, PWPaperOrientationPortrait);
          return w.model().cmdSetPage(&paper);
      },
-     nullptr},
+     nullptr, "PWPaperIsNotSupported"},
     {"paper margin, negative", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
@@ -405,7 +388,7 @@ const Rule kRules[] = {
      [](World& w, bool ok) {
          return w.diagram->cmdSetDiagramNotation(pick(ok, PWDiagramNotationUML, PWDiagramNotation(99)));
      },
-     nullptr},
+     nullptr, "PWDiagramNotationIsInvalid"},
     {"sheet pages, none", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({pick(ok, 2, 0), 1});
@@ -443,72 +426,72 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }, "PWDiagramOpacityIsInvalid"},
     {"opacity, infinite", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.0, kInfinity)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }, "PWDiagramOpacityIsInvalid"},
     {"opacity, below none", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.25, -1.0)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }, "PWDiagramOpacityIsInvalid"},
     {"colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.figure->cmdSetObjectColor(
              pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }},
+     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }, "PWDiagramColorIsInvalid"},
     {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"colour of the selected objects", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          w.diagram->selectAll();
          return w.diagram->cmdSetSelectedObjectsColor(pick(ok, PWMakeColor(0, 1, 0, 1), PWMakeColor(0, kNaN, 0, 1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"border colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.figure->cmdSetShapeBorderColor(pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 300, 1)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }},
+     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }, "PWDiagramColorIsInvalid"},
     {"border colour of the selected shapes", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          w.diagram->selectAll();
          return w.diagram->cmdSetSelectedShapesBorderColor(
              pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 1, kInfinity)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"font colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->cmdSetFontColor(pick(ok, PWMakeColor(1, 0, 0, 1), PWMakeColor(1, 0, 0, -1)));
      },
-     nullptr},
+     nullptr, "PWDiagramColorIsInvalid"},
     {"dash style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetLineDashStyle(pick(ok, PWLineDashStyleDash, PWLineDashStyle(77))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"cap style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetLineCapStyle(pick(ok, PWLineCapStyleRound, PWLineCapStyle(3))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"join style", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.arrow->cmdSetLineJoinStyle(pick(ok, PWLineJoinStyleBevel, PWLineJoinStyle(99)));
      },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"arrow head", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.arrow->cmdSetBeginArrowStyle(pick(ok, PWArrowStyleOval, PWArrowStyle(6))); },
-     nullptr},
+     nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"note style", PWStatusDiagramFontSizeIsInvalid,
-     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr},
+     [](World& w, bool ok) { return w.note->cmdSetNoteStyle(pick(ok, PWNoteStyleLabel, PWNoteStyle(2))); }, nullptr, "PWDiagramDrawingStyleIsInvalid"},
     {"text alignment", PWStatusDiagramFontSizeIsInvalid,
-     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr},
+     [](World& w, bool ok) { return w.note->setTextAlign(pick(ok, PWTextAlignRight, PWTextAlign(3))); }, nullptr, "PWDiagramDrawingStyleIsInvalid"},
     // The setters take a width to 1 .. 3; a file may hold a wider one.
     {"connector's line width, below 1", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 3, -5)); }, "PWDiagramLineWidthIsInvalid"},
     {"connector's line width, huge", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->mutable_relation(0)->set_linewidth(pick(ok, 5, INT_MAX)); }, "PWDiagramLineWidthIsInvalid"},
     {"arrow's line width", PWStatusDiagramFontSizeIsInvalid, nullptr,
-     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }},
+     [](GModel& r, bool ok) { arrowOf(r).set_linewidth(pick(ok, 1, 0)); }, "PWDiagramLineWidthIsInvalid"},
     {"table font size", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.diagram->cmdSetDiagramTableFontSize(pick(ok, 1, 0)); },
      [](GModel& r, bool ok) { r.mutable_diagram(0)->set_tablefontsize(pick(ok, 1, 0)); }},
@@ -604,6 +587,7 @@ TEST_P(SetterRules, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingCh
     const int steps = world.model().getUndoCount();
     EXPECT_EQ(rule.set(world, false), rule.refusal);
     EXPECT_EQ(world.model().getLastStatus(), rule.refusal);
+    EXPECT_EQ(world.model().getLastStatusMessage(), textOf(rule));
     EXPECT_EQ(world.model().getUndoCount(), steps) << "no step, not even an empty one";
     EXPECT_TRUE(snapshot(world.model()) == before) << "nothing changed";
 }
@@ -620,6 +604,7 @@ TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
         const PWStatus expected = passing ? PWStatusSuccess : rule.refusal;
         EXPECT_EQ(reader.model.load(record), expected) << (passing ? "passing" : "failing");
         EXPECT_EQ(reader.model.getLastStatus(), expected);
+        EXPECT_EQ(reader.model.getLastStatusMessage(), passing ? std::string() : textOf(rule));
         // A refused load leaves what it read before the refused object, and that is read whole again.
         EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model)) << (passing ? "passing" : "failing");
     }

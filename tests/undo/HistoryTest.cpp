@@ -154,6 +154,21 @@ TEST_F(History, CancellingAMacroLeavesTheHistoryAlone) {
     EXPECT_EQ(model.getRedoCount(), 1);
 }
 
+// The step would activate the other model's diagram, which may be gone by then.
+TEST_F(History, AMacroEndedOnAnotherModelsDiagramStaysOpen) {
+    PWModel other(PWModelTypeDocument, PWModelLevelLogical);
+    PWDiagram* theirs = nullptr;
+    other.cmdCreateDiagram(&theirs);
+    history.startMacro();
+    link("a");
+    history.endMacro(false, theirs, "a");
+    EXPECT_EQ(model.getLastStatus(), PWStatusDiagramNotExist);
+    EXPECT_EQ(model.getUndoCount(), 0);
+    history.endMacro(false, nullptr, "a");
+    EXPECT_EQ(model.getUndoCount(), 1);
+    EXPECT_EQ(takeLog(), "");
+}
+
 TEST_F(History, AMacroLeftOpenEndsWithItsModel) {
     {
         PWModel other(PWModelTypeDocument, PWModelLevelLogical);

@@ -1,66 +1,108 @@
 #include "plotweave/base/PWStatus.h"
 
-namespace plotweave {
+#include <array>
+#include <cstddef>
+#include <iterator>
 
-const char* statusKey(PWStatus status) {
-    switch (status) {
-        case PWStatusCairoCreateError: return "PWCairoCreateError";
-        case PWStatusFileAccessError: return "PWFileAccessError";
-        case PWStatusModelInvalidFileFormat: return "PWModelInvalidFileFormat";
-        case PWStatusMacroAlreadyStarted: return "PWMacroAlreadyStarted";
-        case PWStatusModelSaveError: return "PWModelSaveError";
-        case PWStatusObjectsOutsideDiagram: return "PWObjectsOutsideDiagram";
-        case PWStatusPaperMarginsTooLarge: return "PWPaperMarginsTooLarge";
-        case PWStatusDiagramDimensionOutOfBound: return "PWDiagramDimensionOutOfBound";
-        case PWStatusDiagramTableAlreadyExist: return "PWDiagramTableAlreadyExist";
-        case PWStatusDiagramViewAlreadyExist: return "PWDiagramViewAlreadyExist";
-        case PWStatusDiagramObjectNotExist: return "PWDiagramObjectNotExist";
-        case PWStatusModelTableNotExist: return "PWModelTableNotExist";
-        case PWStatusModelViewNotExist: return "PWModelViewNotExist";
-        case PWStatusDiagramNotExist: return "PWDiagramNotExist";
-        case PWStatusAutoLayoutError: return "PWAutoLayoutError";
-        case PWStatusAutoLayoutDimensionTooLarge: return "PWAutoLayoutDimensionTooLarge";
-        case PWStatusNewNameCannotBeEmpty: return "PWNewNameCannotBeEmpty";
-        case PWStatusNameUsedByOtherObject: return "PWNameUsedByOtherObject";
-        case PWStatusDiagramImageInvalid: return "PWDiagramImageInvalid";
-        case PWStatusModelFieldError: return "PWModelFieldError";
-        case PWStatusModelFieldNotExist: return "PWModelFieldNotExist";
-        case PWStatusModelFieldAlreadyExist: return "PWModelFieldAlreadyExist";
-        case PWStatusModelFieldConversionError: return "PWModelFieldConversionError";
-        case PWStatusModelPrimaryKeyError: return "PWModelPrimaryKeyError";
-        case PWStatusModelIndexError: return "PWModelIndexError";
-        case PWStatusModelIndexNotExist: return "PWModelIndexNotExist";
-        case PWStatusModelIndexAlreadyExist: return "PWModelIndexAlreadyExist";
-        case PWStatusModelIndexFieldError: return "PWModelIndexFieldError";
-        case PWStatusModelUniqueError: return "PWModelUniqueError";
-        case PWStatusModelUniqueNotExist: return "PWModelUniqueNotExist";
-        case PWStatusModelUniqueFieldError: return "PWModelUniqueFieldError";
-        case PWStatusModelCheckError: return "PWModelCheckError";
-        case PWStatusModelCheckNotExist: return "PWModelCheckNotExist";
-        case PWStatusModelExcludeError: return "PWModelExcludeError";
-        case PWStatusModelExcludeNotExist: return "PWModelExcludeNotExist";
-        case PWStatusModelExcludeElementError: return "PWModelExcludeElementError";
-        case PWStatusModelUniqueNameIsNotAvailable: return "PWModelUniqueNameIsNotAvailable";
-        case PWStatusModelCheckNameIsNotAvailable: return "PWModelCheckNameIsNotAvailable";
-        case PWStatusModelExcludeNameIsNotAvailable: return "PWModelExcludeNameIsNotAvailable";
-        case PWStatusModelRuleError: return "PWModelRuleError";
-        case PWStatusModelRuleNotExist: return "PWModelRuleNotExist";
-        case PWStatusModelRuleAlreadyExist: return "PWModelRuleAlreadyExist";
-        case PWStatusModelTriggerError: return "PWModelTriggerError";
-        case PWStatusModelTriggerNotExist: return "PWModelTriggerNotExist";
-        case PWStatusModelTriggerAlreadyExist: return "PWModelTriggerAlreadyExist";
-        case PWStatusModelTriggerFieldError: return "PWModelTriggerFieldError";
-        case PWStatusModelRelationError: return "PWModelRelationError";
-        case PWStatusModelRelationNotExist: return "PWModelRelationNotExist";
-        case PWStatusModelRelationAlreadyExist: return "PWModelRelationAlreadyExist";
-        case PWStatusModelRelationSrcTableNotExist: return "PWModelRelationSrcTableNotExist";
-        case PWStatusModelRelationTarTableNotExist: return "PWModelRelationTarTableNotExist";
-        case PWStatusDiagramFontSizeIsInvalid: return "PWDiagramFontSizeIsInvalid";
-        case PWStatusModelDBSchemaNotExist: return "PWModelDBSchemaNotExist";
-        case PWStatusModelVersionNotSupported: return "PWModelVersionNotSupported";
-        case PWStatusModelDBSchemaNotEmpty: return "PWModelDBSchemaNotEmpty";
-        default: return nullptr;
-    }
+namespace plotweave {
+namespace {
+
+using Argument = StatusArgument;
+
+struct Entry {
+    PWStatus status;
+    const char* key;
+    Argument argument;
+};
+
+// The arguments are those that docs/localisation-keys.md gives each key; a host's format may use them and no others.
+// clang-format off
+constexpr Entry kStatusMessages[] = {
+    {PWStatusCairoCreateError,               "PWCairoCreateError",               Argument::None},
+    {PWStatusFileAccessError,                "PWFileAccessError",                Argument::None},
+    {PWStatusModelInvalidFileFormat,         "PWModelInvalidFileFormat",         Argument::None},
+    {PWStatusMacroAlreadyStarted,            "PWMacroAlreadyStarted",            Argument::None},
+    {PWStatusModelSaveError,                 "PWModelSaveError",                 Argument::Text},
+    {PWStatusObjectsOutsideDiagram,          "PWObjectsOutsideDiagram",          Argument::None},
+    {PWStatusPaperMarginsTooLarge,           "PWPaperMarginsTooLarge",           Argument::None},
+    {PWStatusDiagramDimensionOutOfBound,     "PWDiagramDimensionOutOfBound",     Argument::MostPages},
+    {PWStatusDiagramTableAlreadyExist,       "PWDiagramTableAlreadyExist",       Argument::None},
+    {PWStatusDiagramViewAlreadyExist,        "PWDiagramViewAlreadyExist",        Argument::None},
+    {PWStatusDiagramObjectNotExist,          "PWDiagramObjectNotExist",          Argument::None},
+    {PWStatusModelTableNotExist,             "PWModelTableNotExist",             Argument::None},
+    {PWStatusModelViewNotExist,              "PWModelViewNotExist",              Argument::None},
+    {PWStatusDiagramNotExist,                "PWDiagramNotExist",                Argument::None},
+    {PWStatusAutoLayoutError,                "PWAutoLayoutError",                Argument::None},
+    {PWStatusAutoLayoutDimensionTooLarge,    "PWAutoLayoutDimensionTooLarge",    Argument::None},
+    {PWStatusNewNameCannotBeEmpty,           "PWNewNameCannotBeEmpty",           Argument::None},
+    {PWStatusNameUsedByOtherObject,          "PWNameUsedByOtherObject",          Argument::Text},
+    {PWStatusDiagramImageInvalid,            "PWDiagramImageInvalid",            Argument::None},
+    {PWStatusModelFieldError,                "PWModelFieldError",                Argument::None},
+    {PWStatusModelFieldNotExist,             "PWModelFieldNotExist",             Argument::None},
+    {PWStatusModelFieldAlreadyExist,         "PWModelFieldAlreadyExist",         Argument::Text},
+    {PWStatusModelFieldConversionError,      "PWModelFieldConversionError",      Argument::Text},
+    {PWStatusModelPrimaryKeyError,           "PWModelPrimaryKeyError",           Argument::None},
+    {PWStatusModelIndexError,                "PWModelIndexError",                Argument::Text},
+    {PWStatusModelIndexNotExist,             "PWModelIndexNotExist",             Argument::None},
+    {PWStatusModelIndexAlreadyExist,         "PWModelIndexAlreadyExist",         Argument::Text},
+    {PWStatusModelIndexFieldError,           "PWModelIndexFieldError",           Argument::None},
+    {PWStatusModelUniqueError,               "PWModelUniqueError",               Argument::Text},
+    {PWStatusModelUniqueNotExist,            "PWModelUniqueNotExist",            Argument::None},
+    {PWStatusModelUniqueFieldError,          "PWModelUniqueFieldError",          Argument::None},
+    {PWStatusModelCheckError,                "PWModelCheckError",                Argument::None},
+    {PWStatusModelCheckNotExist,             "PWModelCheckNotExist",             Argument::None},
+    {PWStatusModelExcludeError,              "PWModelExcludeError",              Argument::Text},
+    {PWStatusModelExcludeNotExist,           "PWModelExcludeNotExist",           Argument::None},
+    {PWStatusModelExcludeElementError,       "PWModelExcludeElementError",       Argument::None},
+    {PWStatusModelUniqueNameIsNotAvailable,  "PWModelUniqueNameIsNotAvailable",  Argument::Text},
+    {PWStatusModelCheckNameIsNotAvailable,   "PWModelCheckNameIsNotAvailable",   Argument::Text},
+    {PWStatusModelExcludeNameIsNotAvailable, "PWModelExcludeNameIsNotAvailable", Argument::Text},
+    {PWStatusModelRuleError,                 "PWModelRuleError",                 Argument::None},
+    {PWStatusModelRuleNotExist,              "PWModelRuleNotExist",              Argument::None},
+    {PWStatusModelRuleAlreadyExist,          "PWModelRuleAlreadyExist",          Argument::Text},
+    {PWStatusModelTriggerError,              "PWModelTriggerError",              Argument::None},
+    {PWStatusModelTriggerNotExist,           "PWModelTriggerNotExist",           Argument::None},
+    {PWStatusModelTriggerAlreadyExist,       "PWModelTriggerAlreadyExist",       Argument::Text},
+    {PWStatusModelTriggerFieldError,         "PWModelTriggerFieldError",         Argument::None},
+    {PWStatusModelRelationError,             "PWModelRelationError",             Argument::Text},
+    {PWStatusModelRelationNotExist,          "PWModelRelationNotExist",          Argument::None},
+    {PWStatusModelRelationAlreadyExist,      "PWModelRelationAlreadyExist",      Argument::Text},
+    {PWStatusModelRelationSrcTableNotExist,  "PWModelRelationSrcTableNotExist",  Argument::Text},
+    {PWStatusModelRelationTarTableNotExist,  "PWModelRelationTarTableNotExist",  Argument::Text},
+    {PWStatusDiagramFontSizeIsInvalid,       "PWDiagramFontSizeIsInvalid",       Argument::None},
+    {PWStatusModelDBSchemaNotExist,          "PWModelDBSchemaNotExist",          Argument::None},
+    {PWStatusModelVersionNotSupported,       "PWModelVersionNotSupported",       Argument::None},
+    {PWStatusModelDBSchemaNotEmpty,          "PWModelDBSchemaNotEmpty",          Argument::Text},
+};
+// clang-format on
+
+/// Keys of their own for values that a rule refuses under the status of another kind, since hosts know the status.
+constexpr const char* kRefusedKeys[] = {
+    nullptr,                           // Refused::AsItsStatus
+    "PWDiagramColorIsInvalid",         // Refused::Colour
+    "PWDiagramOpacityIsInvalid",       // Refused::Opacity
+    "PWDiagramLineWidthIsInvalid",     // Refused::LineWidth
+    "PWDiagramDrawingStyleIsInvalid",  // Refused::DrawingStyle
+    "PWDiagramNotationIsInvalid",      // Refused::Notation
+    "PWPaperIsNotSupported",           // Refused::PaperKind
+    "PWPaperOrientationIsInvalid",     // Refused::PaperOrientation
+};
+static_assert(std::size(kRefusedKeys) == static_cast<std::size_t>(Refused::PaperOrientation) + 1);
+
+/// The entries by code, counted from success, so that a failure finds its own at once.
+constexpr auto kEntriesByCode = [] {
+    std::array<const Entry*, PWStatusSyncDefaultsMissing - PWStatusSuccess + 1> byCode{};
+    for (const Entry& entry : kStatusMessages) byCode.at(entry.status - PWStatusSuccess) = &entry;
+    return byCode;
+}();
+
+}  // namespace
+
+StatusMessage statusMessage(PWStatus status, Refused what) {
+    if (what != Refused::AsItsStatus) return {kRefusedKeys[static_cast<std::size_t>(what)], Argument::None};
+    const auto slot = static_cast<std::size_t>(status - PWStatusSuccess);
+    const Entry* entry = slot < kEntriesByCode.size() ? kEntriesByCode[slot] : nullptr;
+    return entry ? StatusMessage{entry->key, entry->argument} : StatusMessage{nullptr, Argument::None};
 }
 
 }  // namespace plotweave

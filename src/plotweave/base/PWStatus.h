@@ -78,7 +78,37 @@ constexpr bool failed(PWStatus status) {
     return status != PWStatusSuccess;
 }
 
-/// The localisation key of a status's text, or null for a status that has no text.
-const char* statusKey(PWStatus status);
+/// The most pages that a sheet has on either side: the argument of the text of
+/// `PWStatusDiagramDimensionOutOfBound`.
+inline constexpr int kMostSheetPages = 20;
+
+/// What fills the host's format for the key of a status's text.
+enum class StatusArgument : std::uint8_t {
+    None,       ///< Nothing that the format may use.
+    Text,       ///< The text that the caller hands: a name, or a save error's detail.
+    MostPages,  ///< `kMostSheetPages`, as an int, whatever the caller hands.
+};
+
+/// What a rule refused, where the status that refuses it is shared by values of another kind. The status stays, since
+/// hosts know it; the text names what was refused.
+enum class Refused : std::uint8_t {
+    AsItsStatus,
+    Colour,
+    Opacity,
+    LineWidth,
+    DrawingStyle,  ///< a line's dash, cap or join, an arrow's head, a note's style, a text's alignment
+    Notation,
+    PaperKind,  ///< a paper that is not one of the supported ones, by name and size
+    PaperOrientation,
+};
+
+/// The localisation key of a status's text, null for a status that has no text, and what fills its format.
+struct StatusMessage {
+    const char* key;
+    StatusArgument argument;
+};
+
+/// The message that records `status`, refusing `what`.
+StatusMessage statusMessage(PWStatus status, Refused what = Refused::AsItsStatus);
 
 }  // namespace plotweave

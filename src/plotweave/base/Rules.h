@@ -11,9 +11,25 @@
 
 namespace plotweave {
 
+/// A rule's answer: success, or the status that refuses the value, with what was refused where the status is shared
+/// by values of another kind. It reads as its status wherever one is asked.
+struct Answer {
+    constexpr Answer(PWStatus status) : status(status) {}  // NOLINT(google-explicit-constructor)
+    constexpr Answer(PWStatus status, Refused what) : status(status), what(what) {}
+    constexpr operator PWStatus() const { return status; }  // NOLINT(google-explicit-constructor)
+
+    PWStatus status;
+    Refused what = Refused::AsItsStatus;
+};
+
 /// Success where `holds`, else `refusal`.
 constexpr PWStatus allowIf(bool holds, PWStatus refusal) {
     return holds ? PWStatusSuccess : refusal;
+}
+
+/// Success where `holds`, else `refusal` naming `what`.
+constexpr Answer allowIf(bool holds, PWStatus refusal, Refused what) {
+    return holds ? Answer(PWStatusSuccess) : Answer(refusal, what);
 }
 
 /// Whether `value` lies in `least..most`. A NaN lies nowhere.

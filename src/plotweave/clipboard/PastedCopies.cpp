@@ -120,8 +120,11 @@ private:
     /// A copy that its reading refuses is left out, and so is all that names it.
     template <class TableOrView, class SchemaCommand, class Entry>
     TableOrView* add(const Entry& entry) {
-        // As a schema without a name, such a table or view would be none that the model can hold.
-        if (pwEmptyString(entry.name().c_str())) return nullptr;
+        // As a schema without a name, such a table or view would be none that the model can hold: load refuses it.
+        if (pwEmptyString(entry.name().c_str())) {
+            m_refusal.note(m_model.fail(PWStatusNewNameCannotBeEmpty), m_model);
+            return nullptr;
+        }
         // An object whose schema is unknown loads into none, and its name has to be free there.
         const PWModelDBSchema* schema = m_model.modelDBSchemaWithName(entry.dbschemaname().c_str());
         const std::string name = m_model.getAvailableTableName(entry.name(), m_model.copySeparator(),

@@ -146,7 +146,7 @@ PWStatus PWDesignModelTable::addRelation(PWModelRelation** out, const char* name
     PWModel& model = *m_table->getModel();
     PWModelTable* target = model.modelTableWithNameAndSchema(targetTableName, targetSchemaName);
     if (!target) {
-        const std::string label = relationLabel(pwToString(name), m_table, pwToString(targetTableName));
+        const std::string label = relationLabel(pwToString(name), m_table->nameText(), pwToString(targetTableName));
         return model.fail(PWStatusModelRelationTarTableNotExist, label.c_str());
     }
     return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, getCmds());

@@ -38,9 +38,9 @@ PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown) {
     }
 }
 
-PWStatus notation(std::int32_t notation) {
+Answer notation(std::int32_t notation) {
     return allowIf(within<std::int32_t>(notation, PWDiagramNotationDefault, PWDiagramNotationClassic),
-                   PWStatusDiagramDimensionOutOfBound);
+                   PWStatusDiagramDimensionOutOfBound, Refused::Notation);
 }
 
 PWStatus sheetDimension(_PWSize pages) {
@@ -53,24 +53,24 @@ PWStatus fontSize(int size) {
     return allowIf(size >= 1, PWStatusDiagramFontSizeIsInvalid);
 }
 
-PWStatus colour(PWColor colour) {
+Answer colour(PWColor colour) {
     // Files of older versions kept the alpha from 0 to 255.
     constexpr double kMost = 255;
     const bool holds = within(colour.r, 0.0, kMost) && within(colour.g, 0.0, kMost) && within(colour.b, 0.0, kMost) &&
                        within(colour.a, 0.0, kMost);
-    return allowIf(holds, PWStatusDiagramFontSizeIsInvalid);
+    return allowIf(holds, PWStatusDiagramFontSizeIsInvalid, Refused::Colour);
 }
 
-PWStatus opacity(double opacity) {
-    return allowIf(within(opacity, 0.0, 1.0), PWStatusDiagramFontSizeIsInvalid);
+Answer opacity(double opacity) {
+    return allowIf(within(opacity, 0.0, 1.0), PWStatusDiagramFontSizeIsInvalid, Refused::Opacity);
 }
 
-PWStatus lineWidth(int width) {
+Answer lineWidth(int width) {
     constexpr int kWidest = 100;
-    return allowIf(within(width, 1, kWidest), PWStatusDiagramFontSizeIsInvalid);
+    return allowIf(within(width, 1, kWidest), PWStatusDiagramFontSizeIsInvalid, Refused::LineWidth);
 }
 
-PWStatus recordAppearance(const Message& record) {
+Answer recordAppearance(const Message& record) {
     if (record.GetDescriptor() == GColor::descriptor()) {
         return colour(PWMakeColor(static_cast<const GColor*>(&record)));
     }
@@ -78,7 +78,7 @@ PWStatus recordAppearance(const Message& record) {
     std::vector<const FieldDescriptor*> fields;
     access.ListFields(record, &fields);
     for (const FieldDescriptor* field : fields) {
-        PWStatus status = PWStatusSuccess;
+        Answer status = PWStatusSuccess;
         if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && field->is_repeated()) {
             for (int i = 0; i < access.FieldSize(record, field) && succeeded(status); ++i) {
                 status = recordAppearance(access.GetRepeatedMessage(record, field, i));
@@ -100,8 +100,8 @@ PWStatus storedFrame(_PWRect frame) {
     return allowIf(holds, PWStatusObjectsOutsideDiagram);
 }
 
-PWStatus drawingStyle(std::uint32_t style, std::uint32_t last) {
-    return allowIf(style <= last, PWStatusDiagramFontSizeIsInvalid);
+Answer drawingStyle(std::uint32_t style, std::uint32_t last) {
+    return allowIf(style <= last, PWStatusDiagramFontSizeIsInvalid, Refused::DrawingStyle);
 }
 
 PWStatus figureKind(std::int32_t kind) {
@@ -137,12 +137,6 @@ std::pair<int, int> pageRange(int first, int last, int pages) {
 PWStatus pagesOfSheet(int first, int last, int pages) {
     const auto [from, to] = pageRange(first, last, pages);
     return allowIf(from <= to, PWStatusDiagramDimensionOutOfBound);
-}
-
-PWStatus askOfDiagram(PWModel& model, PWStatus answer) {
-    if (answer != PWStatusDiagramDimensionOutOfBound) return ask(model, answer);
-    return model.setLastStatus(answer,
-                               model.getLocalizedString("PWDiagramDimensionOutOfBound", PWDiagram::kMaxSheetDimension));
 }
 
 }  // namespace plotweave::rules

@@ -22,6 +22,7 @@ class PWModelObject;
 // - the notation and the sheet's pages with `PWStatusDiagramDimensionOutOfBound`, as a sheet of 21 pages is refused;
 // - a font size below 1, and a colour, an opacity, a line width or a style of drawing, with
 //   `PWStatusDiagramFontSizeIsInvalid`;
+// and the text of a notation, a colour, an opacity, a line width or a style names what was refused.
 // - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
 // - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
 // - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
@@ -34,23 +35,23 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
 /// A new box of `shown`, a table or view, which a diagram shows once: refused with `PWStatusDiagramTableAlreadyExist`
 /// or `PWStatusDiagramViewAlreadyExist` where the diagram has one.
 PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown);
-PWStatus notation(std::int32_t notation);
+Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 
 /// The size of the text of a diagram's boxes, or of a note, a label or a linked name. Load keeps a note's, label's or
 /// linked name's own size where the file's is refused, rather than refuse the diagram for a setting of its text.
 PWStatus fontSize(int size);
-PWStatus colour(PWColor colour);
-PWStatus opacity(double opacity);
+Answer colour(PWColor colour);
+Answer opacity(double opacity);
 /// The width of a line, an arrow or a connector. The setters take a width to 1 .. 3; a file may hold a wider one, up to
 /// a bound far beyond any that is drawn, so that a stroke and its repaint stay within the sheet's scale.
-PWStatus lineWidth(int width);
+Answer lineWidth(int width);
 /// Every colour, opacity and line width in the record of an object.
-PWStatus recordAppearance(const google::protobuf::Message& record);
+Answer recordAppearance(const google::protobuf::Message& record);
 PWStatus storedFrame(_PWRect frame);
 /// A style of drawing that an object keeps (a line's dash, cap or join, an arrow's head, a note's style, a text's
 /// alignment): one of those from 0 to `last`.
-PWStatus drawingStyle(std::uint32_t style, std::uint32_t last);
+Answer drawingStyle(std::uint32_t style, std::uint32_t last);
 
 /// A kind of shape that the tools name. A line or an arrow is made from its points, so that a figure of either kind
 /// is no refusal but makes nothing.
@@ -67,8 +68,5 @@ PWStatus diagramIndex(int index, int diagrams);
 std::pair<int, int> pageRange(int first, int last, int pages);
 /// A range of pages, from `first` to `last`, must hold at least one of the sheet's `pages`.
 PWStatus pagesOfSheet(int first, int last, int pages);
-
-/// `ask` of the model's rules, which also gives the text of a sheet's refusal its number.
-PWStatus askOfDiagram(PWModel& model, PWStatus answer);
 
 }  // namespace plotweave::rules

@@ -90,7 +90,7 @@ PWStatus PWDiagram::setDiagramNotation(PWDiagramNotation notation) {
 }
 
 PWStatus PWDiagram::changeNotation(PWDiagramNotation notation, CMDList* commands) {
-    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::notation(notation)); failed(status)) return status;
     storeNotation(notation);
     cmdFollowBoxSides(commands);
     return settingDidChange();
@@ -179,7 +179,7 @@ PWStatus PWDiagram::cmdSetDiagramNotation(PWDiagramNotation notation, CMDList* c
     if (auto status = requireInModel(*this); failed(status)) return status;
     const PWDiagramNotation oldNotation = m_notation;
     if (notation == oldNotation) return PWStatusSuccess;
-    if (auto status = rules::askOfDiagram(*m_model, rules::notation(notation)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::notation(notation)); failed(status)) return status;
     if (m_model->getModelLevel() == PWModelLevelConceptual && !suitsConceptualModel(notation)) return PWStatusSuccess;
     // The step that sets the notation comes first, so that undoing puts the ends back before the sides.
     CommandCollector steps(m_model);

@@ -141,6 +141,10 @@ void PWModel::destroyDiagrams() {
     for (PWDiagram* diagram : std::exchange(m_diagrams.items(), {})) delete diagram;
 }
 
+void PWModel::followBoxSides(CMDList& commands) {
+    for (PWDiagram* diagram : m_diagrams) diagram->cmdFollowBoxSides(&commands);
+}
+
 PWStatus PWModel::saveDiagrams(GModel& record) {
     for (const PWDiagram* diagram : m_diagrams) {
         if (auto status = diagram->save(record.add_diagram()); failed(status)) return status;

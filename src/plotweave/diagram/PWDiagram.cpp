@@ -192,7 +192,7 @@ void PWDiagram::loadDiagramObjectsToTree() {
 }
 
 PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
-    if (auto status = rules::askOfDiagram(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
     if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
     restoreSheetDimension(pages);
     return m_model->succeed();

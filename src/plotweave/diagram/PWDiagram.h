@@ -154,7 +154,7 @@ public:
     };
 
     /// The most pages that a sheet has, across or down.
-    static constexpr int kMaxSheetDimension = 20;
+    static constexpr int kMaxSheetDimension = plotweave::kMostSheetPages;
 
     PWDiagram(PWModel* model, std::string name);
     PWDiagram(const PWDiagram&) = delete;

@@ -1,5 +1,6 @@
 #include "plotweave/undo/ModelAccess.h"
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave::model_access {
@@ -15,6 +16,10 @@ PWDiagram* activeDiagram(PWModel& model) {
 void activateDiagram(PWModel& model, PWDiagram* diagram) {
     // Undoing the creation of a diagram leaves its step's diagram out of the list: no failure, so none is recorded.
     if (diagram && model.indexOfDiagram(diagram) >= 0) model.setActiveDiagram(diagram, false);
+}
+
+PWStatus requireOwnDiagram(PWModel& model, const PWDiagram* diagram) {
+    return diagram ? requireOwn(model, diagram) : PWStatusSuccess;
 }
 
 PWStatus recordStatus(PWModel& model, PWStatus status) {

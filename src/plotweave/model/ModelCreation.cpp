@@ -80,7 +80,8 @@ PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const ch
                                                  PWModelTable* target, bool uniqueName, CMDList* commands) {
     const bool ownSource = isOwn(*this, source, PWModelObjectTypeTable);
     if (!ownSource || !isOwn(*this, target, PWModelObjectTypeTable)) {
-        const std::string label = relationLabel(pwToString(name), source, target ? target->nameText() : "");
+        const std::string label =
+            relationLabel(pwToString(name), source ? source->nameText() : "", target ? target->nameText() : "");
         return fail(ownSource ? PWStatusModelRelationTarTableNotExist : PWStatusModelRelationSrcTableNotExist,
                     label.c_str());
     }

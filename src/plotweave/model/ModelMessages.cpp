@@ -20,10 +20,33 @@ PWStatus PWModel::succeed() {
     return m_lastStatus = PWStatusSuccess;
 }
 
+namespace {
+
+/// The text of `message`, filled with what its key takes. The one place that hands a host's format its arguments, so
+/// that a format never reads an argument of another kind than the key's list gives it.
+const char* textOf(const PWModel& model, StatusMessage message, const char* argument) {
+    if (!message.key) return nullptr;
+    switch (message.argument) {
+        case StatusArgument::Text: return model.getLocalizedString(message.key, textOrEmpty(argument));
+        case StatusArgument::MostPages: return model.getLocalizedString(message.key, kMostSheetPages);
+        // An empty text still goes along, for a host whose format reads one where the key has none.
+        case StatusArgument::None: break;
+    }
+    return model.getLocalizedString(message.key, "");
+}
+
+}  // namespace
+
 PWStatus PWModel::fail(PWStatus status, const char* argument) {
-    const bool namesForeignKey = status == PWStatusModelRelationAlreadyExist && m_modelLevel == PWModelLevelPhysical;
-    const char* key = namesForeignKey ? "PWModelForeignKeyAlreadyExist" : statusKey(status);
-    return setLastStatus(status, key ? getLocalizedString(key, textOrEmpty(argument)) : nullptr);
+    StatusMessage message = statusMessage(status);
+    if (status == PWStatusModelRelationAlreadyExist && m_modelLevel == PWModelLevelPhysical) {
+        message.key = "PWModelForeignKeyAlreadyExist";
+    }
+    return setLastStatus(status, textOf(*this, message, argument));
+}
+
+PWStatus PWModel::refuse(PWStatus status, Refused what) {
+    return setLastStatus(status, textOf(*this, statusMessage(status, what), nullptr));
 }
 
 const char* PWModel::getLocalizedString(const char* key, ...) const {

@@ -94,8 +94,9 @@ PWStatus columnDecimal(int decimal) {
     return allowIf(within(decimal, kLeastDecimals, kMostDecimals), PWStatusModelFieldError);
 }
 
-PWStatus ask(PWModel& model, PWStatus answer) {
-    return failed(answer) ? model.fail(answer) : answer;
+PWStatus ask(PWModel& model, Answer answer) {
+    if (succeeded(answer)) return answer;
+    return answer.what == Refused::AsItsStatus ? model.fail(answer) : model.refuse(answer, answer.what);
 }
 
 }  // namespace plotweave::rules

@@ -56,7 +56,7 @@ PWStatus columnLength(int length);
 /// them.
 PWStatus columnDecimal(int decimal);
 
-/// Records a refusal as the last status of `model`, and returns the answer.
-PWStatus ask(PWModel& model, PWStatus answer);
+/// Records a refusal as the last status of `model`, with the text that names what was refused, and returns its status.
+PWStatus ask(PWModel& model, Answer answer);
 
 }  // namespace plotweave::rules

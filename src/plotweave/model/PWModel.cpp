@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/graphics/PWImages.h"
@@ -69,8 +68,7 @@ void PWModel::setModelLevel(PWModelLevel level) {
     if (level == oldLevel) return;
     CMDList unrecorded;
     cmdRenameApart(&unrecorded);
-    // A table box of a conceptual model draws in the Simple notation, whatever its diagram's, so its sides may move.
-    for (PWDiagram* diagram : getDiagrams()) diagram->cmdFollowBoxSides(&unrecorded);
+    followBoxSides(unrecorded);
     for (CMDBase* command : unrecorded) m_undoManager->retireCommand(command);
     forgetStepsOfOtherRules();
 }

@@ -136,9 +136,12 @@ public:
     PWStatus setLastStatus(PWStatus status, const char* text);
     /// Records success and returns it.
     PWStatus succeed();
-    /// Records `status` with the localised text of its own key, filled with `argument`, and returns it:
-    /// `return model.fail(PWStatusNameUsedByOtherObject, name);`
+    /// Records `status` with the localised text of its own key and returns it:
+    /// `return model.fail(PWStatusNameUsedByOtherObject, name);`. The status decides what fills the text: `argument`
+    /// for a key that takes a text, as `docs/localisation-keys.md` lists them, and otherwise what its key takes.
     PWStatus fail(PWStatus status, const char* argument = "");
+    /// Records `status` with the text of the key that names `what` was refused, and returns it.
+    PWStatus refuse(PWStatus status, plotweave::Refused what);
     /// `function` answers a key with a printf format, or with null when it has none.
     void registerLocalizedFormatFunction(const char* (*function)(const char* key)) { m_formatFunction = function; }
     /// The host's format for `key`, filled with the further arguments; `key` itself when there is no format.
@@ -587,6 +590,10 @@ private:
     PWStatus loadDiagrams(GModel& record);
     /// Whether every diagram's objects lie within its pages, were each page's drawable area `pageSize`.
     bool diagramsFit(_PWSize pageSize) const;
+    /// Puts the connector ends of every diagram on the sides of their boxes, and appends the moves to `commands`: a
+    /// table box of a conceptual model draws in the Simple notation, whatever its diagram's, so a change of level may
+    /// move its sides.
+    void followBoxSides(CMDList& commands);
     /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
     /// with a new paper.
     void paperDidChange();

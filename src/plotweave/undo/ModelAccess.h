@@ -20,6 +20,9 @@ PWUndoManager& undoManager(PWModel& model);
 PWDiagram* activeDiagram(PWModel& model);
 /// Makes `diagram` the active one, if it is one of the model's.
 void activateDiagram(PWModel& model, PWDiagram* diagram);
+/// Success, not recorded, for null or a diagram in the model's list: what a host hands the history to activate later.
+/// Otherwise `PWStatusDiagramNotExist`, recorded.
+PWStatus requireOwnDiagram(PWModel& model, const PWDiagram* diagram);
 /// Records `status` with its localised text, and returns it.
 PWStatus recordStatus(PWModel& model, PWStatus status);
 RecordedStatus lastStatus(PWModel& model);

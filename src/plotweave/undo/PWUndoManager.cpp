@@ -103,6 +103,7 @@ void PWUndoManager::clearAllCommands() {
 }
 
 void PWUndoManager::reset(PWDiagram* diagram) {
+    if (plotweave::failed(model_access::requireOwnDiagram(*m_model, diagram))) return;
     clearAllCommands();
     setModifiedToFalse();
     m_diagramAtReset = diagram;
@@ -116,6 +117,7 @@ PWStatus PWUndoManager::startMacro() {
 }
 
 void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string description) {
+    if (plotweave::failed(model_access::requireOwnDiagram(*m_model, diagram))) return;
     m_inMacro = false;
     const auto notifier = std::move(m_macroNotifier);
     CMDList commands = std::exchange(m_macroCommands, {});
@@ -129,7 +131,8 @@ void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string descri
 }
 
 void PWUndoManager::setActiveDiagram(PWDiagram* diagram) {
-    if (diagram) model_access::activateDiagram(*m_model, diagram);
+    if (plotweave::failed(model_access::requireOwnDiagram(*m_model, diagram))) return;
+    model_access::activateDiagram(*m_model, diagram);
 }
 
 void PWUndoManager::notifyHistoryChanged(HistoryChangedType type, CMDBase* first, CMDBase* second,
@@ -162,7 +165,7 @@ CMDBase& PWUndoManager::stepForward() {
 }
 
 void PWUndoManager::finishMove(PWDiagram* diagram) {
-    setActiveDiagram(diagram);
+    model_access::activateDiagram(*m_model, diagram);
     notifyHistoryChanged(HistoryPositionMoved, top(), nullptr, {});
     notifyModifiedChanged();
 }

@@ -50,15 +50,21 @@ public:
 
     /// Deletes all steps. A modified model stays modified, and so does one whose save point was after a step.
     void clearAllCommands();
-    /// Deletes all steps and counts the model as saved. `diagram` is activated by a goto in the empty history.
+
+    // A diagram handed to `reset`, `endMacro` or `setActiveDiagram` that is not in the model's list is refused with
+    // `PWStatusDiagramNotExist`, recorded as the last status, and nothing changes: the steps stay, a macro stays open.
+
+    /// Deletes all steps and counts the model as saved. `diagram`, none or one of the model's, is activated by a goto
+    /// in the empty history.
     void reset(PWDiagram* diagram);
 
     /// Collects the commands linked from now on into one step. Macros do not nest: `PWStatusMacroAlreadyStarted`.
     PWStatus startMacro();
-    /// Links what was collected, or with `cancel` takes it back. A single command is linked as it is.
+    /// Links what was collected, or with `cancel` takes it back. A single command is linked as it is. `diagram`, none
+    /// or one of the model's, is activated when the macro is undone or redone.
     void endMacro(bool cancel, PWDiagram* diagram, std::string description);
 
-    /// Activates `diagram` if it is one of the model's.
+    /// Activates `diagram`, one of the model's; null does nothing.
     void setActiveDiagram(PWDiagram* diagram);
 
     void notifyHistoryChanged(HistoryChangedType type, CMDBase* first, CMDBase* second, const std::string& text) const;

@@ -126,7 +126,7 @@ void PWModelRelation::setFields(const PWModelTable* table, Fields& fields, Field
 
 void PWModelRelation::setAttributes(RelationAttributes attributes) {
     if (auto status = cardinalitiesRefusal(attributes); failed(status)) {
-        fail(status);
+        fail(status, relationLabel(*this).c_str());
         return;
     }
     if (failed(requireEndColumns(*this, m_sourceTable, attributes.sourceFields)) ||
@@ -137,7 +137,7 @@ void PWModelRelation::setAttributes(RelationAttributes attributes) {
 }
 
 PWStatus PWModelRelation::storeCardinality(PWCardinality& end, PWCardinality value) {
-    if (auto status = rules::cardinality(value); failed(status)) return fail(status);
+    if (auto status = rules::cardinality(value); failed(status)) return fail(status, relationLabel(*this).c_str());
     end = value;
     return PWStatusSuccess;
 }
@@ -160,15 +160,16 @@ std::string PWModelRelation::sourceTableName() const {
     return m_sourceTable ? m_sourceTable->nameText() : std::string();
 }
 
-std::string plotweave::relationLabel(const std::string& name, const PWModelTable* source,
+std::string plotweave::relationLabel(const std::string& name, const std::string& sourceName,
                                      const std::string& targetName) {
-    if (!name.empty()) return name;
-    return (source ? source->nameText() : std::string()) + " -> " + targetName;
+    return name.empty() ? sourceName + " -> " + targetName : name;
 }
 
 std::string plotweave::relationLabel(const PWModelRelation& relation) {
+    const PWModelTable* source = relation.getSourceTable();
     const PWModelTable* target = relation.getTargetTable();
-    return relationLabel(relation.nameText(), relation.getSourceTable(), target ? target->nameText() : std::string());
+    return relationLabel(relation.nameText(), source ? source->nameText() : std::string(),
+                         target ? target->nameText() : std::string());
 }
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
@@ -201,7 +202,9 @@ PWStatus PWModelRelation::cmdSetCardinality(bool sourceEnd, PWCardinality value,
 }
 
 PWStatus PWModelRelation::setModelRelationCardinality(PWCardinality source, PWCardinality target) {
-    if (auto status = cardinalitiesRefusal(source, target); failed(status)) return fail(status);
+    if (auto status = cardinalitiesRefusal(source, target); failed(status)) {
+        return fail(status, relationLabel(*this).c_str());
+    }
     m_attributes.sourceTableCardinality = source;
     m_attributes.targetTableCardinality = target;
     invalidateSurfaceInAllDiagrams();
@@ -225,7 +228,9 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
         return failed(status) ? status : requireEndColumns(*this, table, fields);
     };
     if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
-    if (auto status = cardinalitiesRefusal(source->m_attributes); failed(status)) return fail(status);
+    if (auto status = cardinalitiesRefusal(source->m_attributes); failed(status)) {
+        return fail(status, relationLabel(*this).c_str());
+    }
 
     const PWModelTable* oldSourceTable = m_sourceTable;
     const bool keyChanges = source->m_sourceTable != m_sourceTable || *source->getSourceFields() != *getSourceFields();

@@ -204,7 +204,7 @@ namespace plotweave {
 
 /// How a status text names a relation: by its name, or by its tables as "source -> target" when it has none. A missing
 /// table is an empty name.
-std::string relationLabel(const std::string& name, const PWModelTable* source, const std::string& targetName);
+std::string relationLabel(const std::string& name, const std::string& sourceName, const std::string& targetName);
 std::string relationLabel(const PWModelRelation& relation);
 
 /// What keeps the relation from being written as a foreign key: `PWStatusModelRelationSrcTableNotExist` without its

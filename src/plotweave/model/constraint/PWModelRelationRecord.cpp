@@ -95,7 +95,10 @@ bool PWModelRelation::hasTablesIn(const PWModel& model, const GModelRelation& re
 
 PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
     for (const std::int32_t cardinality : {record->sourcetablecardinality(), record->targettablecardinality()}) {
-        if (auto status = rules::cardinality(cardinality); failed(status)) return fail(status);
+        if (auto status = rules::cardinality(cardinality); failed(status)) {
+            return fail(status,
+                        relationLabel(record->name(), record->sourcetablename(), record->targettablename()).c_str());
+        }
     }
     const auto tableOr = [model](PWModelTable* present, bool stored, const std::string& name,
                                  const std::string& schema) {

@@ -1,0 +1,41 @@
+# Fails for each include of the library's sources that points up the table of folders of the architecture page, on
+# which a folder includes only itself and the folders below it, and for a folder that the table leaves out.
+#
+#   cmake -DSOURCE_DIR=<project> -P FolderLayersTest.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(page ${SOURCE_DIR}/docs/architecture.md)
+file(STRINGS ${page} rows REGEX "^\\| `[a-z]+/` \\|")
+set(folders "")
+foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^\\| `([a-z]+)/`.*" "\\1" folder "${row}")
+    list(PREPEND folders ${folder})  # The table reads from the bottom.
+endforeach()
+if(folders STREQUAL "")
+    message(FATAL_ERROR "${page} has no table of folders")
+endif()
+
+set(library ${SOURCE_DIR}/src/plotweave)
+file(GLOB present LIST_DIRECTORIES true RELATIVE ${library} ${library}/*)
+foreach(folder IN LISTS present)
+    if(IS_DIRECTORY ${library}/${folder} AND NOT folder IN_LIST folders)
+        message(SEND_ERROR "src/plotweave/${folder}/ is not in the table of folders of ${page}")
+    endif()
+endforeach()
+
+foreach(folder IN LISTS folders)
+    list(FIND folders ${folder} level)
+    file(GLOB_RECURSE sources ${library}/${folder}/*.h ${library}/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]plotweave/[a-z]+/")
+        foreach(include IN LISTS includes)
+            string(REGEX REPLACE ".*[\"<]plotweave/([a-z]+)/.*" "\\1" target "${include}")
+            list(FIND folders ${target} targetLevel)
+            if(targetLevel GREATER level)
+                file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+                message(SEND_ERROR "${shown} points up from ${folder}/: ${include}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
