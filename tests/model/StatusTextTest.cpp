@@ -297,7 +297,7 @@ const Case kCases[] = {
          w.diagram->cmdCreateDiagramImageFromFile(&image, {0, 0}, path.c_str());
      },
      PWStatusDiagramImageInvalid, "no picture"},
-    {"PWModelFieldError", [](World& w) { w.column()->cmdSetModelFieldLength(INT_MAX); }, PWStatusModelFieldError,
+    {"PWModelFieldError", [](World& w) { w.column()->cmdSetModelFieldLength(-2); }, PWStatusModelFieldError,
      "column refused"},
     {"PWModelFieldNotExist", [](World& w) { w.t->removeModelField(w.u->modelFieldAtIndex(0)); },
      PWStatusModelFieldNotExist, "no column"},

@@ -21,7 +21,8 @@ std::string PWModelField::getModelDBSchemaName() const {
 
 PWStatus PWModelField::rename(const char* newName, const char* /*newSchemaName*/) {
     if (auto status = rules::newChildName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    storeName(newName);
+    // A sibling's name is refused as the table's load and `cmdRenameModelField` refuse it.
+    if (!setName(newName)) return fail(PWStatusModelFieldAlreadyExist, newName);
     return succeed();
 }
 

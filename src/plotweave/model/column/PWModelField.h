@@ -109,7 +109,8 @@ public:
     PWModelTable* getModelTable() const { return m_table; }
     std::string getModelDBSchemaName() const override;
 
-    /// Refuses an empty name, but not that of another column. Does not redraw. The second argument is ignored.
+    /// Refuses an empty name, and that of another column of the table with `PWStatusModelFieldAlreadyExist`, as the
+    /// table's load and `cmdRenameModelField` refuse them. The second argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     /// False, without a status, when another column of the table has the name. Accepts an empty or null name.
     bool setName(const char* name);

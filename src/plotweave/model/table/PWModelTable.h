@@ -85,6 +85,8 @@ public:
     int indexOfModelField(const PWModelField* field) const;
     PWStatus createModelField(PWModelField** out, const char* name);
     PWStatus addModelField(PWModelField* field) { return insertModelField(field, -1); }
+    /// Refuses a column of a name that another column of the table has, as `createModelField` and load do, with
+    /// `PWStatusModelFieldAlreadyExist`; a refused column stays the caller's.
     PWStatus insertModelField(PWModelField* field, int position);
     PWStatus removeModelField(PWModelField* field);
     void delModelField(int position);

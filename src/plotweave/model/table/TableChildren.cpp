@@ -117,7 +117,13 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
-    const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
+    const int retired = m_retiredFields.indexOf(field);
+    // A new column takes no other's name, as `createModelField` and load refuse one; the step that deleted a column
+    // puts it back where its name is free again.
+    if (retired < 0 && isFreeChild(*this, field) && modelFieldWithName(field->getName())) {
+        return fail(PWStatusModelFieldAlreadyExist, field->getName());
+    }
+    const bool wasRetired = disown(m_retiredFields, retired);
     if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
         return status;
     if (wasRetired) indexesDidChange();
