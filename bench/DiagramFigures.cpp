@@ -18,6 +18,8 @@ constexpr int kFewBoxes = 100;
 constexpr int kDraggedBox = 64;
 /// Asks a layout for its own spacing or number of runs.
 constexpr int kDefault = -1;
+/// A design on which the geometry's share of a drag stands out from the noise of a shared machine.
+constexpr int kLargeDesign = 4000;
 
 /// A design whose diagram is open in a viewer.
 class Window {
@@ -95,6 +97,30 @@ double dragAll(int tables) {
     });
     require(window.box(tables - 1).getRect() != before, "not all boxes were dragged");
     return seconds;
+}
+
+/// The selection aligned to the left, or that step undone.
+double alignAll(bool undo) {
+    Window window(kTables);
+    window.diagram.selectAll();
+    const _PWRect before = window.box(kTables - 1).getRect();
+    const auto align = [&] { check(*window.model, window.diagram.cmdAlignSelectedObjects(PWObjectAlignLeft)); };
+    if (!undo) {
+        const double seconds = cpuSeconds(align);
+        require(window.box(kTables - 1).getRect() != before, "not all boxes were aligned");
+        return seconds;
+    }
+    align();
+    const double seconds = cpuSeconds([&] { window.model->undo(); });
+    require(window.box(kTables - 1).getRect() == before, "the align was not undone");
+    return seconds;
+}
+
+/// Work on the same design in which the geometry has no part.
+double saveDesign(int tables) {
+    const Window window(tables);
+    GModel record;
+    return cpuSeconds([&] { check(*window.model, window.model->save(record)); });
 }
 
 double dragStep(int tables) {
@@ -184,6 +210,10 @@ void addDiagramFigures() {
     addRatio("paint/visible_only", 1.5, std::bind_front(paintView, false), std::bind_front(paintView, true));
     addRatio("drag_step/100_boxes", 3, std::bind_front(dragStep, kTables), std::bind_front(dragStep, kFewBoxes));
     addRatio("graph_layout/ogdf", 1.25, graphLayout, graphDrawingAlone);
+    // A step's undo puts back what the step changed, and no more.
+    addRatio("undo_align/align", 0.75, std::bind_front(alignAll, true), std::bind_front(alignAll, false));
+    // A growth cannot see a rise of the geometry's cost by a constant factor; the cost of a save can.
+    addRatio("drag_all/save", 0.2, std::bind_front(dragAll, kLargeDesign), std::bind_front(saveDesign, kLargeDesign));
 }
 
 }  // namespace bench

@@ -26,16 +26,22 @@ TEST(Geometry, EmptyAndNegativeRectangles) {
     EXPECT_EQ(PWMidX(PWMakeRect(0, 0, -5, 0)), -2);
 }
 
-TEST(Geometry, SumsStopAtTheEndsOfInt) {
+/// Whatever comes from outside is brought within reach, and there the plain sums are exact.
+TEST(Geometry, ValuesWithinReachAddUpExactly) {
+    using plotweave::kCoordinateReach, plotweave::reached;
     constexpr int kMost = std::numeric_limits<int>::max();
     constexpr int kLeast = std::numeric_limits<int>::min();
-    EXPECT_EQ(_PWPoint(400, -400) + _PWPoint(kMost, kLeast), _PWPoint(kMost, kLeast));
-    EXPECT_EQ(_PWPoint(-400, 400) - _PWPoint(kMost, kLeast), _PWPoint(kLeast, kMost));
-    const _PWRect far = PWMakeRect(kMost - 5, 0, 10, kMost);
-    EXPECT_EQ(PWMaxX(far), kMost);
-    EXPECT_EQ(PWMidX(far), kMost);
-    EXPECT_EQ(PWInsetRect(kSquare, kLeast, kMost), PWMakeRect(kLeast, kMost, kMost, kLeast));
-    EXPECT_EQ(PWUnionRect(PWMakeRect(kLeast, 0, 10, 10), far), PWMakeRect(kLeast, 0, kMost, kMost));
+    EXPECT_EQ(reached(kMost), kCoordinateReach);
+    EXPECT_EQ(reached(kLeast), -kCoordinateReach);
+    EXPECT_EQ(reached(-400), -400);
+    const int most = reached(kMost), least = reached(kLeast);
+    EXPECT_EQ(_PWPoint(most, least) + _PWPoint(most, least), _PWPoint(2 * most, 2 * least));
+    EXPECT_EQ(_PWPoint(least, most) - _PWPoint(most, least), _PWPoint(2 * least, 2 * most));
+    const _PWRect far = PWMakeRect(most, least, most, most);
+    EXPECT_EQ(PWMaxX(far), 2 * most);
+    EXPECT_EQ(PWMidY(far), least + most / 2);
+    EXPECT_EQ(PWInsetRect(kSquare, least, most), PWMakeRect(least, most, 10 + 2 * most, 10 + 2 * least));
+    EXPECT_EQ(PWUnionRect(PWMakeRect(least, 0, 10, 10), far), PWMakeRect(least, least, 3 * most, 10 + most));
 }
 
 TEST(Geometry, DividesFromEachEdgeAndNeverBeyondTheRectangle) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <utility>
 
@@ -89,6 +90,20 @@ TEST_F(DiagramPaintingTest, TheVeilSparesWhatIsFoundOrEdited) {
     picture->beginEdit(&viewer, EditorFieldNote, picture->getRect(), kWhite, "", "", 14, 14, kBlack);
     EXPECT_NE(render().at(inOrders), plain);
     EXPECT_EQ(render().at({240, 540}), kRed);
+}
+
+TEST_F(DiagramPaintingTest, AHostMayMarkAnyRectangleDirty) {
+    TestViewer viewer(model.get());
+    diagram->flushDirtyRect();
+    viewer.dirtyRects.clear();
+    const _PWRect onSheet = PWMakeRect(10, 20, 30, 40);
+    diagram->addDirtyRect(PWMakeRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    diagram->addDirtyRect(PWMakeRect(INT_MIN, INT_MIN, INT_MIN, 5));
+    diagram->addDirtyRect(onSheet);
+    diagram->addDirtyRect(PWMakeRect(15, 25, INT_MAX, INT_MAX));
+    diagram->flushDirtyRect();
+    ASSERT_EQ(viewer.dirtyRects.size(), 1u);
+    EXPECT_TRUE(PWContainsRect(viewer.dirtyRects.front(), viewer.sheetToControl(onSheet)));
 }
 
 TEST_F(DiagramPaintingTest, RepaintingWhatIsReportedLeavesNoStalePixels) {

@@ -12,10 +12,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
@@ -26,6 +29,8 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
@@ -42,7 +47,18 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-using World = DrawnWorld;
+/// The drawn world, with a schema and a view of no schema and no SELECT, which has a box.
+struct World : DrawnWorld {
+    World() {
+        design.model.cmdCreateModelDBSchema(&schema, "s");
+        design.model.cmdCreateModelView(&view, "v", nullptr);
+        diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {700, 40}, false);
+        design.model.resetHistory();
+    }
+
+    PWModelDBSchema* schema = nullptr;
+    PWModelView* view = nullptr;
+};
 
 struct Rule {
     const char* name;
@@ -75,6 +91,8 @@ std::string textOf(const Rule& rule) {
         {PWStatusModelRelationError, "PWModelRelationError"},
         {PWStatusModelRelationAlreadyExist, "PWModelForeignKeyAlreadyExist"},
         {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
+        {PWStatusDiagramTableAlreadyExist, "PWDiagramTableAlreadyExist"},
+        {PWStatusDiagramViewAlreadyExist, "PWDiagramViewAlreadyExist"},
     };
     return kOwnKeys.at(rule.refusal);
 }
@@ -110,6 +128,24 @@ std::string resaved(GModel& record, DatabaseType type = DatabaseTypePostgreSQL) 
     GModel again;
     if (const PWStatus status = reader.model.save(again); failed(status)) return "save: " + std::to_string(status);
     return again.SerializeAsString();
+}
+
+/// Hands `object` over through `add`, to an owner that keeps it once it takes it; a refused one is freed.
+template <class Object, class Add>
+PWStatus handedOver(std::unique_ptr<Object> object, Add add) {
+    const PWStatus status = add(object.get());
+    if (succeeded(status)) static_cast<void>(object.release());
+    return status;
+}
+
+template <class Object>
+PWStatus added(World& w, std::unique_ptr<Object> object) {
+    return handedOver(std::move(object), [&](Object* o) { return w.model().addModelObject(o); });
+}
+
+template <class Object>
+PWStatus added(PWDiagram& diagram, std::unique_ptr<Object> object) {
+    return handedOver(std::move(object), [&](Object* o) { return diagram.addDiagramObject(o); });
 }
 
 /// The last status after a plain setter that answers none.
@@ -267,9 +303,11 @@ const Rule kRules[] = {
          return w.model().cmdCreateModelRelation(&made, pick(ok, "fk2", "fk"), nullptr, w.t, w.u, false);
      },
      nullptr},
-    {"column length, too long", PWStatusModelFieldError,
-     [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, 255, INT_MAX)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, 255, INT_MAX)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(1 << 30); }},
+    // MySQL's long texts and blobs, and SQLite's catalogues, reach the largest 32-bit length.
+    {"column length, the longest", PWStatusModelFieldError,
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, INT_MAX, -2)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, INT_MAX, -2)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
     {"column length, none given", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
      [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
@@ -279,12 +317,83 @@ const Rule kRules[] = {
     {"column decimal, plain setter", PWStatusModelFieldError,
      [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setDecimal(pick(ok, 3, 1001)); }); },
      nullptr},
+    // PostgreSQL's scales, from 15 on, are the widest: -1000 to 1000.
     {"column decimal, negative", PWStatusModelFieldError,
-     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -84, -85)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1, INT_MIN)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(-84); }},
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -1000, -1001)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1000, INT_MIN)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(-1000); }},
     {"column decimal, too many", PWStatusModelFieldError,
-     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 2, INT_MAX)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 2, INT_MAX)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(1000); }},
+     [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 1000, INT_MAX)); },
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 1000, 1001)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(1000); }},
+    // The plain builders ask what load asks; a refused object stays the caller's.
+    {"table added with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", ""))); },
+     nullptr},
+    {"table added with the name of a view", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", "v"))); },
+     nullptr},
+    {"view added with the name of a view", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelView>(&w.model(), pick(ok, "w", "v"))); },
+     nullptr},
+    {"view added with the name of a table", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelView>(&w.model(), pick(ok, "w", "t"))); },
+     nullptr},
+    {"schema added with the name of a schema", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelDBSchema>(&w.model(), pick(ok, "s2", "s"))); },
+     nullptr},
+    {"relation added with the name of its table's foreign key", PWStatusModelRelationAlreadyExist,
+     [](World& w, bool ok) {
+         return added(w, std::make_unique<PWModelRelation>(&w.model(), pick(ok, "fk2", "fk"), w.t, w.u));
+     },
+     nullptr},
+    {"table made plainly with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         PWModelTable* made = w.t;
+         const PWStatus status = w.model().createModelTable(&made, pick(ok, "x", ""));
+         EXPECT_EQ(made == nullptr, failed(status)) << "a table only for success";
+         return status;
+     },
+     nullptr},
+    {"table made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelTable(nullptr, pick(ok, "x", "u")); }, nullptr},
+    {"view made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelView(nullptr, pick(ok, "w", "t")); }, nullptr},
+    {"schema made plainly with a taken name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelDBSchema(nullptr, pick(ok, "s2", "s")); }, nullptr},
+    {"second box of a table", PWStatusDiagramTableAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelTable* shown = w.t;
+         if (ok) w.model().createModelTable(&shown, "x");
+         return added(*w.diagram, std::make_unique<PWDiagramTable>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"second box of a view", PWStatusDiagramViewAlreadyExist,
+     [](World& w, bool ok) {
+         PWModelView* shown = w.view;
+         if (ok) w.model().createModelView(&shown, "w");
+         return added(*w.diagram, std::make_unique<PWDiagramView>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"diagram added with another's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) {
+         return handedOver(std::make_unique<PWDiagram>(&w.model(), pick<const char*>(ok, "Third", "Second")),
+                           [&](PWDiagram* d) { return w.model().addDiagram(d, -1); });
+     },
+     nullptr},
+    {"column added with a sibling's name", PWStatusModelFieldAlreadyExist,
+     [](World& w, bool ok) {
+         return handedOver(std::make_unique<PWModelField>(w.t, pick(ok, "z", "b")),
+                           [&](PWModelField* c) { return w.t->addModelField(c); });
+     },
+     nullptr},
+    {"column renamed plainly to a sibling's name", PWStatusModelFieldAlreadyExist,
+     [](World& w, bool ok) { return w.column()->rename(pick(ok, "c", "b"), nullptr); }, nullptr},
+    {"diagram renamed plainly to another's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.second->rename(pick<const char*>(ok, "Third", w.diagram->getName())); },
+     nullptr},
+    {"diagram renamed plainly to nothing", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.second->rename(pick<const char*>(ok, "Third", nullptr)); }, nullptr},
     {"column renamed to nothing", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.column()->cmdRename(pick(ok, "c", ""), nullptr); }, nullptr},
     {"table renamed to nothing", PWStatusNewNameCannotBeEmpty,
@@ -696,6 +805,16 @@ TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
             EXPECT_EQ(reader.model.load(record), PWStatusSuccess) << (arrow ? "arrow" : "line");
         }
     }
+}
+
+/// `createDiagram` and the list that it hands the diagram to ask the name alike, whole.
+TEST(Rules, ADiagramMadeWithAZeroByteInItsNameJoinsTheListAndLoads) {
+    World world;
+    const int diagrams = world.model().numberOfDiagrams();
+    PWDiagram* made = nullptr;
+    ASSERT_EQ(world.model().createDiagram(&made, std::string("\0x", 2)), PWStatusSuccess);
+    EXPECT_EQ(world.model().indexOfDiagram(made), diagrams);
+    EXPECT_EQ(snapshotOfReloaded(world.model()), snapshot(world.model()));
 }
 
 TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {

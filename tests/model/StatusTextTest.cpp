@@ -304,7 +304,7 @@ const Case kCases[] = {
          w.diagram->cmdCreateDiagramImageFromFile(&image, {0, 0}, path.c_str());
      },
      PWStatusDiagramImageInvalid, "no picture"},
-    {"PWModelFieldError", [](World& w) { w.column()->cmdSetModelFieldLength(INT_MAX); }, PWStatusModelFieldError,
+    {"PWModelFieldError", [](World& w) { w.column()->cmdSetModelFieldLength(-2); }, PWStatusModelFieldError,
      "column refused"},
     {"PWModelFieldNotExist", [](World& w) { w.t->removeModelField(w.u->modelFieldAtIndex(0)); },
      PWStatusModelFieldNotExist, "no column"},
@@ -379,6 +379,9 @@ const Case kCases[] = {
     {"PWModelRelationError",
      [](World& w) { w.pasteChanged([](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(-1); }); },
      PWStatusModelRelationError, "relation refused: fk"},
+    // The relation tool's cardinality belongs to no relation.
+    {"PWModelRelationError", [](World& w) { w.diagram->setPWTargetCardinality(PWCardinality(77)); },
+     PWStatusModelRelationError, "relation refused: "},
     {"PWModelRelationNotExist", [](World& w) { w.model().cmdDeleteModelRelation(nullptr); },
      PWStatusModelRelationNotExist, "no relation"},
     {"PWModelForeignKeyAlreadyExist",

@@ -8,19 +8,21 @@
 
 // Positions and extents, in sheet units (150 per inch) or control pixels. The y axis grows downwards.
 //
-// Sums and differences of coordinates stop at the ends of `int` rather than wrap: an offset as large as a host may
-// hand in then leaves a point beyond the sheet, where the sheet's limits take over.
+// The sums and differences here are plain `int` arithmetic. Geometry that the library keeps lies on a sheet, far inside
+// `kCoordinateReach`; a value that comes from outside (a host's offset or pointer, a setter's frame, a file's record) is
+// brought within that reach where it enters, with `reached`, so that no sum of two such values overflows.
 
 namespace plotweave {
+/// Far larger than any sheet, and small enough that a sum or difference of two values within it, or twice one, fits.
+inline constexpr int kCoordinateReach = 1 << 29;
+
 constexpr int saturated(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-constexpr int sum(int a, int b) {
-    return saturated(std::int64_t{a} + b);
-}
-constexpr int difference(int a, int b) {
-    return saturated(std::int64_t{a} - b);
+/// Within `-kCoordinateReach..kCoordinateReach`; a value beyond it lies beyond every sheet either way.
+constexpr int reached(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kCoordinateReach, kCoordinateReach));
 }
 }  // namespace plotweave
 
@@ -29,12 +31,8 @@ struct _PWPoint {
     int y = 0;
 
     friend constexpr bool operator==(_PWPoint, _PWPoint) = default;
-    friend constexpr _PWPoint operator+(_PWPoint a, _PWPoint b) {
-        return {plotweave::sum(a.x, b.x), plotweave::sum(a.y, b.y)};
-    }
-    friend constexpr _PWPoint operator-(_PWPoint a, _PWPoint b) {
-        return {plotweave::difference(a.x, b.x), plotweave::difference(a.y, b.y)};
-    }
+    friend constexpr _PWPoint operator+(_PWPoint a, _PWPoint b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr _PWPoint operator-(_PWPoint a, _PWPoint b) { return {a.x - b.x, a.y - b.y}; }
 };
 
 struct _PWSize {
@@ -101,16 +99,16 @@ constexpr int PWMinY(_PWRect rect) {
     return rect.origin.y;
 }
 constexpr int PWMaxX(_PWRect rect) {
-    return plotweave::sum(rect.origin.x, rect.size.width);
+    return rect.origin.x + rect.size.width;
 }
 constexpr int PWMaxY(_PWRect rect) {
-    return plotweave::sum(rect.origin.y, rect.size.height);
+    return rect.origin.y + rect.size.height;
 }
 constexpr int PWMidX(_PWRect rect) {
-    return plotweave::saturated(static_cast<std::int64_t>(rect.origin.x + rect.size.width / 2.0));
+    return static_cast<int>(rect.origin.x + rect.size.width / 2.0);
 }
 constexpr int PWMidY(_PWRect rect) {
-    return plotweave::saturated(static_cast<std::int64_t>(rect.origin.y + rect.size.height / 2.0));
+    return static_cast<int>(rect.origin.y + rect.size.height / 2.0);
 }
 constexpr int PWWidth(_PWRect rect) {
     return rect.size.width;
@@ -153,10 +151,15 @@ constexpr _PWRect PWOffsetRect(_PWRect rect, int dx, int dy) {
 
 /// Negative amounts grow the rectangle.
 constexpr _PWRect PWInsetRect(_PWRect rect, int dx, int dy) {
-    using plotweave::saturated, plotweave::sum;
-    return PWMakeRect(sum(PWMinX(rect), dx), sum(PWMinY(rect), dy), saturated(PWWidth(rect) - 2 * std::int64_t{dx}),
-                      saturated(PWHeight(rect) - 2 * std::int64_t{dy}));
+    return PWMakeRect(PWMinX(rect) + dx, PWMinY(rect) + dy, PWWidth(rect) - 2 * dx, PWHeight(rect) - 2 * dy);
 }
+
+namespace plotweave {
+/// The rectangle with its origin and size within reach, so that its far edges can be worked out.
+constexpr _PWRect reached(_PWRect rect) {
+    return {{reached(rect.origin.x), reached(rect.origin.y)}, {reached(rect.size.width), reached(rect.size.height)}};
+}
+}  // namespace plotweave
 
 /// Turns any empty rectangle into the zero rectangle.
 constexpr _PWRect PWIntegralRect(_PWRect rect) {
@@ -165,7 +168,7 @@ constexpr _PWRect PWIntegralRect(_PWRect rect) {
 
 namespace plotweave {
 constexpr _PWRect rectFromEdges(int left, int top, int right, int bottom) {
-    return PWMakeRect(left, top, difference(right, left), difference(bottom, top));
+    return PWMakeRect(left, top, right - left, bottom - top);
 }
 }  // namespace plotweave
 

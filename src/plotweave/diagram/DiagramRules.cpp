@@ -12,6 +12,8 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 
 namespace plotweave::rules {
 
@@ -32,6 +34,18 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
         if (other != diagram && std::string_view(other->getName()) == name) return PWStatusNameUsedByOtherObject;
     }
     return PWStatusSuccess;
+}
+
+PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown) {
+    switch (shown.getObjectType()) {
+        case PWModelObjectTypeTable:
+            return allowIf(!diagram.findDiagramTableByModelTable(static_cast<const PWModelTable*>(&shown)),
+                           PWStatusDiagramTableAlreadyExist);
+        case PWModelObjectTypeView:
+            return allowIf(!diagram.findDiagramViewByModelView(static_cast<const PWModelView*>(&shown)),
+                           PWStatusDiagramViewAlreadyExist);
+        default: return PWStatusSuccess;
+    }
 }
 
 Answer notation(std::int32_t notation) {

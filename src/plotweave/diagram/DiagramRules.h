@@ -13,6 +13,7 @@ class Message;
 }
 class PWDiagram;
 class PWModel;
+class PWModelObject;
 
 // What a diagram and its objects may hold, in the form of the model's rules (`model/ModelRules.h`). A value that
 // names nothing, or a number out of its range, is refused with the status that its kind gives any value it cannot
@@ -31,6 +32,9 @@ namespace plotweave::rules {
 
 /// Empty, or that of another diagram of `model` than `diagram` (letter case counts).
 PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string_view name);
+/// A new box of `shown`, a table or view, which a diagram shows once: refused with `PWStatusDiagramTableAlreadyExist`
+/// or `PWStatusDiagramViewAlreadyExist` where the diagram has one.
+PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown);
 Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 

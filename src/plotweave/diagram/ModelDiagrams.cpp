@@ -1,6 +1,7 @@
 // The model's list of diagrams.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -66,13 +67,23 @@ bool PWModel::isAvailableDiagramName(std::string name) const {
 
 PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
     if (auto status = rules::diagramName(*this, nullptr, name); failed(status)) return fail(status, name.c_str());
-    auto* diagram = new PWDiagram(this, std::move(name));
-    addDiagram(diagram, -1);
-    if (out) *out = diagram;
+    auto diagram = std::make_unique<PWDiagram>(this, std::move(name));
+    if (auto status = addDiagram(diagram.get(), -1); failed(status)) return status;
+    if (out) *out = diagram.get();
+    static_cast<void>(diagram.release());
     return PWStatusSuccess;
 }
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
+    if (auto status = requireNew(*this, diagram); failed(status)) return status;
+    // The whole name, as `createDiagram` asks it.
+    if (auto status = rules::diagramName(*this, diagram, diagram->m_name); failed(status)) {
+        return fail(status, diagram->getName());
+    }
+    return restoreDiagram(diagram, index);
+}
+
+PWStatus PWModel::restoreDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireNew(*this, diagram); failed(status)) return status;
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);

@@ -156,7 +156,8 @@ void PWDiagramObject::moveObject(_PWPoint pointer) {
     if (target == m_rect.origin) return;
 
     target = snappedFor(*this, target);
-    moveObject(target.x - PWMinX(m_rect), target.y - PWMinY(m_rect));
+    // The gesture holds the connectors of every box that it moves, and places their ends itself.
+    moveFrame(target.x - PWMinX(m_rect), target.y - PWMinY(m_rect));
     if (m_linkedName) m_linkedName->PWDiagramObject::moveObject(pointer);
 }
 

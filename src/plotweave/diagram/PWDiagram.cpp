@@ -120,6 +120,9 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
     if (auto status = requireShown(*this, *object); failed(status)) return status;
+    if (const PWModelObject* shown = shownModelObject(*object); shown && isBoxType(object->getObjectType())) {
+        if (auto status = rules::ask(*m_model, rules::newBox(*this, *shown)); failed(status)) return status;
+    }
     return restoreDiagramObject(object, index);
 }
 
@@ -267,7 +270,8 @@ void PWDiagram::setDragField(PWDiagramDragField* dragField) {
 }
 
 void PWDiagram::addDirtyRect(_PWRect rect) {
-    m_dirtyRect = PWUnionRect(m_dirtyRect, rect);
+    // A host may hand in any rectangle at all.
+    m_dirtyRect = PWUnionRect(m_dirtyRect, reached(rect));
 }
 
 void PWDiagram::flushDirtyRect() {

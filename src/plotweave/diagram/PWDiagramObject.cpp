@@ -123,10 +123,10 @@ void PWDiagramObject::fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet) {
     if (rect == m_rect) return;
 
     const bool resized = rect.size != m_rect.size;
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     m_rect = rect;
     if (resized) m_cache.reset();
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
 
     if (m_selected) getModel()->notifyPropertiesChanged(this);
 }
@@ -140,11 +140,17 @@ PWStatus PWDiagramObject::setSize(_PWSize size) {
 }
 
 PWStatus PWDiagramObject::moveObject(int dx, int dy) {
-    return setRect(PWOffsetRect(m_rect, dx, dy));
+    return setRect(PWOffsetRect(m_rect, reached(dx), reached(dy)));
+}
+
+PWStatus PWDiagramObject::moveFrame(int dx, int dy) {
+    // A line is the one kind that moves more than its frame, and nothing hangs on it.
+    if (asLine(this)) return moveObject(dx, dy);
+    return placeFrame(PWOffsetRect(m_rect, reached(dx), reached(dy)));
 }
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     return setRect(resizedWithin(m_rect, {dx, dy, dw, dh}, m_diagram->getRealSheetRect()));
 }
 
@@ -212,15 +218,15 @@ void PWDiagramObject::changeSelected(bool selected) {
 
     m_selected = selected;
     m_diagram->selectionDidChange(this);
-    m_diagram->addDirtyRect(getRepaintRect());
-    if (m_linkedName) m_diagram->addDirtyRect(m_linkedName->getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
+    if (m_linkedName) m_diagram->addObjectDirtyRect(m_linkedName->getRepaintRect());
     getModel()->notifySelectionChanged(this, selected);
 }
 
 void PWDiagramObject::setFiltered(bool filtered) {
     if (filtered == m_filtered) return;
     m_filtered = filtered;
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
     if (m_linkedName) m_linkedName->setFiltered(filtered);
 }
 
@@ -233,5 +239,5 @@ void PWDiagramObject::setHighlight(bool highlight) {
 
 void PWDiagramObject::invalidateSurface() {
     m_cache.reset();
-    m_diagram->addDirtyRect(getRepaintRect());
+    m_diagram->addObjectDirtyRect(getRepaintRect());
 }

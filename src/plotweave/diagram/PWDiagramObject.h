@@ -120,6 +120,8 @@ public:
     PWStatus setOrigin(_PWPoint origin);
     PWStatus setSize(_PWSize size);
     virtual PWStatus moveObject(int dx, int dy);
+    /// `moveObject` for the steps that put what hangs on the object in place themselves: a box's connectors stay.
+    PWStatus moveFrame(int dx, int dy);
     /// Unlike `setRect`, cuts off what would leave the sheet.
     virtual PWStatus resizeObject(int dx, int dy, int dw, int dh);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace plotweave {
 namespace {
@@ -17,7 +18,7 @@ int roundedUp(double value) {
 }  // namespace
 
 int truncated(double value) {
-    constexpr double kLimit = 1 << 29;
+    constexpr double kLimit = kCoordinateReach;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
@@ -31,7 +32,9 @@ _PWSize Viewport::toSheet(_PWSize size) const {
 
 _PWRect Viewport::toSheet(_PWRect rect) const {
     const _PWPoint near = toSheet(rect.origin);
-    const _PWSize far = toSheet(_PWSize{PWMaxX(rect), PWMaxY(rect)});
+    // A host's rectangle may reach past the end of `int`.
+    const _PWSize far = toSheet(_PWSize{saturated(std::int64_t{rect.origin.x} + rect.size.width),
+                                        saturated(std::int64_t{rect.origin.y} + rect.size.height)});
     return rectFromEdges(near.x, near.y, far.width - origin.x, far.height - origin.y);
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 void moveTo(PWDiagramObject& object, _PWRect frame) {
     const _PWPoint offset = frame.origin - object.getRect().origin;
-    object.moveObject(offset.x, offset.y);
+    // The step puts the connectors of a box back itself.
+    object.moveFrame(offset.x, offset.y);
     // A move raises a small frame to its minimum size, and with snapping it stops short of the sheet's edge.
     if (object.getRect() != frame) object.restoreRect(frame);
 }

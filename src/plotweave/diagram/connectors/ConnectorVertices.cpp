@@ -206,8 +206,8 @@ PWStatus PWDiagramRelationBase::deleteAllMiddleVertices() {
 void PWDiagramRelationBase::offset(int dx, int dy) {
     invalidateSurface();
     const _PWSize sheet = getDiagram()->getRealSheetSize();
-    for (int i = 1; i < numberOfLines(); ++i)
-        m_vertices[i] = polyline::clampToSheet(m_vertices[i] + _PWPoint{dx, dy}, sheet);
+    const _PWPoint by{reached(dx), reached(dy)};
+    for (int i = 1; i < numberOfLines(); ++i) m_vertices[i] = polyline::clampToSheet(m_vertices[i] + by, sheet);
     m_sourcePlug->updateDirection(PWDirectionNone);
     m_targetPlug->updateDirection(PWDirectionNone);
     invalidateSurface();

@@ -33,7 +33,7 @@ bool namesAConnector(const PWDiagramObject* object) {
 
 void applyShift(const MoveTransaction::Shift& shift) {
     const _PWPoint rest = shift.object->getOriginalRect().origin + shift.offset - shift.object->getRect().origin;
-    if (rest != _PWPoint{}) shift.object->moveObject(rest.x, rest.y);
+    if (rest != _PWPoint{}) shift.object->moveFrame(rest.x, rest.y);
 }
 
 }  // namespace

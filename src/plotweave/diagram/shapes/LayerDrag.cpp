@@ -39,8 +39,8 @@ bool hasVertices(const PWDiagramObject& object) {
 void carry(_PWEvent event, _PWPoint offset) {
     forEachCarried([&](PWDiagramObject& object) {
         if (followsAnother(object) || object.getSelected()) return;
-        object.moveObject(offset.x, offset.y);
-        if (object.getLinkedName()) object.getLinkedName()->moveObject(offset.x, offset.y);
+        object.moveFrame(offset.x, offset.y);
+        if (object.getLinkedName()) object.getLinkedName()->moveFrame(offset.x, offset.y);
     });
     forEachCarried([&](PWDiagramObject& object) {
         if (asConnector(&object)) object.mouseMove(event);

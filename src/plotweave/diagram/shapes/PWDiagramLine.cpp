@@ -17,7 +17,8 @@ namespace {
 
 /// As much of `offset` as keeps the span from `low` to `high` between 0 and `limit`.
 int offsetWithin(int offset, int low, int high, int limit) {
-    if (sum(low, offset) <= 0) return -low;
+    offset = reached(offset);
+    if (low + offset <= 0) return -low;
     return std::min(offset, limit - high);
 }
 
