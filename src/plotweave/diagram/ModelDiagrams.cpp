@@ -34,12 +34,16 @@ void addMissingConnectors(const PWModel& model) {
 
 /// The name under which load reads a diagram whose stored name the rules refuse, as earlier versions' plain
 /// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first free number.
-std::string readableDiagramName(const PWModel& model, const std::string& stored) {
+/// No diagram of the file holds a derived name, so that a later one keeps its own.
+std::string readableDiagramName(const PWModel& model, const GModel& record, const std::string& stored) {
     if (succeeded(rules::diagramName(model, nullptr, stored))) return stored;
-    if (stored.empty()) return model.getNewDiagramName();
+    const std::string prefix = stored.empty() ? "Diagram " : stored + " Copy ";
     for (int number = 1;; ++number) {
-        std::string name = stored + " Copy " + std::to_string(number);
-        if (succeeded(rules::diagramName(model, nullptr, name))) return name;
+        std::string name = prefix + std::to_string(number);
+        if (succeeded(rules::diagramName(model, nullptr, name)) &&
+            std::ranges::none_of(record.diagram(), [&](const GDiagram& other) { return other.name() == name; })) {
+            return name;
+        }
     }
 }
 
@@ -167,7 +171,7 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 PWStatus PWModel::loadDiagrams(GModel& record) {
     for (const GDiagram& entry : record.diagram()) {
         PWDiagram* diagram = nullptr;
-        if (auto status = createDiagram(&diagram, readableDiagramName(*this, entry.name())); failed(status)) {
+        if (auto status = createDiagram(&diagram, readableDiagramName(*this, record, entry.name())); failed(status)) {
             return status;
         }
         const PWStatus status = diagram->load(&entry);

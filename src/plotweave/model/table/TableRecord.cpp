@@ -1,5 +1,6 @@
 // A table in the model file.
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -88,15 +89,27 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
     }
 }
 
-/// A name that the table already has, which earlier versions' plain rename gave, gets the copy separator and a number,
-/// as an index of a taken name does; the column's own reading then keeps it, as it keeps a name that it refuses.
-PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
+/// A name that the table already has, which earlier versions' plain rename gave, gets the copy separator and the first
+/// number that makes a name no column of the file holds, so that a later column keeps its own, as an index of a taken
+/// name does; the column's own reading then keeps it, as it keeps a name that it refuses.
+PWStatus loadColumn(PWModelTable& table, const RepeatedPtrField<GModelField>& columns, const GModelField& record) {
     PWModelField* field = nullptr;
     const char* stored = record.name().c_str();
     PWStatus status = table.createModelField(&field, stored);
     // The name is read up to its first zero byte, as a rename reads it.
     if (status == PWStatusModelFieldAlreadyExist && *stored) {
-        const std::string name = table.getAvailableFieldName(stored, table.getModel()->copySeparator());
+        const bool caseSensitive = table.modelFieldWithName(stored)->getIsCaseSensitive();
+        const auto heldInFile = [&](const std::string& name) {
+            return std::ranges::any_of(columns, [&](const GModelField& other) {
+                const TextView held(other.name().c_str());
+                return held.size() == name.size() && pwEqualStrings(held, name, caseSensitive);
+            });
+        };
+        const std::string prefix = std::string(stored) + table.getModel()->copySeparator();
+        std::string name;
+        for (int number = 1; name.empty() || !table.isAvailableFieldName(name) || heldInFile(name); ++number) {
+            name = prefix + pwToString(number);
+        }
         status = table.createModelField(&field, name.c_str());
     }
     return failed(status) ? status : field->load(&record);
@@ -130,7 +143,7 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     // The schema decides which names the children may have, and they all refer to the columns by name.
     if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
     for (const GModelField& field : record->field()) {
-        if (auto status = loadColumn(*this, field); failed(status)) return status;
+        if (auto status = loadColumn(*this, record->field(), field); failed(status)) return status;
     }
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
