@@ -9,8 +9,8 @@
 // Positions and extents, in sheet units (150 per inch) or control pixels. The y axis grows downwards.
 //
 // The sums and differences here are plain `int` arithmetic. Geometry that the library keeps lies on a sheet, far inside
-// `kCoordinateReach`; a value that comes from outside (a host's offset or pointer, a setter's frame, a file's record) is
-// brought within that reach where it enters, with `reached`, so that no sum of two such values overflows.
+// `kCoordinateReach`; a value that comes from outside (a host's offset or pointer, a setter's frame, a file's record)
+// is brought within that reach where it enters, with `reached`, so that no sum of two such values overflows.
 
 namespace plotweave {
 /// Far larger than any sheet, and small enough that a sum or difference of two values within it, or twice one, fits.
