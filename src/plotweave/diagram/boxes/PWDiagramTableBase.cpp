@@ -95,7 +95,7 @@ _PWRect PWDiagramTableBase::getRectByInnerRect(_PWRect inner) const {
 }
 
 PWStatus PWDiagramTableBase::setInnerRect(_PWRect inner) {
-    return setRect(getRectByInnerRect(inner));
+    return setRect(getRectByInnerRect(reached(inner)));
 }
 
 int PWDiagramTableBase::rowFontSize() const {
