@@ -95,6 +95,23 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
              const std::vector<_PWPoint> vertices = {{n, n}, {-n, -n}, {n, -n}};
              s.arrow->assignVertices(&vertices);
          }},
+        {"move and resize a pressed note to a pointer",
+         [](Sheet& s, int n) {
+             s.note->mouseDown({.type = PWEventLeftMouseDown, .point = s.note->getRect().origin},
+                               PWObjectActionPressed);
+             s.note->moveObject(_PWPoint{n, -n});
+             s.note->resizeObject(_PWPoint{-n, n});
+         }},
+        {"give a connector its vertices",
+         [](Sheet& s, int n) {
+             s.connector->setVertices({{-n, n}, {n, n}, {n, -n}});
+         }},
+        {"place a connector's end by a box",
+         [](Sheet& s, int n) {
+             _PWPoint end{-n, n};
+             s.orders->redistributeBorderSpaceToRelationships(&end, nullptr);
+             s.connector->setVertices({end, {300, 300}, end});
+         }},
         {"drag a note by an event of no control",
          [](Sheet& s, int n) {
              const _PWPoint from = s.note->getRect().origin;

@@ -53,7 +53,7 @@ int viewStart(Span view, Span target, bool centre) {
 
 _PWPoint _PWEvent::getMousePoint() const {
     // Without a control, the point comes as the host gave it.
-    return control ? control->controlToSheet(point) : _PWPoint{reached(point.x), reached(point.y)};
+    return control ? control->controlToSheet(point) : reached(point);
 }
 
 void PWModel::forgetControl(const PWControl* control) {
