@@ -134,6 +134,45 @@ double deleteAndUndo(int tables) {
     return seconds;
 }
 
+/// Tables that each have an index `idx_b`, as real MySQL schemas repeat index names, moved to PostgreSQL, where the
+/// indexes of a schema share one set of names: all of them but the first are renamed apart.
+double renameApart(int tables) {
+    auto model = emptyDesign();
+    model->setDatabaseType(DatabaseTypeMySQL);
+    for (int i = 0; i < tables; ++i) {
+        PWModelTable* table = nullptr;
+        check(*model, model->createModelTable(&table, "table_" + std::to_string(i)));
+        check(*model, table->createModelIndex(nullptr, "idx_b"));
+    }
+    const double seconds = cpuSeconds([&] { check(*model, model->cmdSetDatabaseType(DatabaseTypePostgreSQL)); });
+    require(model->modelTableAtIndex(1)->modelIndexAtIndex(0)->nameText() == "idx_b_copy_" + std::to_string(tables - 1),
+            "the indexes are not renamed apart");
+    return seconds;
+}
+
+/// Deletes a column that `indexes` indexes of its table list beside another, and undoes that.
+double deleteColumnOfManyIndexes(int indexes) {
+    const auto model = emptyDesign();
+    PWModelTable* table = nullptr;
+    check(*model, model->createModelTable(&table, "wide"));
+    PWModelField* kept = nullptr;
+    PWModelField* deleted = nullptr;
+    check(*model, table->createModelField(&kept, "kept"));
+    check(*model, table->createModelField(&deleted, "deleted"));
+    for (int i = 0; i < indexes; ++i) {
+        PWModelIndex* index = nullptr;
+        check(*model, table->createModelIndex(&index, ("index_" + std::to_string(i)).c_str()));
+        index->addModelIndexField(kept);
+        index->addModelIndexField(deleted);
+    }
+    const double seconds = cpuSeconds([&] {
+        check(*model, table->cmdDeleteModelField(deleted, /*cascade=*/false));
+        model->undo();
+    });
+    require(table->modelIndexAtIndex(indexes - 1)->numberOfModelIndexFields() == 2, "the deletion is not undone");
+    return seconds;
+}
+
 }  // namespace
 
 void addModelFigures() {
@@ -145,6 +184,8 @@ void addModelFigures() {
     addGrowth("compare_views_over_drops", compareViewsOverDrops);
     addGrowth("change_database_type", changeDatabaseType);
     addGrowth("delete_undo", deleteAndUndo);
+    addGrowth("delete_column_of_many_indexes", deleteColumnOfManyIndexes);
+    addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000), std::bind_front(renameApart, 250));
     addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);
     addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
     addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);

@@ -1,5 +1,6 @@
 # Fails for each include of the library's sources that points up the table of folders of the architecture page, on
-# which a folder includes only itself and the folders below it, and for a folder that the table leaves out.
+# which a folder includes only itself and the folders below it, for one that climbs with `..`, and for a folder that the
+# table leaves out.
 #
 #   cmake -DSOURCE_DIR=<project> -P FolderLayersTest.cmake
 
@@ -28,14 +29,19 @@ foreach(folder IN LISTS folders)
     list(FIND folders ${folder} level)
     file(GLOB_RECURSE sources ${library}/${folder}/*.h ${library}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]plotweave/[a-z]+/")
         foreach(include IN LISTS includes)
             string(REGEX REPLACE ".*[\"<]plotweave/([a-z]+)/.*" "\\1" target "${include}")
             list(FIND folders ${target} targetLevel)
             if(targetLevel GREATER level)
-                file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
                 message(SEND_ERROR "${shown} points up from ${folder}/: ${include}")
             endif()
+        endforeach()
+        # A path from the including file could reach any folder unseen; the library's headers are named from the top.
+        file(STRINGS ${source} climbs REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+        foreach(include IN LISTS climbs)
+            message(SEND_ERROR "${shown} climbs out of its folder, where plotweave/<folder>/ names a header: ${include}")
         endforeach()
     endforeach()
 endforeach()

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "DrawnDesign.h"
@@ -284,8 +285,11 @@ TEST_F(DiagramTest, DeletingFromTheModelReachesEveryDiagram) {
 }
 
 TEST_F(DiagramTest, DeletingFromTheModelTakesEveryBoxAndConnectorOfTheObject) {
-    diagram->addDiagramObject(new PWDiagramTable(design.customer, diagram, {100, 500}));
-    diagram->addDiagramObject(new PWDiagramView(design.view, diagram, {400, 500}));
+    // A diagram shows a table or view in one box, as load reads it; a refused box stays the caller's.
+    const auto secondTable = std::make_unique<PWDiagramTable>(design.customer, diagram, _PWPoint{100, 500});
+    EXPECT_EQ(diagram->addDiagramObject(secondTable.get()), PWStatusDiagramTableAlreadyExist);
+    const auto secondView = std::make_unique<PWDiagramView>(design.view, diagram, _PWPoint{400, 500});
+    EXPECT_EQ(diagram->addDiagramObject(secondView.get()), PWStatusDiagramViewAlreadyExist);
     diagram->createDiagramRelationFromModelRelation(nullptr, design.relation);
 
     expectOneStep([&] { model->cmdDeleteModelRelation(design.relation); });

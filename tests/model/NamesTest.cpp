@@ -437,6 +437,65 @@ TEST(CaseConversion, TheLaterOfTwoObjectsYieldsAndAViewYieldsToATable) {
     }
 }
 
+/// Children that come to share a namespace across the tables: the later table's yield, and the names of one run of
+/// renames take their numbers in turn, past those that other objects hold, where only the table's own names count.
+TEST(CaseConversion, ChildrenOfTheLaterTableYieldAndTakeTheNextFreeNumbers) {
+    using Names = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        DatabaseType from;
+        DatabaseType to;
+        bool columns;    ///< Else indexes.
+        Names children;  ///< Of each table.
+        Names expected;
+    };
+    const Case cases[] = {
+        {"one index of two tables",
+         DatabaseTypeMySQL,
+         DatabaseTypePostgreSQL,
+         false,
+         {{"ix"}, {"ix"}},
+         {{"ix"}, {"ix_copy_1"}}},
+        {"numbers in turn past one taken",
+         DatabaseTypeMySQL,
+         DatabaseTypePostgreSQL,
+         false,
+         {{"ix"}, {"ix"}, {"ix", "ix_copy_2"}, {"ix"}},
+         {{"ix"}, {"ix_copy_4"}, {"ix_copy_3", "ix_copy_2"}, {"ix_copy_1"}}},
+        {"names of each table's own",
+         DatabaseTypePostgreSQL,
+         DatabaseTypeSQLServer,
+         true,
+         {{"id", "ID"}, {"id", "ID"}},
+         {{"id", "ID_copy_1"}, {"id", "ID_copy_1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = makeModel(c.from);
+        for (const auto& children : c.children) {
+            PWModelTable* table = addTable(*model, ("t" + std::to_string(model->numberOfModelTables())).c_str());
+            for (const std::string& name : children) {
+                c.columns ? table->createModelField(nullptr, name.c_str())
+                          : table->createModelIndex(nullptr, name.c_str());
+            }
+        }
+        model->resetHistory();
+        const std::string before = snapshot(*model);
+        model->cmdSetDatabaseType(c.to);
+        Names names;
+        for (const PWModelTable* table : model->getModelTables()) {
+            names.emplace_back();
+            const auto read = [&](const auto& children) {
+                for (const PWModelObject* child : children) names.back().push_back(child->nameText());
+            };
+            c.columns ? read(*table->getFields()) : read(*table->getIndexes());
+        }
+        EXPECT_EQ(names, c.expected);
+        model->undo();
+        EXPECT_EQ(snapshot(*model), before);
+    }
+}
+
 TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
     auto model = makeModel(DatabaseTypeMySQL);
     addTable(*model, "Orders");

@@ -132,11 +132,12 @@ std::string editSequence(unsigned seed, bool checkEach) {
     RandomEditor editor(*model, seed, draws());
     editor.leaveOut(kAwaitingMends);
     for (int step = 0; step < 30; ++step) {
-        const int action = editor.below(10);
+        const int action = editor.below(11);
         if (action < 3) editor.edit();
         if (action == 3) editor.setPlainly();
         if (action == 4) editor.setLevelPlainly();
-        if (action > 4) editor.editDiagram();
+        if (action == 5) editor.buildPlainly();
+        if (action > 5) editor.editDiagram();
         if (!checkEach && step < 29) continue;
         if (std::string fault = roundTripFault(fileOf(*model)); !fault.empty()) {
             return fault + "\nafter the edits" + editor.log();

@@ -13,6 +13,8 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
@@ -86,6 +88,50 @@ public:
         finish();
     }
 
+    /// Builds or renames through a plain entry point, which records no step, under a drawn name: a table, view, schema,
+    /// column or diagram added, a table made, a column or a diagram renamed, a box added for a table or view that may
+    /// have one. What a builder refuses stays the caller's, and is freed here.
+    void buildPlainly() {
+        PWModelTable* table = pick(m_model.getModelTables());
+        PWModelField* field = table ? pick(*table->getFields()) : nullptr;
+        PWModelView* view = pick(m_model.getModelViews());
+        PWDiagram* diagram = pick(m_model.getDiagrams());
+        run(Edits{
+            {"addModelObject table", [&] { addOrFree(new PWModelTable(&m_model, plainName())); }},
+            {"addModelObject view", [&] { addOrFree(new PWModelView(&m_model, plainName())); }},
+            {"addModelObject schema", [&] { addOrFree(new PWModelDBSchema(&m_model, plainName())); }},
+            {"createModelTable", [&] { m_model.createModelTable(nullptr, plainName()); }},
+            {"addModelField",
+             [&] {
+                 if (!table) return;
+                 auto* column = new PWModelField(table, plainName());
+                 if (failed(table->addModelField(column))) delete column;
+             }},
+            {"addDiagram",
+             [&] {
+                 auto* made = new PWDiagram(&m_model, flag() ? plainName() : diagramName());
+                 if (failed(m_model.addDiagram(made, -1))) delete made;
+             }},
+            {"column rename",
+             [&] {
+                 if (field) field->rename(plainName(), nullptr);
+             }},
+            {"diagram rename",
+             [&] {
+                 if (diagram) diagram->rename(flag() ? plainName() : diagramName());
+             }},
+            {"addDiagramObject table box",
+             [&] {
+                 if (diagram && table) addOrFree(*diagram, new PWDiagramTable(table, diagram, point()));
+             }},
+            {"addDiagramObject view box",
+             [&] {
+                 if (diagram && view) addOrFree(*diagram, new PWDiagramView(view, diagram, point()));
+             }},
+        });
+        finish();
+    }
+
     /// Tries one edit of the active diagram, or of the first, which may well be refused.
     void editDiagram() {
         PWDiagram* diagram = m_model.getActiveDiagram();
@@ -156,6 +202,20 @@ private:
         if (outOfRange()) return logged(pick<const char*>({"", m_longName.c_str()}));
         // Some differ only in letter case, which some databases and case rules tell apart and others do not.
         return logged(pick<const char*>({"a", "A", "b", "c", "d", "id", "orders", "Orders", "customer"}));
+    }
+    /// A name as `name` draws one, or the empty one, which a plain builder is handed as often as any.
+    const char* plainName() { return flag() ? name() : logged(""); }
+    /// The name of one of the model's diagrams, or a new one.
+    const char* diagramName() {
+        const PWDiagram* diagram = pick(m_model.getDiagrams());
+        return logged(diagram && flag() ? diagram->getName() : "Other");
+    }
+    template <class Object>
+    void addOrFree(Object* object) {
+        if (failed(m_model.addModelObject(object))) delete object;
+    }
+    void addOrFree(PWDiagram& diagram, PWDiagramObject* object) {
+        if (failed(diagram.addDiagramObject(object))) delete object;
     }
     const char* text() {
         if (outOfRange()) return logged(m_longName.c_str());

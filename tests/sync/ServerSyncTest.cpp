@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -635,6 +636,65 @@ TEST_P(ServerSync, WhatCannotBeWrittenFailsTheComparisonAndTheRestRuns) {
     }
 }
 
+/// Gives column a of table t a type and size.
+void size(PWModel& model, const std::string& type, int length, int decimal) {
+    PWModelField* column = tableOf(model, "t").modelFieldWithName("a");
+    column->setType(type.c_str());
+    column->setLength(length);
+    column->setDecimal(decimal);
+}
+
+/// A type as the server spells it, such as DECIMAL(10,-5), read into column a of table t as a host reads it.
+void readSize(PWModel& model, const std::string& spelt) {
+    const std::smatch parts = [&] {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(spelt, match, std::regex(R"(([^(]+)\((-?\d+)(?:,(-?\d+))?\))"))) << spelt;
+        return match;
+    }();
+    size(model, parts[1], std::stoi(parts[2]), parts[3].matched ? std::stoi(parts[3]) : -1);
+}
+
+/// The largest length and the scales at the ends of their range reach the server as the design holds them, and the
+/// host that reads them back finds nothing to do.
+TEST(ServerSyncSizes, TheLongestLengthAndNegativeScalesReachTheServerAndConverge) {
+    struct Case {
+        DatabaseType type;
+        const char* name;
+        int length;
+        int decimal;
+        const char* spelt;  ///< What the server reports.
+    };
+    const Case cases[] = {
+        {DatabaseTypeSQLite, "DECIMAL", 10, -5, "DECIMAL(10,-5)"},
+        {DatabaseTypeSQLite, "VARCHAR", INT_MAX, -1, "VARCHAR(2147483647)"},
+        {DatabaseTypePostgreSQL, "numeric", 10, -5, "numeric(10,-5)"},
+        {DatabaseTypePostgreSQL, "numeric", 1000, -1000, "numeric(1000,-1000)"},
+        {DatabaseTypePostgreSQL, "numeric", 1000, 1000, "numeric(1000,1000)"},
+    };
+    const std::map<DatabaseType, std::string> spellings = {
+        {DatabaseTypeSQLite, "SELECT type FROM pragma_table_info('t') WHERE name = 'a'"},
+        {DatabaseTypePostgreSQL, "SELECT format_type(atttypid, atttypmod) FROM pg_attribute"
+                                 " WHERE attrelid = 't'::regclass AND attname = 'a'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelt);
+        Database live(c.type);
+        const ServerFacts facts = factsOf(live, c.type);
+        Comparison comparison(c.type, "", "table t id a", facts);
+        size(*comparison.source, c.name, c.length, c.decimal);
+        ASSERT_EQ(comparison.source->getLastStatus(), PWStatusSuccess) << "the model takes the size";
+        comparison.script();
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        const std::string spelt = live.column(spellings.at(c.type)).at(0);
+        EXPECT_EQ(spelt, c.spelt);
+
+        Comparison again(c.type, "table t id a", "table t id a", facts);
+        size(*again.source, c.name, c.length, c.decimal);
+        readSize(again.target(), spelt);
+        EXPECT_THAT(again.script(), testing::IsEmpty());
+    }
+}
+
 TEST(ServerSyncMariaDB, LargeObjectDefaultsReachTheServerAndConverge) {
     const DatabaseType type = DatabaseTypeMariaDB;
     const char* wanted = "table t a b:lob='x' c:lob";
@@ -762,12 +822,16 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
     const struct {
         const char* what;
         std::string after;
-        bool uniqueIndex = false;
+        void (*adjust)(PWModelTable& wanted) = nullptr;
     } cases[] = {
         {"a new column that may not be null", "table t a b n:text!; key a; index t_ix b; trigger t_tr b" + child},
         {"a check that the rows fail", "table t a b; key a; index t_ix b; trigger t_tr b; check t_ck b > 1" + child},
         {"a unique constraint that the rows fail", "table t a b; key a; unique t_uq b; index t_ix b" + child},
-        {"a unique index that the rows fail", "table t a b n; key a; index t_ix b; trigger t_tr b" + child, true},
+        {"a unique index that the rows fail", "table t a b n; key a; index t_ix b; trigger t_tr b" + child,
+         [](PWModelTable& wanted) { wanted.modelIndexWithName("t_ix")->setUnique(true); }},
+        {"a counting key of a table without row ids, which SQLite refuses",
+         "table t a+ b; key a; index t_ix b; trigger t_tr b" + child,
+         [](PWModelTable& wanted) { wanted.setWithoutRowID(true); }},
     };
     const char* schema = "SELECT type, name, sql FROM sqlite_schema ORDER BY name";
     for (const auto& c : cases) {
@@ -780,7 +844,7 @@ TEST(ServerSyncSQLite, ARefusedRebuildLeavesTheTableAsItWas) {
             const Rows found = live.query(schema);
 
             Comparison comparison(DatabaseTypeSQLite, before, c.after, {"main"});
-            if (c.uniqueIndex) tableOf(*comparison.source, "t").modelIndexWithName("t_ix")->setUnique(true);
+            if (c.adjust) c.adjust(tableOf(*comparison.source, "t"));
             SCOPED_TRACE(testing::PrintToString(comparison.script()));
             EXPECT_FALSE(live.run(comparison.sync.getSyncSQLs()));
 

@@ -8,6 +8,7 @@
 #include "plotweave/base/Ranges.h"
 #include "plotweave/diagram/Adopt.h"
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -15,6 +16,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -139,7 +141,7 @@ void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
 PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                                      _PWPoint origin, bool withRelations, bool withViewRelations) {
     if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
-    if (findDiagramTableByModelTable(table)) return m_model->fail(PWStatusDiagramTableAlreadyExist);
+    if (auto status = rules::ask(*m_model, rules::newBox(*this, *table)); failed(status)) return status;
 
     PWDiagramTable* box = nullptr;
     adopt(&box, std::make_unique<PWDiagramTable>(table, this, origin));
@@ -155,7 +157,7 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
 PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view,
                                                    _PWPoint origin, bool withViewRelations) {
     if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
-    if (findDiagramViewByModelView(view)) return m_model->fail(PWStatusDiagramViewAlreadyExist);
+    if (auto status = rules::ask(*m_model, rules::newBox(*this, *view)); failed(status)) return status;
 
     PWDiagramView* box = nullptr;
     adopt(&box, std::make_unique<PWDiagramView>(view, this, origin));

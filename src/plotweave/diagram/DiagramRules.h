@@ -13,6 +13,7 @@ class Message;
 }
 class PWDiagram;
 class PWModel;
+class PWModelObject;
 
 // What a diagram and its objects may hold, in the form of the model's rules (`model/ModelRules.h`). A value that
 // names nothing, or a number out of its range, is refused with the status that its kind gives any value it cannot
@@ -31,6 +32,9 @@ namespace plotweave::rules {
 
 /// Empty, or that of another diagram of `model` than `diagram` (letter case counts).
 PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string_view name);
+/// A new box of `shown`, a table or view, which a diagram shows once: refused with `PWStatusDiagramTableAlreadyExist`
+/// or `PWStatusDiagramViewAlreadyExist` where the diagram has one.
+PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown);
 Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 
@@ -44,6 +48,17 @@ Answer opacity(double opacity);
 Answer lineWidth(int width);
 /// Every colour, opacity and line width in the record of an object.
 Answer recordAppearance(const google::protobuf::Message& record);
+
+// What load reads in place of a stored value that its rule refuses, as earlier versions' setters took: a number brought
+// into its range, or the object's own value where the stored one is not a number.
+
+/// Each count of pages brought into 1 .. `PWDiagram::kMaxSheetDimension`.
+_PWSize readableSheetDimension(_PWSize pages);
+/// Every colour and opacity in the record brought into its range; a colour with a component that is not a number, and
+/// an opacity that is not one, taken out of the record, so that the object keeps its own. Line widths are left as they
+/// are, since no version's setters took one outside the rule's.
+void readAppearance(google::protobuf::Message& record);
+
 PWStatus storedFrame(_PWRect frame);
 /// A style of drawing that an object keeps (a line's dash, cap or join, an arrow's head, a note's style, a text's
 /// alignment): one of those from 0 to `last`.

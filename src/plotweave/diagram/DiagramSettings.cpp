@@ -32,7 +32,9 @@ bool suitsConceptualModel(PWDiagramNotation notation) {
 }  // namespace
 
 PWStatus PWDiagram::rename(const char* name) {
-    if (pwEmptyString(name)) return m_model->fail(PWStatusNewNameCannotBeEmpty);
+    if (auto status = rules::diagramName(*m_model, this, textOrEmpty(name)); failed(status)) {
+        return m_model->fail(status, textOrEmpty(name));
+    }
     restoreName(name);
     return PWStatusSuccess;
 }
@@ -46,9 +48,6 @@ void PWDiagram::restoreName(const std::string& name) {
 
 PWStatus PWDiagram::cmdRename(const char* name) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    if (auto status = rules::diagramName(*m_model, this, textOrEmpty(name)); failed(status)) {
-        return m_model->fail(status, textOrEmpty(name));
-    }
     const std::string oldName = m_name;
     if (auto status = rename(name); failed(status)) return status;
     return record<CMDRenameDiagram>(m_model, nullptr, this, oldName, m_name);

@@ -1,6 +1,8 @@
 // The model's list of diagrams.
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
@@ -30,6 +32,17 @@ void addMissingConnectors(const PWModel& model) {
     }
 }
 
+/// The name under which load reads a diagram whose stored name the rules refuse, as earlier versions' plain
+/// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first free number.
+std::string readableDiagramName(const PWModel& model, const std::string& stored) {
+    if (succeeded(rules::diagramName(model, nullptr, stored))) return stored;
+    if (stored.empty()) return model.getNewDiagramName();
+    for (int number = 1;; ++number) {
+        std::string name = stored + " Copy " + std::to_string(number);
+        if (succeeded(rules::diagramName(model, nullptr, name))) return name;
+    }
+}
+
 }  // namespace
 
 PWDiagram* PWModel::diagramAtIndex(int index) const {
@@ -54,13 +67,23 @@ bool PWModel::isAvailableDiagramName(std::string name) const {
 
 PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
     if (auto status = rules::diagramName(*this, nullptr, name); failed(status)) return fail(status, name.c_str());
-    auto* diagram = new PWDiagram(this, std::move(name));
-    addDiagram(diagram, -1);
-    if (out) *out = diagram;
+    auto diagram = std::make_unique<PWDiagram>(this, std::move(name));
+    if (auto status = addDiagram(diagram.get(), -1); failed(status)) return status;
+    if (out) *out = diagram.get();
+    static_cast<void>(diagram.release());
     return PWStatusSuccess;
 }
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
+    if (auto status = requireNew(*this, diagram); failed(status)) return status;
+    // The whole name, as `createDiagram` asks it.
+    if (auto status = rules::diagramName(*this, diagram, diagram->m_name); failed(status)) {
+        return fail(status, diagram->getName());
+    }
+    return restoreDiagram(diagram, index);
+}
+
+PWStatus PWModel::restoreDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireNew(*this, diagram); failed(status)) return status;
     if (!diagramAtIndex(index)) index = numberOfDiagrams();
     m_diagrams.items().insert(m_diagrams.items().begin() + index, diagram);
@@ -144,7 +167,9 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 PWStatus PWModel::loadDiagrams(GModel& record) {
     for (const GDiagram& entry : record.diagram()) {
         PWDiagram* diagram = nullptr;
-        if (auto status = createDiagram(&diagram, entry.name()); failed(status)) return status;
+        if (auto status = createDiagram(&diagram, readableDiagramName(*this, entry.name())); failed(status)) {
+            return status;
+        }
         const PWStatus status = diagram->load(&entry);
         // One that stops early keeps what it read, and is shown as one read whole would be.
         if (!m_activeDiagram) setActiveDiagram(diagram);

@@ -168,7 +168,7 @@ public:
     bool isHeldByStep() const { return m_heldByStep; }
     void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
-    /// Refuses a null or empty name; `cmdRename` also refuses that of another diagram.
+    /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` and load do.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
     /// `rename` for undo and redo, which also puts back an empty name.
@@ -190,8 +190,9 @@ public:
     /// Takes ownership. A negative index puts the object on top. A connector's linked name is not inserted with it:
     /// insert it yourself. Refuses null, an object made for another diagram and one that is here already, with
     /// `PWStatusDiagramObjectNotExist`; a box or connector that shows a table, view or relation that the model does not
-    /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram. A refused object
-    /// stays the caller's.
+    /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram; a second box of a
+    /// table or view, with `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist`, as the creation of
+    /// a box and load refuse it. A refused object stays the caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.

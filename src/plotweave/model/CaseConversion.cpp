@@ -25,40 +25,52 @@ bool yields(PWModelObjectType kind, PWModelObjectType rival) {
     return kind != PWModelObjectTypeView || rival == PWModelObjectTypeTable || rival == PWModelObjectTypeView;
 }
 
-void renameIfClashing(PWModelObject& object, const std::string& ownerName, CMDList* commands) {
-    if (object.nameText().empty()) return;
-    const PWModel& model = *object.getModel();
-    const std::string schemaName = object.getModelDBSchemaName();
-    const NameRequest request{object.getObjectType(), object.nameText(), ownerName, schemaName, &object};
-    const PWModelObject* rival = findClash(model, request);
-    if (!rival || !yields(request.kind, rival->getObjectType())) return;
-    // A view that spells the name in another letter case meant the rival.
-    cmdRenameObject(object, availableName(model, request, model.copySeparator()), schemaName, NameMatch::Exact,
-                    commands);
-}
-
 /// Lists are visited from the end, so that of two objects the later one gets the new name.
 template <class Object, class Visit>
 void visitBackwards(std::vector<Object*> objects, Visit visit) {
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) visit(**object);
 }
 
-void convertChildren(PWModelObject& owner, CMDList* commands) {
-    for (const PWModelObjectType kind : kChildKinds) {
-        visitBackwards(childrenOf(owner, kind),
-                       [&](PWModelObject& child) { renameIfClashing(child, owner.nameText(), commands); });
+/// Renames apart, taking the numbers of one run.
+class Renamer {
+public:
+    explicit Renamer(CMDList* commands) : m_commands(commands) {}
+
+    void renameIfClashing(PWModelObject& object, const std::string& ownerName) {
+        if (object.nameText().empty()) return;
+        const PWModel& model = *object.getModel();
+        const std::string schemaName = object.getModelDBSchemaName();
+        const NameRequest request{object.getObjectType(), object.nameText(), ownerName, schemaName, &object};
+        // Tables and views in the way are met before anything else, so any rival tells whether this one yields.
+        const PWModelObject* rival = findAnyClash(model, request);
+        if (!rival || !yields(request.kind, rival->getObjectType())) return;
+        // A view that spells the name in another letter case meant the rival.
+        cmdRenameObject(object, m_taken.availableName(model, request, model.copySeparator()), schemaName,
+                        NameMatch::Exact, m_commands);
     }
-}
+
+    void convertChildren(PWModelObject& owner) {
+        for (const PWModelObjectType kind : kChildKinds) {
+            visitBackwards(childrenOf(owner, kind),
+                           [&](PWModelObject& child) { renameIfClashing(child, owner.nameText()); });
+        }
+    }
+
+private:
+    CMDList* m_commands;
+    TakenNumbers m_taken;
+};
 
 }  // namespace
 
 PWStatus PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* commands) {
+    Renamer renamer(commands);
     // The host hears of each object leaving and coming back, so that it can sort its lists by the new rule.
     const auto convert = [&](PWModelObject& object, const std::string& ownerName, PWUpdateKind removed,
                              PWUpdateKind added) {
         PWModelObject* subject = object.getObjectType() == PWModelObjectTypeRelation ? nullptr : &object;
         notifyObjectListChanged({removed, subject});
-        renameIfClashing(object, ownerName, commands);
+        renamer.renameIfClashing(object, ownerName);
         notifyObjectListChanged({added, subject});
     };
     visitBackwards(getModelTables().toVector(),
@@ -68,7 +80,8 @@ PWStatus PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* comman
     visitBackwards(getModelRelations().toVector(), [&](PWModelRelation& relation) {
         convert(relation, relation.sourceTableName(), PWUpdateRelationRemoved, PWUpdateRelationAdded);
     });
-    for (PWModelTable* table : m_tables) convertChildren(*table, commands);
-    for (PWModelView* view : m_views) convertChildren(*view, commands);
+    // Tables too from the last, so that of two children that a schema's tables share the later table's yields.
+    visitBackwards(getModelTables().toVector(), [&](PWModelTable& table) { renamer.convertChildren(table); });
+    for (PWModelView* view : m_views) renamer.convertChildren(*view);
     return succeed();
 }

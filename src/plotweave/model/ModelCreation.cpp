@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelBuilding.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
@@ -22,11 +23,23 @@ using namespace plotweave;
 
 namespace {
 
+/// Makes an object whose name the caller has asked.
 template <class Object, class... Arguments>
 PWStatus create(PWModel& model, Object** out, Arguments&&... arguments) {
-    auto* object = new Object(&model, std::forward<Arguments>(arguments)...);
-    model.addModelObject(object);
+    Object* object = nullptr;
+    ModelBuilding::make(model, &object, std::forward<Arguments>(arguments)...);
     if (out) *out = object;
+    return PWStatusSuccess;
+}
+
+/// A plain builder, which asks the name as load does.
+template <class Object>
+PWStatus createNamed(PWModel& model, Object** out, std::string name) {
+    if (out) *out = nullptr;
+    auto object = std::make_unique<Object>(&model, std::move(name));
+    if (auto status = model.addModelObject(object.get()); failed(status)) return status;
+    if (out) *out = object.get();
+    static_cast<void>(object.release());
     return PWStatusSuccess;
 }
 
@@ -51,15 +64,15 @@ PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const
 }  // namespace
 
 PWStatus PWModel::createModelTable(PWModelTable** out, std::string name) {
-    return create(*this, out, std::move(name));
+    return createNamed(*this, out, std::move(name));
 }
 
 PWStatus PWModel::createModelView(PWModelView** out, std::string name) {
-    return create(*this, out, std::move(name));
+    return createNamed(*this, out, std::move(name));
 }
 
 PWStatus PWModel::createModelDBSchema(PWModelDBSchema** out, std::string name) {
-    return create(*this, out, std::move(name));
+    return createNamed(*this, out, std::move(name));
 }
 
 PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const char* name,
@@ -107,7 +120,7 @@ PWStatus PWModel::cmdCreateModelView(PWModelView** out, const char* name, const 
 PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands) {
     if (!name || modelDBSchemaWithName(name)) return PWStatusModelDBSchemaAlreadyExist;
     PWModelDBSchema* schema = nullptr;
-    createModelDBSchema(&schema, name);
+    create(*this, &schema, name);
     if (out) *out = schema;
     return record<CMDCreateModelObject>(this, commands, schema, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/EarlierValues.h"
 #include "plotweave/model/FileFormat.h"
+#include "plotweave/model/ModelBuilding.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
@@ -54,36 +57,6 @@ PWStatus saveEach(const OwningList<Object>& objects, Entries* entries) {
     return PWStatusSuccess;
 }
 
-bool isRegistryKind(PWModelObjectType type) {
-    return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
-}
-
-/// Whether a schema read before has the very same name, letter case included. A change of the case rules renames
-/// tables and views apart but leaves the schemas whose names then compare equal as they are, so a file holds such
-/// schemas only when the library did not make it.
-bool isSchemaNameRepeated(const PWModel& model, const PWModelObject& schema) {
-    const TextView name(schema.getName());
-    for (const PWModelObject* other : ModelIndex::of(model).named(PWModelObjectTypeDBSchema, name)) {
-        if (other != &schema && pwEqualStringsCS(other->getName(), name)) return true;
-    }
-    return false;
-}
-
-/// How a rename of the object to its own name would be refused where it now lies, or success. Only schemas, tables
-/// and views count as in the way: the children of tables are left to their own reading, which gives one another name
-/// where its own is taken.
-PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
-    // A name is read up to its first zero byte, as a rename reads it.
-    const std::string_view name = textOrEmpty(object.getName());
-    if (auto status = rules::newObjectName(object.getObjectType(), name); failed(status)) return status;
-    if (object.getObjectType() == PWModelObjectTypeDBSchema) {
-        return isSchemaNameRepeated(model, object) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
-    }
-    const PWModelObject* clash =
-        findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
-    return clash && isRegistryKind(clash->getObjectType()) ? PWStatusNameUsedByOtherObject : PWStatusSuccess;
-}
-
 /// Takes a schema, table, view or relation that was read, and refused, out of the model again.
 template <class Object>
 void leave(PWModel& model, Object* object) {
@@ -95,12 +68,12 @@ void leave(PWModel& model, Object* object) {
 
 /// A schema, table or view that its reading or its name refuses goes again.
 template <class Object, class Entry>
-PWStatus read(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), std::string name, const Entry& entry,
-              Object** object) {
-    (model.*create)(object, std::move(name));
+PWStatus read(PWModel& model, std::string name, const Entry& entry, Object** object) {
+    // The name is asked once the entry has put the object into its schema.
+    ModelBuilding::make(model, object, std::move(name));
     PWStatus status = (*object)->load(&entry);
     if (succeeded(status)) {
-        if (const PWStatus refusal = nameRefusal(model, **object); failed(refusal)) {
+        if (const PWStatus refusal = rules::registryName(model, **object); failed(refusal)) {
             status = model.fail(refusal, entry.name().c_str());
         }
     }
@@ -112,10 +85,10 @@ PWStatus read(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string)
 
 /// What was read before a refused object stays.
 template <class Object, class Entries>
-PWStatus loadEach(PWModel& model, PWStatus (PWModel::*create)(Object**, std::string), const Entries& entries) {
+PWStatus loadEach(PWModel& model, const Entries& entries) {
     for (const auto& entry : entries) {
         Object* object = nullptr;
-        if (auto status = read(model, create, entry.name(), entry, &object); failed(status)) return status;
+        if (auto status = read(model, entry.name(), entry, &object); failed(status)) return status;
     }
     return PWStatusSuccess;
 }
@@ -196,17 +169,18 @@ PWStatus plotweave::settingsRefusal(const GModel& record) {
 }
 
 PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelTable& entry, PWModelTable** object) {
-    return read(model, &PWModel::createModelTable, std::move(name), entry, object);
+    return read(model, std::move(name), entry, object);
 }
 
 PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelView& entry, PWModelView** object) {
-    return read(model, &PWModel::createModelView, std::move(name), entry, object);
+    return read(model, std::move(name), entry, object);
 }
 
 PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GModelRelation& entry,
                                     PWModelRelation** object) {
-    auto* relation = new PWModelRelation(&model, std::move(name), nullptr, nullptr);
-    model.addModelObject(relation);
+    // The name is asked once the entry has given the relation its tables.
+    PWModelRelation* relation = nullptr;
+    ModelBuilding::make(model, &relation, std::move(name), nullptr, nullptr);
     PWStatus status = relation->load(&entry, &model);
     // As creation does, the diagram of a live database holds whatever names the database has.
     if (succeeded(status) && model.getModelType() == PWModelTypeDocument && !relation->nameText().empty()) {
@@ -275,7 +249,9 @@ PWStatus PWModel::load(const char* path) {
     return load(*record);
 }
 
-PWStatus PWModel::load(GModel& record) {
+PWStatus PWModel::load(GModel& stored) {
+    std::optional<GModel> repaired = withEarlierValuesRead(stored);
+    GModel& record = repaired ? *repaired : stored;
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
     if (auto status = rules::ask(*this, settingsRefusal(record)); failed(status)) return status;
@@ -317,9 +293,9 @@ void PWModel::loadSettings(const GModel& record) {
 
 // Each kind finds what it refers to, by name, among the kinds before it.
 PWStatus PWModel::loadContents(GModel& record) {
-    PWStatus status = loadEach(*this, &PWModel::createModelDBSchema, record.dbschema());
-    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelTable, record.table());
-    if (succeeded(status)) status = loadEach(*this, &PWModel::createModelView, record.view());
+    PWStatus status = loadEach<PWModelDBSchema>(*this, record.dbschema());
+    if (succeeded(status)) status = loadEach<PWModelTable>(*this, record.table());
+    if (succeeded(status)) status = loadEach<PWModelView>(*this, record.view());
     GivenNames given;
     if (succeeded(status)) status = loadRelations(*this, record, given);
     if (failed(status)) return status;

@@ -8,6 +8,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -41,6 +42,18 @@ bool isRegistryKind(PWModelObjectType kind) {
            kind == PWModelObjectTypeDBSchema;
 }
 
+/// How the rules refuse the name of an object that is to join the model, or success. A relation of a live database's
+/// diagram, or a nameless one, keeps whatever name it has, as creation leaves it.
+PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
+    if (object.getObjectType() != PWModelObjectTypeRelation) {
+        return isRegistryKind(object.getObjectType()) ? rules::registryName(model, object) : PWStatusSuccess;
+    }
+    const auto& relation = static_cast<const PWModelRelation&>(object);
+    if (model.getModelType() != PWModelTypeDocument || relation.nameText().empty()) return PWStatusSuccess;
+    return rules::relationName(model, relation.nameText(), relation.sourceTableName(), relation.getModelDBSchemaName(),
+                               &relation);
+}
+
 bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWModelField*>& start) {
     return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
 }
@@ -57,6 +70,10 @@ PWStatus PWModel::addModelObject(PWModelObject* object) {
 }
 
 PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
+    return joinModelObject(object, position, NameRules::Ask);
+}
+
+PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules names) {
     if (!object) return fail(PWStatusModelTableNotExist);
     if (object->isInModel() && object->getModel() == this) return PWStatusSuccess;
     // Only an object made for this model may become the model's: another's would be owned twice, and so would one
@@ -65,6 +82,9 @@ PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
         return fail(missingStatus(object->getObjectType()));
     }
     if (auto status = requireJoinable(*this, *object); failed(status)) return status;
+    if (names == NameRules::Ask) {
+        if (auto status = nameRefusal(*this, *object); failed(status)) return fail(status, object->nameText().c_str());
+    }
     return restoreModelObject(object, position);
 }
 

@@ -1,19 +1,36 @@
 #include "plotweave/model/ModelRules.h"
 
+#include <limits>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 
 namespace plotweave::rules {
 namespace {
 
-/// The largest length that any of the databases takes: a PostgreSQL value of 1 GB.
-constexpr int kLongestLength = 1 << 30;
-/// The most digits after the decimal point that any of the databases keeps.
+/// A length is any 32-bit one: MySQL's long texts and blobs reach 4 GB, and SQLite keeps whatever a type names.
+constexpr int kLongestLength = std::numeric_limits<int>::max();
+/// PostgreSQL's scales, from 15 on: the most digits after the decimal point, and the most before it to which a value
+/// is rounded. No other database takes a wider range (Oracle's is -84 to 127). -1 also stands for none given, where a
+/// type's scale is optional.
 constexpr int kMostDecimals = 1000;
-/// Oracle's least scale, which rounds to the left of the decimal point. -1 also stands for none given, where a type's
-/// scale is optional.
-constexpr int kLeastDecimals = -84;
+constexpr int kLeastDecimals = -1000;
 constexpr int kNoPrecision = -1;
+
+bool isRegistryKind(PWModelObjectType type) {
+    return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
+}
+
+/// Whether another schema of the model has the very same name, letter case included.
+bool isSchemaNameRepeated(const PWModel& model, const PWModelObject& schema) {
+    const TextView name(schema.getName());
+    for (const PWModelObject* other : ModelIndex::of(model).named(PWModelObjectTypeDBSchema, name)) {
+        if (other != &schema && pwEqualStringsCS(other->getName(), name)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -46,6 +63,18 @@ PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
     return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
+PWStatus registryName(const PWModel& model, const PWModelObject& object) {
+    // A name is read up to its first zero byte, as a rename reads it.
+    const std::string_view name = textOrEmpty(object.getName());
+    if (auto status = newObjectName(object.getObjectType(), name); failed(status)) return status;
+    if (object.getObjectType() == PWModelObjectTypeDBSchema) {
+        return allowIf(!isSchemaNameRepeated(model, object), PWStatusNameUsedByOtherObject);
+    }
+    const PWModelObject* clash =
+        findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
+    return allowIf(!clash || !isRegistryKind(clash->getObjectType()), PWStatusNameUsedByOtherObject);
+}
+
 PWStatus relationName(const PWModel& model, const std::string& name, const std::string& table,
                       const std::string& schema, const PWModelObject* relation) {
     const bool taken = findClash(model, {PWModelObjectTypeRelation, name, table, schema, relation}) != nullptr;
@@ -63,6 +92,26 @@ PWStatus columnLength(int length) {
 
 PWStatus columnDecimal(int decimal) {
     return allowIf(within(decimal, kLeastDecimals, kMostDecimals), PWStatusModelFieldError);
+}
+
+std::int32_t readableServerEdition(std::int32_t edition) {
+    return succeeded(serverEdition(edition)) ? edition : ServerEditionOrdinary;
+}
+
+std::int32_t readableCaseSensitivity(std::int32_t sensitivity) {
+    return succeeded(caseSensitivity(sensitivity)) ? sensitivity : PWModelCaseSensitive;
+}
+
+std::int32_t readableCardinality(std::int32_t value) {
+    return succeeded(cardinality(value)) ? value : PWCardinalityNone;
+}
+
+int readableColumnLength(int length) {
+    return intoRange(length, kNoPrecision, kLongestLength, kNoPrecision);
+}
+
+int readableColumnDecimal(int decimal) {
+    return intoRange(decimal, kLeastDecimals, kMostDecimals, kNoPrecision);
 }
 
 PWStatus ask(PWModel& model, Answer answer) {

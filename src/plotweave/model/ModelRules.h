@@ -34,6 +34,13 @@ PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 /// CREATE TRIGGER without its names.
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 
+/// The name under which a schema, table or view that a model is to hold, or holds, lies beside the others: refused when
+/// it is one that `newObjectName` refuses, or when another table or view of its schema has it (a table and a view
+/// share their names), with `PWStatusNameUsedByOtherObject`. Only the very same name takes a schema's, letter case
+/// included: a change of the case rules leaves schemas whose names differ in letter case alone. Load and the plain
+/// builders (`addModelObject`, `createModelTable` and their like) ask it, and creation and rename ask the same.
+PWStatus registryName(const PWModel& model, const PWModelObject& object);
+
 /// A relation's name among the objects that share its namespace (by database, its source table's foreign keys and
 /// checks, the schema's, or its tables and views too), `relation` apart: a name taken there is refused with
 /// `PWStatusModelRelationAlreadyExist`, by creation, rename and load alike.
@@ -42,10 +49,21 @@ PWStatus relationName(const PWModel& model, const std::string& name, const std::
 
 PWStatus cardinality(std::int32_t cardinality);
 
-/// A length or precision; -1 stands for none given, where a type's precision is optional.
+/// A length or precision, up to the largest 32-bit one; -1 stands for none given, where a type's precision is
+/// optional.
 PWStatus columnLength(int length);
-/// The digits after the decimal point, or before it where the scale is negative.
+/// The digits after the decimal point, or before it where the scale is negative: -1000 to 1000, as PostgreSQL takes
+/// them.
 PWStatus columnDecimal(int decimal);
+
+// What load reads in place of a stored value that its rule refuses, as earlier versions' setters took: a number brought
+// into its range, a setting that names none given its default.
+
+std::int32_t readableServerEdition(std::int32_t edition);
+std::int32_t readableCaseSensitivity(std::int32_t sensitivity);
+std::int32_t readableCardinality(std::int32_t cardinality);
+int readableColumnLength(int length);
+int readableColumnDecimal(int decimal);
 
 /// Records a refusal as the last status of `model`, with the text that names what was refused, and returns its status.
 PWStatus ask(PWModel& model, Answer answer);

@@ -1,5 +1,6 @@
 #include "plotweave/model/NameRules.h"
 
+#include <algorithm>
 #include <span>
 
 #include "plotweave/base/PWStrings.h"
@@ -166,16 +167,39 @@ PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameR
     return findTableOrView(model, request.name, request);
 }
 
-/// The first table of the schema that has a child of `kind` in the way.
-PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
+/// The first table of the schema that has a child of `kind` in the way; with `any`, the table of the first such child
+/// that the index lists, which ends the search there.
+PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request, bool any) {
     PWModelTable* first = nullptr;
     for (const PWModelObject* child : ModelIndex::of(model).named(kind, request.name)) {
         PWModelTable* table = ModelIndex::tableOf(*child);
         if (!table || !isInTheWay(*child, request)) continue;
-        const bool inSchema = isSchemaFoundAs(table->getModelDBSchema(), request.schema.c_str());
-        if (inSchema && (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first))) first = table;
+        if (!isSchemaFoundAs(table->getModelDBSchema(), request.schema.c_str())) continue;
+        if (any) return table;
+        if (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first)) first = table;
     }
     return first;
+}
+
+/// `findClash`, or with `any` an object in the way that the probes meet first, which is found without ranking the
+/// tables of a schema whose children share the name: whether a name is taken, and of which kinds the tables and views
+/// in the way are, since those probes come first.
+PWModelObject* findClash(const PWModel& model, const NameRequest& request, bool any) {
+    // Among the children of a schema's tables, the earlier table counts before the earlier probe.
+    PWModelTable* firstTable = nullptr;
+    PWModelObjectType firstKind{};
+    for (const Probe& probe : probesFor(request.kind)) {
+        if (!applies(probe, model.getDatabaseType())) continue;
+        if (probe.scope != OfSchema) {
+            if (PWModelObject* found = findByProbe(model, probe, request)) return found;
+        } else if (PWModelTable* table = findTableWithChild(model, probe.kind, request, any)) {
+            if (firstTable && ModelIndex::rankOf(*firstTable) <= ModelIndex::rankOf(*table)) continue;
+            firstTable = table;
+            firstKind = probe.kind;
+            if (any) break;
+        }
+    }
+    return firstTable ? findChild(*firstTable, firstKind, request) : nullptr;
 }
 
 }  // namespace
@@ -203,37 +227,60 @@ bool isSchemaFoundAs(const PWModelDBSchema* schema, const char* name) {
 }
 
 PWModelObject* findClash(const PWModel& model, const NameRequest& request) {
-    // Among the children of a schema's tables, the earlier table counts before the earlier probe.
-    PWModelTable* firstTable = nullptr;
-    PWModelObjectType firstKind{};
-    for (const Probe& probe : probesFor(request.kind)) {
-        if (!applies(probe, model.getDatabaseType())) continue;
-        if (probe.scope != OfSchema) {
-            if (PWModelObject* found = findByProbe(model, probe, request)) return found;
-        } else if (PWModelTable* table = findTableWithChild(model, probe.kind, request)) {
-            if (firstTable && ModelIndex::rankOf(*firstTable) <= ModelIndex::rankOf(*table)) continue;
-            firstTable = table;
-            firstKind = probe.kind;
-        }
-    }
-    return firstTable ? findChild(*firstTable, firstKind, request) : nullptr;
+    return findClash(model, request, /*any=*/false);
+}
+
+PWModelObject* findAnyClash(const PWModel& model, const NameRequest& request) {
+    return findClash(model, request, /*any=*/true);
 }
 
 bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
     if (!object.getModel() || name.empty()) return false;
     const PWModelTable* table = ModelIndex::tableOf(object);
-    return findClash(*object.getModel(), {object.getObjectType(), name, table ? table->nameText() : "",
-                                          object.getModelDBSchemaName(), &object});
+    return findAnyClash(*object.getModel(), {object.getObjectType(), name, table ? table->nameText() : "",
+                                             object.getModelDBSchemaName(), &object});
 }
 
-std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {
+namespace {
+
+/// The wanted name when it is free, else that name, `separator` and the first free number from `number` on, which is
+/// left in `number`.
+std::string freeNameFrom(const PWModel& model, const NameRequest& request, const std::string& separator, int& number) {
     // Names are compared up to the first zero byte, so a number behind one would never make a difference.
     const std::string wanted = request.name.substr(0, request.name.find('\0'));
-    std::string name = wanted;
-    for (int number = 1; findClash(model, {request.kind, name, request.table, request.schema, request.asker});
-         ++number) {
-        name = wanted + separator + std::to_string(number);
-    }
+    const auto isTaken = [&](const std::string& name) {
+        return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker}) != nullptr;
+    };
+    if (!isTaken(wanted)) return wanted;
+    std::string name;
+    while (isTaken(name = wanted + separator + std::to_string(number))) ++number;
+    return name;
+}
+
+/// Whether what is in the way of a name depends on the table that the request names.
+bool dependsOnOwner(const PWModel& model, PWModelObjectType kind) {
+    return std::ranges::any_of(probesFor(kind), [&](const Probe& probe) {
+        return probe.scope == OfOwner && applies(probe, model.getDatabaseType());
+    });
+}
+
+}  // namespace
+
+std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {
+    int number = 1;
+    return freeNameFrom(model, request, separator, number);
+}
+
+std::string TakenNumbers::availableName(const PWModel& model, const NameRequest& request,
+                                        const std::string& separator) {
+    // The same numbers are taken wherever the same probes meet the same names.
+    std::string key{static_cast<char>(request.kind)};
+    for (const std::string* part : {&separator, &request.name, &request.schema}) key.append(*part).push_back('\0');
+    if (dependsOnOwner(model, request.kind)) key.append(request.table);
+    int& next = m_next.try_emplace(std::move(key), 1).first->second;
+    std::string name = freeNameFrom(model, request, separator, next);
+    // The caller takes the number it was given, if it was given one.
+    if (name.size() > std::min(request.name.size(), request.name.find('\0'))) ++next;
     return name;
 }
 

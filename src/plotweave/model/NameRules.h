@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "plotweave/model/PWModelObject.h"
 
@@ -23,8 +24,25 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request);
 /// Whether anything would be in the way if `object`, where it is now, wanted that name.
 bool isNameOfAnother(const PWModelObject& object, const std::string& name);
 
+/// Whether anything is in the way: null exactly where `findClash` is, but any object in the way may be the answer,
+/// so that a name that many children of a schema share is answered at the first of them.
+PWModelObject* findAnyClash(const PWModel& model, const NameRequest& request);
+
 /// The wanted name when it is free, else that name, `separator` and the first free number from 1.
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator);
+
+/// `availableName` for a run of renames that each take the name they are given, as renaming apart does: the numbers
+/// that one name of the run found taken are not tried again by the next name of that base, so that n objects of one
+/// name are renamed apart in time linear in n. Only for a run in which nothing else changes names; a name that a
+/// rename of the run lets go is passed over, which costs it nothing but a higher number.
+class TakenNumbers {
+public:
+    std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator);
+
+private:
+    /// By kind, separator, wanted name, schema and, where the names of the kind are the table's own, table.
+    std::unordered_map<std::string, int> m_next;
+};
 
 /// The first table or view, as `kind` says, of that name in that schema, `ignored` apart.
 PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,

@@ -33,6 +33,8 @@ class CMDSetModelCaseSensitivity;
 class CMDStoreDatabaseType;
 
 namespace plotweave {
+class DiagramPresenceCommand;
+class ModelBuilding;
 class RegistryCommand;
 }  // namespace plotweave
 
@@ -180,7 +182,8 @@ public:
     /// On failure the old file is untouched and the model still counts as modified.
     PWStatus save(const char* path);
     /// Replaces the settings, objects and history by those of the file. A file that does not parse or is too new
-    /// leaves the model as it was; one whose objects are refused leaves what was read until then.
+    /// leaves the model as it was; one whose objects are refused leaves what was read until then. A value or a name
+    /// that earlier versions took and the rules now refuse costs only that value, or is read under a derived name.
     PWStatus load(const char* path);
     /// Fills an empty record.
     PWStatus save(GModel& record);
@@ -249,7 +252,11 @@ public:
     PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
     int indexOfModelDBSchema(const PWModelDBSchema* schema) const;
 
-    /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored.
+    /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored. Its name is asked
+    /// as load asks it: a table or view of an empty name, or of one that a table or view of its schema has, and a
+    /// schema of the very name of another are refused with `PWStatusNewNameCannotBeEmpty` or
+    /// `PWStatusNameUsedByOtherObject`; in a design document, a relation named as another object of its namespace with
+    /// `PWStatusModelRelationAlreadyExist`, as creation refuses it. A refused object stays the caller's.
     PWStatus addModelObject(PWModelObject* object);
     /// The same at `position` of its list, or at the end when that is outside the list.
     PWStatus insertModelObject(PWModelObject* object, int position);
@@ -349,7 +356,7 @@ public:
 
     // Creation.
 
-    /// These three do not test the name.
+    /// These three ask the name as `addModelObject` does, in no schema, and give `out` null for a refused one.
     PWStatus createModelTable(PWModelTable** out, std::string name);
     PWStatus createModelView(PWModelView** out, std::string name);
     PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
@@ -476,7 +483,8 @@ public:
     /// left alone. Like every way of adding a diagram, it leaves the active one as it is.
     PWStatus createDiagram(PWDiagram** out, std::string name);
     /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
-    /// the list holds already, with `PWStatusDiagramNotExist`.
+    /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
+    /// diagram has, as `createDiagram` and load refuse it. A refused diagram stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
@@ -545,6 +553,17 @@ private:
     void cmdRenameApart(CMDList* commands);
 
     friend class plotweave::RegistryCommand;
+    friend class plotweave::ModelBuilding;
+    friend class plotweave::DiagramPresenceCommand;
+
+    /// `addDiagram` for a step that puts back a diagram that it took out, under the name that the diagram had; defined
+    /// in diagram/.
+    PWStatus restoreDiagram(PWDiagram* diagram, int index);
+
+    /// Whether `joinModelObject` asks the object's name, or leaves it to a builder that asks it itself.
+    enum class NameRules : bool { Ask, Asked };
+    /// `insertModelObject`, which may leave the name to the caller.
+    PWStatus joinModelObject(PWModelObject* object, int position, NameRules names);
 
     /// `insertModelObject` for a step that puts back an object of this model that it took out and no longer holds,
     /// which is not asked what the object names: the step may put that back after the object.

@@ -12,6 +12,10 @@ bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column) {
            column.getPrimaryKey() == 0 && column.getModelTable()->getModelPrimaryKey()->getModelFields()->size() == 1;
 }
 
+bool hasNoRowID(const SQLContext& out, const PWModelTable& table) {
+    return out.isSQLite() && table.getWithoutRowID() && out.supports(PropertyTableWithoutRowID);
+}
+
 std::string sqliteKeyConstraint(const SQLContext& out, const PWModelTable& table) {
     if (!out.isSQLite()) return {};
     const std::string& own = table.getModelPrimaryKey()->nameText();

@@ -54,9 +54,13 @@ TEST_F(ColumnDeletion, TakesAllThatUsesTheColumnAsOneStep) {
     ASSERT_EQ(trigger->numberOfModelTriggerFields(), 1);
     EXPECT_EQ(trigger->modelTriggerFieldAtIndex(0)->getField(), c);
     EXPECT_EQ(a->getContainInIndex(), 0);
+    EXPECT_EQ(c->getContainInIndex(), 1);
 
     model->undo();
     EXPECT_EQ(b->getContainInIndex(), 1);
+    EXPECT_EQ(c->getContainInIndex(), 2);
+    model->redo();
+    EXPECT_EQ(c->getContainInIndex(), 1);
 }
 
 TEST_F(ColumnDeletion, ACallersListBringsAllBack) {

@@ -15,12 +15,17 @@ using ::testing::HasSubstr;
 
 using Column = TableFixture;
 
-TEST_F(Column, OnlySetNameRefusesAnotherColumnsName) {
+/// A column's load refuses a sibling's name, and so does each setter of the name.
+TEST_F(Column, SetNameAndRenameRefuseAnotherColumnsName) {
     EXPECT_FALSE(a->setName("b"));
     EXPECT_EQ(a->rename(nullptr, nullptr), PWStatusNewNameCannotBeEmpty);
     EXPECT_TRUE(a->setName(a->getName()));
     EXPECT_STREQ(a->getName(), "a");
-    EXPECT_EQ(a->rename("b", nullptr), PWStatusSuccess);
+    EXPECT_EQ(a->rename("b", nullptr), PWStatusModelFieldAlreadyExist);
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelFieldAlreadyExist);
+    EXPECT_STREQ(a->getName(), "a");
+    EXPECT_EQ(a->rename("z", nullptr), PWStatusSuccess);
+    EXPECT_STREQ(a->getName(), "z");
 }
 
 TEST_F(Column, ACopyHasTheAttributesAndALifeOfItsOwn) {

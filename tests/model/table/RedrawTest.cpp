@@ -4,7 +4,6 @@
 
 #include "model/table/TableFixture.h"
 #include "plotweave/diagram/PWDiagram.h"
-#include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "support/TestViewer.h"
 
 namespace plotweave::test {
@@ -37,10 +36,10 @@ protected:
     PWDiagram* diagram = nullptr;
 };
 
-TEST_F(Redraw, FollowsAColumnsTypeInEveryBoxOfTheTable) {
+// A diagram shows a table in one box, as load reads it.
+TEST_F(Redraw, FollowsAColumnsTypeInTheBoxOfTheTable) {
     a->setType("int4");
     diagram = drawAll(*model);
-    diagram->addDiagramObject(new PWDiagramTable(table, diagram, {500, 300}));
     expectShown([&] { return a->cmdSetModelFieldType("varchar"); });
     expectShown([&] { return a->cmdSetModelFieldLength(5); });
 }

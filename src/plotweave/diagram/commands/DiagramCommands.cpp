@@ -17,7 +17,7 @@ DiagramPresenceCommand::DiagramPresenceCommand(Presence change, PWDiagram* diagr
     : PresenceCommand(change, diagram, describe(key, diagram), activeDiagram), m_index(index) {}
 
 bool DiagramPresenceCommand::attach() {
-    return !failed(object()->getModel()->addDiagram(object(), m_index));
+    return !failed(object()->getModel()->restoreDiagram(object(), m_index));
 }
 
 bool DiagramPresenceCommand::detach() {

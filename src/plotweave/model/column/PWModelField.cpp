@@ -21,7 +21,8 @@ std::string PWModelField::getModelDBSchemaName() const {
 
 PWStatus PWModelField::rename(const char* newName, const char* /*newSchemaName*/) {
     if (auto status = rules::newChildName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    storeName(newName);
+    // A sibling's name is refused as the table's load and `cmdRenameModelField` refuse it.
+    if (!setName(newName)) return fail(PWStatusModelFieldAlreadyExist, newName);
     return succeed();
 }
 
@@ -96,6 +97,17 @@ bool PWModelField::isForeignKey() const {
     return std::ranges::any_of(getModel()->relationsFrom(m_table), [this](const PWModelRelation* relation) {
         return contains(*relation->getSourceFields(), this);
     });
+}
+
+int PWModelField::getContainInIndex() const {
+    if (m_table) m_table->countIndexMarks();
+    return m_indexMask;
+}
+
+void PWModelField::setContainInIndex(int mask) {
+    // A count that is due must not overwrite the mask given.
+    if (m_table) m_table->countIndexMarks();
+    m_indexMask = mask;
 }
 
 void PWModelField::redraw() const {

@@ -109,7 +109,8 @@ public:
     PWModelTable* getModelTable() const { return m_table; }
     std::string getModelDBSchemaName() const override;
 
-    /// Refuses an empty name, but not that of another column. Does not redraw. The second argument is ignored.
+    /// Refuses an empty name, and that of another column of the table with `PWStatusModelFieldAlreadyExist`, as the
+    /// table's load and `cmdRenameModelField` refuse them. The second argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     /// False, without a status, when another column of the table has the name. Accepts an empty or null name.
     bool setName(const char* name);
@@ -214,8 +215,8 @@ public:
     /// Whether a relation has the column at its referencing end.
     bool isForeignKey() const;
     /// Bit k stands for the table's index at position k, up to `plotweave::kLastIndexBit`. The table keeps it.
-    int getContainInIndex() const { return m_indexMask; }
-    void setContainInIndex(int mask) { m_indexMask = mask; }
+    int getContainInIndex() const;
+    void setContainInIndex(int mask);
 
     // What a table box shows.
 
@@ -307,7 +308,9 @@ private:
     /// without a database. Defined in properties/.
     void getRelatedProperties(std::vector<PWModelObjectProperty>& out) const;
 
-    int m_indexMask = 0;
+    friend class PWModelTable;
+
+    int m_indexMask = 0;  ///< Counted by the table after each change of its indexes, or once under a hold.
     PWModelTable* m_table;
     plotweave::ColumnAttributes m_attributes;
     std::shared_ptr<const Texts> m_texts;  ///< Null until one is set. Shared with copies, so never changed in place.

@@ -94,6 +94,7 @@ CMDDeleteModelField::CMDDeleteModelField(PWModelTable* table, PWModelField* fiel
 }
 
 bool CMDDeleteModelField::Execute() {
+    const PWModelTable::IndexMarksHold hold(*m_table);
     m_table->retireModelField(m_field);
     m_field->setHeldByStep(true);
     CMDMacro::Execute();
@@ -101,6 +102,7 @@ bool CMDDeleteModelField::Execute() {
 }
 
 bool CMDDeleteModelField::UnExecute() {
+    const PWModelTable::IndexMarksHold hold(*m_table);
     m_field->setHeldByStep(false);
     m_table->insertModelField(m_field, m_position);
     CMDMacro::UnExecute();

@@ -139,6 +139,7 @@ PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CM
     if (auto status = requireOwn(*this, field); failed(status)) return status;
 
     CommandCollector steps(getModel());
+    const IndexMarksHold hold(*this);
     if (auto status = Uses(*this, *field, cascade, steps.list()).takeAway(); failed(status)) return status;
     const int position = indexOfModelField(field);
     if (auto status = retireModelField(field); failed(status)) return status;

@@ -78,16 +78,21 @@ std::string plotweave::indexLabel(const PWModelIndex& index) {
 
 PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
     if (!source) return fail(PWStatusModelIndexError, indexLabel(*this).c_str());
-    if (auto status = requireColumnsOf(*this, m_table, source->m_entries.items()); failed(status)) return status;
-    if (source != this) {
-        setComment(source->getComment());
-        m_attributes = source->m_attributes;
+    if (auto status = store(*source); failed(status)) return status;
+    if (m_table) m_table->indexesDidChange();
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelIndex::store(const PWModelIndex& source) {
+    if (auto status = requireColumnsOf(*this, m_table, source.m_entries.items()); failed(status)) return status;
+    if (&source != this) {
+        setComment(source.getComment());
+        m_attributes = source.m_attributes;
         m_entries.clear();
-        for (const PWModelIndexField* entry : source->m_entries) {
+        for (const PWModelIndexField* entry : source.m_entries) {
             m_entries.append(std::unique_ptr<PWModelIndexField>(entry->copy(this)));
         }
     }
-    if (m_table) m_table->indexesDidChange();
     return succeed();
 }
 
@@ -101,6 +106,7 @@ PWStatus PWModelIndex::cmdSetModelIndex(const PWModelIndex* source, CMDList* com
 
 PWModelIndex* PWModelIndex::copy() const {
     auto index = std::make_unique<PWModelIndex>(getModel(), nameText(), m_table);
-    index->setModelIndex(this);
+    // The copy is none of the table's indexes, whose columns' marks it leaves alone.
+    index->store(*this);
     return index.release();
 }

@@ -147,6 +147,8 @@ private:
     /// The names under which the model tests the name of the index.
     std::string ownerName() const;
     std::string namespaceName() const;
+    /// `setModelIndex` without the table's count of which indexes its columns are in.
+    PWStatus store(const PWModelIndex& source);
 
     PWModelTable* m_table;
     plotweave::IndexAttributes m_attributes;

@@ -85,6 +85,8 @@ public:
     int indexOfModelField(const PWModelField* field) const;
     PWStatus createModelField(PWModelField** out, const char* name);
     PWStatus addModelField(PWModelField* field) { return insertModelField(field, -1); }
+    /// Refuses a column of a name that another column of the table has, as `createModelField` and load do, with
+    /// `PWStatusModelFieldAlreadyExist`; a refused column stays the caller's.
     PWStatus insertModelField(PWModelField* field, int position);
     PWStatus removeModelField(PWModelField* field);
     void delModelField(int position);
@@ -404,6 +406,23 @@ private:
     bool holdsChildOf(PWModelObjectType kind) const;
     /// `handleFieldInIndex` within a change, whose end sends the repaint.
     void indexesDidChange();
+    /// Counts the marks of every column, if an index has changed since they were counted.
+    void countIndexMarks() const;
+
+    /// While one lives, a change of the indexes leaves the columns' marks to be counted when one is read, or when the
+    /// last hold ends: a step that changes many indexes, as deleting a column that they list does, counts them once.
+    class IndexMarksHold {
+    public:
+        explicit IndexMarksHold(PWModelTable& table) : m_table(table) { ++m_table.m_indexMarkHolds; }
+        ~IndexMarksHold() {
+            if (--m_table.m_indexMarkHolds == 0) m_table.countIndexMarks();
+        }
+        IndexMarksHold(const IndexMarksHold&) = delete;
+        IndexMarksHold& operator=(const IndexMarksHold&) = delete;
+
+    private:
+        PWModelTable& m_table;
+    };
     std::string firstFreeFieldName(const std::string& prefix) const;
     /// Takes a child out of its list for the caller; fails with `missing` when the list does not hold it.
     template <class Child>
@@ -420,7 +439,9 @@ private:
 
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
+    friend class PWModelField;
     friend class CMDSetModelTableDBSchema;
+    friend class CMDDeleteModelField;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
     // lines of it. With these fields spread over the object and no counts, undoing the deletion of 4,000 drawn tables,
@@ -434,6 +455,9 @@ private:
     /// reads no empty list. Kept by `childDidJoin` and `childDidLeave`, which every list calls.
     std::array<std::uint32_t, 5> m_childCounts{};
     plotweave::OwningList<PWModelIndex> m_indexes;
+    /// Whether the columns' marks of the indexes they are in wait to be counted, which they do only under a hold.
+    mutable bool m_indexMarksDue = false;
+    int m_indexMarkHolds = 0;
 
     plotweave::OwningList<PWModelField> m_fields;
     plotweave::OwningList<PWModelField> m_retiredFields;

@@ -117,7 +117,13 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
-    const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
+    const int retired = m_retiredFields.indexOf(field);
+    // A new column takes no other's name, as `createModelField` and load refuse one; the step that deleted a column
+    // puts it back where its name is free again.
+    if (retired < 0 && isFreeChild(*this, field) && modelFieldWithName(field->getName())) {
+        return fail(PWStatusModelFieldAlreadyExist, field->getName());
+    }
+    const bool wasRetired = disown(m_retiredFields, retired);
     if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
         return status;
     if (wasRetired) indexesDidChange();
@@ -198,14 +204,21 @@ void PWModelTable::handleFieldInIndex() {
 }
 
 void PWModelTable::indexesDidChange() {
-    for (PWModelField* field : m_fields) field->setContainInIndex(0);
+    m_indexMarksDue = true;
+    if (m_indexMarkHolds == 0) countIndexMarks();
+    invalidateSurfaceInAllDiagrams();
+}
+
+void PWModelTable::countIndexMarks() const {
+    if (!m_indexMarksDue) return;
+    m_indexMarksDue = false;
+    for (PWModelField* field : m_fields) field->m_indexMask = 0;
     for (int position = 0; position < m_indexes.size(); ++position) {
         const int mark = 1 << std::min(position, kLastIndexBit);
         for (const PWModelIndexField* entry : *m_indexes.at(position)->getModelIndexFields()) {
-            if (PWModelField* field = entry->getField()) field->setContainInIndex(field->getContainInIndex() | mark);
+            if (PWModelField* field = entry->getField()) field->m_indexMask |= mark;
         }
     }
-    invalidateSurfaceInAllDiagrams();
 }
 
 // Constraints, rules and triggers.

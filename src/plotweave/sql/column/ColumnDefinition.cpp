@@ -98,9 +98,11 @@ std::string ColumnSource::innerSize() const {
     return reader == TypeReader::Box ? " " + size() : size();
 }
 
-std::string ColumnSource::sizeAndScale(int leastScale) const {
+std::string ColumnSource::sizeAndScale(int leastScale, bool negativeScales) const {
+    constexpr int kNoScale = -1;
     if (attributes.length <= 0) return "";
-    if (attributes.decimal < leastScale) return size();
+    const bool negative = negativeScales && attributes.decimal < kNoScale;
+    if (attributes.decimal < leastScale && !negative) return size();
     return "(" + pwToString(attributes.length) + (reader == TypeReader::Box ? ", " : ",") +
            pwToString(attributes.decimal) + ")";
 }

@@ -53,9 +53,10 @@ struct ColumnSource {
     /// `size` for a precision that stands inside a type's name, as in TIMESTAMP(3) WITH TIME ZONE; the box puts a
     /// blank before it.
     std::string innerSize() const;
-    /// "(length,decimal)"; only "(length)" when the decimal is below `leastScale`, and nothing without a length. The
-    /// box puts a blank after the comma.
-    std::string sizeAndScale(int leastScale) const;
+    /// "(length,decimal)"; only "(length)" when the decimal is below `leastScale`, unless it is a negative scale (one
+    /// below -1, which stands for none given) that the server keeps as `negativeScales` says, and nothing without a
+    /// length. The box puts a blank after the comma.
+    std::string sizeAndScale(int leastScale, bool negativeScales = false) const;
     /// The quoted schema of the user-defined type and a dot. A type that lies beside its table follows that table into
     /// the buffer's schema.
     std::string userTypeQualifier() const;

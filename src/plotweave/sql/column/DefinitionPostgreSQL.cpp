@@ -113,7 +113,8 @@ std::string postgresqlType(const ColumnSource& source) {
                     "bpchar", "float"})) {
         return text + source.size();
     }
-    return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1) : text;
+    // A negative scale rounds to the left of the decimal point from PostgreSQL 15 on; before, the server refuses one.
+    return type.isAny({"numeric", "decimal"}) ? text + source.sizeAndScale(1, source.out.since(15)) : text;
 }
 
 std::string postgresqlDefinition(const ColumnSource& source) {

@@ -7,9 +7,11 @@
 namespace plotweave {
 
 std::string sqliteType(const ColumnSource& source) {
-    // AUTOINCREMENT is allowed only after a bare INTEGER.
-    return hasInlinePrimaryKey(source.out, source.described) ? source.type.text()
-                                                             : source.type.text() + source.sizeAndScale(1);
+    // AUTOINCREMENT is allowed only after a bare INTEGER. SQLite keeps the type's text as written, so a negative scale
+    // is written, and read back, as the design holds it.
+    return hasInlinePrimaryKey(source.out, source.described)
+               ? source.type.text()
+               : source.type.text() + source.sizeAndScale(1, /*negativeScales=*/true);
 }
 
 std::string sqliteDefinition(const ColumnSource& source) {

@@ -14,6 +14,7 @@
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/sql/SQLContext.h"
+#include "plotweave/sql/SQLiteKey.h"
 
 namespace plotweave {
 namespace {
@@ -110,8 +111,11 @@ void rehearse(const SQLContext& out, PWModelTable& current, PWModelTable& wanted
     out.sql().copyParamsTo(&trial);
     trial.useDBSchemaName = true;
     trial.withForeignKeys = false;
-    // A counting copy would give the connection a temp sqlite_sequence that hides the real one.
-    trial.withAutoIncrement = trial.withAutoIncValue = false;
+    // A counting copy would give the connection a temp sqlite_sequence that hides the real one. A table without row ids
+    // cannot count, and SQLite refuses it AUTOINCREMENT before it makes anything: that copy keeps the word, so that the
+    // refusal comes here and not once the table is gone.
+    trial.withAutoIncrement = hasNoRowID(out, wanted);
+    trial.withAutoIncValue = false;
     trial.tableNameOverride = copy;
     createAndFill(trial, current, wanted, out.qualifiedTable());
     trial.addSuffixSQL("DROP TABLE " + SQLContext(trial, current, &wanted, &wanted).qualifiedTable(), &current,

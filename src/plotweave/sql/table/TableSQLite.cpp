@@ -19,7 +19,7 @@ bool setsCounter(const SQLContext& out, const PWModelTable& table) {
 class SQLiteTableWriter final : public TableWriter {
 public:
     void addOptions(const SQLContext& out, const PWModelTable& table, ClauseList& lines) const override {
-        if (table.getWithoutRowID() && out.supports(PropertyTableWithoutRowID)) lines.add("WITHOUT ROWID");
+        if (hasNoRowID(out, table)) lines.add("WITHOUT ROWID");
     }
 
     void afterCreate(const SQLContext& out, const PWModelTable& table) const override {
