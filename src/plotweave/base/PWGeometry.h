@@ -155,9 +155,12 @@ constexpr _PWRect PWInsetRect(_PWRect rect, int dx, int dy) {
 }
 
 namespace plotweave {
+constexpr _PWPoint reached(_PWPoint point) {
+    return {reached(point.x), reached(point.y)};
+}
 /// The rectangle with its origin and size within reach, so that its far edges can be worked out.
 constexpr _PWRect reached(_PWRect rect) {
-    return {{reached(rect.origin.x), reached(rect.origin.y)}, {reached(rect.size.width), reached(rect.size.height)}};
+    return {reached(rect.origin), {reached(rect.size.width), reached(rect.size.height)}};
 }
 }  // namespace plotweave
 
