@@ -173,6 +173,22 @@ double deleteColumnOfManyIndexes(int indexes) {
     return seconds;
 }
 
+/// Loads a table of 1,000 columns that all have one name, as earlier versions' plain rename could leave them, or else
+/// each its own: a column of a taken name is read under a derived one.
+double loadColumnsNamed(bool alike) {
+    const auto model = emptyDesign();
+    PWModelTable* table = nullptr;
+    check(*model, model->createModelTable(&table, "wide"));
+    for (int i = 0; i < 1000; ++i) check(*model, table->createModelField(nullptr, ("c" + std::to_string(i)).c_str()));
+    GModel record;
+    check(*model, model->save(record));
+    if (alike) {
+        for (GModelField& column : *record.mutable_table(0)->mutable_field()) column.set_name("c");
+    }
+    const auto target = emptyDesign();
+    return cpuSeconds([&] { check(*target, target->load(record)); });
+}
+
 }  // namespace
 
 void addModelFigures() {
@@ -186,6 +202,8 @@ void addModelFigures() {
     addGrowth("delete_undo", deleteAndUndo);
     addGrowth("delete_column_of_many_indexes", deleteColumnOfManyIndexes);
     addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000), std::bind_front(renameApart, 250));
+    addRatio("load/columns_of_one_name", 6, std::bind_front(loadColumnsNamed, true),
+             std::bind_front(loadColumnsNamed, false));
     addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);
     addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
     addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);

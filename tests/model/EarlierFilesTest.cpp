@@ -67,8 +67,12 @@ const std::map<std::string, Derived> kDerived = {
     {"diagrams-of-one-name", {"diagram Main\n  1 orders\n", "diagram Main Copy 1\n  1 orders\n"}},
     {"diagram-made-without-name", {"diagram \n", "diagram Diagram 1\n"}},
     {"diagram-renamed-as-another", {"diagram Main\n  1 audit\n", "diagram Main Copy 1\n  1 audit\n"}},
+    // A derived name is one that no other object of the file holds, so that each keeps its own.
+    {"diagrams-of-one-name-and-its-copy",
+     {"diagram Main\n  1 orders\ndiagram Main Copy 1\n", "diagram Main Copy 2\n  1 orders\ndiagram Main Copy 1\n"}},
     // The writing version read a column of its sibling's name under the default name.
     {"column-renamed-as-sibling", {"id name Field 1\n", "id name name_copy_1\n"}},
+    {"column-renamed-as-sibling-beside-its-copy", {"at a Field 1 a_copy_1\n", "at a a_copy_2 a_copy_1\n"}},
 };
 
 std::vector<std::string> files() {

@@ -1,6 +1,7 @@
 // The model's list of diagrams.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,13 +34,19 @@ void addMissingConnectors(const PWModel& model) {
 }
 
 /// The name under which load reads a diagram whose stored name the rules refuse, as earlier versions' plain
-/// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first free number.
-std::string readableDiagramName(const PWModel& model, const std::string& stored) {
+/// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first number that
+/// makes a name free. No diagram of the file holds a derived name, so that a later one keeps its own. Each search goes
+/// on, through `next`, from where the last one for that name ended.
+std::string readableDiagramName(const PWModel& model, const GModel& record, const std::string& stored,
+                                std::map<std::string, int>& next) {
     if (succeeded(rules::diagramName(model, nullptr, stored))) return stored;
-    if (stored.empty()) return model.getNewDiagramName();
-    for (int number = 1;; ++number) {
-        std::string name = stored + " Copy " + std::to_string(number);
-        if (succeeded(rules::diagramName(model, nullptr, name))) return name;
+    const std::string prefix = stored.empty() ? "Diagram " : stored + " Copy ";
+    for (int& number = next.try_emplace(prefix, 1).first->second;; ++number) {
+        std::string name = prefix + std::to_string(number);
+        if (succeeded(rules::diagramName(model, nullptr, name)) &&
+            std::ranges::none_of(record.diagram(), [&](const GDiagram& other) { return other.name() == name; })) {
+            return name;
+        }
     }
 }
 
@@ -165,9 +172,11 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 }
 
 PWStatus PWModel::loadDiagrams(GModel& record) {
+    std::map<std::string, int> derived;
     for (const GDiagram& entry : record.diagram()) {
         PWDiagram* diagram = nullptr;
-        if (auto status = createDiagram(&diagram, readableDiagramName(*this, entry.name())); failed(status)) {
+        const std::string name = readableDiagramName(*this, record, entry.name(), derived);
+        if (auto status = createDiagram(&diagram, name); failed(status)) {
             return status;
         }
         const PWStatus status = diagram->load(&entry);

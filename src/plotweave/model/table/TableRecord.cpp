@@ -1,5 +1,7 @@
 // A table in the model file.
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -88,16 +90,46 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
     }
 }
 
-/// A name that the table already has, which earlier versions' plain rename gave, gets the copy separator and a number,
-/// as an index of a taken name does; the column's own reading then keeps it, as it keeps a name that it refuses.
-PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
+/// The names under which a table's loaded columns are read where the table already has the stored one, as earlier
+/// versions' plain rename gave: the copy separator and the first number that makes a name that neither the table nor
+/// any column of the file holds, so that a later column keeps its own, as an index of a taken name gets one. Each search
+/// goes on from where the last one for that name ended, or n columns of one name would test n * n / 2 names.
+class DerivedColumnNames {
+public:
+    DerivedColumnNames(const PWModelTable& table, const RepeatedPtrField<GModelField>& columns)
+        : m_table(table), m_columns(columns) {}
+
+    std::string of(const std::string& stored) {
+        const bool caseSensitive = m_table.modelFieldWithName(stored.c_str())->getIsCaseSensitive();
+        const std::string prefix = stored + m_table.getModel()->copySeparator();
+        int& number = m_next.try_emplace(prefix, 1).first->second;
+        for (;; ++number) {
+            std::string name = prefix + pwToString(number);
+            if (m_table.isAvailableFieldName(name) && !heldInFile(name, caseSensitive)) return name;
+        }
+    }
+
+private:
+    bool heldInFile(const std::string& name, bool caseSensitive) const {
+        return std::ranges::any_of(m_columns, [&](const GModelField& column) {
+            const TextView held(column.name().c_str());
+            return held.size() == name.size() && pwEqualStrings(held, name, caseSensitive);
+        });
+    }
+
+    const PWModelTable& m_table;
+    const RepeatedPtrField<GModelField>& m_columns;
+    std::map<std::string, int> m_next;
+};
+
+/// The column's own reading then keeps a derived name, as it keeps a name that it refuses.
+PWStatus loadColumn(PWModelTable& table, DerivedColumnNames& names, const GModelField& record) {
     PWModelField* field = nullptr;
     const char* stored = record.name().c_str();
     PWStatus status = table.createModelField(&field, stored);
     // The name is read up to its first zero byte, as a rename reads it.
     if (status == PWStatusModelFieldAlreadyExist && *stored) {
-        const std::string name = table.getAvailableFieldName(stored, table.getModel()->copySeparator());
-        status = table.createModelField(&field, name.c_str());
+        status = table.createModelField(&field, names.of(stored).c_str());
     }
     return failed(status) ? status : field->load(&record);
 }
@@ -129,8 +161,9 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     for (const OptionField& option : optionFields()) option.load(*record, m_options);
     // The schema decides which names the children may have, and they all refer to the columns by name.
     if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
+    DerivedColumnNames names(*this, record->field());
     for (const GModelField& field : record->field()) {
-        if (auto status = loadColumn(*this, field); failed(status)) return status;
+        if (auto status = loadColumn(*this, names, field); failed(status)) return status;
     }
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
