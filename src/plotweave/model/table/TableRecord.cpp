@@ -92,8 +92,8 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
 
 /// The names under which a table's loaded columns are read where the table already has the stored one, as earlier
 /// versions' plain rename gave: the copy separator and the first number that makes a name that neither the table nor
-/// any column of the file holds, so that a later column keeps its own, as an index of a taken name gets one. Each search
-/// goes on from where the last one for that name ended, or n columns of one name would test n * n / 2 names.
+/// any column of the file holds, so that a later column keeps its own, as an index of a taken name gets one. Each
+/// search goes on from where the last one for that name ended, or n columns of one name would test n * n / 2 names.
 class DerivedColumnNames {
 public:
     DerivedColumnNames(const PWModelTable& table, const RepeatedPtrField<GModelField>& columns)
