@@ -19,6 +19,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
@@ -90,6 +91,7 @@ std::string textOf(const Rule& rule) {
         {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
         {PWStatusDiagramTableAlreadyExist, "PWDiagramTableAlreadyExist"},
         {PWStatusDiagramViewAlreadyExist, "PWDiagramViewAlreadyExist"},
+        {PWStatusDiagramObjectNotExist, "PWDiagramObjectNotExist"},
     };
     return kOwnKeys.at(rule.refusal);
 }
@@ -352,6 +354,18 @@ const Rule kRules[] = {
          PWModelView* shown = w.view;
          if (ok) w.model().createModelView(&shown, "w");
          return added(*w.diagram, std::make_unique<PWDiagramView>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"second connector of a relation", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         PWModelRelation* shown = w.relation;
+         if (ok) {
+             shown = new PWModelRelation(&w.model(), "fk2", w.t, w.u);
+             EXPECT_EQ(w.model().addModelObject(shown), PWStatusSuccess);
+         }
+         PWDiagramTable* source = w.diagram->findDiagramTableByModelTable(w.t);
+         PWDiagramTable* target = w.diagram->findDiagramTableByModelTable(w.u);
+         return added(*w.diagram, std::make_unique<PWDiagramRelation>(shown, w.diagram, source, target));
      },
      nullptr},
     {"diagram added with another's name", PWStatusNameUsedByOtherObject,
