@@ -23,6 +23,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -365,7 +366,14 @@ const Rule kRules[] = {
          }
          PWDiagramTable* source = w.diagram->findDiagramTableByModelTable(w.t);
          PWDiagramTable* target = w.diagram->findDiagramTableByModelTable(w.u);
-         return added(*w.diagram, std::make_unique<PWDiagramRelation>(shown, w.diagram, source, target));
+         auto connector = std::make_unique<PWDiagramRelation>(shown, w.diagram, source, target);
+         // A connector does not own the linked name that it was made with.
+         std::unique_ptr<PWDiagramObject> name(connector->getLinkedName());
+         const PWStatus status = added(*w.diagram, std::move(connector));
+         if (succeeded(status)) {
+             EXPECT_EQ(w.diagram->addDiagramObject(name.release()), PWStatusSuccess);
+         }
+         return status;
      },
      nullptr},
     {"diagram added with another's name", PWStatusNameUsedByOtherObject,

@@ -140,6 +140,8 @@ public:
                      connector->initVertices();
                      if (name) diagram->addDiagramObject(name);
                  } else {
+                     // A connector does not own the linked name that it was made with.
+                     delete name;
                      delete connector;
                  }
              }},
