@@ -324,9 +324,10 @@ TEST_F(Clipboard, WhatLoadRefusesIsLeftOutOfAPasteWithItsStatus) {
          PWStatusModelFieldError, 1, 0, 2},
         {"a scale beyond 1000", [](GModel& r) { r.mutable_table(1)->mutable_field(2)->set_decimal(5000); },
          PWStatusModelFieldError, 1, 0, 2},
+        // Read under a derived name, as an index of a taken name is, rather than refused.
         {"a column name given twice",
-         [](GModel& r) { r.mutable_table(0)->mutable_field(1)->set_name(r.table(0).field(0).name()); },
-         PWStatusModelFieldAlreadyExist, 1, 0, 2},
+         [](GModel& r) { r.mutable_table(0)->mutable_field(1)->set_name(r.table(0).field(0).name()); }, PWStatusSuccess,
+         2, 1, 3},
         {"a cardinality that names none", [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(99); },
          PWStatusModelRelationError, 2, 0, 3},
         {"a box's colour beyond 255",

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -79,6 +81,22 @@ TEST_F(Viewer, ScrollsARectangleIntoView) {
         viewer.setSheetOrigin({-500, -500});
         viewer.scrollToVisible(target, centre);
         EXPECT_EQ(viewer.getSheetOrigin(), origin) << target;
+    }
+
+    // A rectangle far beyond the sheet scrolls as one just beyond it does, however large its numbers.
+    const std::pair<_PWRect, _PWRect> far[] = {
+        {PWMakeRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), PWMakeRect(-100'000'000, -100'000'000, 100, 100)},
+        {PWMakeRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX), PWMakeRect(100'000'000, 100'000'000, 100, 100)},
+        {PWMakeRect(INT_MAX, INT_MIN, 100, INT_MAX), PWMakeRect(100'000'000, -100'000'000, 100, 100'000'000)},
+    };
+    for (const auto& [largest, large] : far) {
+        for (const bool centre : {false, true}) {
+            viewer.scrollToVisible(large, centre);
+            const _PWPoint expected = viewer.getSheetOrigin();
+            viewer.setSheetOrigin({-500, -500});
+            viewer.scrollToVisible(largest, centre);
+            EXPECT_EQ(viewer.getSheetOrigin(), expected) << largest;
+        }
     }
 }
 

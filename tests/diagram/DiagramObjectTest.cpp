@@ -1,6 +1,7 @@
 #include <climits>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "DrawnDesign.h"
 
@@ -81,6 +82,43 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
              s.connector->cmdAddVertice({300, 300}, 1);
              s.connector->cmdOffset(n, n);
          }},
+        {"set a box's inner frame",
+         [](Sheet& s, int n) {
+             s.orders->setInnerRect({{n, n}, {n, n}});
+         }},
+        {"add a vertex to an arrow",
+         [](Sheet& s, int n) {
+             s.arrow->addVertex({-n, n}, 1);
+         }},
+        {"give an arrow its vertices",
+         [](Sheet& s, int n) {
+             const std::vector<_PWPoint> vertices = {{n, n}, {-n, -n}, {n, -n}};
+             s.arrow->assignVertices(&vertices);
+         }},
+        {"move and resize a pressed note to a pointer",
+         [](Sheet& s, int n) {
+             s.note->mouseDown({.type = PWEventLeftMouseDown, .point = s.note->getRect().origin},
+                               PWObjectActionPressed);
+             s.note->moveObject(_PWPoint{n, -n});
+             s.note->resizeObject(_PWPoint{-n, n});
+         }},
+        {"give a connector its vertices",
+         [](Sheet& s, int n) {
+             s.connector->setVertices({{-n, n}, {n, n}, {n, -n}});
+         }},
+        {"place a connector's end by a box",
+         [](Sheet& s, int n) {
+             _PWPoint end{-n, n};
+             s.orders->redistributeBorderSpaceToRelationships(&end, nullptr);
+             s.connector->setVertices({end, {300, 300}, end});
+         }},
+        {"drag a note by an event of no control",
+         [](Sheet& s, int n) {
+             const _PWPoint from = s.note->getRect().origin;
+             s.note->mouseDown({.type = PWEventLeftMouseDown, .point = from}, PWObjectActionPressed);
+             s.note->mouseMove({.type = PWEventLeftMouseDragged, .point = {n, -n}});
+             s.note->mouseUp({.type = PWEventLeftMouseUp, .point = {n, -n}});
+         }},
     };
     for (const auto& [name, change] : changes) {
         Sheet largest;
@@ -89,6 +127,16 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
         change(large, 1'000'000);
         EXPECT_EQ(snapshot(*largest.model), snapshot(*large.model)) << name;
         EXPECT_EQ(snapshotOfReloaded(*largest.model), snapshot(*largest.model)) << name;
+    }
+}
+
+TEST(DiagramObjectGeometry, AskingOfTheLargestRectanglesFindsWhatTheyCover) {
+    Sheet s;
+    const PWDiagramObject* objects[] = {s.note, s.orders, s.layer, s.arrow, s.figure, s.connector};
+    for (const PWDiagramObject* object : objects) {
+        EXPECT_TRUE(object->inRect(PWMakeRect(1, 1, INT_MAX, INT_MAX))) << object->getName();
+        EXPECT_FALSE(object->inRect(PWMakeRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX))) << object->getName();
+        EXPECT_FALSE(object->inRect(PWMakeRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX))) << object->getName();
     }
 }
 

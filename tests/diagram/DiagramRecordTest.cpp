@@ -242,10 +242,6 @@ TEST_F(DiagramRecordTest, ADamagedRecordEndsTheLoad) {
     *twice.add_shape() = twice.shape(0);
     loaded(twice, PWStatusDiagramTableAlreadyExist);
 
-    GDiagram pages = recordOf(*diagram);
-    pages.set_paperwidth(21);
-    loaded(pages, PWStatusDiagramDimensionOutOfBound);
-
     GDiagram picture;
     picture.add_shape()->mutable_image()->set_pngfile("not a picture");
     EXPECT_EQ(loaded(picture, PWStatusDiagramImageInvalid)->numberOfDiagramObjects(), 0);
@@ -254,6 +250,20 @@ TEST_F(DiagramRecordTest, ADamagedRecordEndsTheLoad) {
     font.set_tablefontsize(0);
     font.set_blackwhite(true);
     EXPECT_FALSE(loaded(font, PWStatusDiagramFontSizeIsInvalid)->isBlackWhite());
+}
+
+/// Earlier versions' plain setter took any count of pages; the record is read with the nearest count that a sheet may
+/// have, and all that stands on it.
+TEST_F(DiagramRecordTest, PagesBeyondThoseOfASheetAreReadAsTheNearestCount) {
+    for (const auto& [stored, read] : {std::pair{_PWSize{21, 0}, _PWSize{20, 1}}, {{-5, 25}, {1, 20}}}) {
+        GDiagram record = recordOf(*diagram);
+        record.set_paperwidth(stored.width);
+        record.set_paperheight(stored.height);
+        const PWDiagram* copy = loaded(record);
+        EXPECT_EQ(copy->getSheetDimension().width, read.width);
+        EXPECT_EQ(copy->getSheetDimension().height, read.height);
+        EXPECT_EQ(copy->numberOfDiagramObjects(), diagram->numberOfDiagramObjects());
+    }
 }
 
 TEST_F(DiagramRecordTest, AViewRelationWithoutAnEntryIsRoutedBetweenTheLoadedFrames) {

@@ -13,6 +13,7 @@
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -342,9 +343,6 @@ TEST_F(ModelFile, ARefusedObjectLeavesNothingOfItselfAndTheRestSavesAFileThatLoa
         {"a box beyond the sheet", changed([](GDiagram& d) { d.mutable_shape(1)->mutable_table()->set_x(8592); }),
          PWStatusObjectsOutsideDiagram,
          [&](PWModel& m) { return boxOf(m, "customer") && !boxOf(m, "orders") && m.numberOfDiagrams() == 1; }},
-        {"a connector whose name is beyond the sheet",
-         changed([](GDiagram& d) { d.mutable_relation(0)->mutable_linkedname()->set_y(1693); }),
-         PWStatusObjectsOutsideDiagram, [](PWModel& m) { return m.diagramAtIndex(0)->getRelations()->size() == 2; }},
         {"a figure whose name is beyond the sheet", changed([](GDiagram& d) {
              d.mutable_shape(4)->mutable_customshape()->mutable_cloud()->mutable_linkedname()->set_x(1180);
          }),
@@ -382,6 +380,48 @@ TEST_F(ModelFile, ARefusedObjectLeavesNothingOfItselfAndTheRestSavesAFileThatLoa
         EXPECT_EQ(reopened->load(path.c_str()), PWStatusSuccess) << reopened->getLastStatusMessage();
         ASSERT_EQ(reopened->save(path.c_str()), PWStatusSuccess);
         EXPECT_TRUE(readFile(path) == saved);
+    }
+}
+
+/// A connector's name is read as a paste reads it: a frame that lies off the sheet is brought onto it, and the rest of
+/// the file is read.
+TEST_F(ModelFile, AConnectorsNameOffTheSheetIsBroughtOntoIt) {
+    drawAll(*model);
+    const GModel sound = recordOf(*model);
+    ASSERT_GE(sound.diagram(0).relation_size(), 1);
+    const std::size_t connectors = model->diagramAtIndex(0)->getRelations()->size();
+    struct Case {
+        const char* what;
+        void (*place)(GDiagramLinkedName&);
+    };
+    const Case cases[] = {
+        {"before the sheet, of a negative width",
+         [](GDiagramLinkedName& name) {
+             name.set_x(-100000);
+             name.set_width(-85);
+         }},
+        {"beyond the sheet", [](GDiagramLinkedName& name) { name.set_y(1693); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        GModel record = sound;
+        each.place(*record.mutable_diagram(0)->mutable_relation(0)->mutable_linkedname());
+        auto target = makeModel(DatabaseTypeGeneric);
+        ASSERT_EQ(target->load(record), PWStatusSuccess) << target->getLastStatusMessage();
+        const PWDiagram& diagram = *target->diagramAtIndex(0);
+        ASSERT_EQ(diagram.getRelations()->size(), connectors);
+        const _PWSize sheet = diagram.getRealSheetSize();
+        for (const PWDiagramObject* connector : *diagram.getRelations()) {
+            const PWDiagramObject* name = connector->getLinkedName();
+            if (!name) continue;
+            const _PWRect frame = name->getRect();
+            EXPECT_GE(frame.origin.x, 0);
+            EXPECT_GE(frame.origin.y, 0);
+            EXPECT_GE(frame.size.width, 0);
+            EXPECT_LE(frame.origin.x + frame.size.width, sheet.width);
+            EXPECT_LE(frame.origin.y + frame.size.height, sheet.height);
+        }
+        EXPECT_EQ(snapshotOfReloaded(*target), snapshot(*target));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -493,6 +494,59 @@ TEST(CaseConversion, ChildrenOfTheLaterTableYieldAndTakeTheNextFreeNumbers) {
         EXPECT_EQ(names, c.expected);
         model->undo();
         EXPECT_EQ(snapshot(*model), before);
+    }
+}
+
+/// Random designs whose names come to clash in many ways, converted again and again: whatever the conversion renames,
+/// the design reads back whole from its file, and undo and redo give back every name exactly.
+TEST(CaseConversion, RandomConversionsKeepNamesThatLoadAndUndo) {
+    const DatabaseType types[] = {DatabaseTypeMySQL, DatabaseTypePostgreSQL, DatabaseTypeSQLite, DatabaseTypeOracle,
+                                  DatabaseTypeSQLServer};
+    const char* const names[] = {"ix", "IX", "ix_copy_1", "ix_copy_2", "Ix_copy_1", "t0", "T1", "fk", "FK"};
+    const auto pick = [](std::mt19937& random, auto& among) { return among[random() % std::size(among)]; };
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto model = makeModel(DatabaseTypeMySQL);
+        std::vector<PWModelTable*> tables;
+        for (unsigned i = 0, count = 2 + random() % 6; i < count; ++i) {
+            const std::string name = std::string(random() % 2 ? "t" : "T") + std::to_string(random() % 3);
+            PWModelTable* table = nullptr;
+            model->cmdCreateModelTable(&table, name.c_str(), random() % 2 ? "s" : nullptr);
+            if (!table) continue;
+            tables.push_back(table);
+            for (unsigned j = random() % 4; j > 0; --j) table->createModelIndex(nullptr, pick(random, names));
+        }
+        for (unsigned i = tables.size() > 1 ? random() % 4 : 0; i > 0; --i) {
+            model->createModelAndDiagramRelations(nullptr, random() % 2 ? "fk" : "FK", nullptr, pick(random, tables),
+                                                  pick(random, tables), false, nullptr);
+        }
+        for (unsigned i = random() % 3; i > 0; --i) model->createModelView(nullptr, pick(random, names));
+        model->resetHistory();
+        for (int step = 0; step < 4; ++step) {
+            const std::string before = snapshot(*model);
+            const DatabaseType type = pick(random, types);
+            const auto sensitivity = random() % 2 ? PWModelCaseSensitive : PWModelCaseInsensitive;
+            const unsigned way = random() % 3;
+            bool undoable = true;
+            if (way == 0) {
+                undoable = sensitivity != model->getModelCaseSensitivity();
+                model->cmdSetModelCaseSensitivity(sensitivity);
+            } else if (way == 1) {
+                undoable = type != model->getDatabaseType();
+                model->cmdSetDatabaseType(type);
+            } else {
+                undoable = false;
+                model->setDatabaseType(type);
+            }
+            const std::string after = snapshot(*model);
+            ASSERT_EQ(snapshotOfReloaded(*model), after) << "step " << step;
+            if (!undoable) continue;
+            model->undo();
+            ASSERT_EQ(snapshot(*model), before) << "step " << step;
+            model->redo();
+            ASSERT_EQ(snapshot(*model), after) << "step " << step;
+        }
     }
 }
 

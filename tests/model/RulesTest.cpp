@@ -71,6 +71,9 @@ struct Rule {
     std::function<void(GModel&, bool passing)> write;
     /// The key of the refusal's text, where it names what was refused rather than what its status says.
     const char* key = nullptr;
+    /// Where load reads the failing value, as earlier versions' setters took it, what it reads instead, put into the
+    /// record as saved; none where load refuses the value.
+    std::function<void(GModel&)> readAs = nullptr;
 };
 
 /// The refusal's text in a model whose host gives no formats: its key.
@@ -96,6 +99,25 @@ std::string textOf(const Rule& rule) {
     };
     return kOwnKeys.at(rule.refusal);
 }
+
+/// A table named `name` that no other object refers to, as a model saves it.
+void addTableNamed(GModel& record, const std::string& name) {
+    GModelTable& table = *record.add_table() = record.table(1);
+    table.set_name(name);
+    table.mutable_primarykey()->set_tablename(name);
+}
+
+/// A view, as a model saves it.
+GModelView& withView(GModel& record) {
+    SmallDesign design;
+    design.addView("v", nullptr, "SELECT 1");
+    GModel saved;
+    EXPECT_EQ(design.model.save(saved), PWStatusSuccess);
+    return *record.add_view() = saved.view(0);
+}
+
+/// The object keeps its own value.
+void keepsItsOwn(GModel&) {}
 
 template <class Value>
 Value pick(bool passing, Value good, Value bad) {
@@ -143,20 +165,16 @@ const Rule kRules[] = {
          PWModelTable* table = nullptr;
          return w.model().cmdCreateModelTable(&table, pick(ok, "x", ""), nullptr);
      },
-     [](GModel& r, bool ok) { r.mutable_table(0)->set_name(pick(ok, "x", "")); }},
+     [](GModel& r, bool ok) { addTableNamed(r, pick(ok, "x", "")); }},
     {"view name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) {
          PWModelView* view = nullptr;
          return w.model().cmdCreateModelView(&view, pick(ok, "x", ""), nullptr);
      },
-     [](GModel& r, bool ok) {
-         GModelView& view = *r.add_view();
-         view.set_name(pick(ok, "x", ""));
-         view.set_selectsql("SELECT 1");
-     }},
+     [](GModel& r, bool ok) { withView(r).set_name(pick(ok, "x", "")); }},
     // The setter answers `PWStatusModelObjectAlreadyExist` and records no status.
     {"table name given twice", PWStatusNameUsedByOtherObject, nullptr,
-     [](GModel& r, bool ok) { r.mutable_table(1)->set_name(pick(ok, "x", "t")); }},
+     [](GModel& r, bool ok) { addTableNamed(r, pick(ok, "x", "t")); }},
     {"database type", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) { return w.model().cmdSetDatabaseType(pick(ok, DatabaseTypeMySQL, DatabaseType(999))); },
      [](GModel& r, bool ok) { r.set_databasetype(pick(ok, 1, 999)); }},
@@ -220,7 +238,7 @@ const Rule kRules[] = {
          paper.setLeftMargin(pick(ok, 0.0, -1e6));
          return w.model().setPaper(&paper);
      },
-     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }},
+     [](GModel& r, bool ok) { r.mutable_paper()->set_bottommargin(pick(ok, 0.0, -1e6)); }, nullptr, [](GModel& r) { r.mutable_paper()->set_bottommargin(0); }},
     {"paper margin, not a number", PWStatusPaperMarginsTooLarge,
      [](World& w, bool ok) {
          PWPaper paper = *w.model().getPaper();
@@ -233,24 +251,24 @@ const Rule kRules[] = {
          return statusAfter(w.model(),
                             [&] { w.model().setServerEdition(pick(ok, ServerEditionAzure, ServerEdition(99))); });
      },
-     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 1, 99)); }},
+     [](GModel& r, bool ok) { r.set_serveredition(pick(ok, 0, 99)); }, nullptr, keepsItsOwn},
     {"case sensitivity", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return w.model().cmdSetModelCaseSensitivity(pick(ok, PWModelCaseInsensitive, PWModelCaseSensitivity(5)));
      },
-     [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }},
+     [](GModel& r, bool ok) { r.set_modelcasesensitivity(pick(ok, 1, 5)); }, nullptr, [](GModel& r) { r.set_modelcasesensitivity(PWModelCaseSensitive); }},
     {"cardinality", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return w.relation->cmdSetCardinality(true, pick(ok, PWCardinalityMany, PWCardinality(99)));
      },
-     [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }},
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_sourcetablecardinality(pick(ok, 2, 99)); }, nullptr, [](GModel& r) { r.mutable_relation(0)->set_sourcetablecardinality(PWCardinalityNone); }},
     {"cardinality, plain setter", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return statusAfter(w.model(), [&] {
              w.relation->setSourceTableCardinality(pick(ok, PWCardinalityZeroOrMore, PWCardinality(99)));
          });
      },
-     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }},
+     [](GModel& r, bool ok) { r.mutable_relation(0)->set_targettablecardinality(pick(ok, 5, -1)); }, nullptr, [](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(PWCardinalityNone); }},
     {"cardinality of both ends", PWStatusModelRelationError,
      [](World& w, bool ok) {
          return w.relation->setModelRelationCardinality(PWCardinalityMany,
@@ -291,10 +309,11 @@ const Rule kRules[] = {
     // MySQL's long texts and blobs, and SQLite's catalogues, reach the largest 32-bit length.
     {"column length, the longest", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, INT_MAX, -2)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, INT_MAX, -2)); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, INT_MAX, -2)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
     {"column length, none given", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldLength(pick(ok, -1, INT_MIN)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_length(pick(ok, -1, INT_MIN)); }, nullptr, [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_length(-1); }},
     {"column length, plain setter", PWStatusModelFieldError,
      [](World& w, bool ok) { return statusAfter(w.model(), [&] { w.column()->setLength(pick(ok, 20, INT_MIN)); }); },
      nullptr},
@@ -304,10 +323,12 @@ const Rule kRules[] = {
     // PostgreSQL's scales, from 15 on, are the widest: -1000 to 1000.
     {"column decimal, negative", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, -1000, -1001)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1000, INT_MIN)); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, -1000, INT_MIN)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(-1000); }},
     {"column decimal, too many", PWStatusModelFieldError,
      [](World& w, bool ok) { return w.column()->cmdSetModelFieldDecimal(pick(ok, 1000, INT_MAX)); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 1000, 1001)); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_decimal(pick(ok, 1000, 1001)); }, nullptr,
+     [](GModel& r) { r.mutable_table(0)->mutable_field(0)->set_decimal(1000); }},
     // The plain builders ask what load asks; a refused object stays the caller's.
     {"table added with no name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", ""))); },
@@ -405,7 +426,10 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.rule->cmdRename(pick(ok, "s", ""), nullptr); }, nullptr},
     {"column name given twice", PWStatusModelFieldAlreadyExist,
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "b")); },
-     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }},
+     [](GModel& r, bool ok) { r.mutable_table(0)->mutable_field(0)->set_name(pick(ok, "c", "b")); }, nullptr, [](GModel& r) {
+         r.mutable_table(0)->mutable_field(0)->set_name("b");
+         r.mutable_table(0)->mutable_field(1)->set_name("b_copy_1");
+     }},
     {"notation", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->cmdSetDiagramNotation(pick(ok, PWDiagramNotationUML, PWDiagramNotation(99)));
@@ -415,23 +439,23 @@ const Rule kRules[] = {
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({pick(ok, 2, 0), 1});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 2, 0)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(1); }},
     {"sheet pages, 21", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({1, pick(ok, 20, 21)});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperheight(pick(ok, 20, 21)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperheight(20); }},
     {"sheet pages, 2e9", PWStatusDiagramDimensionOutOfBound,
      [](World& w, bool ok) {
          return w.diagram->setSheetDimension({pick(ok, 3, 2'000'000'000), 1});
      },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_paperwidth(pick(ok, 3, 2'000'000'000)); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_paperwidth(20); }},
     {"diagram name, empty", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.diagram->cmdRename(pick(ok, "Other", "")); },
-     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_name(pick(ok, "Other", "")); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(0)->set_name(pick(ok, "Other", "")); }, nullptr, [](GModel& r) { r.mutable_diagram(0)->set_name("Diagram 1"); }},
     {"diagram name, repeated", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
-     [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }},
+     [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }, nullptr, [](GModel& r) { r.mutable_diagram(1)->set_name(r.diagram(0).name() + " Copy 1"); }},
     {"diagram made with no name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
@@ -448,19 +472,19 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.column()->cmdRenameModelField(pick(ok, "c", "")); }, nullptr},
     {"opacity, not a number", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.5, kNaN)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }, "PWDiagramOpacityIsInvalid"},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.5, kNaN)); }, "PWDiagramOpacityIsInvalid", keepsItsOwn},
     {"opacity, infinite", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.0, kInfinity)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }, "PWDiagramOpacityIsInvalid"},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.0, kInfinity)); }, "PWDiagramOpacityIsInvalid", [](GModel& r) { figureOf(r).set_opacity(1); }},
     {"opacity, below none", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) { return w.figure->cmdSetOpacity(pick(ok, 0.25, -1.0)); },
-     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }, "PWDiagramOpacityIsInvalid"},
+     [](GModel& r, bool ok) { figureOf(r).set_opacity(pick(ok, 0.25, -1.0)); }, "PWDiagramOpacityIsInvalid", [](GModel& r) { figureOf(r).set_opacity(0); }},
     {"colour", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.figure->cmdSetObjectColor(
              pick(ok, PWMakeColor(0.1, 0.2, 0.3, 1), PWMakeColor(kNaN, kInfinity, -5, 1e300)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }, "PWDiagramColorIsInvalid"},
+     [](GModel& r, bool ok) { figureOf(r).mutable_color()->set_r(pick(ok, 0.5, kNaN)); }, "PWDiagramColorIsInvalid", keepsItsOwn},
     {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
@@ -476,7 +500,7 @@ const Rule kRules[] = {
      [](World& w, bool ok) {
          return w.figure->cmdSetShapeBorderColor(pick(ok, PWMakeColor(0, 0, 1, 1), PWMakeColor(0, 0, 300, 1)));
      },
-     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }, "PWDiagramColorIsInvalid"},
+     [](GModel& r, bool ok) { figureOf(r).mutable_bordercolor()->set_b(pick(ok, 1.0, 300.0)); }, "PWDiagramColorIsInvalid", [](GModel& r) { figureOf(r).mutable_bordercolor()->set_b(255); }},
     {"border colour of the selected shapes", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          w.diagram->selectAll();
@@ -614,21 +638,32 @@ TEST_P(SetterRules, TheSetterTakesThePassingValueAndRefusesTheOtherWithNothingCh
     EXPECT_TRUE(snapshot(world.model()) == before) << "nothing changed";
 }
 
-TEST_P(FileRules, LoadReadsThePassingValueAndRefusesTheOther) {
+TEST_P(FileRules, LoadReadsThePassingValueAsWrittenAndTheFailingOneAsTheRulesTakeIt) {
     const Rule& rule = GetParam();
+    World world;
+    GModel saved;
+    ASSERT_EQ(world.model().save(saved), PWStatusSuccess);
     for (const bool passing : {true, false}) {
-        World world;
-        GModel record;
-        ASSERT_EQ(world.model().save(record), PWStatusSuccess);
+        SCOPED_TRACE(passing ? "passing" : "failing");
+        GModel record = saved;
         rule.write(record, passing);
+        // What load read, saved again, is what was written, or else what load reads in the failing value's place.
+        GModel expected = record;
+        if (!passing && rule.readAs) {
+            expected = saved;
+            rule.readAs(expected);
+        }
+        if (passing || rule.readAs) {
+            EXPECT_EQ(resaved(record), expected.SerializeAsString());
+            continue;
+        }
         SmallDesign reader;
         reader.addTable("own");
-        const PWStatus expected = passing ? PWStatusSuccess : rule.refusal;
-        EXPECT_EQ(reader.model.load(record), expected) << (passing ? "passing" : "failing");
-        EXPECT_EQ(reader.model.getLastStatus(), expected);
-        EXPECT_EQ(reader.model.getLastStatusMessage(), passing ? std::string() : textOf(rule));
+        EXPECT_EQ(reader.model.load(record), rule.refusal);
+        EXPECT_EQ(reader.model.getLastStatus(), rule.refusal);
+        EXPECT_EQ(reader.model.getLastStatusMessage(), textOf(rule));
         // A refused load leaves what it read before the refused object, and that is read whole again.
-        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model)) << (passing ? "passing" : "failing");
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
     }
 }
 
@@ -867,8 +902,10 @@ TEST(Rules, AServerEditionThatNamesNoneLeavesTheOneOfSQLServer) {
     GModel record;
     ASSERT_EQ(design.model.save(record), PWStatusSuccess);
     record.set_serveredition(99);
+    // Earlier versions' plain setter took such an edition: load reads the file, with the ordinary edition.
     SmallDesign reader(DatabaseTypeSQLServer);
-    EXPECT_EQ(reader.model.load(record), PWStatusModelInvalidFileFormat);
+    reader.model.setServerEdition(ServerEditionAzure);
+    EXPECT_EQ(reader.model.load(record), PWStatusSuccess);
     EXPECT_EQ(reader.model.getServerEdition(), ServerEditionOrdinary);
 }
 

@@ -142,6 +142,16 @@ struct World : DrawnWorld {
         reader.model.load(record);
     }
 
+    /// Pastes what the model saves, changed, into the model: a paste refuses the values of earlier versions' files
+    /// that load reads as the rules take them.
+    void pasteChanged(const std::function<void(GModel&)>& change) {
+        GModel record;
+        ASSERT_EQ(model().save(record), PWStatusSuccess);
+        change(record);
+        const std::string bytes = record.SerializeAsString();
+        model().cmdPaste(bytes.data(), static_cast<int>(bytes.size()), {-1, -1}, nullptr);
+    }
+
     SmallDesign reader;
     TempFolder folder;
     PWModelView* view = nullptr;
@@ -225,9 +235,6 @@ const Case kCases[] = {
          w.diagram->setSheetDimension({1, 0});
      },
      PWStatusDiagramDimensionOutOfBound, "at most 20 pages"},
-    {"PWDiagramDimensionOutOfBound",
-     [](World& w) { w.loadChanged([](GModel& r) { r.mutable_diagram(0)->set_paperwidth(21); }); },
-     PWStatusDiagramDimensionOutOfBound, "at most 20 pages", true},
     {"PWDiagramDimensionOutOfBound",
      [](World& w) {
          PWOutputPDF output(&w.model());
@@ -370,8 +377,8 @@ const Case kCases[] = {
     {"PWModelRelationError", [](World& w) { w.relation->cmdSetCardinality(true, PWCardinality(99)); },
      PWStatusModelRelationError, "relation refused: fk"},
     {"PWModelRelationError",
-     [](World& w) { w.loadChanged([](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(-1); }); },
-     PWStatusModelRelationError, "relation refused: fk", true},
+     [](World& w) { w.pasteChanged([](GModel& r) { r.mutable_relation(0)->set_targettablecardinality(-1); }); },
+     PWStatusModelRelationError, "relation refused: fk"},
     // The relation tool's cardinality belongs to no relation.
     {"PWModelRelationError", [](World& w) { w.diagram->setPWTargetCardinality(PWCardinality(77)); },
      PWStatusModelRelationError, "relation refused: "},
@@ -419,13 +426,6 @@ const Case kCases[] = {
     // Values refused under the status of another kind, which hosts know, with a text that names them.
     {"PWDiagramColorIsInvalid", [](World& w) { w.figure->cmdSetObjectColor(PWMakeColor(kNaN, 0, 0, 1)); },
      PWStatusDiagramFontSizeIsInvalid, "colour"},
-    {"PWDiagramColorIsInvalid",
-     [](World& w) {
-         w.loadChanged([](GModel& r) {
-             r.mutable_diagram(0)->mutable_shape(0)->mutable_table()->mutable_titlebarcolor()->set_r(300);
-         });
-     },
-     PWStatusDiagramFontSizeIsInvalid, "colour", true},
     {"PWDiagramOpacityIsInvalid", [](World& w) { w.figure->cmdSetOpacity(-1); }, PWStatusDiagramFontSizeIsInvalid,
      "opacity"},
     {"PWDiagramLineWidthIsInvalid", [](World& w) { w.loadChanged([](GModel& r) { arrowOf(r).set_linewidth(0); }); },

@@ -673,8 +673,9 @@ TEST(ServerSyncSizes, TheLongestLengthAndNegativeScalesReachTheServerAndConverge
     };
     const std::map<DatabaseType, std::string> spellings = {
         {DatabaseTypeSQLite, "SELECT type FROM pragma_table_info('t') WHERE name = 'a'"},
-        {DatabaseTypePostgreSQL, "SELECT format_type(atttypid, atttypmod) FROM pg_attribute"
-                                 " WHERE attrelid = 't'::regclass AND attname = 'a'"},
+        {DatabaseTypePostgreSQL,
+         "SELECT format_type(atttypid, atttypmod) FROM pg_attribute"
+         " WHERE attrelid = 't'::regclass AND attname = 'a'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spelt);

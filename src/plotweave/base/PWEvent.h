@@ -67,7 +67,8 @@ struct _PWEvent {
 
     constexpr bool has(PWModifier modifier) const { return (modifiers & modifier) != 0; }
 
-    /// `point` in sheet units; unchanged when there is no control. Defined in diagram/, with `PWControl`.
+    /// `point` in sheet units; when there is no control, `point` itself, brought within reach. Defined in diagram/,
+    /// with `PWControl`.
     _PWPoint getMousePoint() const;
 };
 

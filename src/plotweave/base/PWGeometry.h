@@ -9,8 +9,8 @@
 // Positions and extents, in sheet units (150 per inch) or control pixels. The y axis grows downwards.
 //
 // The sums and differences here are plain `int` arithmetic. Geometry that the library keeps lies on a sheet, far inside
-// `kCoordinateReach`; a value that comes from outside (a host's offset or pointer, a setter's frame, a file's record) is
-// brought within that reach where it enters, with `reached`, so that no sum of two such values overflows.
+// `kCoordinateReach`; a value that comes from outside (a host's offset or pointer, a setter's frame, a file's record)
+// is brought within that reach where it enters, with `reached`, so that no sum of two such values overflows.
 
 namespace plotweave {
 /// Far larger than any sheet, and small enough that a sum or difference of two values within it, or twice one, fits.
@@ -155,9 +155,12 @@ constexpr _PWRect PWInsetRect(_PWRect rect, int dx, int dy) {
 }
 
 namespace plotweave {
+constexpr _PWPoint reached(_PWPoint point) {
+    return {reached(point.x), reached(point.y)};
+}
 /// The rectangle with its origin and size within reach, so that its far edges can be worked out.
 constexpr _PWRect reached(_PWRect rect) {
-    return {{reached(rect.origin.x), reached(rect.origin.y)}, {reached(rect.size.width), reached(rect.size.height)}};
+    return {reached(rect.origin), {reached(rect.size.width), reached(rect.size.height)}};
 }
 }  // namespace plotweave
 

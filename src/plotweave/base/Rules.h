@@ -38,4 +38,14 @@ constexpr bool within(T value, T least, T most) {
     return value >= least && value <= most;
 }
 
+/// `value` brought into `least..most`: the nearer end where it lies beyond one, `fallback` where it lies nowhere (a
+/// NaN). Load reads so a stored number that earlier versions took and the rules now refuse, so that only that value is
+/// lost and the object with it is read.
+template <class T>
+constexpr T intoRange(T value, T least, T most, T fallback) {
+    if (value < least) return least;
+    if (value > most) return most;
+    return within(value, least, most) ? value : fallback;
+}
+
 }  // namespace plotweave

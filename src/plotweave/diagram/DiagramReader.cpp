@@ -158,12 +158,13 @@ PWStatus DiagramReader::readEntries(const GDiagram& record) {
 template <class Object, class Entry>
 PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations) {
     PWModel& model = *m_diagram.getModel();
-    PWStatus status = rules::ask(model, rules::recordAppearance(entry));
-    if (succeeded(status)) status = object->load(&entry);
+    PWStatus status = readWithAppearance(*object, entry);
     // A line's frame is that of its points, and a connector's that of its route.
     if (succeeded(status) && !asLine(object) && !asConnector(object)) {
         status = rules::ask(model, rules::storedFrame(object->getRect()));
     }
+    // A connector's name is read as a paste reads it: brought onto the sheet.
+    if (succeeded(status) && asConnector(object)) bringNameOntoSheet(*object);
     // A paste puts what it reads on the sheet afterwards.
     if (succeeded(status) && m_purpose == Purpose::Load && !m_diagram.liesOnSheet(object)) {
         status = model.fail(PWStatusObjectsOutsideDiagram);
@@ -178,6 +179,27 @@ PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Obje
     }
     m_made.push_back({object, std::move(viewRelations)});
     return status;
+}
+
+template <class Object, class Entry>
+PWStatus DiagramReader::readWithAppearance(Object& object, const Entry& entry) {
+    PWModel& model = *m_diagram.getModel();
+    const Answer appearance = rules::recordAppearance(entry);
+    if (succeeded(appearance)) return object.load(&entry);
+    // Earlier versions' setters took colours and opacities that the rules refuse; a paste refuses them.
+    if (m_purpose == Purpose::Paste) return rules::ask(model, appearance);
+    Entry readable = entry;
+    rules::readAppearance(readable);
+    // What no version took, as a line's width beyond the rule's, is still refused.
+    if (auto status = rules::ask(model, rules::recordAppearance(readable)); failed(status)) return status;
+    return object.load(&readable);
+}
+
+void DiagramReader::bringNameOntoSheet(PWDiagramObject& connector) {
+    PWDiagramObject* name = connector.getLinkedName();
+    if (name && (failed(rules::storedFrame(name->getRect())) || !m_diagram.liesOnSheet(name))) {
+        m_diagram.fitToSheet(name);
+    }
 }
 
 std::string DiagramReader::nameFor(PWDiagramObjectType type, const std::string& storedName) const {
@@ -406,8 +428,7 @@ PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
         listed.push_back(connector);
-        status = rules::ask(*m_diagram.getModel(), rules::recordAppearance(entry));
-        if (succeeded(status)) status = connector->load(&entry);
+        status = readWithAppearance(*connector, entry);
         if (failed(status)) {
             unrouted.insert(connector);
             break;

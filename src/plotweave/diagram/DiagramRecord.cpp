@@ -2,6 +2,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
@@ -71,11 +72,11 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 
 PWStatus PWDiagram::load(const GDiagram* record) {
     if (!record) return m_model->fail(PWStatusDiagramNotExist);
-    // A record without pages keeps the one page of a new diagram; a count that the setter refuses is refused.
+    // A record without pages keeps the one page of a new diagram; a count that earlier versions' plain setter took
+    // beyond those that the rules take is brought into them.
     if (record->has_paperwidth() || record->has_paperheight()) {
-        if (auto status = setSheetDimension({record->paperwidth(), record->paperheight()}); failed(status)) {
-            return status;
-        }
+        const _PWSize pages = rules::readableSheetDimension({record->paperwidth(), record->paperheight()});
+        if (auto status = setSheetDimension(pages); failed(status)) return status;
     }
     // The notation sets the sides of the boxes, onto which the connectors' ends are read, as it did when they were
     // saved.

@@ -49,6 +49,11 @@ private:
     PWDiagramViewRelation* findViewRelation(const GDiagramViewRelation& entry) const;
     std::string nameFor(PWDiagramObjectType type, const std::string& storedName) const;
 
+    /// Loads the entry into the object, with the colours and opacities that earlier versions took brought into range
+    /// for a load.
+    template <class Object, class Entry>
+    PWStatus readWithAppearance(Object& object, const Entry& entry);
+    void bringNameOntoSheet(PWDiagramObject& connector);
     /// Loads an object that was just made, and destroys it again if that fails.
     template <class Object, class Entry>
     PWStatus load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations = {});

@@ -4,6 +4,8 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
@@ -18,6 +20,14 @@ namespace plotweave::rules {
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
+
+namespace {
+
+/// Files of older versions kept the alpha from 0 to 255.
+constexpr double kMostComponent = 255;
+constexpr int kWidestLine = 100;
+
+}  // namespace
 
 PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string_view name) {
     if (name.empty()) return PWStatusNewNameCannotBeEmpty;
@@ -47,6 +57,11 @@ Answer notation(std::int32_t notation) {
                    PWStatusDiagramDimensionOutOfBound, Refused::Notation);
 }
 
+_PWSize readableSheetDimension(_PWSize pages) {
+    constexpr int kMost = PWDiagram::kMaxSheetDimension;
+    return {intoRange(pages.width, 1, kMost, 1), intoRange(pages.height, 1, kMost, 1)};
+}
+
 PWStatus sheetDimension(_PWSize pages) {
     const bool holds =
         within(pages.width, 1, PWDiagram::kMaxSheetDimension) && within(pages.height, 1, PWDiagram::kMaxSheetDimension);
@@ -58,10 +73,8 @@ PWStatus fontSize(int size) {
 }
 
 Answer colour(PWColor colour) {
-    // Files of older versions kept the alpha from 0 to 255.
-    constexpr double kMost = 255;
-    const bool holds = within(colour.r, 0.0, kMost) && within(colour.g, 0.0, kMost) && within(colour.b, 0.0, kMost) &&
-                       within(colour.a, 0.0, kMost);
+    const bool holds = within(colour.r, 0.0, kMostComponent) && within(colour.g, 0.0, kMostComponent) &&
+                       within(colour.b, 0.0, kMostComponent) && within(colour.a, 0.0, kMostComponent);
     return allowIf(holds, PWStatusDiagramFontSizeIsInvalid, Refused::Colour);
 }
 
@@ -70,33 +83,97 @@ Answer opacity(double opacity) {
 }
 
 Answer lineWidth(int width) {
-    constexpr int kWidest = 100;
-    return allowIf(within(width, 1, kWidest), PWStatusDiagramFontSizeIsInvalid, Refused::LineWidth);
+    return allowIf(within(width, 1, kWidestLine), PWStatusDiagramFontSizeIsInvalid, Refused::LineWidth);
 }
 
-Answer recordAppearance(const Message& record) {
-    if (record.GetDescriptor() == GColor::descriptor()) {
-        return colour(PWMakeColor(static_cast<const GColor*>(&record)));
-    }
+namespace {
+
+enum class Appearance { Colour, Opacity, LineWidth };
+
+/// Calls `visit(kind, record, field)` for each colour, opacity and line width in `record`, down through the messages
+/// that it holds, until one answers a failure. `Record` is a message, or a const one.
+template <class Record, class Visit>
+Answer eachAppearance(Record& record, const Visit& visit) {
     const auto& access = *record.GetReflection();
     std::vector<const FieldDescriptor*> fields;
     access.ListFields(record, &fields);
     for (const FieldDescriptor* field : fields) {
         Answer status = PWStatusSuccess;
-        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && field->is_repeated()) {
-            for (int i = 0; i < access.FieldSize(record, field) && succeeded(status); ++i) {
-                status = recordAppearance(access.GetRepeatedMessage(record, field, i));
-            }
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && field->message_type() == GColor::descriptor() &&
+            !field->is_repeated()) {
+            status = visit(Appearance::Colour, record, field);
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-            status = recordAppearance(access.GetMessage(record, field));
+            const int count = field->is_repeated() ? access.FieldSize(record, field) : 1;
+            for (int i = 0; i < count && succeeded(status); ++i) {
+                if constexpr (std::is_const_v<Record>) {
+                    status = eachAppearance(field->is_repeated() ? access.GetRepeatedMessage(record, field, i)
+                                                                 : access.GetMessage(record, field),
+                                            visit);
+                } else {
+                    status = eachAppearance(field->is_repeated() ? *access.MutableRepeatedMessage(&record, field, i)
+                                                                 : *access.MutableMessage(&record, field),
+                                            visit);
+                }
+            }
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE && field->lowercase_name() == "opacity") {
-            status = opacity(access.GetDouble(record, field));
+            status = visit(Appearance::Opacity, record, field);
         } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32 && field->lowercase_name() == "linewidth") {
-            status = lineWidth(access.GetInt32(record, field));
+            status = visit(Appearance::LineWidth, record, field);
         }
         if (failed(status)) return status;
     }
     return PWStatusSuccess;
+}
+
+}  // namespace
+
+Answer recordAppearance(const Message& record) {
+    if (record.GetDescriptor() == GColor::descriptor()) {
+        return colour(PWMakeColor(static_cast<const GColor*>(&record)));
+    }
+    return eachAppearance(record, [](Appearance kind, const Message& holder, const FieldDescriptor* field) -> Answer {
+        const auto& access = *holder.GetReflection();
+        switch (kind) {
+            case Appearance::Colour:
+                return colour(PWMakeColor(static_cast<const GColor*>(&access.GetMessage(holder, field))));
+            case Appearance::Opacity: return opacity(access.GetDouble(holder, field));
+            case Appearance::LineWidth: return lineWidth(access.GetInt32(holder, field));
+        }
+        return PWStatusSuccess;
+    });
+}
+
+void readAppearance(Message& record) {
+    eachAppearance(record, [](Appearance kind, Message& holder, const FieldDescriptor* field) -> Answer {
+        const auto& access = *holder.GetReflection();
+        switch (kind) {
+            case Appearance::Colour: {
+                auto& stored = static_cast<GColor&>(*access.MutableMessage(&holder, field));
+                const double components[] = {stored.r(), stored.g(), stored.b(), stored.a()};
+                if (std::ranges::any_of(components, [](double c) { return std::isnan(c); })) {
+                    access.ClearField(&holder, field);
+                    break;
+                }
+                stored.set_r(std::clamp(stored.r(), 0.0, kMostComponent));
+                stored.set_g(std::clamp(stored.g(), 0.0, kMostComponent));
+                stored.set_b(std::clamp(stored.b(), 0.0, kMostComponent));
+                stored.set_a(std::clamp(stored.a(), 0.0, kMostComponent));
+                break;
+            }
+            case Appearance::Opacity: {
+                const double stored = access.GetDouble(holder, field);
+                if (std::isnan(stored)) {
+                    access.ClearField(&holder, field);
+                } else {
+                    access.SetDouble(&holder, field, std::clamp(stored, 0.0, 1.0));
+                }
+                break;
+            }
+            // No version's setters took a width outside the rule's: a file that holds one is refused.
+            case Appearance::LineWidth: break;
+        }
+        return PWStatusSuccess;
+    });
 }
 
 PWStatus storedFrame(_PWRect frame) {

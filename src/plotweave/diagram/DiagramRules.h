@@ -49,6 +49,17 @@ Answer opacity(double opacity);
 Answer lineWidth(int width);
 /// Every colour, opacity and line width in the record of an object.
 Answer recordAppearance(const google::protobuf::Message& record);
+
+// What load reads in place of a stored value that its rule refuses, as earlier versions' setters took: a number brought
+// into its range, or the object's own value where the stored one is not a number.
+
+/// Each count of pages brought into 1 .. `PWDiagram::kMaxSheetDimension`.
+_PWSize readableSheetDimension(_PWSize pages);
+/// Every colour and opacity in the record brought into its range; a colour with a component that is not a number, and
+/// an opacity that is not one, taken out of the record, so that the object keeps its own. Line widths are left as they
+/// are, since no version's setters took one outside the rule's.
+void readAppearance(google::protobuf::Message& record);
+
 PWStatus storedFrame(_PWRect frame);
 /// A style of drawing that an object keeps (a line's dash, cap or join, an arrow's head, a note's style, a text's
 /// alignment): one of those from 0 to `last`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "plotweave/base/PWStrings.h"
@@ -28,6 +29,17 @@ void addMissingConnectors(const PWModel& model) {
             if (diagram->findDiagramRelationByModelRelation(relation)) continue;
             diagram->createDiagramRelationFromModelRelation(nullptr, relation);
         }
+    }
+}
+
+/// The name under which load reads a diagram whose stored name the rules refuse, as earlier versions' plain
+/// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first free number.
+std::string readableDiagramName(const PWModel& model, const std::string& stored) {
+    if (succeeded(rules::diagramName(model, nullptr, stored))) return stored;
+    if (stored.empty()) return model.getNewDiagramName();
+    for (int number = 1;; ++number) {
+        std::string name = stored + " Copy " + std::to_string(number);
+        if (succeeded(rules::diagramName(model, nullptr, name))) return name;
     }
 }
 
@@ -155,7 +167,9 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 PWStatus PWModel::loadDiagrams(GModel& record) {
     for (const GDiagram& entry : record.diagram()) {
         PWDiagram* diagram = nullptr;
-        if (auto status = createDiagram(&diagram, entry.name()); failed(status)) return status;
+        if (auto status = createDiagram(&diagram, readableDiagramName(*this, entry.name())); failed(status)) {
+            return status;
+        }
         const PWStatus status = diagram->load(&entry);
         // One that stops early keeps what it read, and is shown as one read whole would be.
         if (!m_activeDiagram) setActiveDiagram(diagram);

@@ -152,6 +152,7 @@ void PWDiagramObject::askForCursor(const _PWEvent& event, PWCursor cursor) {
 }
 
 void PWDiagramObject::moveObject(_PWPoint pointer) {
+    pointer = reached(pointer);
     _PWPoint target = m_originalRect.origin + (pointer - m_pressPoint);
     if (target == m_rect.origin) return;
 
@@ -163,6 +164,7 @@ void PWDiagramObject::moveObject(_PWPoint pointer) {
 
 void PWDiagramObject::resizeObject(_PWPoint pointer) {
     if (m_resizeDirection == PWObjectResizeNone) return;
+    pointer = reached(pointer);
 
     const Handle& handle = handleFor(m_resizeDirection);
     const bool snap = getModel()->getSnapToGrid();

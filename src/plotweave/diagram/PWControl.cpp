@@ -52,7 +52,8 @@ int viewStart(Span view, Span target, bool centre) {
 }  // namespace
 
 _PWPoint _PWEvent::getMousePoint() const {
-    return control ? control->controlToSheet(point) : point;
+    // Without a control, the point comes as the host gave it.
+    return control ? control->controlToSheet(point) : reached(point);
 }
 
 void PWModel::forgetControl(const PWControl* control) {
@@ -126,7 +127,8 @@ void PWControl::notifyCursorChanged(PWCursor cursor) {
     DoCallback(PWMessageCursorChanged, 0, cursor);
 }
 
-void PWControl::scrollToVisible(_PWRect sheetRect, bool centre) {
+void PWControl::scrollToVisible(_PWRect asked, bool centre) {
+    const _PWRect sheetRect = reached(asked);
     const _PWRect view = controlToSheet(getControlRect());
     setSheetOrigin({-viewStart({PWMinX(view), PWWidth(view)}, {PWMinX(sheetRect), PWWidth(sheetRect)}, centre),
                     -viewStart({PWMinY(view), PWHeight(view)}, {PWMinY(sheetRect), PWHeight(sheetRect)}, centre)});

@@ -155,7 +155,7 @@ PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
 }
 
 bool PWDiagramObject::inRect(_PWRect rect) const {
-    return PWIntersectsRect(getRect(), rect);
+    return PWIntersectsRect(getRect(), reached(rect));
 }
 
 bool PWDiagramObject::ptInRect(_PWPoint point) const {

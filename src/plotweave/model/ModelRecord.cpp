@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/EarlierValues.h"
 #include "plotweave/model/FileFormat.h"
 #include "plotweave/model/ModelBuilding.h"
 #include "plotweave/model/ModelIndex.h"
@@ -247,7 +249,9 @@ PWStatus PWModel::load(const char* path) {
     return load(*record);
 }
 
-PWStatus PWModel::load(GModel& record) {
+PWStatus PWModel::load(GModel& stored) {
+    std::optional<GModel> repaired = withEarlierValuesRead(stored);
+    GModel& record = repaired ? *repaired : stored;
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
     if (auto status = rules::ask(*this, settingsRefusal(record)); failed(status)) return status;

@@ -94,6 +94,26 @@ PWStatus columnDecimal(int decimal) {
     return allowIf(within(decimal, kLeastDecimals, kMostDecimals), PWStatusModelFieldError);
 }
 
+std::int32_t readableServerEdition(std::int32_t edition) {
+    return succeeded(serverEdition(edition)) ? edition : ServerEditionOrdinary;
+}
+
+std::int32_t readableCaseSensitivity(std::int32_t sensitivity) {
+    return succeeded(caseSensitivity(sensitivity)) ? sensitivity : PWModelCaseSensitive;
+}
+
+std::int32_t readableCardinality(std::int32_t value) {
+    return succeeded(cardinality(value)) ? value : PWCardinalityNone;
+}
+
+int readableColumnLength(int length) {
+    return intoRange(length, kNoPrecision, kLongestLength, kNoPrecision);
+}
+
+int readableColumnDecimal(int decimal) {
+    return intoRange(decimal, kLeastDecimals, kMostDecimals, kNoPrecision);
+}
+
 PWStatus ask(PWModel& model, Answer answer) {
     if (succeeded(answer)) return answer;
     return answer.what == Refused::AsItsStatus ? model.fail(answer) : model.refuse(answer, answer.what);

@@ -56,6 +56,15 @@ PWStatus columnLength(int length);
 /// them.
 PWStatus columnDecimal(int decimal);
 
+// What load reads in place of a stored value that its rule refuses, as earlier versions' setters took: a number brought
+// into its range, a setting that names none given its default.
+
+std::int32_t readableServerEdition(std::int32_t edition);
+std::int32_t readableCaseSensitivity(std::int32_t sensitivity);
+std::int32_t readableCardinality(std::int32_t cardinality);
+int readableColumnLength(int length);
+int readableColumnDecimal(int decimal);
+
 /// Records a refusal as the last status of `model`, with the text that names what was refused, and returns its status.
 PWStatus ask(PWModel& model, Answer answer);
 

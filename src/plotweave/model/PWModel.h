@@ -182,7 +182,8 @@ public:
     /// On failure the old file is untouched and the model still counts as modified.
     PWStatus save(const char* path);
     /// Replaces the settings, objects and history by those of the file. A file that does not parse or is too new
-    /// leaves the model as it was; one whose objects are refused leaves what was read until then.
+    /// leaves the model as it was; one whose objects are refused leaves what was read until then. A value or a name
+    /// that earlier versions took and the rules now refuse costs only that value, or is read under a derived name.
     PWStatus load(const char* path);
     /// Fills an empty record.
     PWStatus save(GModel& record);

@@ -95,7 +95,7 @@ _PWRect PWDiagramTableBase::getRectByInnerRect(_PWRect inner) const {
 }
 
 PWStatus PWDiagramTableBase::setInnerRect(_PWRect inner) {
-    return setRect(getRectByInnerRect(inner));
+    return setRect(getRectByInnerRect(reached(inner)));
 }
 
 int PWDiagramTableBase::rowFontSize() const {
@@ -173,6 +173,8 @@ int PWDiagramTableBase::getColumnIndexAtPt(_PWPoint point) const {
 
 void PWDiagramTableBase::redistributeBorderSpaceToRelationships(_PWPoint* end, _PWPoint* next) {
     constexpr int kSpacing = 10;
+    // The host may hand in any end at all; the side it lies on is all that is read of it.
+    *end = reached(*end);
     const _PWRect inner = getInnerRect();
     const _PWSize sheet = getDiagram()->getRealSheetSize();
     const PWDirection side = ring::sideOf(inner, *end, 0, sheet);

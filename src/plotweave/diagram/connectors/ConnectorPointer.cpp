@@ -94,7 +94,9 @@ bool PWDiagramRelationBase::ptInRect(_PWPoint point) const {
     return plugAt(point) || (m_visible && polyline::segmentAt(m_vertices, point));
 }
 
-bool PWDiagramRelationBase::inRect(_PWRect rect) const {
+bool PWDiagramRelationBase::inRect(_PWRect asked) const {
+    // A host may ask of any rectangle at all.
+    const _PWRect rect = reached(asked);
     if (!PWIntersectsRect(rect, getRect())) return false;
     if (m_sourcePlug->inRect(rect) || m_targetPlug->inRect(rect)) return true;
     if (!m_visible) return false;

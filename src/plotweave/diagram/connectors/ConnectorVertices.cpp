@@ -155,6 +155,7 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points) {
 
 void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count, int index, bool forward) {
     if (points.size() < 2) return initVertices();
+    for (_PWPoint& point : points) point = reached(point);
     if (count >= 2) {
         points = parallelTo(points, count, index);
         if (!forward) std::reverse(points.begin(), points.end());
@@ -166,8 +167,8 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
 
 void PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint> points) {
     if (points.size() < 2) return initVertices();
-    const _PWPoint source = points.front();
-    const _PWPoint target = points.back();
+    const _PWPoint source = reached(points.front());
+    const _PWPoint target = reached(points.back());
     replaceVertices(points);
     // Finding their sides pulls the ends onto them; an end that was stored a unit off stays where it was.
     m_vertices.front() = source;

@@ -86,12 +86,15 @@ void PWDiagramLine::setVertexPointAtIndex(int index, _PWPoint point) {
 
 void PWDiagramLine::assignVertices(const std::vector<_PWPoint>* vertices) {
     if (!vertices || vertices->size() < 2) return;
-    m_vertices = *vertices;
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    m_vertices.clear();
+    for (const _PWPoint vertex : *vertices) m_vertices.push_back(polyline::clampToSheet(vertex, sheet));
     setRect();
 }
 
 bool PWDiagramLine::addVertex(_PWPoint point, int index) {
-    m_vertices.insert(m_vertices.begin() + std::clamp(index, 0, numberOfVertices() - 1), snappedFor(*this, point));
+    const _PWPoint vertex = polyline::clampToSheet(snappedFor(*this, point), getDiagram()->getRealSheetSize());
+    m_vertices.insert(m_vertices.begin() + std::clamp(index, 0, numberOfVertices() - 1), vertex);
     setRect();
     return true;
 }
@@ -181,7 +184,9 @@ bool PWDiagramLine::ptOnVertex(_PWPoint point, int index) const {
     return getVisible() && PWPointInRect(point, getVertexBoundedRect(index));
 }
 
-bool PWDiagramLine::inLine(_PWRect rect) const {
+bool PWDiagramLine::inLine(_PWRect asked) const {
+    // A host may ask of any rectangle at all.
+    const _PWRect rect = reached(asked);
     if (!getVisible() || !PWIntersectsRect(rect, getDirtyRect())) return false;
     for (int i = 0; i < numberOfVertices(); ++i) {
         if (PWIntersectsRect(rect, getVertexBoundedRect(i))) return true;

@@ -88,11 +88,18 @@ void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**,
     }
 }
 
-/// A name that the table already has is refused, as a rename refuses it.
+/// A name that the table already has, which earlier versions' plain rename gave, gets the copy separator and a number,
+/// as an index of a taken name does; the column's own reading then keeps it, as it keeps a name that it refuses.
 PWStatus loadColumn(PWModelTable& table, const GModelField& record) {
     PWModelField* field = nullptr;
-    if (auto status = table.createModelField(&field, record.name().c_str()); failed(status)) return status;
-    return field->load(&record);
+    const char* stored = record.name().c_str();
+    PWStatus status = table.createModelField(&field, stored);
+    // The name is read up to its first zero byte, as a rename reads it.
+    if (status == PWStatusModelFieldAlreadyExist && *stored) {
+        const std::string name = table.getAvailableFieldName(stored, table.getModel()->copySeparator());
+        status = table.createModelField(&field, name.c_str());
+    }
+    return failed(status) ? status : field->load(&record);
 }
 
 }  // namespace
