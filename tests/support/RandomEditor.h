@@ -92,7 +92,8 @@ public:
 
     /// Builds or renames through a plain entry point, which records no step, under a drawn name: a table, view, schema,
     /// column or diagram added, a table made, a column or a diagram renamed, a box added for a table or view, and a
-    /// connector for the table's relation, that may have one. What a builder refuses stays the caller's, and is freed here.
+    /// connector for the table's relation, that may have one. What a builder refuses stays the caller's, and is freed
+    /// here.
     void buildPlainly() {
         PWModelTable* table = pick(m_model.getModelTables());
         PWModelField* field = table ? pick(*table->getFields()) : nullptr;
