@@ -131,8 +131,9 @@ public:
                  std::vector<PWModelRelation*> relations;
                  m_model.getModelRelationsWithSourceTable(table, relations);
                  PWDiagramTable* source = diagram->findDiagramTableByModelTable(table);
-                 PWDiagramTable* target =
-                     relations.empty() ? nullptr : diagram->findDiagramTableByModelTable(relations[0]->getTargetTable());
+                 PWDiagramTable* target = relations.empty()
+                                              ? nullptr
+                                              : diagram->findDiagramTableByModelTable(relations[0]->getTargetTable());
                  if (!target) return;
                  auto* connector = new PWDiagramRelation(relations[0], diagram, source, target);
                  PWDiagramLinkedName* name = connector->getLinkedName();
