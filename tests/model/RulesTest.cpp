@@ -19,9 +19,11 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -93,6 +95,7 @@ std::string textOf(const Rule& rule) {
         {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
         {PWStatusDiagramTableAlreadyExist, "PWDiagramTableAlreadyExist"},
         {PWStatusDiagramViewAlreadyExist, "PWDiagramViewAlreadyExist"},
+        {PWStatusDiagramObjectNotExist, "PWDiagramObjectNotExist"},
     };
     return kOwnKeys.at(rule.refusal);
 }
@@ -373,6 +376,25 @@ const Rule kRules[] = {
          PWModelView* shown = w.view;
          if (ok) w.model().createModelView(&shown, "w");
          return added(*w.diagram, std::make_unique<PWDiagramView>(shown, w.diagram, _PWPoint{40, 700}));
+     },
+     nullptr},
+    {"second connector of a relation", PWStatusDiagramObjectNotExist,
+     [](World& w, bool ok) {
+         PWModelRelation* shown = w.relation;
+         if (ok) {
+             shown = new PWModelRelation(&w.model(), "fk2", w.t, w.u);
+             EXPECT_EQ(w.model().addModelObject(shown), PWStatusSuccess);
+         }
+         PWDiagramTable* source = w.diagram->findDiagramTableByModelTable(w.t);
+         PWDiagramTable* target = w.diagram->findDiagramTableByModelTable(w.u);
+         auto connector = std::make_unique<PWDiagramRelation>(shown, w.diagram, source, target);
+         // A connector does not own the linked name that it was made with.
+         std::unique_ptr<PWDiagramObject> name(connector->getLinkedName());
+         const PWStatus status = added(*w.diagram, std::move(connector));
+         if (succeeded(status)) {
+             EXPECT_EQ(w.diagram->addDiagramObject(name.release()), PWStatusSuccess);
+         }
+         return status;
      },
      nullptr},
     {"diagram added with another's name", PWStatusNameUsedByOtherObject,

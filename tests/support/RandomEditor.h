@@ -15,9 +15,11 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
@@ -89,8 +91,9 @@ public:
     }
 
     /// Builds or renames through a plain entry point, which records no step, under a drawn name: a table, view, schema,
-    /// column or diagram added, a table made, a column or a diagram renamed, a box added for a table or view that may
-    /// have one. What a builder refuses stays the caller's, and is freed here.
+    /// column or diagram added, a table made, a column or a diagram renamed, a box added for a table or view, and a
+    /// connector for the table's relation, that may have one. What a builder refuses stays the caller's, and is freed
+    /// here.
     void buildPlainly() {
         PWModelTable* table = pick(m_model.getModelTables());
         PWModelField* field = table ? pick(*table->getFields()) : nullptr;
@@ -122,7 +125,27 @@ public:
              }},
             {"addDiagramObject table box",
              [&] {
-                 if (diagram && table) addOrFree(*diagram, new PWDiagramTable(table, diagram, point()));
+                 if (!diagram || !table) return;
+                 addOrFree(*diagram, new PWDiagramTable(table, diagram, point()));
+                 // And a connector of the table's first relation, which the diagram may show already.
+                 std::vector<PWModelRelation*> relations;
+                 m_model.getModelRelationsWithSourceTable(table, relations);
+                 PWDiagramTable* source = diagram->findDiagramTableByModelTable(table);
+                 PWDiagramTable* target = relations.empty()
+                                              ? nullptr
+                                              : diagram->findDiagramTableByModelTable(relations[0]->getTargetTable());
+                 if (!target) return;
+                 auto* connector = new PWDiagramRelation(relations[0], diagram, source, target);
+                 PWDiagramLinkedName* name = connector->getLinkedName();
+                 // Its route and linked name join the diagram with it, as the connector's own creation makes them.
+                 if (succeeded(diagram->addDiagramObject(connector))) {
+                     connector->initVertices();
+                     if (name) diagram->addDiagramObject(name);
+                 } else {
+                     // A connector does not own the linked name that it was made with.
+                     delete name;
+                     delete connector;
+                 }
              }},
             {"addDiagramObject view box",
              [&] {

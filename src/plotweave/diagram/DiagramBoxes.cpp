@@ -141,7 +141,7 @@ void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
 PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                                      _PWPoint origin, bool withRelations, bool withViewRelations) {
     if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
-    if (auto status = rules::ask(*m_model, rules::newBox(*this, *table)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::newShowing(*this, *table)); failed(status)) return status;
 
     PWDiagramTable* box = nullptr;
     adopt(&box, std::make_unique<PWDiagramTable>(table, this, origin));
@@ -157,7 +157,7 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
 PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view,
                                                    _PWPoint origin, bool withViewRelations) {
     if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
-    if (auto status = rules::ask(*m_model, rules::newBox(*this, *view)); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::newShowing(*this, *view)); failed(status)) return status;
 
     PWDiagramView* box = nullptr;
     adopt(&box, std::make_unique<PWDiagramView>(view, this, origin));
@@ -182,6 +182,7 @@ PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** o
     for (const PWDiagramTable* box : {source, target}) {
         if (auto status = requireOwn(*this, box); failed(status)) return status;
     }
+    if (auto status = rules::ask(*m_model, rules::newShowing(*this, *relation)); failed(status)) return status;
     return adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
 }
 

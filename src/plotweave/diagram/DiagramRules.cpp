@@ -12,6 +12,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 
@@ -36,7 +37,7 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
     return PWStatusSuccess;
 }
 
-PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown) {
+PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown) {
     switch (shown.getObjectType()) {
         case PWModelObjectTypeTable:
             return allowIf(!diagram.findDiagramTableByModelTable(static_cast<const PWModelTable*>(&shown)),
@@ -44,6 +45,9 @@ PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown) {
         case PWModelObjectTypeView:
             return allowIf(!diagram.findDiagramViewByModelView(static_cast<const PWModelView*>(&shown)),
                            PWStatusDiagramViewAlreadyExist);
+        case PWModelObjectTypeRelation:
+            return allowIf(!diagram.findDiagramRelationByModelRelation(static_cast<const PWModelRelation*>(&shown)),
+                           PWStatusDiagramObjectNotExist);
         default: return PWStatusSuccess;
     }
 }

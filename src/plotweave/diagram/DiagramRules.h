@@ -32,9 +32,10 @@ namespace plotweave::rules {
 
 /// Empty, or that of another diagram of `model` than `diagram` (letter case counts).
 PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string_view name);
-/// A new box of `shown`, a table or view, which a diagram shows once: refused with `PWStatusDiagramTableAlreadyExist`
-/// or `PWStatusDiagramViewAlreadyExist` where the diagram has one.
-PWStatus newBox(const PWDiagram& diagram, const PWModelObject& shown);
+/// A new box of `shown`, a table or view, or a new connector of a relation, which a diagram shows once: refused with
+/// `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist` where the diagram has the box, and with
+/// `PWStatusDiagramObjectNotExist`, as the list refuses an object that it holds, where it has the connector.
+PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown);
 Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 

@@ -120,8 +120,8 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
     if (auto status = requireShown(*this, *object); failed(status)) return status;
-    if (const PWModelObject* shown = shownModelObject(*object); shown && isBoxType(object->getObjectType())) {
-        if (auto status = rules::ask(*m_model, rules::newBox(*this, *shown)); failed(status)) return status;
+    if (const PWModelObject* shown = shownModelObject(*object)) {
+        if (auto status = rules::ask(*m_model, rules::newShowing(*this, *shown)); failed(status)) return status;
     }
     return restoreDiagramObject(object, index);
 }
