@@ -1,7 +1,6 @@
 // The model's list of diagrams.
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/model/ModelRules.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/undo/Recording.h"
@@ -36,18 +36,14 @@ void addMissingConnectors(const PWModel& model) {
 /// The name under which load reads a diagram whose stored name the rules refuse, as earlier versions' plain
 /// `createDiagram` and rename gave: that of a new diagram for none, else the name, " Copy " and the first number that
 /// makes a name free. No diagram of the file holds a derived name, so that a later one keeps its own. Each search goes
-/// on, through `next`, from where the last one for that name ended.
+/// on, through `derived`, from where the last one for that name ended.
 std::string readableDiagramName(const PWModel& model, const GModel& record, const std::string& stored,
-                                std::map<std::string, int>& next) {
+                                NumberedNames& derived) {
     if (succeeded(rules::diagramName(model, nullptr, stored))) return stored;
-    const std::string prefix = stored.empty() ? "Diagram " : stored + " Copy ";
-    for (int& number = next.try_emplace(prefix, 1).first->second;; ++number) {
-        std::string name = prefix + std::to_string(number);
-        if (succeeded(rules::diagramName(model, nullptr, name)) &&
-            std::ranges::none_of(record.diagram(), [&](const GDiagram& other) { return other.name() == name; })) {
-            return name;
-        }
-    }
+    return derived.next(stored.empty() ? "Diagram " : stored + " Copy ", [&](const std::string& name) {
+        return succeeded(rules::diagramName(model, nullptr, name)) &&
+               std::ranges::none_of(record.diagram(), [&](const GDiagram& other) { return other.name() == name; });
+    });
 }
 
 }  // namespace
@@ -172,7 +168,7 @@ PWStatus PWModel::saveDiagrams(GModel& record) {
 }
 
 PWStatus PWModel::loadDiagrams(GModel& record) {
-    std::map<std::string, int> derived;
+    NumberedNames derived;
     for (const GDiagram& entry : record.diagram()) {
         PWDiagram* diagram = nullptr;
         const std::string name = readableDiagramName(*this, record, entry.name(), derived);

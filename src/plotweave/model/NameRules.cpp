@@ -243,18 +243,14 @@ bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
 
 namespace {
 
-/// The wanted name when it is free, else that name, `separator` and the first free number from `number` on, which is
-/// left in `number`.
-std::string freeNameFrom(const PWModel& model, const NameRequest& request, const std::string& separator, int& number) {
-    // Names are compared up to the first zero byte, so a number behind one would never make a difference.
-    const std::string wanted = request.name.substr(0, request.name.find('\0'));
-    const auto isTaken = [&](const std::string& name) {
-        return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker}) != nullptr;
-    };
-    if (!isTaken(wanted)) return wanted;
-    std::string name;
-    while (isTaken(name = wanted + separator + std::to_string(number))) ++number;
-    return name;
+/// The name up to its first zero byte: names are compared up to there, so a number behind one would never make a
+/// difference.
+std::string wantedName(const NameRequest& request) {
+    return request.name.substr(0, request.name.find('\0'));
+}
+
+bool isTaken(const PWModel& model, const NameRequest& request, const std::string& name) {
+    return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker}) != nullptr;
 }
 
 /// Whether what is in the way of a name depends on the table that the request names.
@@ -267,21 +263,22 @@ bool dependsOnOwner(const PWModel& model, PWModelObjectType kind) {
 }  // namespace
 
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator) {
-    int number = 1;
-    return freeNameFrom(model, request, separator, number);
+    const std::string wanted = wantedName(request);
+    std::string name = wanted;
+    for (int number = 1; isTaken(model, request, name); ++number) name = wanted + separator + std::to_string(number);
+    return name;
 }
 
 std::string TakenNumbers::availableName(const PWModel& model, const NameRequest& request,
                                         const std::string& separator) {
+    const std::string wanted = wantedName(request);
+    if (!isTaken(model, request, wanted)) return wanted;
     // The same numbers are taken wherever the same probes meet the same names.
     std::string key{static_cast<char>(request.kind)};
     for (const std::string* part : {&separator, &request.name, &request.schema}) key.append(*part).push_back('\0');
     if (dependsOnOwner(model, request.kind)) key.append(request.table);
-    int& next = m_next.try_emplace(std::move(key), 1).first->second;
-    std::string name = freeNameFrom(model, request, separator, next);
-    // The caller takes the number it was given, if it was given one.
-    if (name.size() > std::min(request.name.size(), request.name.find('\0'))) ++next;
-    return name;
+    return m_numbers.next(key, wanted + separator,
+                          [&](const std::string& name) { return !isTaken(model, request, name); });
 }
 
 }  // namespace plotweave

@@ -31,17 +31,43 @@ PWModelObject* findAnyClash(const PWModel& model, const NameRequest& request);
 /// The wanted name when it is free, else that name, `separator` and the first free number from 1.
 std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator);
 
-/// `availableName` for a run of renames that each take the name they are given, as renaming apart does: the numbers
-/// that one name of the run found taken are not tried again by the next name of that base, so that n objects of one
-/// name are renamed apart in time linear in n. Only for a run in which nothing else changes names; a name that a
-/// rename of the run lets go is passed over, which costs it nothing but a higher number.
+/// Names of a prefix and a number, for a run of searches that each take the name they are given: a search goes on
+/// from the number after the one that the last search of its key gave, so that n names of one prefix cost n tries, not
+/// n * n / 2. Only for a run in which nothing else changes names; a name that the run lets go is passed over, which
+/// costs it nothing but a higher number.
+class NumberedNames {
+public:
+    /// `prefix` and the first number, from where the last search of `key` ended, that `isFree` takes.
+    template <class IsFree>
+    std::string next(const std::string& key, const std::string& prefix, const IsFree& isFree) {
+        int& number = m_next.try_emplace(key, 1).first->second;
+        for (;; ++number) {
+            std::string name = prefix + std::to_string(number);
+            if (isFree(name)) {
+                ++number;
+                return name;
+            }
+        }
+    }
+
+    template <class IsFree>
+    std::string next(const std::string& prefix, const IsFree& isFree) {
+        return next(prefix, prefix, isFree);
+    }
+
+private:
+    std::unordered_map<std::string, int> m_next;
+};
+
+/// `availableName` for a run of renames that each take the name they are given, as renaming apart does, so that n
+/// objects of one name are renamed apart in time linear in n (`NumberedNames`).
 class TakenNumbers {
 public:
     std::string availableName(const PWModel& model, const NameRequest& request, const std::string& separator);
 
 private:
     /// By kind, separator, wanted name, schema and, where the names of the kind are the table's own, table.
-    std::unordered_map<std::string, int> m_next;
+    NumberedNames m_numbers;
 };
 
 /// The first table or view, as `kind` says, of that name in that schema, `ignored` apart.

@@ -1,12 +1,12 @@
 // A table in the model file.
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/RecordFields.h"
@@ -101,12 +101,9 @@ public:
 
     std::string of(const std::string& stored) {
         const bool caseSensitive = m_table.modelFieldWithName(stored.c_str())->getIsCaseSensitive();
-        const std::string prefix = stored + m_table.getModel()->copySeparator();
-        int& number = m_next.try_emplace(prefix, 1).first->second;
-        for (;; ++number) {
-            std::string name = prefix + pwToString(number);
-            if (m_table.isAvailableFieldName(name) && !heldInFile(name, caseSensitive)) return name;
-        }
+        return m_names.next(stored + m_table.getModel()->copySeparator(), [&](const std::string& name) {
+            return m_table.isAvailableFieldName(name) && !heldInFile(name, caseSensitive);
+        });
     }
 
 private:
@@ -119,7 +116,7 @@ private:
 
     const PWModelTable& m_table;
     const RepeatedPtrField<GModelField>& m_columns;
-    std::map<std::string, int> m_next;
+    NumberedNames m_names;
 };
 
 /// The column's own reading then keeps a derived name, as it keeps a name that it refuses.
