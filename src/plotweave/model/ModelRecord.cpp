@@ -73,7 +73,7 @@ PWStatus read(PWModel& model, std::string name, const Entry& entry, Object** obj
     ModelBuilding::make(model, object, std::move(name));
     PWStatus status = (*object)->load(&entry);
     if (succeeded(status)) {
-        if (const PWStatus refusal = rules::registryName(model, **object); failed(refusal)) {
+        if (const PWStatus refusal = rules::joiningName(model, **object); failed(refusal)) {
             status = model.fail(refusal, entry.name().c_str());
         }
     }
@@ -182,11 +182,10 @@ PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GMod
     PWModelRelation* relation = nullptr;
     ModelBuilding::make(model, &relation, std::move(name), nullptr, nullptr);
     PWStatus status = relation->load(&entry, &model);
-    // As creation does, the diagram of a live database holds whatever names the database has.
-    if (succeeded(status) && model.getModelType() == PWModelTypeDocument && !relation->nameText().empty()) {
-        const PWStatus refusal = rules::relationName(model, relation->nameText(), relation->sourceTableName(),
-                                                     relation->getModelDBSchemaName(), relation);
-        if (failed(refusal)) status = model.fail(refusal, relation->nameText().c_str());
+    if (succeeded(status)) {
+        if (const PWStatus refusal = rules::joiningName(model, *relation); failed(refusal)) {
+            status = model.fail(refusal, relation->nameText().c_str());
+        }
     }
     if (failed(status)) {
         refuseRead(model, status, [&] { leave(model, relation); });

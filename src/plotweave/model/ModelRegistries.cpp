@@ -42,18 +42,6 @@ bool isRegistryKind(PWModelObjectType kind) {
            kind == PWModelObjectTypeDBSchema;
 }
 
-/// How the rules refuse the name of an object that is to join the model, or success. A relation of a live database's
-/// diagram, or a nameless one, keeps whatever name it has, as creation leaves it.
-PWStatus nameRefusal(const PWModel& model, const PWModelObject& object) {
-    if (object.getObjectType() != PWModelObjectTypeRelation) {
-        return isRegistryKind(object.getObjectType()) ? rules::registryName(model, object) : PWStatusSuccess;
-    }
-    const auto& relation = static_cast<const PWModelRelation&>(object);
-    if (model.getModelType() != PWModelTypeDocument || relation.nameText().empty()) return PWStatusSuccess;
-    return rules::relationName(model, relation.nameText(), relation.sourceTableName(), relation.getModelDBSchemaName(),
-                               &relation);
-}
-
 bool startsWith(const std::vector<PWModelField*>& fields, const std::vector<PWModelField*>& start) {
     return fields.size() >= start.size() && std::equal(start.begin(), start.end(), fields.begin());
 }
@@ -83,7 +71,8 @@ PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules
     }
     if (auto status = requireJoinable(*this, *object); failed(status)) return status;
     if (names == NameRules::Ask) {
-        if (auto status = nameRefusal(*this, *object); failed(status)) return fail(status, object->nameText().c_str());
+        if (auto status = rules::joiningName(*this, *object); failed(status))
+            return fail(status, object->nameText().c_str());
     }
     return restoreModelObject(object, position);
 }

@@ -6,6 +6,7 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
 
 namespace plotweave::rules {
 namespace {
@@ -73,6 +74,16 @@ PWStatus registryName(const PWModel& model, const PWModelObject& object) {
     const PWModelObject* clash =
         findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
     return allowIf(!clash || !isRegistryKind(clash->getObjectType()), PWStatusNameUsedByOtherObject);
+}
+
+PWStatus joiningName(const PWModel& model, const PWModelObject& object) {
+    if (object.getObjectType() != PWModelObjectTypeRelation) {
+        return isRegistryKind(object.getObjectType()) ? registryName(model, object) : PWStatusSuccess;
+    }
+    const auto& relation = static_cast<const PWModelRelation&>(object);
+    if (model.getModelType() != PWModelTypeDocument || relation.nameText().empty()) return PWStatusSuccess;
+    return relationName(model, relation.nameText(), relation.sourceTableName(), relation.getModelDBSchemaName(),
+                        &relation);
 }
 
 PWStatus relationName(const PWModel& model, const std::string& name, const std::string& table,

@@ -47,6 +47,11 @@ PWStatus registryName(const PWModel& model, const PWModelObject& object);
 PWStatus relationName(const PWModel& model, const std::string& name, const std::string& table,
                       const std::string& schema, const PWModelObject* relation);
 
+/// The name of a schema, table, view or relation that is to join the model, as `registryName` and `relationName` ask
+/// it: a relation of a live database's diagram, or a nameless one, keeps whatever name it has, as creation leaves it.
+/// Success for an object of another kind. Load and the plain builders ask it.
+PWStatus joiningName(const PWModel& model, const PWModelObject& object);
+
 PWStatus cardinality(std::int32_t cardinality);
 
 /// A length or precision, up to the largest 32-bit one; -1 stands for none given, where a type's precision is

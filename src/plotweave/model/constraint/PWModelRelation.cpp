@@ -166,10 +166,8 @@ std::string plotweave::relationLabel(const std::string& name, const std::string&
 }
 
 std::string plotweave::relationLabel(const PWModelRelation& relation) {
-    const PWModelTable* source = relation.getSourceTable();
     const PWModelTable* target = relation.getTargetTable();
-    return relationLabel(relation.nameText(), source ? source->nameText() : std::string(),
-                         target ? target->nameText() : std::string());
+    return relationLabel(relation.nameText(), relation.sourceTableName(), target ? target->nameText() : std::string());
 }
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
