@@ -69,7 +69,7 @@ bool PWModel::isAvailableDiagramName(std::string name) const {
 }
 
 PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
-    if (auto status = rules::diagramName(*this, nullptr, name); failed(status)) return fail(status, name.c_str());
+    // The list asks the name.
     auto diagram = std::make_unique<PWDiagram>(this, std::move(name));
     if (auto status = addDiagram(diagram.get(), -1); failed(status)) return status;
     if (out) *out = diagram.get();
@@ -79,7 +79,7 @@ PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {
 
 PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
     if (auto status = requireNew(*this, diagram); failed(status)) return status;
-    // The whole name, as `createDiagram` asks it.
+    // The whole name, past any zero byte in it.
     if (auto status = rules::diagramName(*this, diagram, diagram->m_name); failed(status)) {
         return fail(status, diagram->getName());
     }
