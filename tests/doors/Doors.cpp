@@ -283,6 +283,9 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
     return doors;
 }
 
+namespace {
+
+/// Every header that the library installs, wherever the test program runs from.
 std::vector<std::filesystem::path> installedHeaders() {
     std::vector<std::filesystem::path> headers;
     for (const char* folder : {PLOTWEAVE_HEADER_FOLDERS}) {
@@ -293,6 +296,8 @@ std::vector<std::filesystem::path> installedHeaders() {
     std::ranges::sort(headers);
     return headers;
 }
+
+}  // namespace
 
 namespace {
 
@@ -572,12 +577,6 @@ std::vector<Declaration> publicDeclarations() {
     }
     EXPECT_FALSE(declarations.empty());
     return declarations;
-}
-
-std::vector<Declaration> publicDoors() {
-    std::vector<Declaration> doors = publicDeclarations();
-    std::erase_if(doors, [](const Declaration& declaration) { return !declaration.door; });
-    return doors;
 }
 
 namespace {

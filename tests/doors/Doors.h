@@ -148,8 +148,6 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
-/// Every header that the library installs, wherever the test program runs from.
-std::vector<std::filesystem::path> installedHeaders();
 
 /// A public declaration of a function of the library's headers, each overload its own.
 struct Declaration {
@@ -172,8 +170,6 @@ struct Declaration {
 /// free functions. A constructor, a destructor, an operator and an abstract declaration are none: the overrides of the
 /// last are.
 std::vector<Declaration> publicDeclarations();
-/// Those of them that are doors.
-std::vector<Declaration> publicDoors();
 /// What the registered rows leave out of the doors, one line for each: a door called on an object with no row called on
 /// a stranger, an object parameter of a door with no row that hands it one, and a row that names no public
 /// declaration, or no object parameter of it.

@@ -95,7 +95,6 @@ std::string textOf(const Rule& rule) {
         {PWStatusDiagramFontSizeIsInvalid, "PWDiagramFontSizeIsInvalid"},
         {PWStatusDiagramTableAlreadyExist, "PWDiagramTableAlreadyExist"},
         {PWStatusDiagramViewAlreadyExist, "PWDiagramViewAlreadyExist"},
-        {PWStatusDiagramObjectNotExist, "PWDiagramObjectNotExist"},
     };
     return kOwnKeys.at(rule.refusal);
 }

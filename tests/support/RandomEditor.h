@@ -134,7 +134,7 @@ public:
                  PWDiagramTable* target = relations.empty()
                                               ? nullptr
                                               : diagram->findDiagramTableByModelTable(relations[0]->getTargetTable());
-                 if (!target) return;
+                 if (!source || !target) return;
                  auto* connector = new PWDiagramRelation(relations[0], diagram, source, target);
                  PWDiagramLinkedName* name = connector->getLinkedName();
                  // Its route and linked name join the diagram with it, as the connector's own creation makes them.
