@@ -310,10 +310,6 @@ void ModelIndex::add(PWModelObject& object, std::uint32_t rank) {
     if (object.getObjectType() == PWModelObjectTypeRelation) addEnds(static_cast<PWModelRelation&>(object));
     if (object.getObjectType() == PWModelObjectTypeView) addReadings(static_cast<PWModelView&>(object));
     forEachIndexedChild(object, [this](PWModelObject& child) { add(child); });
-    // Relations stay while their source table is out, and it may have moved in the meantime.
-    if (object.getObjectType() == PWModelObjectTypeTable) {
-        for (PWModelRelation* relation : static_cast<PWModelTable&>(object).m_relationsFrom) refilePlace(*relation);
-    }
 }
 
 void ModelIndex::remove(PWModelObject& object) {
