@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -886,6 +887,50 @@ TEST(ServerSyncSQLite, RebuildsWithinOneSecondFindFreeNamesForTheirBackups) {
     EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL", "NULL", "NULL"}}));
     EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"), testing::SizeIs(3));
     EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
+}
+
+/// A rebuilt table that counts goes on from where the old one had got to, as it would have without the rebuild: ids of
+/// deleted rows do not come back. The counters of other tables stay as they are.
+TEST(ServerSyncSQLite, ARebuiltTableCountsOnFromItsCounter) {
+    const struct {
+        const char* name;
+        int rows;
+        const char* deleted;
+    } cases[] = {
+        {"t", 100, "id > 2"},
+        {"t", 100, "id > 0"},
+        {"t", 0, "id > 0"},
+        {"o'k", 5, "id > 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(", ") + std::to_string(c.rows) + " rows, deleted where " + c.deleted);
+        const std::string table = pwFormatIdent(DatabaseTypeSQLite, c.name);
+        const std::string before = "table u id+; key id; table " + std::string(c.name) + " id+ b; key id";
+        const std::string after = "table u id+; key id; table " + std::string(c.name) + " id+ b c; key id";
+        const auto fill = [&](Database& database) {
+            ASSERT_TRUE(create(database, DatabaseTypeSQLite, before));
+            for (int row = 1; row <= c.rows; ++row)
+                ASSERT_TRUE(database.run("INSERT INTO " + table + " (b) VALUES (0); INSERT INTO u DEFAULT VALUES"));
+            ASSERT_TRUE(database.run("DELETE FROM " + table + " WHERE " + c.deleted));
+        };
+        Database live(DatabaseTypeSQLite);
+        Database untouched(DatabaseTypeSQLite);
+        fill(live);
+        fill(untouched);
+
+        Comparison comparison(DatabaseTypeSQLite, before, after, {"main"});
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        for (Database* database : {&live, &untouched})
+            ASSERT_TRUE(database->run("INSERT INTO " + table + " (b) VALUES (1); INSERT INTO u DEFAULT VALUES"));
+
+        const char* counters = "SELECT name, seq FROM sqlite_sequence ORDER BY name";
+        EXPECT_EQ(live.query(counters), untouched.query(counters));
+        const std::string ids = "SELECT id FROM " + table + " ORDER BY id";
+        EXPECT_EQ(live.column(ids), untouched.column(ids));
+        EXPECT_THAT(live.column("SELECT name FROM temp.sqlite_schema"), testing::IsEmpty());
+        EXPECT_THAT(Comparison(DatabaseTypeSQLite, after, after, {"main"}).script(), testing::IsEmpty());
+    }
 }
 
 TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {
