@@ -1,7 +1,9 @@
 // Building, storing, exporting, comparing and converting a design.
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "Figure.h"
@@ -190,18 +192,23 @@ double loadColumnsNamed(bool alike) {
 }
 
 /// Loads the drawn design with one value that earlier versions' setters took and the rules now refuse, a column's
-/// scale beyond the largest, or else the sound design: a repair costs the entry that it repairs.
+/// scale beyond the largest, or else the sound design: a repair costs the entry that it repairs. The least of a few
+/// loads, since the limit lies closer to 1 than the spread of one load's time on a busy machine.
 double loadRepairing(bool oneRepair) {
     constexpr int kTable = kTables / 2;
     constexpr int kColumn = 3;
+    constexpr int kLoads = 3;
     GModel record;
     require(record.ParseFromString(readFile(savedDesign(kTables))), "the saved design does not parse");
     if (oneRepair) record.mutable_table(kTable)->mutable_field(kColumn)->set_decimal(5000);
-    const auto target = emptyDesign();
-    const double seconds = cpuSeconds([&] { check(*target, target->load(record)); });
-    require(target->modelTableAtIndex(kTable)->modelFieldAtIndex(kColumn)->getDecimal() <= 1000,
-            "the scale is not repaired");
-    return seconds;
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kLoads; ++i) {
+        const auto target = emptyDesign();
+        least = std::min(least, cpuSeconds([&] { check(*target, target->load(record)); }));
+        require(target->modelTableAtIndex(kTable)->modelFieldAtIndex(kColumn)->getDecimal() <= 1000,
+                "the scale is not repaired");
+    }
+    return least;
 }
 
 }  // namespace
