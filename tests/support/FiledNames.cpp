@@ -61,8 +61,8 @@ testing::AssertionResult filedWhereTheyLie(const PWModel& model) {
             for (const PWModelObject* other : filed) {
                 if (!pwEqualStringsCI(other->nameText(), object->nameText()) ||
                     !pwEqualStringsCI(other->getModelDBSchemaName(), schema)) {
-                    return testing::AssertionFailure() << described(*other) << " is filed under \"" << schema
-                                                       << "\" with " << described(*object);
+                    return testing::AssertionFailure()
+                           << described(*other) << " is filed under \"" << schema << "\" with " << described(*object);
                 }
             }
         }
