@@ -173,6 +173,7 @@ TEST(Names, LookupsInASchemaFollowItsNameAndWhereAForeignKeysTableLies) {
     EXPECT_EQ(model->modelTableWithNameAndSchema("customer", "store"), design.customer);
     EXPECT_FALSE(model->isAvailableTriggerName("tr_email", "", "store"));
     EXPECT_TRUE(filedWhereTheyLie(*model));
+    EXPECT_EQ(model->addModelObject(shop), PWStatusSuccess);
 }
 
 /// Two schemas whose names differ only in letter case are two under a rule that tells case apart and one under a rule
