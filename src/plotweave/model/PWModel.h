@@ -477,6 +477,8 @@ public:
     int indexOfDiagram(const PWDiagram* diagram) const;
     /// Names of diagrams are always compared exactly.
     PWDiagram* diagramWithName(const char* name) const;
+    /// Whether a new diagram may take the name: the rule that `createDiagram`, `addDiagram` and a rename ask, which
+    /// takes no empty name.
     bool isAvailableDiagramName(std::string name) const;
 
     /// Refuses an empty name, or one that another diagram has, as a rename does, and makes nothing; `out` is then
@@ -484,7 +486,8 @@ public:
     PWStatus createDiagram(PWDiagram** out, std::string name);
     /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
     /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
-    /// diagram has, as `createDiagram` and load refuse it. A refused diagram stays the caller's.
+    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name). A refused diagram
+    /// stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);

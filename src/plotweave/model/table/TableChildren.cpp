@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -83,6 +84,11 @@ PWModelField* PWModelTable::modelFieldWithName(const char* name) const {
     return nullptr;
 }
 
+PWModelField* PWModelTable::modelFieldStoredAs(const std::string& name) const {
+    if (!name.empty()) return modelFieldWithName(name.c_str());
+    return m_namelessColumnReadAs.empty() ? nullptr : modelFieldWithName(m_namelessColumnReadAs.c_str());
+}
+
 bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject** found) const {
     PWModelField* holder = modelFieldWithName(name.c_str());
     if (holder && found) *found = holder;
@@ -90,7 +96,7 @@ bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject**
 }
 
 std::string PWModelTable::getNewFieldName() const {
-    return firstFreeFieldName("Field ");
+    return firstFreeFieldName(kNewFieldPrefix);
 }
 
 std::string PWModelTable::getAvailableFieldName(const std::string& name, const std::string& separator) const {
@@ -105,23 +111,26 @@ std::string PWModelTable::firstFreeFieldName(const std::string& prefix) const {
 }
 
 PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
-    PWModelField* field = nullptr;
-    if (!name || !modelFieldWithName(name)) {
-        field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
+    if (out) *out = nullptr;
+    if (name) {
+        if (auto status = rules::columnName(*this, name, nullptr); failed(status)) return fail(status, name);
     }
+    PWModelField* field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
     if (out) *out = field;
     invalidateSurfaceInAllDiagrams();
-    return field ? succeed() : fail(PWStatusModelFieldAlreadyExist, name);
+    return succeed();
 }
 
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
     const int retired = m_retiredFields.indexOf(field);
-    // A new column takes no other's name, as `createModelField` and load refuse one; the step that deleted a column
-    // puts it back where its name is free again.
-    if (retired < 0 && isFreeChild(*this, field) && modelFieldWithName(field->getName())) {
-        return fail(PWStatusModelFieldAlreadyExist, field->getName());
+    // A new column is named as `createModelField` names one; the step that deleted a column puts it back where its
+    // name is free again.
+    if (retired < 0 && isFreeChild(*this, field)) {
+        if (auto status = rules::columnName(*this, field->getName(), nullptr); failed(status)) {
+            return fail(status, field->getName());
+        }
     }
     const bool wasRetired = disown(m_retiredFields, retired);
     if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
