@@ -61,7 +61,7 @@ struct World : DrawnWorld {
         design.model.cmdCreateModelDBSchema(&schema, "s");
         design.model.cmdCreateModelView(&view, "v", nullptr);
         diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {700, 40}, false);
-        u->cmdCreateModelIndex(nullptr, "ix");
+        t->cmdCreateModelIndex(nullptr, "ix");
         design.model.resetHistory();
     }
 
