@@ -57,9 +57,9 @@ PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
     return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
-PWStatus columnName(const PWModelTable& table, const char* name, const PWModelField* column) {
+PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column) {
     if (auto status = newChildName(PWModelObjectTypeField, TextView(name)); failed(status)) return status;
-    const PWModelField* holder = table.modelFieldWithName(name);
+    const PWModelField* holder = table ? table->modelFieldWithName(name) : nullptr;
     return allowIf(!holder || holder == column, PWStatusModelFieldAlreadyExist);
 }
 

@@ -37,10 +37,11 @@ PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 
 /// The name of a column of `table`, `column` apart: refused when it is null or empty, as `newChildName` refuses it, and
-/// with `PWStatusModelFieldAlreadyExist` where another column of the table has it under the columns' case rule. Every
-/// way of naming a column of a table asks it: the plain `createModelField`, `insertModelField`, `setName` and
-/// `rename`, `cmdCreateModelField` and the renames; load reads a refused name under a derived one.
-PWStatus columnName(const PWModelTable& table, const char* name, const PWModelField* column);
+/// with `PWStatusModelFieldAlreadyExist` where another column of the table has it under the columns' case rule; a
+/// column of no table has no siblings. Every way of naming a column asks it: the plain `createModelField`,
+/// `insertModelField` and `rename`, `cmdCreateModelField` and the renames; load reads a refused name under a derived
+/// one.
+PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column);
 
 /// The name under which a schema, table or view of `kind` lies beside the others, in `schema` (for a schema, its own
 /// name): refused when `newObjectName` refuses it, and with `PWStatusNameUsedByOtherObject` when anything but `asker`

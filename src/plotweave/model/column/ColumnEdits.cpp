@@ -51,7 +51,7 @@ PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) 
     const std::string oldName = nameText();
     const std::string newName = textOrEmpty(name);
     if (getName() && oldName == newName) return succeed();
-    if (auto status = rules::columnName(*m_table, newName.c_str(), this); failed(status)) {
+    if (auto status = rules::columnName(m_table, newName.c_str(), this); failed(status)) {
         return fail(status, newName.c_str());
     }
     setName(newName.c_str());

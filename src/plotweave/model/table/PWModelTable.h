@@ -75,7 +75,8 @@ public:
     // - A position outside a list gives null or, when inserting, appends; an absent child has the position -1.
     // - `create` appends a new child unless the name is taken (or, for a column, empty), and hands it to `out` unless
     //   that is null. A null name gives a column the default name, and any other child the empty one.
-    // - `add` and `insert` take ownership. `remove` and `del` hand it to the caller; only `remove` records a status.
+    // - `add` and `insert` take ownership of a child that `create` would have named so, and refuse one of a taken name
+    //   as `create` does. `remove` and `del` hand it to the caller; only `remove` records a status.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
     const PWList<PWModelField>* getFields() const { return &m_fields.items(); }

@@ -134,8 +134,16 @@ PWModelRule* PWModelView::modelRuleWithName(const char* name) const {
     return m_rules.withName(name);
 }
 
+/// The rule of a table's rules, which a rule's rename asks too.
+PWStatus PWModelView::ruleName(const char* name) const {
+    if (pwEmptyString(name) || getModel()->isAvailableRuleName(name, nameText(), getModelDBSchemaName())) {
+        return PWStatusSuccess;
+    }
+    return fail(PWStatusModelRuleAlreadyExist, name);
+}
+
 PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
-    if (!pwEmptyString(name) && modelRuleWithName(name)) return fail(PWStatusModelRuleAlreadyExist, name);
+    if (auto status = ruleName(name); failed(status)) return status;
     PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), textOrEmpty(name), this));
     if (out) *out = rule;
     return succeed();
@@ -159,6 +167,7 @@ PWStatus PWModelView::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
 
 PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
     if (!plotweave::isFreeChild(*this, rule)) return fail(PWStatusModelRuleNotExist);
+    if (auto status = ruleName(rule->getName()); failed(status)) return status;
     m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
     return PWStatusSuccess;
 }
