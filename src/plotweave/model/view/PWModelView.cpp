@@ -23,11 +23,10 @@ PWModelView::PWModelView(PWModel* model, std::string name)
 PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
-    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    PWModelObject* holder = nullptr;
-    const std::string schemaName = newSchemaName ? newSchemaName : getModelDBSchemaName();
-    if (!getModel()->isAvailableViewName(newName, schemaName, &holder) && holder != this) {
-        return fail(PWStatusNameUsedByOtherObject, newName);
+    const std::string schema = newSchemaName ? newSchemaName : getModelDBSchemaName();
+    if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
+        failed(status)) {
+        return fail(status, newName);
     }
     storeName(newName);
     nameDidChange();
