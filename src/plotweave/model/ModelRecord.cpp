@@ -82,10 +82,12 @@ void renameChildrenApart(PWModel& model, const PWModelObject& object) {
     }
 }
 
-/// The rule of the plain builders for the name of what was read; a table or view first has the children of other
-/// tables give way.
+/// The rule of the plain builders for the name of what was read; where it refuses a table's or view's name, the
+/// children of other tables in the way give way, and the rule is asked again.
 PWStatus nameRefusal(PWModel& model, const PWModelObject& object) {
-    if (object.getObjectType() != PWModelObjectTypeDBSchema) renameChildrenApart(model, object);
+    const PWStatus refusal = rules::joiningName(model, object);
+    if (refusal != PWStatusNameUsedByOtherObject || object.getObjectType() == PWModelObjectTypeDBSchema) return refusal;
+    renameChildrenApart(model, object);
     return rules::joiningName(model, object);
 }
 
