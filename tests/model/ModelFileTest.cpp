@@ -293,9 +293,13 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         {withCopy(sound, &GModel::add_table, table, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 3, 0},
         {withCopy(sound, &GModel::add_view, view, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 1},
         {withCopy(sound, &GModel::add_view, view, "\0hidden"s, "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
-        {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusNameUsedByOtherObject, 1, 0, 0},
-        // A schema may be nameless, as it may be made.
-        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusSuccess, 2, 2, 1},
+        // A table takes its name from an index of a table read before it, which yields.
+        {withCopy(sound, &GModel::add_table, table, "ix_customer", "shop"), PWStatusSuccess, 1, 3, 1},
+        // A schema whose name the rules take for that of one read before, or for none, goes alone: what names it
+        // finds what the rules say it names.
+        {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusSuccess, 1, 2, 1},
+        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusSuccess, 1, 2, 1},
+        {withCopy(sound, &GModel::add_dbschema, schema, "Shop", ""), PWStatusSuccess, 2, 2, 1},
     };
     for (Case each : cases) {
         EXPECT_EQ(model->load(each.record), each.status) << each.record.ShortDebugString();

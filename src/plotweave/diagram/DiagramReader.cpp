@@ -67,7 +67,7 @@ std::vector<PWModelField*> columnsNamed(const PWModelTable& table,
                                         const google::protobuf::RepeatedPtrField<std::string>& names) {
     std::vector<PWModelField*> columns;
     for (const std::string& name : names) {
-        if (PWModelField* column = table.modelFieldWithName(name.c_str())) columns.push_back(column);
+        if (PWModelField* column = table.modelFieldStoredAs(name)) columns.push_back(column);
     }
     return columns;
 }

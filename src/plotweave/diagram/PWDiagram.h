@@ -166,7 +166,8 @@ public:
     bool isHeldByStep() const { return m_heldByStep; }
     void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
-    /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` and load do.
+    /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` does; load reads a
+    /// diagram of such a name under a derived one.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
     /// `rename` for undo and redo, which also puts back an empty name.
