@@ -227,8 +227,7 @@ public:
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
     /// by its bends, and not by the room around its line that it repaints: its ends follow the sheet's edges.
     PWStatus setSheetDimension(_PWSize pages);
-    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
-    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    /// `setSheetDimension` without an answer: it asks the same rules and records what it refused as the last status.
     void restoreSheetDimension(_PWSize pages);
     /// After a change of the sheet's size, by its pages or its paper: the connectors' ends at its edges follow it.
     void sheetDidResize();
@@ -543,6 +542,15 @@ private:
     friend class CMDCreateDiagramObject;
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
+    friend class CMDSetDiagramDimension;
+
+    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
+    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    void storeSheetDimension(_PWSize pages);
+    /// Adds pages, up to `kMaxSheetDimension` each way, until the sheet reaches `edges`, the far edges of what a file
+    /// puts on it; or until it holds the object as `liesOnSheet` counts it.
+    void growSheetToReach(_PWPoint edges);
+    void growSheetToHold(PWDiagramObject* object);
 
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.
@@ -565,8 +573,8 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
-    /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
-    /// none, sets neither.
+    /// Fits the frame of a pasted or loaded object and its name to the sheet, as setting them would: a shift by
+    /// nothing, or none, sets neither. A name of a negative size takes the size of its text.
     void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);

@@ -68,7 +68,7 @@ public:
     CMDSetDiagramShowViewRelations(PWDiagram* diagram, bool oldValue, bool newValue);
 };
 
-class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::restoreSheetDimension> {
+class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::storeSheetDimension> {
 public:
     CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
 };
