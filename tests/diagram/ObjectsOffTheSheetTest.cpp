@@ -108,7 +108,8 @@ TEST_F(ObjectsOffTheSheet, WhatLiesBeyondTheMostPagesIsBroughtOntoTheSheet) {
     const int beyond = (PWDiagram::kMaxSheetDimension + 2) * page.width;
     for (GDiagramShape& entry : *drawn.mutable_shape()) {
         if (entry.table().modeltablename() == "orders") entry.mutable_table()->set_x(beyond);
-        if (entry.customshape().has_line()) entry.mutable_customshape()->mutable_line()->mutable_vertex(1)->set_x(beyond);
+        if (entry.customshape().has_line())
+            entry.mutable_customshape()->mutable_line()->mutable_vertex(1)->set_x(beyond);
     }
     drawn.mutable_relation(0)->mutable_vertex(1)->set_x(beyond);
 

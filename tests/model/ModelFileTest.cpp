@@ -225,7 +225,7 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
     EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
 }
 
-TEST_F(ModelFile, APaperOrASheetThatTheSettersWouldRefuseEndsTheLoad) {
+TEST_F(ModelFile, APaperThatTheSettersWouldRefuseEndsTheLoadAndANarrowOneGrowsTheSheets) {
     drawAll(*model);
     const GModel sound = recordOf(*model);
     const auto onPaper = [&](const char* name, double left, double right) {

@@ -57,9 +57,12 @@ std::vector<_PWPoint> pointsOf(const google::protobuf::RepeatedPtrField<GPoint>&
 }
 
 /// The right and bottom edges that the points reach.
-_PWPoint farEdges(const std::vector<_PWPoint>& points) {
+_PWPoint farEdges(const google::protobuf::RepeatedPtrField<GPoint>& vertices) {
     _PWPoint edges;
-    for (const _PWPoint point : points) edges = {std::max(edges.x, point.x), std::max(edges.y, point.y)};
+    for (const GPoint& vertex : vertices) {
+        const _PWPoint point = storedPoint(PWMakePoint(vertex));
+        edges = {std::max(edges.x, point.x), std::max(edges.y, point.y)};
+    }
     return edges;
 }
 
@@ -193,19 +196,23 @@ PWStatus DiagramReader::readWithAppearance(Object& object, const Entry& entry) {
 
 void DiagramReader::placeOnSheet(PWDiagramObject& object) {
     PWDiagramObject* name = object.getLinkedName();
-    const bool nameIsSound = name && succeeded(rules::storedFrame(name->getRect()));
+    const bool nameIsSound = !name || succeeded(rules::storedFrame(name->getRect()));
+    bool onSheet = false;
     if (m_purpose == Purpose::Load) {
-        m_diagram.growSheetToHold(&object);
-        if (nameIsSound) m_diagram.growSheetToHold(name);
-    } else if (!asConnector(&object)) {
+        const bool holdsObject = m_diagram.growSheetToHold(&object);
+        const bool holdsName = nameIsSound && (!name || m_diagram.growSheetToHold(name));
+        onSheet = holdsObject && holdsName;
+    } else if (asConnector(&object)) {
+        onSheet = nameIsSound && m_diagram.liesOnSheet(&object);
+    } else {
         // A paste puts the rest on the sheet once it has moved it.
         return;
     }
-    if (!m_diagram.liesOnSheet(&object) || (name && !nameIsSound)) m_diagram.fitToSheet(&object);
+    if (!onSheet) m_diagram.fitToSheet(&object);
 }
 
-void DiagramReader::growSheetToReach(const std::vector<_PWPoint>& points) {
-    if (m_purpose == Purpose::Load) m_diagram.growSheetToReach(farEdges(points));
+void DiagramReader::growSheetToReach(_PWPoint edges) {
+    if (m_purpose == Purpose::Load) m_diagram.growSheetToReach(edges);
 }
 
 std::string DiagramReader::nameFor(PWDiagramObjectType type, const std::string& storedName) const {
@@ -266,9 +273,10 @@ PWStatus DiagramReader::readCustomShape(const GDiagramCustomShape& entry) {
     const std::string name = nameFor(PWDiagramObjectTypeShape, header.name);
     if (header.kind == PWDiagramShapeTypeLine || header.kind == PWDiagramShapeTypeArrow) {
         const bool isArrow = header.kind == PWDiagramShapeTypeArrow;
-        std::vector<_PWPoint> points = pointsOf(isArrow ? entry.arrow().vertex() : entry.line().vertex());
+        const auto& vertices = isArrow ? entry.arrow().vertex() : entry.line().vertex();
         // Made on the sheet, the line holds there the points that lie beyond what it grew to.
-        growSheetToReach(points);
+        growSheetToReach(farEdges(vertices));
+        std::vector<_PWPoint> points = pointsOf(vertices);
         if (isArrow) {
             PWDiagramArrow* arrow = nullptr;
             m_diagram.createDiagramArrow(&arrow, &points, name);
@@ -320,7 +328,7 @@ PWStatus DiagramReader::readRelation(const GDiagramRelation& entry, bool isDupli
     PWDiagramRelation* connector = nullptr;
     m_diagram.createDiagramRelationFromModelRelation(&connector, relation);
     if (!connector) return PWStatusSuccess;
-    growSheetToReach(pointsOf(entry.vertex()));
+    growSheetToReach(farEdges(entry.vertex()));
     return load(connector, entry);
 }
 
@@ -433,7 +441,7 @@ PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
         listed.push_back(connector);
-        growSheetToReach(pointsOf(entry.vertex()));
+        growSheetToReach(farEdges(entry.vertex()));
         status = readWithAppearance(*connector, entry);
         if (failed(status)) {
             unrouted.insert(connector);

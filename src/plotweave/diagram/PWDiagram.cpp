@@ -212,7 +212,7 @@ void PWDiagram::storeSheetDimension(_PWSize pages) {
     m_model->notifyPropertiesChanged(nullptr);
 }
 
-void PWDiagram::growSheetToReach(_PWPoint edges) {
+bool PWDiagram::growSheetToReach(_PWPoint edges) {
     const _PWSize page = m_model->getPaper()->getDrawableSize();
     const auto pagesFor = [](int edge, int length, int pages) {
         const int reaching = edge <= 0 ? 1 : 1 + (edge - 1) / std::max(length, 1);
@@ -220,10 +220,12 @@ void PWDiagram::growSheetToReach(_PWPoint edges) {
     };
     storeSheetDimension({pagesFor(edges.x, page.width, m_sheetDimension.width),
                          pagesFor(edges.y, page.height, m_sheetDimension.height)});
+    const _PWSize sheet = getRealSheetSize();
+    return edges.x <= sheet.width && edges.y <= sheet.height;
 }
 
-void PWDiagram::growSheetToHold(PWDiagramObject* object) {
-    growSheetToReach(farEdges(object));
+bool PWDiagram::growSheetToHold(PWDiagramObject* object) {
+    return growSheetToReach(farEdges(object));
 }
 
 void PWDiagram::sheetDidResize() {

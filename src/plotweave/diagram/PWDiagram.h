@@ -548,9 +548,10 @@ private:
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     void storeSheetDimension(_PWSize pages);
     /// Adds pages, up to `kMaxSheetDimension` each way, until the sheet reaches `edges`, the far edges of what a file
-    /// puts on it; or until it holds the object as `liesOnSheet` counts it.
-    void growSheetToReach(_PWPoint edges);
-    void growSheetToHold(PWDiagramObject* object);
+    /// puts on it, and answers whether it does.
+    bool growSheetToReach(_PWPoint edges);
+    /// The same for the far edges of an object alone, as `liesOnSheet` counts them.
+    bool growSheetToHold(PWDiagramObject* object);
 
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.
@@ -581,7 +582,7 @@ private:
     bool reorderRelationsFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
     bool objectsWithin(_PWSize sheet, _PWSize reach) const;
-    /// Whether an object and its linked name lie on the sheet as it is: what loading asks of each object it reads.
+    /// Whether an object and its linked name lie on the sheet as it is: what a paste asks of each connector it reads.
     bool liesOnSheet(PWDiagramObject* object) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
     _PWSize previewPageCell() const;
