@@ -12,6 +12,7 @@
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/input/Gesture.h"
@@ -210,6 +211,10 @@ void PWDiagram::storeSheetDimension(_PWSize pages) {
     // Setting its own origin makes a control clamp it to the new sheet and reset its scrollers.
     m_model->forEachControl([](PWControl& control) { control.setSheetOrigin(control.getSheetOrigin()); });
     m_model->notifyPropertiesChanged(nullptr);
+}
+
+void plotweave::DiagramAccess::storeSheetDimension(PWDiagram* diagram, _PWSize pages) {
+    diagram->storeSheetDimension(pages);
 }
 
 bool PWDiagram::growSheetToReach(_PWPoint edges) {

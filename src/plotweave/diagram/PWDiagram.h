@@ -540,10 +540,8 @@ private:
     friend class CMDCreateDiagramObject;
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
-    friend class CMDSetDiagramDimension;
 
-    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
-    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    /// Sets the dimension without the check that the objects fit.
     void storeSheetDimension(_PWSize pages);
     /// Adds pages, up to `kMaxSheetDimension` each way, until the sheet reaches `edges`, the far edges of what a file
     /// puts on it, and answers whether it does.
