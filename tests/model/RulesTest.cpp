@@ -620,10 +620,14 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, -500)); }},
     {"box of a negative width", PWStatusObjectsOutsideDiagram, nullptr,
      [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
+    // A sheet shrunk under its objects leaves one beyond it: the sheet grows to hold it, up to 20 pages of 1180 units,
+    // and beyond those it comes onto the sheet.
     {"box beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
-     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }},
+     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }, nullptr,
+     [](GModel& r) { boxOf(r).set_x(8592), r.mutable_diagram(0)->set_paperwidth(8); }},
     {"box of a width beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
-     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }},
+     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }, nullptr,
+     [](GModel& r) { boxOf(r).set_x(0), boxOf(r).set_width(20 * 1180), r.mutable_diagram(0)->set_paperwidth(20); }},
 };
 
 /// The rules that a setter asks, or that a file can break.
