@@ -23,6 +23,7 @@
 #include "plotweave/graphics/PWPaintConfig.h"
 #include "plotweave/undo/CMDBase.h"
 
+class CMDDeleteDiagramObjects;
 class PWAutoLayoutOGDF;
 class PWAutoLayoutSimple;
 class PWControl;
@@ -55,6 +56,7 @@ class DiagramFilter;
 /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other steps
 /// move them: exactly back, where they may have lain off their sides.
 void storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
+std::unique_ptr<CMDDeleteDiagramObjects> takeOffDiagrams(const std::vector<PWDiagramObject*>& objects);
 struct InputState;
 }  // namespace plotweave
 
@@ -195,7 +197,9 @@ public:
     /// a box and load refuse it. A refused object stays the caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
-    /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
+    /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box
+    /// that a connector starts or ends at stays, as the connector's entry in the file names it: it is refused with
+    /// `PWStatusModelObjectInUse` and the box's name, recorded. `cmdDeleteDiagramObject` takes the connectors along.
     PWStatus removeDiagramObject(PWDiagramObject* object);
     /// Moves a listed object to another position of its list, without repainting or telling the host. One that the
     /// diagram does not list, null included, records `PWStatusDiagramObjectNotExist`.
@@ -543,6 +547,10 @@ private:
     friend class CMDCreateDiagramObject;
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
+    friend std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::vector<PWDiagramObject*>&);
+
+    /// `removeDiagramObject` for a step, which takes out what ends at a box as well, in its own order.
+    PWStatus takeDiagramObject(PWDiagramObject* object);
 
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.

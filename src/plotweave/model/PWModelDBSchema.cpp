@@ -5,13 +5,21 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/view/ViewConnectors.h"
 
 using namespace plotweave;
 
 PWModelDBSchema::PWModelDBSchema(PWModel* model, std::string name)
     : PWModelObject(model, std::move(name), PWModelObjectTypeDBSchema) {}
 
-PWStatus PWModelDBSchema::rename(const char* newName, const char*) {
+PWStatus PWModelDBSchema::rename(const char* newName, const char* newSchemaName) {
+    if (auto status = renameInPlace(newName, newSchemaName); failed(status)) return status;
+    // A text may name the schema: what it reads is another schema's now, or nobody's.
+    if (getModel() && isInModel()) followAllViewTexts(*getModel());
+    return succeed();
+}
+
+PWStatus PWModelDBSchema::renameInPlace(const char* newName, const char*) {
     if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
     if (isNameOfAnother(*this, newName)) return fail(PWStatusNameUsedByOtherObject, newName);
     storeName(newName);

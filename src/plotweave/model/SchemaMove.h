@@ -13,6 +13,10 @@ namespace plotweave {
 std::string describeSchemaMove(const char* key, const PWModelObject& object, const PWModelDBSchema* oldSchema,
                                const PWModelDBSchema* newSchema);
 
+/// Changes only the link, as a step of `commands`; the views' texts and connectors are the caller's. Returns the
+/// schema that the object has left.
+PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+
 /// The whole of `cmdSetModelDBSchema`. `formerName` is the name by which views read the object: its own, unless it has
 /// just been renamed.
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,

@@ -70,7 +70,7 @@ bool CMDCreateDiagramObject::UnExecute() {
     }
     PWDiagramObject* name = m_object->getLinkedName();
     for (PWDiagramObject* object : {m_object, name}) {
-        if (object && !failed(m_activeDiagram->removeDiagramObject(object))) {
+        if (object && !failed(m_activeDiagram->takeDiagramObject(object))) {
             object->setHeldByStep(true);
             m_held.emplace_back(object);
         }
@@ -91,7 +91,7 @@ bool CMDCreateDiagramViewRelation::attach() {
 }
 
 bool CMDCreateDiagramViewRelation::detach() {
-    return !failed(object()->getDiagram()->removeDiagramObject(object()));
+    return !failed(object()->getDiagram()->takeDiagramObject(object()));
 }
 
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
@@ -111,7 +111,7 @@ CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
 bool CMDDeleteDiagramObjects::Execute() {
     if (std::exchange(m_holding, true)) return true;
     for (const auto& [object, index] : m_removals) {
-        object->getDiagram()->removeDiagramObject(object);
+        object->getDiagram()->takeDiagramObject(object);
         object->setHeldByStep(true);
     }
     return true;
@@ -136,7 +136,7 @@ std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::v
     for (PWDiagramObject* object : objects) {
         const int index = object->getDiagram()->indexOfDiagramObject(object);
         if (index < 0) continue;
-        object->getDiagram()->removeDiagramObject(object);
+        object->getDiagram()->takeDiagramObject(object);
         removals.emplace_back(object, index);
     }
     return std::make_unique<CMDDeleteDiagramObjects>(std::move(removals));

@@ -18,6 +18,10 @@
 class PWDiagramTable;
 class PWModelCheck;
 class PWModelDBSchema;
+
+namespace plotweave {
+PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+}  // namespace plotweave
 class PWModelExclude;
 class PWModelField;
 class PWModelIndex;
@@ -56,9 +60,10 @@ public:
     /// Null for a table in no schema.
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty. A schema that
-    /// the table may not keep (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused
-    /// with `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty; the connectors
+    /// of the views that read it there, or read it no longer, follow. A schema that the table may not keep
+    /// (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused with
+    /// `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
@@ -436,11 +441,15 @@ private:
 
     /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
     void linkModelDBSchema(PWModelDBSchema* schema);
+    /// `setModelDBSchema` without the views' connectors, for load and for the undoable move, which renews them itself.
+    PWStatus storeModelDBSchema(PWModelDBSchema* schema);
+    PWStatus renameInPlace(const char* newName, const char* schemaName) override;
 
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
     friend class PWModelField;
     friend class CMDSetModelTableDBSchema;
+    friend PWModelDBSchema* plotweave::cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
     friend class CMDDeleteModelField;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few
