@@ -101,13 +101,15 @@ Figures takeOffFigures(PWModel& model, PWDiagram& diagram) {
     EXPECT_EQ(model.createModelTable(&child, "figure_child"), PWStatusSuccess);
     EXPECT_EQ(model.createModelTable(&parent, "figure_parent"), PWStatusSuccess);
     EXPECT_EQ(model.createModelView(&view, "figure_view"), PWStatusSuccess);
+    view->setSelectSQL("SELECT * FROM figure_child");
     diagram.createDiagramTableFromModelTable(&f.box, nullptr, child, {1200, 100}, true, true);
     diagram.createDiagramTableFromModelTable(&parentBox, nullptr, parent, {1600, 100}, true, true);
     model.createModelAndDiagramRelations(&relation, "fk_figures", nullptr, child, parent, false, nullptr);
     f.connector = diagram.findDiagramRelationByModelRelation(relation);
     f.linkedName = f.connector->getLinkedName();
     diagram.createDiagramViewFromModelView(&f.viewBox, nullptr, view, {1200, 500}, true);
-    diagram.createDiagramViewRelation(&f.viewConnector, f.viewBox, f.box);
+    // The view's box comes with its connector to what it reads.
+    f.viewConnector = diagram.findDiagramViewRelation(f.viewBox, f.box);
     diagram.createDiagramNote(&f.note, {1600, 500}, "Note");
     diagram.createDiagramLabel(&f.label, {1600, 600}, "Label");
     diagram.createDiagramShape(&f.shape, {1600, 700}, "Figure", PWDiagramShapeTypeRectangle);

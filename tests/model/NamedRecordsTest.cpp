@@ -103,8 +103,8 @@ TEST_F(NamedRecords, APlainRemovalOfWhatAnotherRecordNamesIsRefusedAndChangesNot
         {"a schema that tables and a view lie in",
          [](NamedRecords& t) { return t.model->removeModelObject(t.design.customer->getModelDBSchema()); },
          PWStatusModelDBSchemaNotEmpty},
-        {"a box that connectors end at",
-         [](NamedRecords& t) { return t.diagram->removeDiagramObject(t.customerBox); }, PWStatusModelObjectInUse},
+        {"a box that connectors end at", [](NamedRecords& t) { return t.diagram->removeDiagramObject(t.customerBox); },
+         PWStatusModelObjectInUse},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
@@ -141,8 +141,8 @@ TEST_F(NamedRecords, APlainChangeOfWhatAViewReadsBringsItsConnectorsAlong) {
         {"a text that no longer reads a shown table",
          [](NamedRecords& t) { t.design.view->setSelectSQL("SELECT name FROM customer"); }, 1},
         {"a text that reads nothing", [](NamedRecords& t) { t.design.view->setSelectSQL("SELECT 1"); }, 0},
-        {"a rename of a table that the view reads", [](NamedRecords& t) { t.design.orders->rename("purchases", nullptr); },
-         1},
+        {"a rename of a table that the view reads",
+         [](NamedRecords& t) { t.design.orders->rename("purchases", nullptr); }, 1},
         {"a rename back to what the view reads",
          [](NamedRecords& t) {
              t.design.orders->rename("purchases", nullptr);

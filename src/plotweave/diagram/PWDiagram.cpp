@@ -126,7 +126,8 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     }
     if (object->getObjectType() == PWDiagramObjectTypeViewRelation) {
         const auto* connector = static_cast<const PWDiagramViewRelation*>(object);
-        const PWStatus rule = rules::newViewRelation(*this, *connector->getSourceDView(), *connector->getTargetDTable());
+        const PWStatus rule =
+            rules::newViewRelation(*this, *connector->getSourceDView(), *connector->getTargetDTable());
         if (auto status = rules::ask(*m_model, rule); failed(status)) return status;
     }
     return restoreDiagramObject(object, index);

@@ -116,7 +116,9 @@ public:
 
 protected:
     /// `rename` without what follows the name, for the undoable rename, which records that itself.
-    virtual PWStatus renameInPlace(const char* newName, const char* newSchemaName) { return rename(newName, newSchemaName); }
+    virtual PWStatus renameInPlace(const char* newName, const char* newSchemaName) {
+        return rename(newName, newSchemaName);
+    }
     /// The one way for a kind to change its name: unchecked, silent, and keeping the model's name index true.
     /// `name` may be null, and may be the object's own `getName()`.
     void storeName(const char* name);

@@ -12,8 +12,8 @@
 #include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/commands/ChildCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
-#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;

@@ -46,7 +46,8 @@ PWStatus PWModelView::save(GModelView* record) const {
 
 PWStatus PWModelView::load(const GModelView* record) {
     loadComment(*this, *record);
-    if (record->has_dbschemaname()) storeModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
+    if (record->has_dbschemaname())
+        storeModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
     storeSelectSQL(record->selectsql());
     loadFields(kOptionFields, m_options, *record);
 
