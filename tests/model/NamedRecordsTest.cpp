@@ -14,6 +14,7 @@
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -103,6 +104,17 @@ TEST_F(NamedRecords, APlainRemovalOfWhatAnotherRecordNamesIsRefusedAndChangesNot
         {"a schema that tables and a view lie in",
          [](NamedRecords& t) { return t.model->removeModelObject(t.design.customer->getModelDBSchema()); },
          PWStatusModelDBSchemaNotEmpty},
+        {"a column that a relation and an index list",
+         [](NamedRecords& t) {
+             return t.design.orders->removeModelField(t.design.orders->modelFieldWithName("customer_id"));
+         },
+         PWStatusModelObjectInUse},
+        {"a column that the key lists, destroyed",
+         [](NamedRecords& t) {
+             t.design.customer->delModelField(t.design.customer->modelFieldWithName("id"));
+             return t.model->getLastStatus();
+         },
+         PWStatusModelObjectInUse},
         {"a box that connectors end at", [](NamedRecords& t) { return t.diagram->removeDiagramObject(t.customerBox); },
          PWStatusModelObjectInUse},
     };
@@ -123,8 +135,11 @@ TEST_F(NamedRecords, WhatNothingNamesAnyMoreIsTakenOut) {
     ASSERT_EQ(model->removeModelObject(design.relation), PWStatusSuccess);
     std::unique_ptr<PWModelObject> view(design.view);
     ASSERT_EQ(model->removeModelObject(design.view), PWStatusSuccess);
+    PWModelField* name = design.customer->modelFieldWithName("name");
+    ASSERT_EQ(design.customer->removeModelField(name), PWStatusSuccess);
     std::unique_ptr<PWModelObject> customer(design.customer);
     ASSERT_EQ(model->removeModelObject(design.customer), PWStatusSuccess);
+    std::unique_ptr<PWModelObject> column(name);  // goes before its table
     EXPECT_EQ(model->numberOfModelTables(), 1);
     expectLoadsWhole(*model);
     model->resetHistory();  // before the objects that its steps point to go

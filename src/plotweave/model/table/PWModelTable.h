@@ -93,9 +93,12 @@ public:
     /// Refuses a column of a name that another column of the table has, as `createModelField` and load do, with
     /// `PWStatusModelFieldAlreadyExist`; a refused column stays the caller's.
     PWStatus insertModelField(PWModelField* field, int position);
+    /// Refuses, and records, with `PWStatusModelObjectInUse` a column that the key, an index, constraint or trigger
+    /// of the table, or a relation lists: the file names it there. `cmdDeleteModelField` takes the uses along.
     PWStatus removeModelField(PWModelField* field);
+    /// Destroys the column there, unless something lists it, as `removeModelField` refuses it.
     void delModelField(int position);
-    /// Lets go of one that the list holds; any other is refused, recorded, and nothing changes.
+    /// The same for one that the list holds; any other is refused, recorded, and nothing changes.
     void delModelField(PWModelField* field);
     /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename does, and leaves `out` as it was. The
     /// plain `createModelField` takes one, as load reads it from an older file.
@@ -443,6 +446,8 @@ private:
     void linkModelDBSchema(PWModelDBSchema* schema);
     /// `setModelDBSchema` without the views' connectors, for load and for the undoable move, which renews them itself.
     PWStatus storeModelDBSchema(PWModelDBSchema* schema);
+    /// `removeModelField` for the step that deletes a column, which takes its uses away in its own order.
+    PWStatus takeModelField(PWModelField* field);
     PWStatus renameInPlace(const char* newName, const char* schemaName) override;
 
     friend class plotweave::ModelIndex;
