@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -287,15 +286,14 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
 
 namespace {
 
-/// Every header that the library installs, wherever the test program runs from.
+/// Every header that the library installs, as the build lists them, wherever the test program runs from.
 std::vector<std::filesystem::path> installedHeaders() {
     std::vector<std::filesystem::path> headers;
-    for (const char* folder : {PLOTWEAVE_HEADER_FOLDERS}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() == ".h") headers.push_back(entry.path());
-        }
+    std::ifstream list(PLOTWEAVE_INSTALLED_HEADERS);
+    for (std::string header; std::getline(list, header);) {
+        if (!header.empty()) headers.emplace_back(header);
     }
-    std::ranges::sort(headers);
+    EXPECT_FALSE(headers.empty()) << PLOTWEAVE_INSTALLED_HEADERS;
     return headers;
 }
 
@@ -389,19 +387,27 @@ std::size_t closingParenthesis(const std::string& text) {
 
 /// The reads among the plain entry points, by the start of their names: each looks an object up, compares with it or
 /// writes what it holds, and keeps nothing of it, so that a stranger only finds nothing. A script of a comparison is
-/// handed the other model's object by design. So are the messages (`notify…`), which pass the object on to the host,
-/// and `forget…`, which drops what is kept under the object's address and never follows it.
+/// handed the other model's object by design. So is `forget…`, which drops what is kept under the object's address and
+/// never follows it. A message (`notify…`) that is handed an object is a door: the host follows what it passes on.
 bool isRead(const std::string& name) {
     static const std::regex read(
-        R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|notify|forget)[A-Z_].*)");
+        R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|forget)[A-Z_].*)");
     return std::regex_match(name, read);
 }
 
-/// Whether the plain entry points of `owner` are no doors, being of no model: a buffer of SQL labels each statement
-/// with the objects that it is handed, of any model by design (the ALTER of a comparison names one of each side), for
-/// its caller to read back.
-bool isOfNoModel(const std::string& owner) {
-    return owner == "PWSQL";
+/// Whether a plain entry point of `owner` named `name` is no door, being of no model. A buffer of SQL labels each
+/// statement with the objects that it is handed, of any model by design (the ALTER of a comparison names one of each
+/// side), for its caller to read back. A new event is a value that names its control, which the input asks at its
+/// door. A comparison enters a column's name, of either side, into a table's working order of names, which only the
+/// comparison reads.
+bool isOfNoModel(const std::string& owner, const std::string& name) {
+    return owner == "PWSQL" || (owner.empty() && (name == "PWNewEvent" || name == "addFieldIntoTempOrderedFields"));
+}
+
+/// Whether a parameter of `type`, which hands an object, lets the callee change none: a constant object or a list of
+/// constant ones.
+bool isReadOnly(const std::string& type) {
+    return type.starts_with("const PW") || type.find("<const ") != std::string::npos;
 }
 
 /// One declaration of a class's body or of a namespace, before its body or its `;`, without the attributes and the
@@ -412,10 +418,9 @@ struct Member {
     std::string text;
 };
 
-/// What the headers of a folder declare publicly, and the bases of their classes, by the classes' plain names.
+/// What a header declares publicly.
 struct Header {
     std::vector<Member> members;
-    std::map<std::string, std::vector<std::string>> bases;
 };
 
 /// `text` without its `//` comments and its lines for the preprocessor; a comment between `/*` and `*/`, which a
@@ -439,8 +444,8 @@ std::string withoutComments(const std::string& text) {
 }
 
 /// Reads the scope that begins at `at` of `text` up to the brace that closes it, adding the public declarations of its
-/// classes and of its namespaces, and the bases of its classes, to `header`. `hidden` tells whether the scope begins
-/// private.
+/// classes and of its namespaces to `header`. `hidden` tells whether the scope begins private. A class declared where
+/// the scope is private is no host's, whatever it declares.
 void readScope(const std::string& text, std::size_t& at, const std::string& owner, bool designer, bool hidden,
                Header& header) {
     static const std::regex access(R"(^\s*(public|private|protected)\s*:$)");
@@ -474,13 +479,9 @@ void readScope(const std::string& text, std::size_t& at, const std::string& owne
         } else if (std::regex_match(head, match, owning)) {
             const std::string name = owner.empty() ? match[3].str() : owner + "::" + match[3].str();
             const bool designs = std::regex_search(head, designing);
-            static const std::regex base(R"(\b(public|protected|private)\s+(\w+::)*(\w+))");
-            std::vector<std::string>& bases = header.bases[name];
-            for (auto word = std::sregex_iterator(head.begin(), head.end(), base); word != std::sregex_iterator();
-                 ++word)
-                bases.push_back((*word)[3].str());
             head.clear();
-            readScope(text, ++at, name, designs, match[2].str() == "class", header);
+            Header unreachable;
+            readScope(text, ++at, name, designs, match[2].str() == "class", hidden ? unreachable : header);
         } else if (std::regex_match(head, opening)) {
             head.clear();
             readScope(text, ++at, owner, designer, hidden, header);
@@ -522,18 +523,23 @@ std::optional<Declaration> declarationOf(const Member& member) {
     Declaration declaration;
     std::string types;
     std::vector<std::string> objects;
+    bool handsChangeable = false;
     for (const std::string& part : splitAtCommas(text.substr(open + 1, close - open - 1))) {
         const Parameter parameter = parameterOf(part);
         types += (types.empty() ? "" : ", ") + parameter.type;
-        if (handsAnObject(parameter.type)) objects.push_back(parameter.name);
+        if (!handsAnObject(parameter.type)) continue;
+        objects.push_back(parameter.name);
+        handsChangeable = handsChangeable || !isReadOnly(parameter.type);
     }
     const bool isConst = std::regex_search(tail, std::regex(R"(^const\b)"));
     declaration.key =
         (member.owner.empty() ? "" : member.owner + "::") + name + "(" + types + ")" + (isConst ? " const" : "");
     const bool command = returned == "PWStatus" && (name.starts_with("cmd") || member.designer);
-    // A plain door: what changes an object of the class and takes another to do it, but the reads.
-    const bool plain = !member.owner.empty() && !isConst && !isStatic && !objects.empty() && !isRead(name) &&
-                       !isOfNoModel(member.owner);
+    // A plain door: what changes an object and is handed one to do it, but the reads. A member changes its own object
+    // unless it is const; a function of no object, free or static, changes what it is handed unless all of it is
+    // constant, and may keep it anywhere.
+    const bool changes = member.owner.empty() || isStatic ? handsChangeable : !isConst;
+    const bool plain = changes && !objects.empty() && !isRead(name) && !isOfNoModel(member.owner, name);
     declaration.door = command || plain;
     declaration.objects = std::move(objects);
     // The model is no stranger, each command being one of its own; nor is a designer, the host's own, opened on an
@@ -546,36 +552,17 @@ std::optional<Declaration> declarationOf(const Member& member) {
 }  // namespace
 
 std::vector<Declaration> publicDeclarations() {
-    // The public classes are those of the headers named after them, and their bases, wherever they are declared.
-    Header all;
-    std::set<std::string> classes;
+    // A host may call whatever an installed header declares publicly: every class of them is public.
+    std::vector<Declaration> declarations;
     for (const std::filesystem::path& path : installedHeaders()) {
         std::ifstream in(path);
         const std::string text = withoutComments({std::istreambuf_iterator<char>(in), {}});
         Header header;
         std::size_t at = 0;
         readScope(text, at, "", false, false, header);
-        const bool named = path.filename().string().starts_with("PW");
-        for (Member& member : header.members) {
-            // A function of no class is public where its header is.
-            if (named || !member.owner.empty()) all.members.push_back(std::move(member));
+        for (const Member& member : header.members) {
+            if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
         }
-        for (auto& [owner, bases] : header.bases) {
-            if (named) classes.insert(owner);
-            all.bases[owner] = std::move(bases);
-        }
-    }
-    for (std::vector<std::string> next(classes.begin(), classes.end()); !next.empty();) {
-        const std::string owner = next.back();
-        next.pop_back();
-        for (const std::string& base : all.bases[owner]) {
-            if (classes.insert(base).second) next.push_back(base);
-        }
-    }
-    std::vector<Declaration> declarations;
-    for (const Member& member : all.members) {
-        if (!member.owner.empty() && !classes.contains(member.owner)) continue;
-        if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
     }
     EXPECT_FALSE(declarations.empty());
     return declarations;

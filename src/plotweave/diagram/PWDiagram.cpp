@@ -12,6 +12,7 @@
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
@@ -154,6 +155,10 @@ PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
         return m_model->fail(PWStatusModelObjectInUse, object->getName().c_str());
     }
     return takeDiagramObject(object);
+}
+
+PWStatus plotweave::DiagramAccess::takeObject(PWDiagram& diagram, PWDiagramObject* object) {
+    return diagram.takeDiagramObject(object);
 }
 
 PWStatus PWDiagram::takeDiagramObject(PWDiagramObject* object) {

@@ -23,7 +23,6 @@
 #include "plotweave/graphics/PWPaintConfig.h"
 #include "plotweave/undo/CMDBase.h"
 
-class CMDDeleteDiagramObjects;
 class PWAutoLayoutOGDF;
 class PWAutoLayoutSimple;
 class PWControl;
@@ -53,10 +52,7 @@ namespace plotweave {
 class DiagramContents;
 class DiagramReader;
 class DiagramFilter;
-/// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other steps
-/// move them: exactly back, where they may have lain off their sides.
-void storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
-std::unique_ptr<CMDDeleteDiagramObjects> takeOffDiagrams(const std::vector<PWDiagramObject*>& objects);
+struct DiagramAccess;
 struct InputState;
 }  // namespace plotweave
 
@@ -542,12 +538,11 @@ private:
     friend class PWDiagramObject;
     friend class PWModel;
     friend class plotweave::DiagramReader;
-    friend void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
+    friend struct plotweave::DiagramAccess;
 
     friend class CMDCreateDiagramObject;
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
-    friend std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::vector<PWDiagramObject*>&);
 
     /// `removeDiagramObject` for a step, which takes out what ends at a box as well, in its own order.
     PWStatus takeDiagramObject(PWDiagramObject* object);

@@ -23,6 +23,15 @@ private:
 
 void setDiagramIndex(PWDiagram* diagram, int index);
 
+/// What the steps do to a diagram and a host must not.
+struct DiagramAccess {
+    /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other
+    /// steps move them: exactly back, where they may have lain off their sides.
+    static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
+    /// `removeDiagramObject` for a step that takes out what ends at a box as well, in its own order.
+    static PWStatus takeObject(PWDiagram& diagram, PWDiagramObject* object);
+};
+
 }  // namespace plotweave
 
 class CMDCreateDiagram : public plotweave::DiagramPresenceCommand {
@@ -46,7 +55,7 @@ public:
 };
 
 class CMDSetDiagramNotation
-    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, plotweave::storeDiagramNotation> {
+    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, &plotweave::DiagramAccess::storeNotation> {
 public:
     CMDSetDiagramNotation(PWDiagram* diagram, PWDiagramNotation newNotation, PWDiagramNotation oldNotation);
 };

@@ -1,5 +1,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 
+#include "plotweave/diagram/commands/DiagramCommands.h"
+
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -136,7 +138,7 @@ std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::v
     for (PWDiagramObject* object : objects) {
         const int index = object->getDiagram()->indexOfDiagramObject(object);
         if (index < 0) continue;
-        object->getDiagram()->takeDiagramObject(object);
+        DiagramAccess::takeObject(*object->getDiagram(), object);
         removals.emplace_back(object, index);
     }
     return std::make_unique<CMDDeleteDiagramObjects>(std::move(removals));
