@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
-#include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/model/constraint/PWModelRelation.h"
-#include "plotweave/base/Ranges.h"
 #include "plotweave/model/column/PWModelField.h"
-#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
-#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
 
 using namespace plotweave;
 
@@ -35,7 +35,8 @@ bool isColumnNamed(const PWModelTable& table, const PWModelField* field) {
     std::vector<PWModelRelation*> relations;
     table.getModel()->getModelRelationsWithField(field, relations);
     const auto anyLists = [field](const auto* children, auto entriesOf) {
-        return std::ranges::any_of(*children, [&](const auto* child) { return listsColumn(*(child->*entriesOf)(), field); });
+        return std::ranges::any_of(*children,
+                                   [&](const auto* child) { return listsColumn(*(child->*entriesOf)(), field); });
     };
     return !relations.empty() || contains(*table.getModelPrimaryKey()->getModelFields(), field) ||
            anyLists(table.getIndexes(), &PWModelIndex::getModelIndexFields) ||
