@@ -21,22 +21,19 @@ PWModelView* asView(PWModelObject& object) {
     return object.getObjectType() == PWModelObjectTypeView ? static_cast<PWModelView*>(&object) : nullptr;
 }
 
-}  // namespace
-
+/// Changes only the link. Returns the schema that the object has left.
 PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands) {
     PWModelDBSchema* oldSchema = schemaOf(object);
     if (PWModelView* view = asView(object)) {
-        view->storeModelDBSchema(schema);
+        SchemaLink::store(*view, schema);
         record<CMDSetModelViewDBSchema>(object.getModel(), commands, view, oldSchema, schema);
     } else {
         auto* table = static_cast<PWModelTable*>(&object);
-        table->storeModelDBSchema(schema);
+        SchemaLink::store(*table, schema);
         record<CMDSetModelTableDBSchema>(object.getModel(), commands, table, oldSchema, schema);
     }
     return oldSchema;
 }
-
-namespace {
 
 /// Keeps every SELECT meaning what it meant, and renews the connectors of the views concerned.
 void cmdUpdateViews(PWModelObject& object, const FormerName& former, CMDList* commands) {

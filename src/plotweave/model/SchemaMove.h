@@ -13,9 +13,13 @@ namespace plotweave {
 std::string describeSchemaMove(const char* key, const PWModelObject& object, const PWModelDBSchema* oldSchema,
                                const PWModelDBSchema* newSchema);
 
-/// Changes only the link, as a step of `commands`; the views' texts and connectors are the caller's. Returns the
-/// schema that the object has left.
-PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+/// The undoable moves' way to the link of a table or view: they renew the views' texts and connectors themselves.
+struct SchemaLink {
+    template <class Object>
+    static PWStatus store(Object& object, PWModelDBSchema* schema) {
+        return object.storeModelDBSchema(schema);
+    }
+};
 
 /// The whole of `cmdSetModelDBSchema`. `formerName` is the name by which views read the object: its own, unless it has
 /// just been renamed.

@@ -20,7 +20,7 @@ class PWModelCheck;
 class PWModelDBSchema;
 
 namespace plotweave {
-PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+struct SchemaLink;
 }  // namespace plotweave
 class PWModelExclude;
 class PWModelField;
@@ -454,7 +454,7 @@ private:
     friend class PWModelIndex;
     friend class PWModelField;
     friend class CMDSetModelTableDBSchema;
-    friend PWModelDBSchema* plotweave::cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+    friend struct plotweave::SchemaLink;
     friend class CMDDeleteModelField;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few

@@ -16,7 +16,7 @@ class PWDiagramView;
 class PWModelDBSchema;
 
 namespace plotweave {
-PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+struct SchemaLink;
 }  // namespace plotweave
 class PWModelRule;
 
@@ -215,7 +215,7 @@ private:
 
     friend class CMDSetModelViewDBSchema;
     friend class CMDSetModelViewSelectSQL;
-    friend PWModelDBSchema* plotweave::cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands);
+    friend struct plotweave::SchemaLink;
 
     PWModelDBSchema* m_schema = nullptr;
     bool m_exportSQL = true;
