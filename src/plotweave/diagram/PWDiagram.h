@@ -190,7 +190,9 @@ public:
     /// `PWStatusDiagramObjectNotExist`; a box or connector that shows a table, view or relation that the model does not
     /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram; a second box of a
     /// table or view, with `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist`, as the creation of
-    /// a box and load refuse it. A refused object stays the caller's.
+    /// a box and load refuse it; a view connector to a box of what the view does not read, or a second one between the
+    /// same two boxes, with `PWStatusDiagramObjectNotExist`, as load makes no such one. A refused object stays the
+    /// caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box
@@ -377,6 +379,7 @@ public:
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                     PWDiagramTable* source, PWDiagramTable* target);
+    /// Refused with `PWStatusDiagramObjectNotExist` unless the view reads what `target` shows and has no connector to it.
     PWStatus createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source, PWDiagramTableBase* target);
 
     /// The word for the kind and the first number that no object of the kind has: "Note 1".
