@@ -379,7 +379,8 @@ public:
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                     PWDiagramTable* source, PWDiagramTable* target);
-    /// Refused with `PWStatusDiagramObjectNotExist` unless the view reads what `target` shows and has no connector to it.
+    /// Refused with `PWStatusDiagramObjectNotExist` unless the view reads what `target` shows and has no connector
+    /// to it.
     PWStatus createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source, PWDiagramTableBase* target);
 
     /// The word for the kind and the first number that no object of the kind has: "Note 1".
