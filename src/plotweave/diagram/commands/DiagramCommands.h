@@ -30,6 +30,9 @@ struct DiagramAccess {
     static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
     /// `removeDiagramObject` for a step that takes out what ends at a box as well, in its own order.
     static PWStatus takeObject(PWDiagram& diagram, PWDiagramObject* object);
+    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
+    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);
 };
 
 }  // namespace plotweave
@@ -77,7 +80,8 @@ public:
     CMDSetDiagramShowViewRelations(PWDiagram* diagram, bool oldValue, bool newValue);
 };
 
-class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::restoreSheetDimension> {
+class CMDSetDiagramDimension
+    : public plotweave::SetterCommand<PWDiagram, _PWSize, &plotweave::DiagramAccess::storeSheetDimension> {
 public:
     CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
 };
