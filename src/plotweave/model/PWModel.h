@@ -262,7 +262,8 @@ public:
     PWStatus insertModelObject(PWModelObject* object, int position);
     /// Where the object stands in its list; -1 when the model does not hold it.
     int indexOfModelObject(const PWModelObject* object) const;
-    /// Takes the object out, and nothing that hangs on it; the caller then owns it.
+    /// Takes the object out, and nothing that hangs on it; the caller then owns it. An object of a kind that the model
+    /// holds in none of its lists, such as a column, is refused with `PWStatusModelTableNotExist`.
     PWStatus removeModelObject(PWModelObject* object);
     /// The same for a relation, without message or status.
     void delModelRelation(int index);
