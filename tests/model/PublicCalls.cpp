@@ -1,9 +1,11 @@
 #include "model/PublicCalls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 
+#include "plotweave/base/PWStrings.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -100,6 +102,20 @@ std::vector<PWDiagramObject*> Calls::diagramObjects() const {
     return objects;
 }
 
+std::string Calls::name() {
+    if (draw.below(3) > 0) return draw.plainName();
+    std::vector<std::string> names;
+    for (PWModelObject* object : modelObjects()) names.emplace_back(textOrEmpty(object->getName()));
+    for (PWDiagram* diagram : model.getDiagrams()) names.emplace_back(diagram->getName());
+    for (PWDiagramObject* object : diagramObjects()) names.emplace_back(object->getName());
+    std::string name = draw.pick(names);
+    if (draw.flag()) {
+        for (char& c : name) c = std::isupper(static_cast<unsigned char>(c)) ? toAsciiLower(c) : toAsciiUpper(c);
+    }
+    draw.note("\"" + name + "\"");
+    return name;
+}
+
 namespace {
 
 /// Takes `object` back out of the objects that the calls took out, when there is one of its class there.
@@ -131,7 +147,7 @@ void handOver(std::unique_ptr<Object> object, std::vector<std::unique_ptr<Base>>
 /// The model's object of one of the kinds that it holds in its registries, made with a drawn name, or one taken out.
 std::unique_ptr<PWModelObject> registryObject(Calls& c) {
     if (auto object = putBack<PWModelObject>(c.takenOut, c.draw)) return object;
-    const std::string name = c.draw.plainName();
+    const std::string name = c.name();
     switch (c.draw.below(4)) {
         case 0: return std::make_unique<PWModelTable>(&c.model, name);
         case 1: return std::make_unique<PWModelView>(&c.model, name);
@@ -163,7 +179,7 @@ std::unique_ptr<PWDiagramObject> figure(Calls& c, PWDiagram& diagram) {
             if (!source || !target) return nullptr;
             return std::make_unique<PWDiagramViewRelation>(&diagram, source, target);
         }
-        default: return std::make_unique<PWDiagramNote>(&diagram, c.draw.point(), c.draw.plainName());
+        default: return std::make_unique<PWDiagramNote>(&diagram, c.draw.point(), c.name());
     }
 }
 
@@ -175,7 +191,7 @@ void childCalls(std::vector<Call>& calls, const std::string& owner, const std::s
                 PWStatus (Owner::*remove)(Child*)) {
     const auto made = [](Calls& c, Owner& parent) -> std::unique_ptr<Child> {
         if (auto child = putBack<Child>(c.takenOut, c.draw)) return child;
-        const std::string name = c.draw.plainName();
+        const std::string name = c.name();
         if constexpr (std::is_constructible_v<Child, PWModel*, std::string, Owner*>) {
             return std::make_unique<Child>(&c.model, name, &parent);
         } else {
@@ -867,7 +883,7 @@ std::vector<Call> makeCalls() {
         {"PWModel::addDiagram(PWDiagram*, int)",
          [](Calls& c) {
              std::unique_ptr<PWDiagram> diagram = putBack<PWDiagram>(c.diagramsTakenOut, c.draw);
-             if (!diagram) diagram = std::make_unique<PWDiagram>(&c.model, c.draw.plainName());
+             if (!diagram) diagram = std::make_unique<PWDiagram>(&c.model, c.name());
              const int index = c.draw.flag() ? -1 : c.draw.number(4);
              handOver(std::move(diagram), c.diagramsTakenOut,
                       [&](PWDiagram* d) { return c.model.addDiagram(d, index); });
@@ -950,7 +966,8 @@ const std::vector<Call>& everyCall() {
 }
 
 bool changesWhatAFileHolds(const Declaration& d) {
-    static const std::regex owners(R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
+    static const std::regex owners(
+        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
     static const std::regex changes(
         R"(^(cmd|set|create|add|insert|remove|delete|del|restore|rename|move|clear|place|store|change|assign|retire|reorder|resize|offset)([A-Z].*)?$)");
     return !d.isConst && !d.isStatic && std::regex_match(d.owner, owners) && std::regex_match(d.name, changes);

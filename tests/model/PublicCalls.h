@@ -15,10 +15,10 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/dialect/PWModelObjectProperty.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
-#include "plotweave/dialect/PWModelObjectProperty.h"
 #include "support/RandomEditor.h"
 
 namespace plotweave::test {
@@ -40,6 +40,9 @@ struct Calls {
     /// Every object that the model holds, its children and the objects of its diagrams among them.
     std::vector<PWModelObject*> modelObjects() const;
     std::vector<PWDiagramObject*> diagramObjects() const;
+
+    /// A name for a call to give: see `Argument<std::string>`.
+    std::string name();
 
     /// One of the model's objects of class `T`, or none now and then.
     template <class T>
@@ -112,19 +115,19 @@ struct Argument<PWModelObjectProperty> {
     PWModelObjectProperty value;
 };
 
-/// A name: few, so that they collide, some differing only in letter case, and the empty one as often as any.
+/// A name: that of one of the model's objects or diagrams, as it is or in the other letter case, or one of few others,
+/// so that they collide, the empty one as often as any.
 template <>
-struct Argument<const char*> {
-    explicit Argument(Calls& c) : value(c.draw.plainName()) {}
-    const char* get() const { return value; }
-    const char* value;
+struct Argument<std::string> {
+    explicit Argument(Calls& c) : value(c.name()) {}
+    std::string get() const { return value; }
+    std::string value;
 };
 
 template <>
-struct Argument<std::string> {
-    explicit Argument(Calls& c) : value(c.draw.plainName()) {}
-    std::string get() const { return value; }
-    std::string value;
+struct Argument<const char*> : Argument<std::string> {
+    using Argument<std::string>::Argument;
+    const char* get() const { return value.c_str(); }
 };
 
 template <>
@@ -239,8 +242,8 @@ struct Argument<std::vector<PWModelField*>> {
 template <>
 struct Argument<const PWPaper&> {
     explicit Argument(Calls& c)
-        : value(c.draw.flag() ? "A4" : "A3", c.draw.fraction(), c.draw.fraction(), c.draw.fraction(),
-                c.draw.fraction(), c.draw.kind<PWPaperOrientation>(2)) {}
+        : value(c.draw.flag() ? "A4" : "A3", c.draw.fraction(), c.draw.fraction(), c.draw.fraction(), c.draw.fraction(),
+                c.draw.kind<PWPaperOrientation>(2)) {}
     const PWPaper& get() const { return value; }
     PWPaper value;
 };
@@ -325,8 +328,7 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
 }
 
 /// The row of a member by its class, name and parameter types, as the header declares them.
-#define PW_CALL(Class, name, ...) \
-    callOf(#Class "::" #name "(" #__VA_ARGS__ ")", Of<__VA_ARGS__>::in(&Class::name))
+#define PW_CALL(Class, name, ...) callOf(#Class "::" #name "(" #__VA_ARGS__ ")", Of<__VA_ARGS__>::in(&Class::name))
 
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();

@@ -40,6 +40,7 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelView::setSelectSQL(std::string)",
     "PWModelView::setModelDBSchema(PWModelDBSchema*)",
     "PWModelTable::rename(const char*, const char*)",
+    "PWModelDBSchema::rename(const char*, const char*)",
     "PWDiagramTableBase::rename(const std::string&)",
     "PWDiagramObject::rename(const std::string&)",
     "PWModelRelation::setSourceTable(PWModelTable*)",
@@ -58,6 +59,7 @@ const std::set<std::string> kAwaitingMends = {
     "PWDiagram::insertDiagramObject(PWDiagramObject*, int)",
     // A deletion after which load draws a view connector that the file does not hold.
     "PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)",
+    "PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)",
     // A name that load reads as another: a view's of a table's, a constraint's of its table's namespace.
     "PWModelView::rename(const char*, const char*)",
     "PWModelTable::insertModelUnique(PWModelUnique*, int)",

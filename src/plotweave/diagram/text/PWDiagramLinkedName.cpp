@@ -1,5 +1,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
+#include "plotweave/model/PWModel.h"
+
 #include "plotweave/diagram/Halo.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -26,6 +28,11 @@ PWDiagramLinkedName::PWDiagramLinkedName(PWDiagram* diagram, PWDiagramObject* ob
 
 void PWDiagramLinkedName::setLinkedObject(PWDiagramObject* object) {
     if (object && failed(requireOwn(*getDiagram(), object))) return;
+    // A linked name shows another object's name, never a linked name's, which could lead back to itself.
+    if (dynamic_cast<const PWDiagramLinkedName*>(object)) {
+        getModel()->fail(PWStatusDiagramObjectNotExist);
+        return;
+    }
     m_linkedObject = object;
 }
 
