@@ -104,10 +104,16 @@ std::vector<PWDiagramObject*> Calls::diagramObjects() const {
 
 std::string Calls::name() {
     if (draw.below(3) > 0) return draw.plainName();
+    // A kind first, so that the few diagrams are named as often as the many columns.
     std::vector<std::string> names;
-    for (PWModelObject* object : modelObjects()) names.emplace_back(textOrEmpty(object->getName()));
-    for (PWDiagram* diagram : model.getDiagrams()) names.emplace_back(diagram->getName());
-    for (PWDiagramObject* object : diagramObjects()) names.emplace_back(object->getName());
+    const int kind = draw.below(3);
+    if (kind == 0) {
+        for (PWModelObject* object : modelObjects()) names.emplace_back(textOrEmpty(object->getName()));
+    } else if (kind == 1) {
+        for (PWDiagram* diagram : model.getDiagrams()) names.emplace_back(diagram->getName());
+    } else {
+        for (PWDiagramObject* object : diagramObjects()) names.emplace_back(object->getName());
+    }
     std::string name = draw.pick(names);
     if (draw.flag()) {
         for (char& c : name) c = std::isupper(static_cast<unsigned char>(c)) ? toAsciiLower(c) : toAsciiUpper(c);

@@ -39,6 +39,7 @@ const std::set<std::string> kAwaitingMends = {
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
     "PWModelView::setSelectSQL(std::string)",
     "PWModelView::setModelDBSchema(PWModelDBSchema*)",
+    "PWModelTable::setModelDBSchema(PWModelDBSchema*)",
     "PWModelTable::rename(const char*, const char*)",
     "PWModelDBSchema::rename(const char*, const char*)",
     "PWDiagramTableBase::rename(const std::string&)",
@@ -60,12 +61,15 @@ const std::set<std::string> kAwaitingMends = {
     // A deletion after which load draws a view connector that the file does not hold.
     "PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)",
     "PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)",
-    // A name that load reads as another: a view's of a table's, a constraint's of its table's namespace.
+    // A name that load reads as another: a view's of a table's, a constraint's or a check's of its table's
+    // namespace, which its relations share.
     "PWModelView::rename(const char*, const char*)",
     "PWModelTable::insertModelUnique(PWModelUnique*, int)",
     "PWModelTable::addModelUnique(PWModelUnique*)",
     "PWModelTable::insertModelTrigger(PWModelTrigger*, int)",
     "PWModelTable::addModelTrigger(PWModelTrigger*)",
+    "PWModelTable::insertModelCheck(PWModelCheck*, int)",
+    "PWModelTable::addModelCheck(PWModelCheck*)",
     // A sheet, a frame, a route or an end beyond the sheet, or a connector's route that load lays anew.
     "PWDiagram::restoreSheetDimension(_PWSize)",
     "PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint>)",
@@ -148,13 +152,15 @@ std::string loadFault(const GModel& written) {
 constexpr DatabaseType kTypes[] = {DatabaseTypeGeneric, DatabaseTypeMySQL,  DatabaseTypePostgreSQL,
                                    DatabaseTypeOracle,  DatabaseTypeSQLite, DatabaseTypeSQLServer,
                                    DatabaseTypeMariaDB};
-constexpr int kCallsInASequence = 40;
+constexpr int kCallsInASequence = 60;
 
-/// The design in a database that the seed picks, drawn on a diagram, after the seed's sequence of calls. With
+/// The design in a database that the seed picks, drawn on two diagrams, after the seed's sequence of calls. With
 /// `checkEach`, the file is tried after each call, so that the first fault names its call.
 std::string callSequence(unsigned seed, bool checkEach) {
     Calls calls(makeModel(kTypes[seed % std::size(kTypes)]), seed);
     buildDesign(calls.model, seed % 3 == 0 ? "" : "shop");
+    // Two diagrams, so that their names may collide.
+    drawAll(calls.model);
     drawAll(calls.model);
     calls.model.resetHistory();
     const std::vector<Call>& every = everyCall();
