@@ -103,7 +103,7 @@ std::vector<PWDiagramObject*> Calls::diagramObjects() const {
 }
 
 std::string Calls::name() {
-    if (draw.below(3) > 0) return draw.plainName();
+    if (draw.flag()) return draw.plainName();
     // A kind first, so that the few diagrams are named as often as the many columns.
     std::vector<std::string> names;
     const int kind = draw.below(3);
@@ -212,8 +212,8 @@ void childCalls(std::vector<Call>& calls, const std::string& owner, const std::s
             handOver(made(c, *parent), c.takenOut, [&](Child* child) { return (parent->*insert)(child, position); });
         };
     };
-    calls.push_back({owner + "::add" + kind + "(PW" + kind + "*)", added(false)});
-    calls.push_back({owner + "::insert" + kind + "(PW" + kind + "*, int)", added(true)});
+    calls.push_back({owner + "::add" + kind + "(PW" + kind + "*)", added(false), true});
+    calls.push_back({owner + "::insert" + kind + "(PW" + kind + "*, int)", added(true), true});
     calls.push_back({owner + "::remove" + kind + "(PW" + kind + "*)", [=](Calls& c) {
                          Owner* parent = c.some<Owner>();
                          Child* child = parent ? c.draw.pick(*(parent->*children)()) : nullptr;
@@ -874,13 +874,15 @@ std::vector<Call> makeCalls() {
         {"PWModel::addModelObject(PWModelObject*)",
          [](Calls& c) {
              handOver(registryObject(c), c.takenOut, [&](PWModelObject* o) { return c.model.addModelObject(o); });
-         }},
+         },
+         true},
         {"PWModel::insertModelObject(PWModelObject*, int)",
          [](Calls& c) {
              const int position = c.draw.number(5);
              handOver(registryObject(c), c.takenOut,
                       [&](PWModelObject* o) { return c.model.insertModelObject(o, position); });
-         }},
+         },
+         true},
         {"PWModel::removeModelObject(PWModelObject*)",
          [](Calls& c) {
              PWModelObject* object = c.some<PWModelObject>();
@@ -893,7 +895,8 @@ std::vector<Call> makeCalls() {
              const int index = c.draw.flag() ? -1 : c.draw.number(4);
              handOver(std::move(diagram), c.diagramsTakenOut,
                       [&](PWDiagram* d) { return c.model.addDiagram(d, index); });
-         }},
+         },
+         true},
         {"PWModel::removeDiagram(PWDiagram*)",
          [](Calls& c) {
              PWDiagram* diagram = c.some<PWDiagram>();
@@ -905,7 +908,8 @@ std::vector<Call> makeCalls() {
                  handOver(figure(c, *diagram), c.figuresTakenOut,
                           [&](PWDiagramObject* o) { return diagram->addDiagramObject(o); });
              }
-         }},
+         },
+         true},
         {"PWDiagram::insertDiagramObject(PWDiagramObject*, int)",
          [](Calls& c) {
              if (PWDiagram* diagram = c.some<PWDiagram>()) {
@@ -913,7 +917,8 @@ std::vector<Call> makeCalls() {
                  handOver(figure(c, *diagram), c.figuresTakenOut,
                           [&](PWDiagramObject* o) { return diagram->insertDiagramObject(o, index); });
              }
-         }},
+         },
+         true},
         {"PWDiagram::removeDiagramObject(PWDiagramObject*)",
          [](Calls& c) {
              PWDiagram* diagram = c.some<PWDiagram>();

@@ -304,7 +304,13 @@ struct Call {
     /// The declaration, as `publicDeclarations` keys it.
     std::string key;
     std::function<void(Calls&)> make;
+    /// Whether it is handed a name, which the sequences draw more often, as names collide only among few calls.
+    bool named = false;
 };
+
+template <class Parameter>
+constexpr bool kNamed = std::is_same_v<std::remove_cvref_t<Parameter>, std::string> ||
+                        std::is_same_v<std::remove_cvref_t<Parameter>, const char*>;
 
 /// The member of these parameter types, among the overloads of its name.
 template <class... Parameters>
@@ -318,13 +324,15 @@ struct Of {
 /// Calls `member` on one of the model's objects of its class, with arguments drawn for its parameter types.
 template <class Result, class Class, class... Parameters>
 Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
-    return {std::move(key), [member](Calls& c) {
+    return {std::move(key),
+            [member](Calls& c) {
                 Class* self = c.some<Class>();
                 if (!self) return c.draw.note("(nothing to call on)");
                 std::tuple<Argument<Parameters>...> arguments{Argument<Parameters>(c)...};
                 std::apply([&](auto&... argument) { static_cast<void>((self->*member)(argument.get()...)); },
                            arguments);
-            }};
+            },
+            (kNamed<Parameters> || ...)};
 }
 
 /// The row of a member by its class, name and parameter types, as the header declares them.

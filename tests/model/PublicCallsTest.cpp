@@ -5,6 +5,8 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -62,13 +64,15 @@ const std::set<std::string> kAwaitingMends = {
     "PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)",
     "PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)",
     // A name that load reads as another: a view's of a table's, a constraint's or a check's of its table's
-    // namespace, which its relations share.
+    // namespace, which its relations share, an index's that differs from another's in letter case alone.
     "PWModelView::rename(const char*, const char*)",
     "PWModelTable::insertModelUnique(PWModelUnique*, int)",
     "PWModelTable::addModelUnique(PWModelUnique*)",
     "PWModelTable::insertModelTrigger(PWModelTrigger*, int)",
     "PWModelTable::addModelTrigger(PWModelTrigger*)",
     "PWModelTable::insertModelCheck(PWModelCheck*, int)",
+    "PWModelTable::insertModelIndex(PWModelIndex*, int)",
+    "PWModelTable::addModelIndex(PWModelIndex*)",
     "PWModelTable::addModelCheck(PWModelCheck*)",
     // A sheet, a frame, a route or an end beyond the sheet, or a connector's route that load lays anew.
     "PWDiagram::restoreSheetDimension(_PWSize)",
@@ -164,9 +168,19 @@ std::string callSequence(unsigned seed, bool checkEach) {
     drawAll(calls.model);
     drawAll(calls.model);
     calls.model.resetHistory();
-    const std::vector<Call>& every = everyCall();
+    static const std::vector<const Call*> every = [] {
+        std::vector<const Call*> rows;
+        for (const Call& call : everyCall()) rows.push_back(&call);
+        return rows;
+    }();
+    static const std::vector<const Call*> named = [] {
+        std::vector<const Call*> rows;
+        std::ranges::copy_if(every, std::back_inserter(rows), &Call::named);
+        return rows;
+    }();
     for (int step = 0; step < kCallsInASequence; ++step) {
-        const Call& call = every[calls.draw.below(static_cast<int>(every.size()))];
+        // Half of them handed a name, as names collide only among those.
+        const Call& call = *calls.draw.pick(calls.draw.flag() ? named : every);
         calls.draw.note(call.key);
         if (kAwaitingMends.contains(call.key)) {
             calls.draw.note("(awaiting a mend)");
