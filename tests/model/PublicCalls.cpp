@@ -106,8 +106,10 @@ std::string Calls::name() {
     if (draw.flag()) return draw.plainName();
     // A kind first, so that the few diagrams are named as often as the many columns.
     std::vector<std::string> names;
-    const int kind = draw.below(3);
-    if (kind == 0) {
+    const int kind = draw.below(4);
+    if (kind == 3 && !peers.empty()) {
+        names = peers;  // Those of the called object's kind: its siblings.
+    } else if (kind == 0) {
         for (PWModelObject* object : modelObjects()) names.emplace_back(textOrEmpty(object->getName()));
     } else if (kind == 1) {
         for (PWDiagram* diagram : model.getDiagrams()) names.emplace_back(diagram->getName());

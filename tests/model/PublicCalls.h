@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "plotweave/base/PWStrings.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -44,30 +45,49 @@ struct Calls {
     /// A name for a call to give: see `Argument<std::string>`.
     std::string name();
 
+    /// The model's objects of class `T`.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        if constexpr (std::is_same_v<T, PWModel>) {
+            found.push_back(&model);
+        } else if constexpr (std::is_same_v<T, PWDiagram>) {
+            for (PWDiagram* diagram : model.getDiagrams()) found.push_back(diagram);
+        } else if constexpr (std::is_base_of_v<PWModelObject, T>) {
+            for (PWModelObject* object : modelObjects()) {
+                if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
+            }
+        } else if constexpr (std::is_base_of_v<PWDiagramObject, T>) {
+            for (PWDiagramObject* object : diagramObjects()) {
+                if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
+            }
+        } else {
+            static_assert(sizeof(T) == 0, "no object of this class to draw");
+        }
+        return found;
+    }
+
     /// One of the model's objects of class `T`, or none now and then.
     template <class T>
     T* some() {
         if (draw.below(12) == 0) return nullptr;
-        if constexpr (std::is_same_v<T, PWModel>) {
-            return &model;
-        } else if constexpr (std::is_same_v<T, PWDiagram>) {
-            return draw.pick(model.getDiagrams());
-        } else if constexpr (std::is_base_of_v<PWModelObject, T> || std::is_base_of_v<PWDiagramObject, T>) {
-            std::vector<T*> found;
-            if constexpr (std::is_base_of_v<PWModelObject, T>) {
-                for (PWModelObject* object : modelObjects()) {
-                    if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
-                }
-            } else {
-                for (PWDiagramObject* object : diagramObjects()) {
-                    if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
-                }
-            }
-            return draw.pick(found);
-        } else {
-            static_assert(sizeof(T) == 0, "no object of this class to draw");
+        return draw.pick(all<T>());
+    }
+
+    /// Makes the names of the objects of class `T` those that `name` draws most, as a call on one of them is to be
+    /// made.
+    template <class T>
+    void callOn() {
+        peers.clear();
+        if constexpr (!std::is_same_v<T, PWModel>) {
+            for (T* object : all<T>()) peers.emplace_back(textOf(object->getName()));
         }
     }
+    std::vector<std::string> peers;
+
+private:
+    static std::string textOf(const char* name) { return textOrEmpty(name); }
+    static std::string textOf(std::string name) { return name; }
 };
 
 /// An argument of type `T`, drawn as the call is made and alive until it returns.
@@ -328,6 +348,7 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
             [member](Calls& c) {
                 Class* self = c.some<Class>();
                 if (!self) return c.draw.note("(nothing to call on)");
+                c.callOn<Class>();
                 std::tuple<Argument<Parameters>...> arguments{Argument<Parameters>(c)...};
                 std::apply([&](auto&... argument) { static_cast<void>((self->*member)(argument.get()...)); },
                            arguments);

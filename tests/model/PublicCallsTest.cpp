@@ -73,6 +73,8 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelTable::insertModelCheck(PWModelCheck*, int)",
     "PWModelTable::insertModelIndex(PWModelIndex*, int)",
     "PWModelTable::addModelIndex(PWModelIndex*)",
+    // Two schemas whose names differ in letter case alone, after which a table of one is read into the other.
+    "PWModel::cmdSetModelLevel(PWModelLevel, CMDList*)",
     "PWModelTable::addModelCheck(PWModelCheck*)",
     // A sheet, a frame, a route or an end beyond the sheet, or a connector's route that load lays anew.
     "PWDiagram::restoreSheetDimension(_PWSize)",
