@@ -3,37 +3,38 @@
 #include <google/protobuf/text_format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
-#include <type_traits>
-#include <utility>
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/model/ModelRules.h"
-#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
 #include "support/TempFolder.h"
 
 // The files that earlier versions saved load whole: every schema, table, column, view, relation, diagram and object on
-// a diagram that the version that wrote a file read from it. The folder's README tells how each was made.
+// a diagram that the version that wrote a file read from it, and every value as the rules read the one written. Each
+// folder's README tells how its files were made.
 
 namespace plotweave::test {
 namespace {
 
-const std::filesystem::path kFolder = std::filesystem::path(PLOTWEAVE_TEST_DATA) / "files-2c437cf";
+const std::filesystem::path kData = PLOTWEAVE_TEST_DATA;
 
 /// What a model holds, by kind and name, as the generator of the files lists it.
 std::string listing(PWModel& model) {
@@ -177,7 +178,7 @@ std::string ownValue(const GModel& written, const Difference& d, bool wholeMessa
 double writtenNumber(const Difference& d) {
     const auto* reflection = d.written->GetReflection();
     return d.field->cpp_type() == FieldDescriptor::CPPTYPE_DOUBLE ? reflection->GetDouble(*d.written, d.field)
-                                                                 : reflection->GetInt32(*d.written, d.field);
+                                                                  : reflection->GetInt32(*d.written, d.field);
 }
 
 template <class Number>
@@ -222,10 +223,15 @@ std::string readAs(const GModel& record, const Difference& d) {
     return {};
 }
 
+/// Each file of each version's folder, as "folder/name".
 std::vector<std::string> files() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
-        if (entry.path().extension() == ".model") names.push_back(entry.path().stem().string());
+    for (const auto& folder : std::filesystem::directory_iterator(kData)) {
+        if (!folder.path().filename().string().starts_with("files-")) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().extension() == ".model")
+                names.push_back(folder.path().filename().string() + "/" + entry.path().stem().string());
+        }
     }
     std::ranges::sort(names);
     return names;
@@ -234,8 +240,9 @@ std::vector<std::string> files() {
 class EarlierFiles : public testing::TestWithParam<std::string> {};
 
 TEST_P(EarlierFiles, LoadWholeAndSaveWhatLoadsTheSame) {
-    const std::string& name = GetParam();
-    std::string expected = readFile((kFolder / (name + ".objects")).string());
+    const std::filesystem::path file = kData / GetParam();
+    const std::string name = file.filename().string();
+    std::string expected = readFile(file.string() + ".objects");
     ASSERT_FALSE(expected.empty());
     if (const auto derived = kDerived.find(name); derived != kDerived.end()) {
         const std::size_t at = expected.rfind(derived->second.read);
@@ -244,12 +251,12 @@ TEST_P(EarlierFiles, LoadWholeAndSaveWhatLoadsTheSame) {
     }
 
     PWModel model(PWModelTypeDocument, PWModelLevelPhysical);
-    ASSERT_EQ(model.load((kFolder / (name + ".model")).c_str()), PWStatusSuccess) << model.getLastStatusMessage();
+    ASSERT_EQ(model.load((file.string() + ".model").c_str()), PWStatusSuccess) << model.getLastStatusMessage();
     EXPECT_EQ(listing(model), expected);
     EXPECT_EQ(snapshotOfReloaded(model), snapshot(model));
 
     GModel written;
-    std::ifstream in(kFolder / (name + ".model"), std::ios::binary);
+    std::ifstream in(file.string() + ".model", std::ios::binary);
     ASSERT_TRUE(written.ParseFromIstream(&in));
     GModel saved;
     ASSERT_EQ(model.save(saved), PWStatusSuccess);
@@ -274,6 +281,7 @@ TEST_P(EarlierFiles, LoadWholeAndSaveWhatLoadsTheSame) {
 INSTANTIATE_TEST_SUITE_P(Files, EarlierFiles, testing::ValuesIn(files()), [](const auto& info) {
     std::string name = info.param;
     std::ranges::replace(name, '-', '_');
+    std::ranges::replace(name, '/', '_');
     return name;
 });
 
