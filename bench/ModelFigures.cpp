@@ -1,7 +1,9 @@
 // Building, storing, exporting, comparing and converting a design.
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "Figure.h"
@@ -189,6 +191,26 @@ double loadColumnsNamed(bool alike) {
     return cpuSeconds([&] { check(*target, target->load(record)); });
 }
 
+/// Loads the drawn design with one value that earlier versions' setters took and the rules now refuse, a column's
+/// scale beyond the largest, or else the sound design: a repair costs the entry that it repairs. The least of a few
+/// loads, since the limit lies closer to 1 than the spread of one load's time on a busy machine.
+double loadRepairing(bool oneRepair) {
+    constexpr int kTable = kTables / 2;
+    constexpr int kColumn = 3;
+    constexpr int kLoads = 3;
+    GModel record;
+    require(record.ParseFromString(readFile(savedDesign(kTables))), "the saved design does not parse");
+    if (oneRepair) record.mutable_table(kTable)->mutable_field(kColumn)->set_decimal(5000);
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kLoads; ++i) {
+        const auto target = emptyDesign();
+        least = std::min(least, cpuSeconds([&] { check(*target, target->load(record)); }));
+        require(target->modelTableAtIndex(kTable)->modelFieldAtIndex(kColumn)->getDecimal() <= 1000,
+                "the scale is not repaired");
+    }
+    return least;
+}
+
 }  // namespace
 
 void addModelFigures() {
@@ -204,6 +226,8 @@ void addModelFigures() {
     addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000), std::bind_front(renameApart, 250));
     addRatio("load/columns_of_one_name", 6, std::bind_front(loadColumnsNamed, true),
              std::bind_front(loadColumnsNamed, false));
+    addRatio("load/one_repaired_value", 1.02, std::bind_front(loadRepairing, true),
+             std::bind_front(loadRepairing, false));
     addRatio("load/protobuf_parse", 4, std::bind_front(load, kTables), parseRecord);
     addRatio("save/protobuf_parse", 4, std::bind_front(save, kTables), parseRecord);
     addRatio("export/pg_dump", 0.1, std::bind_front(exportAll, kTables, wallSeconds), dumpSchema);

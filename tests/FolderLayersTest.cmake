@@ -1,6 +1,6 @@
 # Fails for each include of the library's sources that points up the table of folders of the architecture page, on
-# which a folder includes only itself and the folders below it, for one that climbs with `..`, and for a folder that the
-# table leaves out.
+# which a folder includes only itself and the folders below it (a header at the top, outside every folder, stands above
+# them all), for one that climbs with `..`, and for a folder that the table leaves out, included or not.
 #
 #   cmake -DSOURCE_DIR=<project> -P FolderLayersTest.cmake
 
@@ -30,11 +30,17 @@ foreach(folder IN LISTS folders)
     file(GLOB_RECURSE sources ${library}/${folder}/*.h ${library}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]plotweave/[a-z]+/")
+        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]plotweave/")
         foreach(include IN LISTS includes)
-            string(REGEX REPLACE ".*[\"<]plotweave/([a-z]+)/.*" "\\1" target "${include}")
-            list(FIND folders ${target} targetLevel)
-            if(targetLevel GREATER level)
+            # A header at the top, such as the one that includes every folder, stands above them all.
+            if(include MATCHES "[\"<]plotweave/([a-z]+)/")
+                list(FIND folders ${CMAKE_MATCH_1} targetLevel)
+            else()
+                list(LENGTH folders targetLevel)
+            endif()
+            if(targetLevel EQUAL -1)
+                message(SEND_ERROR "${shown} includes from a folder that is not in the table of ${page}: ${include}")
+            elseif(targetLevel GREATER level)
                 message(SEND_ERROR "${shown} points up from ${folder}/: ${include}")
             endif()
         endforeach()

@@ -402,3 +402,41 @@ TEST(ColumnDiff, OldSQLServersHaveLargeTypesForThoseOfLengthMax) {
     EXPECT_TRUE(sameDataType_Length(version(9), text, table.add("c", Column("TEXT"))));
     EXPECT_FALSE(sameDataType_Length(version(9), text, table.add("d", Column("text", 1))));
 }
+
+// What the script writes alike is no change: rewriting it would not change the column, and the next comparison would
+// write it again. A server that reads numeric(p) as numeric(p,0) reports the 0, which the design may hold as none, or
+// as a negative scale that the server takes as none.
+TEST(ColumnDiff, SizesThatTheScriptWritesAlikeAreNoChange) {
+    const struct {
+        DatabaseType type;
+        const char* name;
+        int version;
+        Texts negative;  ///< For a reported scale of 0 that is to become -5.
+        Texts scaled;    ///< For a scale of 2 that is to become 0.
+    } dialects[] = {
+        {DatabaseTypePostgreSQL,
+         "numeric",
+         version(14),
+         {},
+         {R"(~ALTER COLUMN "c" TYPE numeric(10) USING "c"::numeric)"}},
+        {DatabaseTypePostgreSQL,
+         "numeric",
+         version(15),
+         {R"(~ALTER COLUMN "c" TYPE numeric(10,-5) USING "c"::numeric)"},
+         {R"(~ALTER COLUMN "c" TYPE numeric(10) USING "c"::numeric)"}},
+        {DatabaseTypeSQLServer, "decimal", 0, {}, {"~ALTER COLUMN [c] decimal(10) NULL"}},
+        {DatabaseTypeSQLite, "DECIMAL", 0, {R"(~"c" DECIMAL(10,-5))"}, {R"(~"c" DECIMAL(10))"}},
+        {DatabaseTypeMariaDB, "decimal", 0, {}, {"~MODIFY COLUMN `c` decimal(10,0) NULL FIRST"}},
+    };
+    for (const auto& d : dialects) {
+        SCOPED_TRACE(d.name + std::string(" at ") + std::to_string(d.version));
+        const Column reported(d.name, 10, 0);
+        const Column none(d.name, 10, -1);
+        expectAlterations(d.type, {
+                                      {reported, none, {}, d.version},
+                                      {none, reported, {}, d.version},
+                                      {reported, Column(d.name, 10, -5), d.negative, d.version},
+                                      {Column(d.name, 10, 2), reported, d.scaled, d.version},
+                                  });
+    }
+}

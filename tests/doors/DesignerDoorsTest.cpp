@@ -35,6 +35,16 @@ PWStatus designTable(PWModelTable* table, Edit edit) {
     return status;
 }
 
+/// What opening a designer answers: the refusal that it recorded, or success once the designer is closed again.
+PWStatus opening(Doors& d, PWDesignModelTable* designer) {
+    if (!designer) return d.own->getLastStatus();
+    return cmdDesignModelTable(designer, /*ok=*/false);
+}
+PWStatus opening(Doors& d, PWDesignModelView* designer) {
+    if (!designer) return d.own->getLastStatus();
+    return cmdDesignModelView(designer, /*ok=*/false);
+}
+
 /// The same with a view designer, closed with Cancel: its OK always records a step.
 template <class Edit>
 PWStatus designView(PWModelView* view, Edit edit) {
@@ -69,6 +79,8 @@ constexpr bool kItself = false;
 // the object to change, with a working copy of the model's own, and as the working copy, for the model's own object.
 
 const std::vector<Door> kTableDesignerDoors = {
+    {"createDesignModelTable(PWModelTable*)", PWStatusModelTableNotExist,
+     [](Doors& d, const Objects& s) { return opening(d, createDesignModelTable(s.table)); }, true, kNotHeld},
     {"PWDesignModelTable::setField(PWModelField*, PWModelField*)",
      PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
@@ -311,6 +323,8 @@ INSTANTIATE_TEST_SUITE_P(TableDesigner, DoorTest, testing::ValuesIn(casesOf(regi
 // model does not hold.
 
 const std::vector<Door> kViewDesignerDoors = {
+    {"createDesignModelView(PWModelView*)", PWStatusModelViewNotExist,
+     [](Doors& d, const Objects& s) { return opening(d, createDesignModelView(s.view)); }, true, kNotHeld},
     {"PWDesignModelView::setRule(PWModelRule*, const PWModelRule*)",
      PWStatusModelRuleNotExist,
      [](Doors& d, const Objects& s) {
@@ -334,7 +348,7 @@ const std::vector<Door> kViewDesignerDoors = {
          return designView(d.mine.view, [&](auto& v) { return v.deleteRule(viewRuleOf(s)); });
      }},
     {"PWDesignModelView::cmdDesignModelView(CMDList*)", PWStatusModelViewNotExist,
-     [](Doors&, const Objects& s) { return cmdDesignModelView(createDesignModelView(s.view), /*ok=*/true); }, kItself},
+     [](Doors&, const Objects& s) { return PWDesignModelView(s.view).cmdDesignModelView(); }, kItself},
 };
 
 INSTANTIATE_TEST_SUITE_P(ViewDesigner, DoorTest, testing::ValuesIn(casesOf(registerDoors(kViewDesignerDoors))),

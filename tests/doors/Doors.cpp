@@ -280,20 +280,24 @@ const std::vector<Door>& registerDoors(const std::vector<Door>& doors) {
 
 namespace {
 
-/// Whether the plain entry points of `owner` are no doors, being of no model: a buffer of SQL labels each statement
-/// with the objects that it is handed, of any model by design (the ALTER of a comparison names one of each side), for
-/// its caller to read back.
-bool isOfNoModel(const std::string& owner) {
-    return owner == "PWSQL";
+/// Whether a plain entry point of `owner` named `name` is no door, being of no model. A buffer of SQL labels each
+/// statement with the objects that it is handed, of any model by design (the ALTER of a comparison names one of each
+/// side), for its caller to read back. A new event is a value that names its control, which the input asks at its
+/// door. A comparison enters a column's name, of either side, into a table's working order of names, which only the
+/// comparison reads.
+bool isOfNoModel(const std::string& owner, const std::string& name) {
+    return owner == "PWSQL" || (owner.empty() && (name == "PWNewEvent" || name == "addFieldIntoTempOrderedFields"));
 }
 
 }  // namespace
 
 DoorKind doorKindOf(const Declaration& d) {
     const bool command = d.returned == "PWStatus" && (d.name.starts_with("cmd") || d.designer);
-    // A plain door: what changes an object of the class and takes another to do it, but the reads.
-    const bool plain =
-        !d.owner.empty() && !d.isConst && !d.isStatic && !d.objects.empty() && !isRead(d.name) && !isOfNoModel(d.owner);
+    // A plain door: what changes an object and is handed one to do it, but the reads. A member changes its own object
+    // unless it is const; a function of no object, free or static, changes what it is handed unless all of it is
+    // constant, and may keep it anywhere.
+    const bool changes = d.owner.empty() || d.isStatic ? d.handsChangeable : !d.isConst;
+    const bool plain = changes && !d.objects.empty() && !isRead(d.name) && !isOfNoModel(d.owner, d.name);
     // The model is no stranger, each command being one of its own; nor is a designer, the host's own, opened on an
     // object that the command each edit forwards to checks. A plain door is no command, and the steps call it on what
     // they took out and hold.

@@ -114,6 +114,9 @@ PWStatus recorded(Doors& d, Call call) {
 inline const std::vector<Stranger> kNamedColumns = {Stranger::Foreign, Stranger::TakenOut, Stranger::NeverAdded};
 /// A key that names the stranger's column is that of the column's table; a deleted column is in no table's key.
 inline const std::vector<Stranger> kKeyColumns = {Stranger::Foreign, Stranger::NeverAdded};
+/// What a free function that works in the model of what it is handed cannot be handed: another model's object is as
+/// good as its own to it, and null does nothing.
+inline const std::vector<Stranger> kNotHeld = {Stranger::TakenOut, Stranger::NeverAdded};
 /// What a definition of values only cannot be: it may come from any model.
 inline const std::vector<Stranger> kNoDefinition = {Stranger::Null};
 

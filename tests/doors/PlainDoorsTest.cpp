@@ -24,6 +24,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -283,6 +284,12 @@ const std::vector<Door> kPlainDoors = {
     // What the host's event code calls.
     {"PWModel::relationEndsDidChange(PWModelRelation*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->relationEndsDidChange(s.relation); }); }},
+    {"PWModel::notifyPropertiesChanged(PWDiagramObject*)", PWStatusDiagramObjectNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->notifyPropertiesChanged(boxOf(d, s)); }); },
+     true,
+     {Stranger::Foreign}},
+    {"pwGuessFieldType(PWModelField*, CMDList*)", PWStatusModelFieldNotExist,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { pwGuessFieldType(s.column); }); }, true, kNotHeld},
     {"PWModel::removeModelAndDiagramRelations(PWModelRelation*, CMDList*)", PWStatusModelRelationNotExist,
      [](Doors& d, const Objects& s) {
          CMDList steps;

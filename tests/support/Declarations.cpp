@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -16,15 +15,14 @@ namespace plotweave::test {
 
 namespace {
 
-/// Every header that the library installs, wherever the test program runs from.
+/// Every header that the library installs, as the build lists them, wherever the test program runs from.
 std::vector<std::filesystem::path> installedHeaders() {
     std::vector<std::filesystem::path> headers;
-    for (const char* folder : {PLOTWEAVE_HEADER_FOLDERS}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() == ".h") headers.push_back(entry.path());
-        }
+    std::ifstream list(PLOTWEAVE_INSTALLED_HEADERS);
+    for (std::string header; std::getline(list, header);) {
+        if (!header.empty()) headers.emplace_back(header);
     }
-    std::ranges::sort(headers);
+    EXPECT_FALSE(headers.empty()) << PLOTWEAVE_INSTALLED_HEADERS;
     return headers;
 }
 
@@ -102,6 +100,12 @@ bool handsAnObject(const std::string& type) {
     return byValue || match[1].matched || type.starts_with("std::span<");
 }
 
+/// Whether a parameter of `type`, which hands an object, lets the callee change none: a constant object or a list of
+/// constant ones.
+bool isReadOnly(const std::string& type) {
+    return type.starts_with("const PW") || type.find("<const ") != std::string::npos;
+}
+
 /// The place of the parenthesis that closes the first one of `text`, or `npos`.
 std::size_t closingParenthesis(const std::string& text) {
     int depth = 0;
@@ -120,10 +124,9 @@ struct Member {
     std::string text;
 };
 
-/// What the headers of a folder declare publicly, and the bases of their classes, by the classes' plain names.
+/// What a header declares publicly.
 struct Header {
     std::vector<Member> members;
-    std::map<std::string, std::vector<std::string>> bases;
 };
 
 /// `text` without its `//` comments and its lines for the preprocessor; a comment between `/*` and `*/`, which a
@@ -147,8 +150,8 @@ std::string withoutComments(const std::string& text) {
 }
 
 /// Reads the scope that begins at `at` of `text` up to the brace that closes it, adding the public declarations of its
-/// classes and of its namespaces, and the bases of its classes, to `header`. `hidden` tells whether the scope begins
-/// private.
+/// classes and of its namespaces to `header`. `hidden` tells whether the scope begins private. A class declared where
+/// the scope is private is no host's, whatever it declares.
 void readScope(const std::string& text, std::size_t& at, const std::string& owner, bool designer, bool hidden,
                Header& header) {
     static const std::regex access(R"(^\s*(public|private|protected)\s*:$)");
@@ -182,13 +185,9 @@ void readScope(const std::string& text, std::size_t& at, const std::string& owne
         } else if (std::regex_match(head, match, owning)) {
             const std::string name = owner.empty() ? match[3].str() : owner + "::" + match[3].str();
             const bool designs = std::regex_search(head, designing);
-            static const std::regex base(R"(\b(public|protected|private)\s+(\w+::)*(\w+))");
-            std::vector<std::string>& bases = header.bases[name];
-            for (auto word = std::sregex_iterator(head.begin(), head.end(), base); word != std::sregex_iterator();
-                 ++word)
-                bases.push_back((*word)[3].str());
             head.clear();
-            readScope(text, ++at, name, designs, match[2].str() == "class", header);
+            Header unreachable;
+            readScope(text, ++at, name, designs, match[2].str() == "class", hidden ? unreachable : header);
         } else if (std::regex_match(head, opening)) {
             head.clear();
             readScope(text, ++at, owner, designer, hidden, header);
@@ -233,7 +232,9 @@ std::optional<Declaration> declarationOf(const Member& member) {
     for (const std::string& part : splitAtCommas(text.substr(open + 1, close - open - 1))) {
         const Parameter parameter = parameterOf(part);
         types += (types.empty() ? "" : ", ") + parameter.type;
-        if (handsAnObject(parameter.type)) objects.push_back(parameter.name);
+        if (!handsAnObject(parameter.type)) continue;
+        objects.push_back(parameter.name);
+        declaration.handsChangeable = declaration.handsChangeable || !isReadOnly(parameter.type);
     }
     declaration.isConst = std::regex_search(tail, std::regex(R"(^const\b)"));
     declaration.key = (member.owner.empty() ? "" : member.owner + "::") + name + "(" + types + ")" +
@@ -250,36 +251,17 @@ std::optional<Declaration> declarationOf(const Member& member) {
 }  // namespace
 
 std::vector<Declaration> publicDeclarations() {
-    // The public classes are those of the headers named after them, and their bases, wherever they are declared.
-    Header all;
-    std::set<std::string> classes;
+    // A host may call whatever an installed header declares publicly: every class of them is public.
+    std::vector<Declaration> declarations;
     for (const std::filesystem::path& path : installedHeaders()) {
         std::ifstream in(path);
         const std::string text = withoutComments({std::istreambuf_iterator<char>(in), {}});
         Header header;
         std::size_t at = 0;
         readScope(text, at, "", false, false, header);
-        const bool named = path.filename().string().starts_with("PW");
-        for (Member& member : header.members) {
-            // A function of no class is public where its header is.
-            if (named || !member.owner.empty()) all.members.push_back(std::move(member));
+        for (const Member& member : header.members) {
+            if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
         }
-        for (auto& [owner, bases] : header.bases) {
-            if (named) classes.insert(owner);
-            all.bases[owner] = std::move(bases);
-        }
-    }
-    for (std::vector<std::string> next(classes.begin(), classes.end()); !next.empty();) {
-        const std::string owner = next.back();
-        next.pop_back();
-        for (const std::string& base : all.bases[owner]) {
-            if (classes.insert(base).second) next.push_back(base);
-        }
-    }
-    std::vector<Declaration> declarations;
-    for (const Member& member : all.members) {
-        if (!member.owner.empty() && !classes.contains(member.owner)) continue;
-        if (auto declaration = declarationOf(member)) declarations.push_back(*std::move(declaration));
     }
     EXPECT_FALSE(declarations.empty());
     return declarations;
@@ -287,11 +269,11 @@ std::vector<Declaration> publicDeclarations() {
 
 /// The reads among the entry points, by the start of their names: each looks an object up, compares with it or
 /// writes what it holds, and keeps nothing of it, so that a stranger only finds nothing. A script of a comparison is
-/// handed the other model's object by design. So are the messages (`notify…`), which pass the object on to the host,
-/// and `forget…`, which drops what is kept under the object's address and never follows it.
+/// handed the other model's object by design. So is `forget…`, which drops what is kept under the object's address and
+/// never follows it. A message (`notify…`) that is handed an object is none: the host follows what it passes on.
 bool isRead(const std::string& name) {
     static const std::regex read(
-        R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|notify|forget)[A-Z_].*)");
+        R"(^(get|is|has|find|indexOf|contains|same|can|should|will|did|count|forget)[A-Z_].*)");
     return std::regex_match(name, read);
 }
 }  // namespace plotweave::test

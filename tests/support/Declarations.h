@@ -21,6 +21,8 @@ struct Declaration {
     /// list of them: by pointer or reference, const or not, or a vector, span or list of pointers. An out-pointer
     /// hands none.
     std::vector<std::string> objects;
+    /// Whether one of them is handed so that the callee may change it: not as a constant object or a list of them.
+    bool handsChangeable = false;
 };
 
 /// The public declarations of the installed headers: the members of the public sections of their classes, and their
@@ -29,8 +31,8 @@ struct Declaration {
 std::vector<Declaration> publicDeclarations();
 
 /// Whether an entry point of this name only reads: it looks an object up, compares with it or writes what it holds,
-/// and keeps nothing of what it is handed (`get…`, `is…`, `find…` and the like), or passes it on to the host
-/// (`notify…`) or drops what is kept under its address (`forget…`).
+/// and keeps nothing of what it is handed (`get…`, `is…`, `find…` and the like), or drops what is kept under its
+/// address (`forget…`).
 bool isRead(const std::string& name);
 
 }  // namespace plotweave::test

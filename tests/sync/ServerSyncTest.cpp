@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -644,18 +645,19 @@ void size(PWModel& model, const std::string& type, int length, int decimal) {
     column->setDecimal(decimal);
 }
 
-/// A type as the server spells it, such as DECIMAL(10,-5), read into column a of table t as a host reads it.
-void readSize(PWModel& model, const std::string& spelt) {
+/// A type as the server spells it, such as DECIMAL(10,-5), read into column a of table t as a host reads it. A host may
+/// read a scale that the server leaves out as none, or as the 0 that it means.
+void readSize(PWModel& model, const std::string& spelt, int missingScale) {
     const std::smatch parts = [&] {
         std::smatch match;
         EXPECT_TRUE(std::regex_match(spelt, match, std::regex(R"(([^(]+)\((-?\d+)(?:,(-?\d+))?\))"))) << spelt;
         return match;
     }();
-    size(model, parts[1], std::stoi(parts[2]), parts[3].matched ? std::stoi(parts[3]) : -1);
+    size(model, parts[1], std::stoi(parts[2]), parts[3].matched ? std::stoi(parts[3]) : missingScale);
 }
 
-/// The largest length and the scales at the ends of their range reach the server as the design holds them, and the
-/// host that reads them back finds nothing to do.
+/// The largest length and the scales at the ends of their range reach the server as the design holds them, or as the
+/// design's version writes them, and the host that reads them back finds nothing to do.
 TEST(ServerSyncSizes, TheLongestLengthAndNegativeScalesReachTheServerAndConverge) {
     struct Case {
         DatabaseType type;
@@ -663,24 +665,35 @@ TEST(ServerSyncSizes, TheLongestLengthAndNegativeScalesReachTheServerAndConverge
         int length;
         int decimal;
         const char* spelt;  ///< What the server reports.
+        int version = 0;    ///< Of the design; 0 for the latest.
     };
     const Case cases[] = {
         {DatabaseTypeSQLite, "DECIMAL", 10, -5, "DECIMAL(10,-5)"},
+        {DatabaseTypeSQLite, "DECIMAL", 10, -1, "DECIMAL(10)"},
+        {DatabaseTypeSQLite, "DECIMAL", 10, 0, "DECIMAL(10)"},
         {DatabaseTypeSQLite, "VARCHAR", INT_MAX, -1, "VARCHAR(2147483647)"},
         {DatabaseTypePostgreSQL, "numeric", 10, -5, "numeric(10,-5)"},
+        {DatabaseTypePostgreSQL, "numeric", 10, -1, "numeric(10,0)"},
+        // Before 15 a negative scale is written as none.
+        {DatabaseTypePostgreSQL, "numeric", 10, -5, "numeric(10,0)", version(14)},
         {DatabaseTypePostgreSQL, "numeric", 1000, -1000, "numeric(1000,-1000)"},
         {DatabaseTypePostgreSQL, "numeric", 1000, 1000, "numeric(1000,1000)"},
+        {DatabaseTypeMariaDB, "decimal", 10, -1, "decimal(10,0)"},
     };
     const std::map<DatabaseType, std::string> spellings = {
         {DatabaseTypeSQLite, "SELECT type FROM pragma_table_info('t') WHERE name = 'a'"},
         {DatabaseTypePostgreSQL,
          "SELECT format_type(atttypid, atttypmod) FROM pg_attribute"
          " WHERE attrelid = 't'::regclass AND attname = 'a'"},
+        {DatabaseTypeMariaDB,
+         "SELECT column_type FROM information_schema.columns"
+         " WHERE table_schema = database() AND table_name = 't' AND column_name = 'a'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spelt);
         Database live(c.type);
-        const ServerFacts facts = factsOf(live, c.type);
+        ServerFacts facts = factsOf(live, c.type);
+        facts.version = c.version;
         Comparison comparison(c.type, "", "table t id a", facts);
         size(*comparison.source, c.name, c.length, c.decimal);
         ASSERT_EQ(comparison.source->getLastStatus(), PWStatusSuccess) << "the model takes the size";
@@ -689,10 +702,12 @@ TEST(ServerSyncSizes, TheLongestLengthAndNegativeScalesReachTheServerAndConverge
         const std::string spelt = live.column(spellings.at(c.type)).at(0);
         EXPECT_EQ(spelt, c.spelt);
 
-        Comparison again(c.type, "table t id a", "table t id a", facts);
-        size(*again.source, c.name, c.length, c.decimal);
-        readSize(again.target(), spelt);
-        EXPECT_THAT(again.script(), testing::IsEmpty());
+        for (const int missingScale : {-1, 0}) {
+            Comparison again(c.type, "table t id a", "table t id a", facts);
+            size(*again.source, c.name, c.length, c.decimal);
+            readSize(again.target(), spelt, missingScale);
+            EXPECT_THAT(again.script(), testing::IsEmpty()) << "a missing scale read as " << missingScale;
+        }
     }
 }
 
@@ -872,6 +887,50 @@ TEST(ServerSyncSQLite, RebuildsWithinOneSecondFindFreeNamesForTheirBackups) {
     EXPECT_EQ(live.query("SELECT * FROM t"), (Rows{{"1", "NULL", "NULL", "NULL"}}));
     EXPECT_THAT(live.column("SELECT name FROM sqlite_schema WHERE name GLOB '_t_old_*'"), testing::SizeIs(3));
     EXPECT_EQ(live.column("PRAGMA foreign_keys"), Row{"1"});
+}
+
+/// A rebuilt table that counts goes on from where the old one had got to, as it would have without the rebuild: ids of
+/// deleted rows do not come back. The counters of other tables stay as they are.
+TEST(ServerSyncSQLite, ARebuiltTableCountsOnFromItsCounter) {
+    const struct {
+        const char* name;
+        int rows;
+        const char* deleted;
+    } cases[] = {
+        {"t", 100, "id > 2"},
+        {"t", 100, "id > 0"},
+        {"t", 0, "id > 0"},
+        {"o'k", 5, "id > 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(", ") + std::to_string(c.rows) + " rows, deleted where " + c.deleted);
+        const std::string table = pwFormatIdent(DatabaseTypeSQLite, c.name);
+        const std::string before = "table u id+; key id; table " + std::string(c.name) + " id+ b; key id";
+        const std::string after = "table u id+; key id; table " + std::string(c.name) + " id+ b c; key id";
+        const auto fill = [&](Database& database) {
+            ASSERT_TRUE(create(database, DatabaseTypeSQLite, before));
+            for (int row = 1; row <= c.rows; ++row)
+                ASSERT_TRUE(database.run("INSERT INTO " + table + " (b) VALUES (0); INSERT INTO u DEFAULT VALUES"));
+            ASSERT_TRUE(database.run("DELETE FROM " + table + " WHERE " + c.deleted));
+        };
+        Database live(DatabaseTypeSQLite);
+        Database untouched(DatabaseTypeSQLite);
+        fill(live);
+        fill(untouched);
+
+        Comparison comparison(DatabaseTypeSQLite, before, after, {"main"});
+        SCOPED_TRACE(testing::PrintToString(comparison.script()));
+        ASSERT_TRUE(live.run(comparison.sync.getSyncSQLs()));
+        for (Database* database : {&live, &untouched})
+            ASSERT_TRUE(database->run("INSERT INTO " + table + " (b) VALUES (1); INSERT INTO u DEFAULT VALUES"));
+
+        const char* counters = "SELECT name, seq FROM sqlite_sequence ORDER BY name";
+        EXPECT_EQ(live.query(counters), untouched.query(counters));
+        const std::string ids = "SELECT id FROM " + table + " ORDER BY id";
+        EXPECT_EQ(live.column(ids), untouched.column(ids));
+        EXPECT_THAT(live.column("SELECT name FROM temp.sqlite_schema"), testing::IsEmpty());
+        EXPECT_THAT(Comparison(DatabaseTypeSQLite, after, after, {"main"}).script(), testing::IsEmpty());
+    }
 }
 
 TEST(ServerSyncSQLite, ARebuiltTableKeepsTheNameOfItsKey) {

@@ -217,6 +217,12 @@ void spellOutDefaults(PWSyncModel& sync, PWModelTable& table, const ServerFacts&
     }
 }
 
+std::unique_ptr<PWModel> modelAt(DatabaseType type, int version) {
+    auto model = makeModel(type);
+    if (version != 0) model->setDatabaseVersion(version);
+    return model;
+}
+
 }  // namespace
 
 void setOptions(PWSyncModel& sync, const SyncOptions& o) {
@@ -231,7 +237,7 @@ void sketch(PWModel& model, const std::string& design) {
 
 Comparison::Comparison(DatabaseType type, const std::string& existing, const std::string& wanted,
                        const ServerFacts& server)
-    : source(makeModel(type)),
+    : source(modelAt(type, server.version)),
       sync(source.get(), type, source->getDatabaseVersion(), ServerEditionOrdinary, server.schema) {
     sketch(*source, wanted);
     target().createModelDBSchema(nullptr, server.schema);

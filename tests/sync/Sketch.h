@@ -35,6 +35,7 @@ struct ServerFacts {
     std::string charset = "utf8mb4";
     std::string collation = "utf8mb4_general_ci";
     std::string user = "postgres";
+    int version = 0;  ///< 0 for the latest that the tests know.
 };
 
 /// A synchronisation as a host sets it up: the target holds `existing`, with the server's defaults spelt out.

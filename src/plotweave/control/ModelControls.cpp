@@ -9,6 +9,7 @@
 #include "plotweave/control/PWNavigator.h"
 #include "plotweave/control/PWViewer.h"
 #include "plotweave/control/PreviewCell.h"
+#include "plotweave/diagram/ControlAccess.h"
 #include "plotweave/diagram/DiagramContents.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/OwnObjects.h"

@@ -74,7 +74,8 @@ PWStatus editChild(const PWModelTable& table, Child* child, Edit edit) {
 }  // namespace
 
 PWDesignModelTable* createDesignModelTable(PWModelTable* table) {
-    return table ? new PWDesignModelTable(table) : nullptr;
+    if (!table || failed(requireInModel(*table))) return nullptr;
+    return new PWDesignModelTable(table);
 }
 
 PWStatus cmdDesignModelTable(PWDesignModelTable* designer, bool ok) {

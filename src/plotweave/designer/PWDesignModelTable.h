@@ -106,7 +106,8 @@ private:
     PWModelTable* m_table;
 };
 
-/// Opens a designer, which `cmdDesignModelTable` must close. Null for a null table.
+/// Opens a designer, which `cmdDesignModelTable` must close. Null for a null table, and for one that its model does
+/// not hold, with `PWStatusModelTableNotExist` recorded.
 [[nodiscard]] PWDesignModelTable* createDesignModelTable(PWModelTable* table);
 /// Closes the designer with OK or Cancel, and destroys it. Null is accepted.
 PWStatus cmdDesignModelTable(PWDesignModelTable* designer, bool ok);

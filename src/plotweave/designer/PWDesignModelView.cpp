@@ -13,7 +13,8 @@
 using namespace plotweave;
 
 PWDesignModelView* createDesignModelView(PWModelView* view) {
-    return view ? new PWDesignModelView(view) : nullptr;
+    if (!view || failed(requireInModel(*view))) return nullptr;
+    return new PWDesignModelView(view);
 }
 
 PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* commands) {

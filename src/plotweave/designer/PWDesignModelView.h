@@ -60,7 +60,8 @@ private:
     bool m_refused = false;
 };
 
-/// Opens a designer, which `cmdDesignModelView` must close. Null for a null view.
+/// Opens a designer, which `cmdDesignModelView` must close. Null for a null view, and for one that its model does not
+/// hold, with `PWStatusModelViewNotExist` recorded.
 [[nodiscard]] PWDesignModelView* createDesignModelView(PWModelView* view);
 /// Closes the designer with OK or Cancel, and destroys it. Null is accepted.
 PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* commands = nullptr);

@@ -106,7 +106,7 @@ void PWDiagram::storeNotation(PWDiagramNotation notation) {
     invalidate(*getRelations());
 }
 
-void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation) {
+void plotweave::DiagramAccess::storeNotation(PWDiagram* diagram, PWDiagramNotation notation) {
     diagram->storeNotation(notation);
     diagram->settingDidChange();
 }

@@ -191,6 +191,13 @@ bool PWModel::diagramsFit(_PWSize pageSize) const {
 }
 
 void PWModel::notifyPropertiesChanged(PWDiagramObject* object) {
+    // The host follows the object that it is told of, so it hears only of one on a diagram of the model. The library
+    // edits its own objects before a diagram takes them and while a step holds them, which is no fault.
+    if (object && object->getModel() != this) {
+        fail(PWStatusDiagramObjectNotExist);
+        return;
+    }
+    if (object && !isInModel(*object)) return;
     if (m_ignoreNotifyPropertiesChanged) return;
     const PWMsgUpdateObject update = {
         .kind = PWUpdateProperties, .diagram = object ? object->getDiagram() : nullptr, .object = object};

@@ -17,7 +17,7 @@ PWStatus requireInModel(const PWDiagram& diagram) {
     return diagram.isInModel() ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramNotExist);
 }
 
-PWStatus requireInModel(const PWDiagramObject& object) {
+bool isInModel(const PWDiagramObject& object) {
     const PWDiagram& diagram = *object.getDiagram();
     const auto listed = [&diagram](const PWDiagramObject* each) { return diagram.containsObject(each); };
     // A plug is in no list: its connector stands for it.
@@ -25,8 +25,11 @@ PWStatus requireInModel(const PWDiagramObject& object) {
         const auto* plug = dynamic_cast<const PWDiagramCardinalPlug*>(&object);
         return plug && listed(plug->getConnector());
     };
-    const bool held = diagram.isInModel() && (listed(&object) || connectorListed());
-    return held ? PWStatusSuccess : diagram.getModel()->fail(PWStatusDiagramObjectNotExist);
+    return diagram.isInModel() && (listed(&object) || connectorListed());
+}
+
+PWStatus requireInModel(const PWDiagramObject& object) {
+    return isInModel(object) ? PWStatusSuccess : object.getDiagram()->getModel()->fail(PWStatusDiagramObjectNotExist);
 }
 
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram) {

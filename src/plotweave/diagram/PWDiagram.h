@@ -52,9 +52,7 @@ namespace plotweave {
 class DiagramContents;
 class DiagramReader;
 class DiagramFilter;
-/// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other steps
-/// move them: exactly back, where they may have lain off their sides.
-void storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
+struct DiagramAccess;
 struct InputState;
 }  // namespace plotweave
 
@@ -538,7 +536,7 @@ private:
     friend class PWDiagramObject;
     friend class PWModel;
     friend class plotweave::DiagramReader;
-    friend void plotweave::storeDiagramNotation(PWDiagram* diagram, PWDiagramNotation notation);
+    friend struct plotweave::DiagramAccess;
 
     friend class CMDCreateDiagramObject;
     friend class CMDCreateDiagramViewRelation;

@@ -9,89 +9,80 @@
 namespace plotweave {
 namespace {
 
-/// Copies the record at the first value that it changes, and only then.
+/// Copies the entry at the first value that it changes, and only then.
+template <class Entry>
 class Repair {
 public:
-    explicit Repair(const GModel& record) : m_record(record) {}
+    Repair(const Entry& stored, std::optional<Entry>& repaired) : m_stored(stored), m_repaired(repaired) {
+        m_repaired.reset();
+    }
 
-    /// Where `readable` gives another value than the record's, sets it through `set` on the copy.
+    /// Where `readable` gives another value than the entry's, sets it through `set` on the copy.
     template <class Value, class Set>
     void read(Value stored, Value readable, Set set) {
         if (stored == readable) return;
-        if (!m_copy) m_copy = m_record;
-        set(*m_copy, readable);
+        if (!m_repaired) m_repaired = m_stored;
+        set(*m_repaired, readable);
     }
 
-    std::optional<GModel> result() && { return std::move(m_copy); }
+    const Entry& result() const { return m_repaired ? *m_repaired : m_stored; }
 
 private:
-    const GModel& m_record;
-    std::optional<GModel> m_copy;
+    const Entry& m_stored;
+    std::optional<Entry>& m_repaired;
 };
 
-void readSettings(const GModel& record, Repair& repair) {
-    if (record.has_serveredition()) {
-        repair.read(record.serveredition(), rules::readableServerEdition(record.serveredition()),
-                    [](GModel& copy, std::int32_t value) { copy.set_serveredition(value); });
-    }
-    repair.read(record.modelcasesensitivity(), rules::readableCaseSensitivity(record.modelcasesensitivity()),
-                [](GModel& copy, std::int32_t value) { copy.set_modelcasesensitivity(value); });
-}
+}  // namespace
 
-void readPaper(const GModel& record, Repair& repair) {
-    if (!record.has_paper()) return;
+const GPaper& withEarlierValuesRead(const GPaper& stored, std::optional<GPaper>& repaired) {
+    Repair repair(stored, repaired);
     using Margin = std::pair<double (GPaper::*)() const, void (GPaper::*)(double)>;
     static constexpr Margin kMargins[] = {{&GPaper::leftmargin, &GPaper::set_leftmargin},
                                           {&GPaper::rightmargin, &GPaper::set_rightmargin},
                                           {&GPaper::topmargin, &GPaper::set_topmargin},
                                           {&GPaper::bottommargin, &GPaper::set_bottommargin}};
     for (const Margin& each : kMargins) {
-        const double margin = (record.paper().*each.first)();
+        const double margin = (stored.*each.first)();
         if (!(margin < 0)) continue;
         const auto set = each.second;
-        repair.read(margin, 0.0, [set](GModel& copy, double value) { (copy.mutable_paper()->*set)(value); });
+        repair.read(margin, 0.0, [set](GPaper& copy, double value) { (copy.*set)(value); });
     }
+    return repair.result();
 }
 
-void readColumns(const GModel& record, Repair& repair) {
-    for (int t = 0; t < record.table_size(); ++t) {
-        const GModelTable& table = record.table(t);
-        for (int c = 0; c < table.field_size(); ++c) {
-            const GModelField& column = table.field(c);
-            const auto field = [t, c](GModel& copy) { return copy.mutable_table(t)->mutable_field(c); };
-            if (column.has_length()) {
-                repair.read(column.length(), rules::readableColumnLength(column.length()),
-                            [field](GModel& copy, int value) { field(copy)->set_length(value); });
-            }
-            if (column.has_decimal()) {
-                repair.read(column.decimal(), rules::readableColumnDecimal(column.decimal()),
-                            [field](GModel& copy, int value) { field(copy)->set_decimal(value); });
-            }
+const GModelTable& withEarlierValuesRead(const GModelTable& stored, std::optional<GModelTable>& repaired) {
+    Repair repair(stored, repaired);
+    for (int c = 0; c < stored.field_size(); ++c) {
+        const GModelField& column = stored.field(c);
+        if (column.has_length()) {
+            repair.read(column.length(), rules::readableColumnLength(column.length()),
+                        [c](GModelTable& copy, int value) { copy.mutable_field(c)->set_length(value); });
+        }
+        if (column.has_decimal()) {
+            repair.read(column.decimal(), rules::readableColumnDecimal(column.decimal()),
+                        [c](GModelTable& copy, int value) { copy.mutable_field(c)->set_decimal(value); });
         }
     }
+    return repair.result();
 }
 
-void readRelations(const GModel& record, Repair& repair) {
-    for (int r = 0; r < record.relation_size(); ++r) {
-        const GModelRelation& relation = record.relation(r);
-        repair.read(
-            relation.sourcetablecardinality(), rules::readableCardinality(relation.sourcetablecardinality()),
-            [r](GModel& copy, std::int32_t value) { copy.mutable_relation(r)->set_sourcetablecardinality(value); });
-        repair.read(
-            relation.targettablecardinality(), rules::readableCardinality(relation.targettablecardinality()),
-            [r](GModel& copy, std::int32_t value) { copy.mutable_relation(r)->set_targettablecardinality(value); });
-    }
+const GModelRelation& withEarlierValuesRead(const GModelRelation& stored, std::optional<GModelRelation>& repaired) {
+    Repair repair(stored, repaired);
+    repair.read(stored.sourcetablecardinality(), rules::readableCardinality(stored.sourcetablecardinality()),
+                [](GModelRelation& copy, std::int32_t value) { copy.set_sourcetablecardinality(value); });
+    repair.read(stored.targettablecardinality(), rules::readableCardinality(stored.targettablecardinality()),
+                [](GModelRelation& copy, std::int32_t value) { copy.set_targettablecardinality(value); });
+    return repair.result();
 }
 
-}  // namespace
+const GModelDBSchema& withEarlierValuesRead(const GModelDBSchema& stored, std::optional<GModelDBSchema>& repaired) {
+    repaired.reset();
+    return stored;
+}
 
-std::optional<GModel> withEarlierValuesRead(const GModel& record) {
-    Repair repair(record);
-    readSettings(record, repair);
-    readPaper(record, repair);
-    readColumns(record, repair);
-    readRelations(record, repair);
-    return std::move(repair).result();
+const GModelView& withEarlierValuesRead(const GModelView& stored, std::optional<GModelView>& repaired) {
+    repaired.reset();
+    return stored;
 }
 
 }  // namespace plotweave

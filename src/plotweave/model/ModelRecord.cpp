@@ -86,7 +86,10 @@ PWStatus read(PWModel& model, std::string name, const Entry& entry, Object** obj
 /// What was read before a refused object stays.
 template <class Object, class Entries>
 PWStatus loadEach(PWModel& model, const Entries& entries) {
-    for (const auto& entry : entries) {
+    using Entry = typename Entries::value_type;
+    for (const Entry& stored : entries) {
+        std::optional<Entry> repaired;
+        const Entry& entry = withEarlierValuesRead(stored, repaired);
         Object* object = nullptr;
         if (auto status = read(model, entry.name(), entry, &object); failed(status)) return status;
     }
@@ -131,8 +134,12 @@ PWStatus loadRelations(PWModel& model, const GModel& record, GivenNames& given) 
         }
         names.push_back(relationName(model, entry));
         if (names.back() != entry.name()) renamed.insert(endsOf(entry));
+        std::optional<GModelRelation> repaired;
         PWModelRelation* relation = nullptr;
-        if (auto status = readModelObject(model, names.back(), entry, &relation); failed(status)) return status;
+        if (auto status = readModelObject(model, names.back(), withEarlierValuesRead(entry, repaired), &relation);
+            failed(status)) {
+            return status;
+        }
     }
     if (renamed.empty()) return PWStatusSuccess;
     for (int index = 0; index < record.relation_size(); ++index) {
@@ -157,12 +164,18 @@ void nameConnectorsAsGiven(GModel& diagrams, const GivenNames& given) {
     }
 }
 
-}  // namespace
-
-PWStatus plotweave::settingsRefusal(const GModel& record) {
+/// The database type and level that their setters would refuse, or success: the objects are read by them.
+PWStatus kindRefusal(const GModel& record) {
     PWStatus status = PWStatusSuccess;
     if (record.has_databasetype()) status = rules::databaseType(record.databasetype());
     if (succeeded(status) && record.has_modellevel()) status = rules::modelLevel(record.modellevel());
+    return status;
+}
+
+}  // namespace
+
+PWStatus plotweave::settingsRefusal(const GModel& record) {
+    PWStatus status = kindRefusal(record);
     if (succeeded(status) && record.has_serveredition()) status = rules::serverEdition(record.serveredition());
     if (succeeded(status)) status = rules::caseSensitivity(record.modelcasesensitivity());
     return status;
@@ -248,16 +261,17 @@ PWStatus PWModel::load(const char* path) {
     return load(*record);
 }
 
-PWStatus PWModel::load(GModel& stored) {
-    std::optional<GModel> repaired = withEarlierValuesRead(stored);
-    GModel& record = repaired ? *repaired : stored;
+PWStatus PWModel::load(GModel& record) {
     const int fileVersion = record.has_modelversion() ? record.modelversion() : kUnversionedFileVersion;
     if (fileVersion > kLastReadableFileVersion) return fail(PWStatusModelVersionNotSupported);
-    if (auto status = rules::ask(*this, settingsRefusal(record)); failed(status)) return status;
+    // Earlier versions' setters took any server edition and case sensitivity: `loadSettings` reads them as the rules
+    // take them.
+    if (auto status = rules::ask(*this, kindRefusal(record)); failed(status)) return status;
     // Every diagram is laid out on the paper, so one that the setter would refuse leaves the model as it was.
     if (record.has_paper()) {
+        std::optional<GPaper> repaired;
         PWPaper paper = *m_paper;
-        paper.load(&record.paper());
+        paper.load(&withEarlierValuesRead(record.paper(), repaired));
         if (auto status = checkPaper(&paper); failed(status)) return status;
         *m_paper = paper;
     }
@@ -281,13 +295,16 @@ PWStatus PWModel::load(GModel& stored) {
 /// The objects that the settings are stored beside are about to go: nothing of them is renamed.
 void PWModel::loadSettings(const GModel& record) {
     if (record.has_databasetype()) storeDatabaseType(static_cast<DatabaseType>(record.databasetype()));
-    if (record.has_serveredition()) setServerEdition(static_cast<ServerEdition>(record.serveredition()));
+    if (record.has_serveredition()) {
+        setServerEdition(static_cast<ServerEdition>(rules::readableServerEdition(record.serveredition())));
+    }
     const PWModelLevel assumedLevel =
         m_databaseType == DatabaseTypeGeneric ? PWModelLevelLogical : PWModelLevelPhysical;
     storeModelLevel(record.has_modellevel() ? static_cast<PWModelLevel>(record.modellevel()) : assumedLevel);
     setDatabaseVersion(record.has_databaseversion() ? record.databaseversion()
                                                     : assumedDatabaseVersion(m_databaseType, m_databaseVersion));
-    storeModelCaseSensitivity(static_cast<PWModelCaseSensitivity>(record.modelcasesensitivity()));
+    storeModelCaseSensitivity(
+        static_cast<PWModelCaseSensitivity>(rules::readableCaseSensitivity(record.modelcasesensitivity())));
 }
 
 // Each kind finds what it refers to, by name, among the kinds before it.

@@ -153,6 +153,8 @@ PWStatus requireInModel(const PWDiagram& diagram);
 /// The same for an object on its diagram, which the model holds: `PWStatusDiagramObjectNotExist` for one that a step
 /// took off, one built and never added, and one on a diagram that the model does not hold.
 PWStatus requireInModel(const PWDiagramObject& object);
+/// Whether the model holds `object` on one of its diagrams, as `requireInModel` asks, without a status.
+bool isInModel(const PWDiagramObject& object);
 /// A diagram in the model's list.
 PWStatus requireOwn(PWModel& model, const PWDiagram* diagram);
 /// An object in one of the diagram's lists.

@@ -166,7 +166,8 @@ public:
 
     // Messages that concern diagram objects or go to every control; defined in diagram/ and control/.
 
-    /// `object` may be null.
+    /// `object` may be null. Another model's object is refused with `PWStatusDiagramObjectNotExist`, recorded; for one
+    /// of this model's that no diagram holds, nothing is sent.
     void notifyPropertiesChanged(PWDiagramObject* object);
     void notifyDirtyRect(_PWRect rect);
     void notifyFullScreenDirtyRect();

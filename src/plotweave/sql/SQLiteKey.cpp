@@ -1,5 +1,7 @@
 #include "plotweave/sql/SQLiteKey.h"
 
+#include <algorithm>
+
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -10,6 +12,11 @@ namespace plotweave {
 bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column) {
     return out.isSQLite() && out.since(3) && column.getAutoInc() && pwEqualStringsCI(column.getType(), "INTEGER") &&
            column.getPrimaryKey() == 0 && column.getModelTable()->getModelPrimaryKey()->getModelFields()->size() == 1;
+}
+
+bool countsUp(const SQLContext& out, const PWModelTable& table) {
+    return std::ranges::any_of(*table.getFields(),
+                               [&](const PWModelField* column) { return hasInlinePrimaryKey(out, *column); });
 }
 
 bool hasNoRowID(const SQLContext& out, const PWModelTable& table) {

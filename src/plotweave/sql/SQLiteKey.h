@@ -16,6 +16,9 @@ inline constexpr std::string_view kConflictResolutions[] = {"ROLLBACK", "ABORT",
 /// Whether the column's own definition says PRIMARY KEY AUTOINCREMENT, in place of the table's PRIMARY KEY clause.
 /// SQLite takes that only on an INTEGER that is the whole key. False for every other database.
 bool hasInlinePrimaryKey(const SQLContext& out, const PWModelField& column);
+/// Whether a column of the table says PRIMARY KEY AUTOINCREMENT, so that SQLite keeps the table's counter in
+/// sqlite_sequence.
+bool countsUp(const SQLContext& out, const PWModelTable& table);
 /// Whether the table's text says WITHOUT ROWID, so that its key is all that it is stored by, and no column of it can
 /// count: SQLite refuses AUTOINCREMENT there. False for every other database.
 bool hasNoRowID(const SQLContext& out, const PWModelTable& table);

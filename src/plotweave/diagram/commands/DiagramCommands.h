@@ -23,6 +23,13 @@ private:
 
 void setDiagramIndex(PWDiagram* diagram, int index);
 
+/// What the steps do to a diagram and a host must not.
+struct DiagramAccess {
+    /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other
+    /// steps move them: exactly back, where they may have lain off their sides.
+    static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
+};
+
 }  // namespace plotweave
 
 class CMDCreateDiagram : public plotweave::DiagramPresenceCommand {
@@ -46,7 +53,7 @@ public:
 };
 
 class CMDSetDiagramNotation
-    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, plotweave::storeDiagramNotation> {
+    : public plotweave::SetterCommand<PWDiagram, PWDiagramNotation, &plotweave::DiagramAccess::storeNotation> {
 public:
     CMDSetDiagramNotation(PWDiagram* diagram, PWDiagramNotation newNotation, PWDiagramNotation oldNotation);
 };

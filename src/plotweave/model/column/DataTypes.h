@@ -18,5 +18,6 @@ extern const char* pwDataTypesMSSQL[39];
 const char** getSupportedDataTypes(DatabaseType type, int& count);
 
 /// Gives the column, undoably, the type that its name suggests in the model's database. A table's first column also
-/// joins the primary key when it is named like an identifier.
+/// joins the primary key when it is named like an identifier. Nothing happens for null; a column that its model does
+/// not hold is refused with `PWStatusModelFieldNotExist`, recorded.
 void pwGuessFieldType(PWModelField* field, CMDList* commands = nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -91,6 +92,7 @@ Meaning meaningOf(const std::string& name) {
 }  // namespace
 
 void pwGuessFieldType(PWModelField* field, CMDList* commands) {
+    if (!field || failed(requireInModel(*field))) return;
     const Meaning meaning = meaningOf(field->nameText());
     const Type& type = vocabularyOf(field->getDatabaseType()).*meaning;
 
@@ -98,7 +100,7 @@ void pwGuessFieldType(PWModelField* field, CMDList* commands) {
     guess->setType(type.name);
     if (type.length != 0) guess->setLength(type.length);
     if (type.decimal != 0) guess->setDecimal(type.decimal);
-    field->cmdSetModelField(guess.get(), commands);
+    if (failed(field->cmdSetModelField(guess.get(), commands))) return;
 
     const PWModelTable* table = field->getModelTable();
     if (meaning == &Vocabulary::identifier && table && table->modelFieldAtIndex(0) == field) {

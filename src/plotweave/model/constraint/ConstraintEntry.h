@@ -6,7 +6,10 @@
 #include "plotweave/model/OwningList.h"
 #include "plotweave/model/PWModelObject.h"
 
+class PWModelExclude;
 class PWModelField;
+class PWModelTrigger;
+class PWModelUnique;
 
 namespace plotweave {
 
@@ -59,13 +62,6 @@ public:
     /// `constraint` holds the list.
     explicit EntryList(PWModelObject* constraint) : OwningList<Entry>(constraint) {}
 
-    template <class Owner>
-    Entry* add(Owner* owner, PWModelField* field) {
-        Entry* entry = this->append(std::make_unique<Entry>(owner));
-        entry->setField(field);
-        return entry;
-    }
-
     /// Destroys the entry at `position`, if there is one.
     void erase(int position) { this->takeAt(position).reset(); }
 
@@ -111,6 +107,19 @@ public:
             if (succeeded(status)) this->append(std::move(entry));
         }
         return status;
+    }
+
+private:
+    // Only the constraints add entries, each having asked first whether it may name the column.
+    friend class ::PWModelExclude;
+    friend class ::PWModelTrigger;
+    friend class ::PWModelUnique;
+
+    template <class Owner>
+    Entry* add(Owner* owner, PWModelField* field) {
+        Entry* entry = this->append(std::make_unique<Entry>(owner));
+        entry->setField(field);
+        return entry;
     }
 };
 

@@ -80,15 +80,37 @@ std::string PWModelField::getWrittenType() const {
 namespace plotweave {
 
 ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared, TypeReader reader)
+    : ColumnSource(context, existing, compared ? *compared : existing, (compared ? *compared : existing).attributes(),
+                   reader, compared != nullptr) {}
+
+ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField& described,
+                           const ColumnAttributes& attributes)
+    : ColumnSource(context, existing, described, attributes, TypeReader::Script, true) {}
+
+ColumnSource::ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField& described,
+                           const ColumnAttributes& attributes, TypeReader reader, bool altering)
     : out(context),
       options(context.sql()),
       column(existing),
-      described(compared ? *compared : existing),
-      altering(compared != nullptr),
+      described(described),
+      altering(altering),
       reader(reader),
-      attributes(described.attributes()),
+      attributes(attributes),
       texts(described.texts()),
       type(described) {}
+
+bool writesOtherSize(const SQLContext& out, PWModelField& column, PWModelField& wanted) {
+    // A buffer of its own, since a writer may leave a remark in it, which belongs in the script.
+    PWSQL scratch(out.sql().databaseVersion, out.sql().serverEdition, {});
+    const SQLContext context(scratch, column, column.getModelTable(), &wanted);
+    const auto written = [&](const ColumnAttributes& attributes) {
+        return writerFor(out.type()).type(ColumnSource(context, column, wanted, attributes));
+    };
+    ColumnAttributes sized = wanted.attributes();
+    sized.length = column.getLength();
+    sized.decimal = column.getDecimal();
+    return written(sized) != written(wanted.attributes());
+}
 
 std::string ColumnSource::size() const {
     return inParentheses(attributes.length);

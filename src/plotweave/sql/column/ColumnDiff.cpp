@@ -8,7 +8,6 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/properties/FieldConditions.h"
 #include "plotweave/properties/FieldMaps.h"
-#include "plotweave/sql/SQLiteKey.h"
 #include "plotweave/sql/column/ColumnOrder.h"
 #include "plotweave/sql/column/ColumnWriters.h"
 
@@ -39,22 +38,16 @@ bool typeNamesAreCaseSensitive(const PWModelField& column) {
     return column.getModelTable() && column.getModelTable()->getIsCaseSensitive();
 }
 
-/// SQLite's auto-increment key is written without a size, whatever the model says.
-bool writesSize(const SQLContext& out, const PWModelField& wanted) {
-    return !hasInlinePrimaryKey(out, wanted);
-}
-
 /// Whether the property differs in a way that needs the column redefined.
-bool differs(const SQLContext& out, PWModelObjectProperty property, const PWModelField& column,
-             const PWModelField& wanted) {
+bool differs(const SQLContext& out, PWModelObjectProperty property, PWModelField& column, PWModelField& wanted) {
     const PWSQL& sql = out.sql();
     const ColumnAttributes& a = column.attributes();
     const ColumnAttributes& b = wanted.attributes();
     const auto wordsDiffer = [&](auto text) { return !pwEqualStringsCI(column.texts().*text, wanted.texts().*text); };
     switch (property) {
         case PropertyTableFieldComment: return out.isMySQLFamily() && commentsDiffer(column, wanted);
-        case PropertyTableFieldLength: return a.length != b.length && writesSize(out, wanted);
-        case PropertyTableFieldDecimal: return a.decimal != b.decimal && writesSize(out, wanted);
+        case PropertyTableFieldLength: return a.length != b.length && writesOtherSize(out, column, wanted);
+        case PropertyTableFieldDecimal: return a.decimal != b.decimal && writesOtherSize(out, column, wanted);
         case PropertyTableFieldNotNull: return !out.isPostgreSQL() && a.notNull != b.notNull;
         case PropertyTableFieldDefault:
             return !out.isPostgreSQL() && !out.isSQLServer() && fieldDefaultDiff(out.type(), &column, &wanted);

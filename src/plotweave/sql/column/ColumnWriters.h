@@ -47,6 +47,9 @@ enum class TypeReader : bool { Script, Box };
 struct ColumnSource {
     ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField* compared,
                  TypeReader reader = TypeReader::Script);
+    /// What `existing` is to become in an ALTER, written with the attributes given in place of its own.
+    ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField& described,
+                 const ColumnAttributes& attributes);
 
     /// "(length)".
     std::string size() const;
@@ -79,6 +82,10 @@ struct ColumnSource {
     const ColumnAttributes& attributes;  ///< Of `described`, like the two below.
     const ColumnTexts& texts;
     const TypeName type;
+
+private:
+    ColumnSource(const SQLContext& context, PWModelField& existing, PWModelField& described,
+                 const ColumnAttributes& attributes, TypeReader reader, bool altering);
 };
 
 // Each gives what follows the column's name, ending in a blank.
@@ -101,6 +108,11 @@ std::string standardType(const ColumnSource& source);
 
 /// "(number)".
 std::string inParentheses(int number);
+
+/// Whether the script writes `wanted`'s type otherwise with the length and scale of `column`. Where it writes the two
+/// sizes alike, as PostgreSQL's numeric(10) for a scale of none and for one of 0, the server holds them alike too, and
+/// writing the column again would change nothing.
+bool writesOtherSize(const SQLContext& out, PWModelField& column, PWModelField& wanted);
 
 /// "DEFAULT " and the value; "" for a column without a default.
 std::string defaultWords(const PWModelField& column);

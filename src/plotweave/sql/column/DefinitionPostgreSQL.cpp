@@ -53,11 +53,10 @@ std::string collation(const ColumnSource& source) {
 }
 
 bool keepsType(const ColumnSource& source) {
-    const PWModelField& column = source.column;
-    const PWModelField& wanted = source.described;
+    PWModelField& column = source.column;
+    PWModelField& wanted = source.described;
     return source.altering && pwEqualStringsCI(column.getType(), wanted.getType()) &&
-           column.getLength() == wanted.getLength() && column.getDecimal() == wanted.getDecimal() &&
-           column.getDimension() == wanted.getDimension() &&
+           !writesOtherSize(source.out, column, wanted) && column.getDimension() == wanted.getDimension() &&
            pwEqualStringsCI(column.getCollation(), wanted.getCollation()) &&
            !userTypeSchemaDiffers(source.options, column, wanted) &&
            !(isUserType(source.type) && userTypeNameDiffers(column, wanted));

@@ -59,6 +59,30 @@ void moveToBackup(const SQLContext& out, const std::string& backup, bool keepsBa
     out.addPrefix("DROP TABLE " + out.qualifiedTable());
 }
 
+/// SQLite drops a table's counter with the table. Where both the old table and the new one count, the counter waits in
+/// the connection's temp schema, and `restoreCounter` gives it to the new table once the rows are in, so that the ids
+/// of deleted rows do not come back. Returns the name of the table that holds it, or "" where nothing is kept.
+std::string keepCounter(const SQLContext& out, const PWModelTable& current, const PWModelTable& wanted,
+                        const std::string& stamp) {
+    if (!out.sql().withAutoIncrement || !countsUp(out, current) || !countsUp(out, wanted)) return "";
+    const std::string kept = out.quote("temp") + "." + out.quote("_" + wanted.nameText() + "_seq_" + stamp);
+    out.addPrefix("CREATE TABLE " + kept + " AS SELECT seq FROM " + out.qualified("sqlite_sequence") +
+                  " WHERE name = " + out.literal(current.nameText()));
+    return kept;
+}
+
+/// The copied rows have set the counter to their highest id, or to none when there were none.
+void restoreCounter(const SQLContext& out, const PWModelTable& wanted, const std::string& kept) {
+    if (kept.empty()) return;
+    const std::string counters = out.qualified("sqlite_sequence");
+    const std::string name = out.literal(wanted.nameText());
+    out.addSuffix("UPDATE " + counters + " SET seq = max(seq, coalesce((SELECT max(seq) FROM " + kept +
+                  "), seq)) WHERE name = " + name);
+    out.addSuffix("INSERT INTO " + counters + " (name, seq) SELECT " + name + ", seq FROM " + kept +
+                  " WHERE NOT EXISTS (SELECT * FROM " + counters + " WHERE name = " + name + ")");
+    out.addSuffix("DROP TABLE " + kept);
+}
+
 void copyRows(const SQLContext& into, const PWModelTable& current, const PWModelTable& wanted,
               const std::string& from) {
     std::vector<PWModelField*> shared;
@@ -154,9 +178,11 @@ PWStatus rebuildSQLiteTable(PWSQL& sql, PWModelTable& current, PWModelTable& wan
     // The caller's buffer keeps the key's name only while the table is written.
     const std::string callersKeyName = std::exchange(sql.existingKeyName, current.getModelPrimaryKey()->nameText());
     if (keepsBackup) rehearse(out, current, wanted, "_" + wanted.nameText() + "_new_" + stamp);
+    const std::string counter = keepCounter(out, current, wanted, stamp);
     moveToBackup(out, backup, keepsBackup);
     const auto newTableStatements = std::ssize(sql.suffixSQLs);
     const PWStatus status = createAndFill(sql, current, wanted, backup);
+    restoreCounter(out, wanted, counter);
     if (keepsBackup) enableForeignKeysBeforeAttachments(out, newTableStatements);
     sql.existingKeyName = callersKeyName;
     return status;

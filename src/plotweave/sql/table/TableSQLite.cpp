@@ -1,6 +1,5 @@
 // The table options of SQLite.
 
-#include <algorithm>
 #include <string>
 
 #include "plotweave/sql/SQLiteKey.h"
@@ -11,9 +10,7 @@ namespace {
 
 /// The table of counters exists only once some table has one.
 bool setsCounter(const SQLContext& out, const PWModelTable& table) {
-    const auto counts = [&](const PWModelField* column) { return hasInlinePrimaryKey(out, *column); };
-    return out.sql().withAutoIncValue && table.getAutoIncValue() >= 0 &&
-           std::ranges::any_of(*table.getFields(), counts);
+    return out.sql().withAutoIncValue && table.getAutoIncValue() >= 0 && countsUp(out, table);
 }
 
 class SQLiteTableWriter final : public TableWriter {
