@@ -234,9 +234,6 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWDiagram, restoreSheetDimension, _PWSize),
         PW_CALL(PWDiagram, setPreviewDimension, _PWSize),
         PW_CALL(PWDiagram, clearObjectSelection),
-        PW_CALL(PWDiagram, addDirtyRect, _PWRect),
-        PW_CALL(PWDiagram, addObjectDirtyRect, _PWRect),
-        PW_CALL(PWDiagram, clearDirtyRect),
         PW_CALL(PWDiagram, setDiagramTableFont, const std::string&),
         PW_CALL(PWDiagram, setDiagramTableFontSize, int),
         PW_CALL(PWDiagram, setDiagramNotation, PWDiagramNotation),
@@ -956,6 +953,10 @@ const std::set<std::string> kNotDrawn = {
     // A paste reads outside bytes, which the clipboard's tests draw; a gesture moves what a press chose.
     "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
     "PWDiagramLine::moveObject(_PWEvent)",
+    // What to paint again, which no file holds.
+    "PWDiagram::addDirtyRect(_PWRect)",
+    "PWDiagram::addObjectDirtyRect(_PWRect)",
+    "PWDiagram::clearDirtyRect()",
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",

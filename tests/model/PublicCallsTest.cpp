@@ -73,6 +73,8 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelTable::insertModelCheck(PWModelCheck*, int)",
     "PWModelTable::insertModelIndex(PWModelIndex*, int)",
     "PWModelTable::addModelIndex(PWModelIndex*)",
+    "PWModelTable::insertModelExclude(PWModelExclude*, int)",
+    "PWModelTable::addModelExclude(PWModelExclude*)",
     // Two schemas whose names differ in letter case alone, after which a table of one is read into the other.
     "PWModel::cmdSetModelLevel(PWModelLevel, CMDList*)",
     "PWModelTable::addModelCheck(PWModelCheck*)",

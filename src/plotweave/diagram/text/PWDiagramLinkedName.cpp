@@ -28,8 +28,9 @@ PWDiagramLinkedName::PWDiagramLinkedName(PWDiagram* diagram, PWDiagramObject* ob
 
 void PWDiagramLinkedName::setLinkedObject(PWDiagramObject* object) {
     if (object && failed(requireOwn(*getDiagram(), object))) return;
-    // A linked name shows another object's name, never a linked name's, which could lead back to itself.
-    if (dynamic_cast<const PWDiagramLinkedName*>(object)) {
+    // It shows the name of the object whose linked name it is, which takes it along when it leaves the diagram: one
+    // that followed another would outlive it, or show a linked name's own name in a circle.
+    if (object && object->getLinkedName() != this) {
         getModel()->fail(PWStatusDiagramObjectNotExist);
         return;
     }
