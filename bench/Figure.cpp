@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
@@ -87,6 +88,15 @@ void addRatio(const std::string& name, double limit, const Sample& subject, cons
 
 void addGrowth(const std::string& name, double (*sample)(int tables)) {
     addRatio("growth/" + name, kGrowthLimit, std::bind_front(sample, kManyTables), std::bind_front(sample, kFewTables));
+}
+
+void addGrowthPerDoubling(const std::string& name, double limit, const std::function<double(int tables)>& sample,
+                          int few, int many) {
+    // The ratio of the two roots is that of the times, taken to the power of one over the doublings.
+    const double exponent = 1 / std::log2(static_cast<double>(many) / few);
+    addRatio(
+        name, limit, [=] { return std::pow(sample(many), exponent); },
+        [=] { return 2 * std::pow(sample(few), exponent); });
 }
 
 void addAmount(const std::string& name, double limit, const Sample& sample) {

@@ -18,6 +18,10 @@ double wallSeconds(const std::function<void()>& work);
 void addRatio(const std::string& name, double limit, const Sample& subject, const Sample& baseline);
 /// The time that `sample` takes for a large design over that for one with a quarter of the tables.
 void addGrowth(const std::string& name, double (*sample)(int tables));
+/// How much the time for each table grows with each doubling of the tables, from `few` to `many`: 1 for work that is
+/// linear in the tables, 2 for work that is quadratic.
+void addGrowthPerDoubling(const std::string& name, double limit, const std::function<double(int tables)>& sample,
+                          int few, int many);
 void addAmount(const std::string& name, double limit, const Sample& sample);
 
 void addModelFigures();

@@ -137,18 +137,26 @@ double deleteAndUndo(int tables) {
 }
 
 /// Tables that each have an index `idx_b`, as real MySQL schemas repeat index names, moved to PostgreSQL, where the
-/// indexes of a schema share one set of names: all of them but the first are renamed apart.
-double renameApart(int tables) {
+/// indexes of a schema share one set of names: all of them but the first of each schema are renamed apart. With
+/// `tablesPerSchema`, the tables lie in schemas of that many each, and else in none.
+double renameApart(int tables, int tablesPerSchema = 0) {
     auto model = emptyDesign();
     model->setDatabaseType(DatabaseTypeMySQL);
+    PWModelDBSchema* schema = nullptr;
     for (int i = 0; i < tables; ++i) {
+        if (tablesPerSchema > 0 && i % tablesPerSchema == 0) {
+            check(*model, model->createModelDBSchema(&schema, "schema_" + std::to_string(i / tablesPerSchema)));
+        }
         PWModelTable* table = nullptr;
         check(*model, model->createModelTable(&table, "table_" + std::to_string(i)));
+        if (schema) check(*model, table->setModelDBSchema(schema));
         check(*model, table->createModelIndex(nullptr, "idx_b"));
     }
     const double seconds = cpuSeconds([&] { check(*model, model->cmdSetDatabaseType(DatabaseTypePostgreSQL)); });
-    require(model->modelTableAtIndex(1)->modelIndexAtIndex(0)->nameText() == "idx_b_copy_" + std::to_string(tables - 1),
-            "the indexes are not renamed apart");
+    const int perSchema = tablesPerSchema > 0 ? std::min(tables, tablesPerSchema) : tables;
+    require(
+        model->modelTableAtIndex(1)->modelIndexAtIndex(0)->nameText() == "idx_b_copy_" + std::to_string(perSchema - 1),
+        "the indexes are not renamed apart");
     return seconds;
 }
 
@@ -223,7 +231,9 @@ void addModelFigures() {
     addGrowth("change_database_type", changeDatabaseType);
     addGrowth("delete_undo", deleteAndUndo);
     addGrowth("delete_column_of_many_indexes", deleteColumnOfManyIndexes);
-    addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000), std::bind_front(renameApart, 250));
+    addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000, 0), std::bind_front(renameApart, 250, 0));
+    addGrowthPerDoubling(
+        "growth/rename_apart_over_schemas", 1.1, [](int tables) { return renameApart(tables, 125); }, 1000, 16000);
     addRatio("load/columns_of_one_name", 6, std::bind_front(loadColumnsNamed, true),
              std::bind_front(loadColumnsNamed, false));
     addRatio("load/one_repaired_value", 1.02, std::bind_front(loadRepairing, true),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "plotweave/base/PWGeometry.h"
 #include "support/Printers.h"
@@ -42,6 +43,24 @@ TEST(Geometry, ValuesWithinReachAddUpExactly) {
     EXPECT_EQ(PWMidY(far), least + most / 2);
     EXPECT_EQ(PWInsetRect(kSquare, least, most), PWMakeRect(least, most, 10 + 2 * most, 10 + 2 * least));
     EXPECT_EQ(PWUnionRect(PWMakeRect(least, 0, 10, 10), far), PWMakeRect(least, least, 3 * most, 10 + most));
+}
+
+/// A rectangle is brought within reach by its edges, so that it still covers all that it covers there.
+TEST(Geometry, ARectangleWithinReachCoversWhatItCoveredThere) {
+    using plotweave::kCoordinateReach, plotweave::reached;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kReach = kCoordinateReach;
+    const std::pair<_PWRect, _PWRect> cases[] = {
+        {PWMakeRect(0, 0, kMost, kMost), PWMakeRect(0, 0, kReach, kReach)},
+        {PWMakeRect(-kReach, 5, 2 * kReach, kMost), PWMakeRect(-kReach, 5, 2 * kReach, kReach - 5)},
+        {PWMakeRect(kLeast, kLeast, kMost, kMost), PWMakeRect(-kReach, -kReach, kReach - 1, kReach - 1)},
+        {PWMakeRect(kLeast / 2, 1, kMost, kReach), PWMakeRect(-kReach, 1, 2 * kReach, kReach - 1)},
+        {PWMakeRect(kMost, kLeast, kMost, kLeast), PWMakeRect(kReach, -kReach, 0, 0)},
+        {PWMakeRect(10, 20, kLeast, -30), PWMakeRect(10, 20, -kReach - 10, -30)},
+        {kSquare, kSquare},
+    };
+    for (const auto& [asked, within] : cases) EXPECT_EQ(reached(asked), within) << asked;
 }
 
 TEST(Geometry, DividesFromEachEdgeAndNeverBeyondTheRectangle) {

@@ -1,9 +1,11 @@
 #include <climits>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "DrawnDesign.h"
+#include "plotweave/control/PWNavigator.h"
 
 namespace plotweave::test {
 namespace {
@@ -71,13 +73,29 @@ TEST_F(DiagramObjectTest, AFrameIsRaisedToItsMinimumAndPushedOntoTheSheet) {
 /// The fixture's diagram, with a layer, an arrow and a figure, for a test that needs more than one.
 struct Sheet : DiagramObjectTest {
     using DiagramObjectTest::connector;
+    using DiagramObjectTest::diagram;
     using DiagramObjectTest::model;
     using DiagramObjectTest::note;
     using DiagramObjectTest::orders;
+    using DiagramObjectTest::viewer;
     void TestBody() override {}
+
+    std::vector<const PWDiagramObject*> objects() const { return {note, orders, layer, arrow, figure, connector}; }
+    /// A square of `n` centred on the sheet's corner.
+    static _PWRect around(int n) { return PWMakeRect(-n / 2, -n / 2, n, n); }
+    /// The window's part of the sheet, painted by `paint` into the window's corner.
+    template <class Paint>
+    void picture(Paint paint) {
+        pictures.emplace_back(_PWSize{1000, 800});
+        paint(pictures.back().context());
+    }
+
     PWDiagramLayer* layer = addLayer();
     PWDiagramArrow* arrow = addArrow();
     PWDiagramShape* figure = addFigure({500, 500});
+    /// What a change that only asks learns of the answers, compared as the model is.
+    std::string answers;
+    std::vector<Picture> pictures;
 };
 
 TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) {
@@ -138,6 +156,51 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
              s.note->mouseMove({.type = PWEventLeftMouseDragged, .point = {n, -n}});
              s.note->mouseUp({.type = PWEventLeftMouseUp, .point = {n, -n}});
          }},
+        {"ask which objects a rectangle covers",
+         [](Sheet& s, int n) {
+             for (const PWDiagramObject* object : s.objects())
+                 s.answers += object->inRect(Sheet::around(n)) ? 'y' : 'n';
+         }},
+        {"paint the diagram from the sheet's corner",
+         [](Sheet& s, int n) {
+             s.picture([&](cairo_t* cr) { s.diagram->paint({PWPaintTypePNG, cr}, PWMakeRect(0, 0, n, n)); });
+         }},
+        {"paint the diagram around the sheet",
+         [](Sheet& s, int n) {
+             s.picture([&](cairo_t* cr) { s.diagram->paint({PWPaintTypeScreen, cr}, Sheet::around(n)); });
+         }},
+        {"paint the viewer around its window",
+         [](Sheet& s, int n) { s.picture([&](cairo_t* cr) { s.viewer.paint({.context = cr}, Sheet::around(n)); }); }},
+        {"paint the navigator around its window",
+         [](Sheet& s, int n) {
+             PWNavigator navigator;
+             const TestWindow window(navigator, {300, 200});
+             navigator.setViewer(&s.viewer);
+             s.picture([&](cairo_t* cr) { navigator.paint({PWPaintTypeNavigator, cr}, Sheet::around(n)); });
+         }},
+        {"paint the preview around its window",
+         [](Sheet& s, int n) {
+             s.model->setPreviewMode(true);
+             s.picture([&](cairo_t* cr) { s.viewer.paintPreview({PWPaintTypePreview, cr}, Sheet::around(n)); });
+         }},
+        {"mark a rectangle dirty",
+         [](Sheet& s, int n) {
+             s.diagram->flushDirtyRect();
+             s.viewer.dirtyRects.clear();
+             s.diagram->addDirtyRect(Sheet::around(n));
+             s.diagram->flushDirtyRect();
+             for (const _PWRect dirty : s.viewer.dirtyRects) {
+                 s.answers += testing::PrintToString(PWIntersectionRect(dirty, s.viewer.getControlRect()));
+             }
+         }},
+        {"scroll a rectangle into view",
+         [](Sheet& s, int n) {
+             for (const bool centre : {false, true}) {
+                 s.viewer.setSheetOrigin({-500, -500});
+                 s.viewer.scrollToVisible(Sheet::around(n), centre);
+                 s.answers += testing::PrintToString(s.viewer.getSheetOrigin());
+             }
+         }},
     };
     for (const auto& [name, change] : changes) {
         Sheet largest;
@@ -146,14 +209,17 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
         change(large, 1'000'000);
         EXPECT_EQ(snapshot(*largest.model), snapshot(*large.model)) << name;
         EXPECT_EQ(snapshotOfReloaded(*largest.model), snapshot(*largest.model)) << name;
+        EXPECT_EQ(largest.answers, large.answers) << name;
+        EXPECT_TRUE(largest.pictures == large.pictures) << name;
     }
 }
 
 TEST(DiagramObjectGeometry, AskingOfTheLargestRectanglesFindsWhatTheyCover) {
     Sheet s;
-    const PWDiagramObject* objects[] = {s.note, s.orders, s.layer, s.arrow, s.figure, s.connector};
-    for (const PWDiagramObject* object : objects) {
+    for (const PWDiagramObject* object : s.objects()) {
         EXPECT_TRUE(object->inRect(PWMakeRect(1, 1, INT_MAX, INT_MAX))) << object->getName();
+        EXPECT_TRUE(object->inRect(Sheet::around(2 * kCoordinateReach))) << object->getName();
+        EXPECT_TRUE(object->inRect(Sheet::around(INT_MAX))) << object->getName();
         EXPECT_FALSE(object->inRect(PWMakeRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX))) << object->getName();
         EXPECT_FALSE(object->inRect(PWMakeRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX))) << object->getName();
     }

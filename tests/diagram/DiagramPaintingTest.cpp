@@ -106,6 +106,26 @@ TEST_F(DiagramPaintingTest, AHostMayMarkAnyRectangleDirty) {
     EXPECT_TRUE(PWContainsRect(viewer.dirtyRects.front(), viewer.sheetToControl(onSheet)));
 }
 
+TEST_F(DiagramPaintingTest, ARectangleBeyondTheSheetPaintsAllThatTheSheetShows) {
+    const _PWRect sheet = diagram->getSheetRect();
+    const auto paintedWith = [&](_PWRect rect) {
+        Picture picture(sheet.size);
+        diagram->paint({PWPaintTypePNG, picture.context()}, rect);
+        return picture;
+    };
+    const Picture whole = paintedWith(sheet);
+    const _PWRect beyond[] = {
+        PWMakeRect(0, 0, INT_MAX, INT_MAX),
+        PWMakeRect(-kCoordinateReach, -kCoordinateReach, 2 * kCoordinateReach, 2 * kCoordinateReach),
+        PWMakeRect(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX),
+    };
+    for (const _PWRect rect : beyond) EXPECT_TRUE(paintedWith(rect) == whole) << rect;
+
+    // The picture holds the connectors, which were the first to go.
+    for (PWDiagramObject* each : *diagram->getRelations()) each->setVisible(false);
+    EXPECT_FALSE(paintedWith(sheet) == whole);
+}
+
 TEST_F(DiagramPaintingTest, RepaintingWhatIsReportedLeavesNoStalePixels) {
     TestViewer viewer(model.get());
     PWDiagramShape* figure = addFigure({500, 500});

@@ -24,6 +24,7 @@
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/Export.h"
+#include "support/FiledNames.h"
 #include "support/Server.h"
 
 namespace plotweave::test {
@@ -117,6 +118,99 @@ TEST(Names, LookupsFollowRenamesMovesAndDeletions) {
     model->gotoCommand(nullptr);
     EXPECT_EQ(holderOf("ix_customer", "shop"), index);
     EXPECT_FALSE(model->isAvailableRuleName("keep_orders", "big_orders", "shop"));
+}
+
+/// What holds across a schema is found under the name of the schema where it lies at the moment: after the schema's new
+/// name, whether the registry holds the schema or not, after a foreign key's new source table, and after a table came
+/// back from a move made while the registry did not hold it.
+TEST(Names, LookupsInASchemaFollowItsNameAndWhereAForeignKeysTableLies) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    const Design design = buildDesign(*model);
+    PWModelDBSchema* shop = design.orders->getModelDBSchema();
+    const PWModelTrigger* trigger = design.customer->modelTriggerAtIndex(0);
+    // Foreign keys and triggers both hold across a schema here.
+    const auto holderIn = [&](const char* schema) {
+        PWModelObject* relation = nullptr;
+        PWModelObject* other = nullptr;
+        model->isAvailableRelationName("fk_orders_customer", "elsewhere", schema, &relation);
+        model->isAvailableTriggerName("tr_email", "elsewhere", schema, &other);
+        EXPECT_EQ(relation == design.relation, other == trigger) << schema;
+        EXPECT_EQ(model->modelTableWithNameAndSchema("orders", schema) == design.orders, other == trigger) << schema;
+        return relation;
+    };
+    ASSERT_EQ(holderIn("shop"), design.relation);
+    ASSERT_EQ(shop->cmdRename("store", nullptr), PWStatusSuccess);
+    EXPECT_EQ(holderIn("store"), design.relation);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "orders", "store"), design.relation);
+    EXPECT_FALSE(holderIn("shop"));
+    model->undo();
+    EXPECT_EQ(holderIn("shop"), design.relation);
+    EXPECT_FALSE(holderIn("store"));
+
+    PWModelTable* other = addTable(*model, "other", "elsewhere");
+    design.relation->setSourceTable(other);
+    EXPECT_TRUE(model->isAvailableRelationName("fk_orders_customer", "", "shop"));
+    PWModelObject* found = nullptr;
+    EXPECT_FALSE(model->isAvailableRelationName("fk_orders_customer", "", "elsewhere", &found));
+    EXPECT_EQ(found, design.relation);
+    design.relation->setSourceTable(design.orders);
+    EXPECT_TRUE(model->isAvailableRelationName("fk_orders_customer", "", "elsewhere"));
+
+    ASSERT_EQ(model->removeModelObject(design.orders), PWStatusSuccess);
+    ASSERT_EQ(design.orders->setModelDBSchema(other->getModelDBSchema()), PWStatusSuccess);
+    ASSERT_EQ(model->addModelObject(design.orders), PWStatusSuccess);
+    EXPECT_FALSE(model->isAvailableRelationName("fk_orders_customer", "", "elsewhere"));
+    EXPECT_TRUE(model->isAvailableRelationName("fk_orders_customer", "", "shop"));
+    // The foreign key of a table that the registry does not hold still lies in the table's schema.
+    ASSERT_EQ(model->removeModelObject(design.orders), PWStatusSuccess);
+    ASSERT_EQ(other->getModelDBSchema()->cmdRename("yonder", nullptr), PWStatusSuccess);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "", "yonder"), design.relation);
+    EXPECT_TRUE(filedWhereTheyLie(*model));
+    ASSERT_EQ(model->addModelObject(design.orders), PWStatusSuccess);
+
+    ASSERT_EQ(model->removeModelObject(shop), PWStatusSuccess);
+    ASSERT_EQ(shop->rename("store", nullptr), PWStatusSuccess);
+    EXPECT_EQ(model->modelTableWithNameAndSchema("customer", "store"), design.customer);
+    EXPECT_FALSE(model->isAvailableTriggerName("tr_email", "", "store"));
+    EXPECT_TRUE(filedWhereTheyLie(*model));
+    EXPECT_EQ(model->addModelObject(shop), PWStatusSuccess);
+}
+
+/// Two schemas whose names differ only in letter case are two under a rule that tells case apart and one under a rule
+/// that does not, whichever rule holds at the moment.
+TEST(Names, SchemasOfOneNameInTwoLetterCasesAreOneWhereTheRuleIgnoresCase) {
+    auto model = makeModel(DatabaseTypeMySQL);
+    PWModelTable* upper = addTable(*model, "t", "Shop");
+    PWModelTable* lower = addTable(*model, "t", "shop");
+    PWModelTrigger* upperTrigger = nullptr;
+    PWModelTrigger* lowerTrigger = nullptr;
+    ASSERT_EQ(upper->createModelTrigger(&upperTrigger, "tr"), PWStatusSuccess);
+    ASSERT_EQ(lower->createModelTrigger(&lowerTrigger, "tr"), PWStatusSuccess);
+    model->resetHistory();
+    const auto triggerIn = [&](const char* schema) {
+        PWModelObject* found = nullptr;
+        model->isAvailableTriggerName("tr", "", schema, &found);
+        return found;
+    };
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t", "shop"), lower);
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t", "Shop"), upper);
+    EXPECT_FALSE(model->modelTableWithNameAndSchema("t", "SHOP"));
+    EXPECT_EQ(triggerIn("shop"), lowerTrigger);
+    EXPECT_FALSE(triggerIn("SHOP"));
+
+    // The later table and the later table's trigger give way.
+    model->cmdSetModelCaseSensitivity(PWModelCaseInsensitive);
+    EXPECT_EQ(lower->nameText() + " " + lowerTrigger->nameText(), "t_copy_1 tr_copy_1");
+    EXPECT_EQ(model->modelTableWithNameAndSchema("T", "SHOP"), upper);
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t_copy_1", "Shop"), lower);
+    EXPECT_EQ(triggerIn("shop"), upperTrigger);
+    EXPECT_EQ(model->getAvailableTableName("t", "_copy_", "sHoP"), "t_copy_2");
+
+    model->undo();
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t", "shop"), lower);
+    EXPECT_EQ(triggerIn("shop"), lowerTrigger);
+    EXPECT_FALSE(model->modelTableWithNameAndSchema("T", "SHOP"));
+    EXPECT_TRUE(filedWhereTheyLie(*model));
 }
 
 /// Names that fall free are let go of in bulk after a while; lookups must not notice when that happens.

@@ -19,6 +19,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/FiledNames.h"
 #include "support/RandomEditor.h"
 
 namespace plotweave::test {
@@ -56,6 +57,7 @@ void run(DatabaseType type, unsigned seed) {
             states = {states[position]};
         }
         ASSERT_EQ(snapshot(*model), states[model->getUndoCount()]);
+        ASSERT_TRUE(filedWhereTheyLie(*model));
     }
 }
 
@@ -138,6 +140,8 @@ std::string editSequence(unsigned seed, bool checkEach) {
         if (action == 4) editor.setLevelPlainly();
         if (action == 5) editor.buildPlainly();
         if (action > 5) editor.editDiagram();
+        if (auto filed = filedWhereTheyLie(*model); !filed)
+            return std::string(filed.message()) + "\nafter the edits" + editor.log();
         if (!checkEach && step < 29) continue;
         if (std::string fault = roundTripFault(fileOf(*model)); !fault.empty()) {
             return fault + "\nafter the edits" + editor.log();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/PWStatus.h"
@@ -476,6 +478,34 @@ TEST(StatusTexts, EveryKeyHasAWayThatRecordsIt) {
         EXPECT_TRUE(reached.count(key)) << key;
     }
     EXPECT_EQ(reached.size(), formats().size()) << "a format for a key that nothing records";
+}
+
+TEST(StatusTexts, ValuesBeyondTheirListsHaveNoKeyAndRecordAnEmptyText) {
+    constexpr int kLastRefusal = static_cast<int>(Refused::PaperOrientation);
+    const std::pair<int, int> cases[] = {
+        {INT_MIN, 0},
+        {INT_MIN + 999, 0},
+        {-1, 0},
+        {PWStatusSuccess - 1, 0},
+        {PWStatusSyncDefaultsMissing + 1, 0},
+        {INT_MAX, 0},
+        {PWStatusModelSaveError, kLastRefusal + 1},
+        {PWStatusPaperMarginsTooLarge, UINT8_MAX},
+    };
+    World world;
+    for (const auto& [code, what] : cases) {
+        const auto status = static_cast<PWStatus>(code);
+        const auto refused = static_cast<Refused>(what);
+        EXPECT_EQ(statusMessage(status, refused).key, nullptr) << code << ", " << what;
+        world.model().setLastStatus(PWStatusModelFieldError, "earlier");
+        EXPECT_EQ(world.model().refuse(status, refused), status);
+        EXPECT_EQ(world.model().getLastStatus(), status);
+        EXPECT_STREQ(world.model().getLastStatusMessage(), "") << code << ", " << what;
+        if (what != 0) continue;
+        world.model().setLastStatus(PWStatusModelFieldError, "earlier");
+        EXPECT_EQ(world.model().fail(status, "name"), status);
+        EXPECT_STREQ(world.model().getLastStatusMessage(), "") << code;
+    }
 }
 
 }  // namespace

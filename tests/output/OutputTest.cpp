@@ -4,11 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/output/PWRasterOutputs.h"
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/platform/CGContext.h"
@@ -246,6 +254,115 @@ TEST_F(Output, ExportsLeaveTheViewAloneAndIgnorePrintPreview) {
     EXPECT_EQ(std::pair(viewer.getZoomRatio(), viewer.getSheetOrigin()), view);
     EXPECT_EQ(viewer.getPreviewPageMode(), PWPreviewPageModeFitWidth);
     EXPECT_TRUE(model.getPreviewMode());
+}
+
+/// Two boxes on a layer, joined by a connector, between marks that fix the used area, in pictures without a grid.
+class ConnectorOutput : public Output {
+protected:
+    ConnectorOutput() {
+        model.setIncludeGridlines(false);
+        model.setIncludeSheetBorder(false);
+        mark(PWMakeRect(0, 0, 10, 10));
+        mark(PWMakeRect(990, 790, 10, 10));
+        diagram->createDiagramLayer(&layer, PWMakeRect(50, 50, 850, 400), "layer");
+        model.cmdCreateModelRelation(&relation, nullptr, nullptr, source->getModelTable(), target->getModelTable(),
+                                     true);
+        relation->addSourceField(source->getModelTable()->modelFieldAtIndex(0));
+        relation->addTargetField(target->getModelTable()->modelFieldAtIndex(0));
+        relation->setSourceTableCardinality(PWCardinalityExactlyOne);
+        relation->setTargetTableCardinality(PWCardinalityZeroOrMore);
+        connector = diagram->findDiagramRelationByModelRelation(relation);
+        model.resetHistory();
+        // The viewer shows the sheet from its corner at one pixel to the unit.
+        markOnSheet = markAt(viewer.screenshot());
+    }
+
+    PWDiagramTable* addBox(const char* name, _PWPoint origin) {
+        PWModelTable* table = nullptr;
+        model.cmdCreateModelTable(&table, name, nullptr);
+        PWModelField* column = nullptr;
+        table->createModelField(&column, "id");
+        PWDiagramTable* box = nullptr;
+        diagram->createDiagramTableFromModelTable(&box, nullptr, table, origin, true, true);
+        return box;
+    }
+
+    /// Each picture of the sheet.
+    std::vector<std::pair<const char*, std::function<Picture()>>> everyPicture() {
+        return {
+            {"viewer", [&] { return viewer.screenshot(); }},
+            {"PNG", [&] { return write<PWOutputPNG>(path), Picture::loadPNG(path); }},
+            {"SVG", [&] { return write<PWOutputSVG>(path), readSVG(); }},
+            {"PDF", [&] { return write<PWOutputPDF>(0, 0, 1, 1, path), readPDFPage(1); }},
+        };
+    }
+
+    /// Where the picture shows the sheet's corner, found by the first mark.
+    _PWPoint cornerOf(const Picture& picture) const { return markAt(picture) - markOnSheet; }
+    static _PWPoint markAt(const Picture& picture) {
+        for (int y = 0; y < picture.size().height; ++y) {
+            for (int x = 0; x < picture.size().width; ++x) {
+                if (isMarked(picture, {x, y})) return {x, y};
+            }
+        }
+        return {-1, -1};
+    }
+
+    /// The pixels that are not near white where the end's symbol lies, clear of its box's border.
+    int inkAt(const Picture& picture, const PWDiagramCardinalPlug* end) const {
+        const _PWPoint corner = cornerOf(picture);
+        const _PWRect area = PWOffsetRect(PWInsetRect(end->getRect(), 3, 1), corner.x, corner.y);
+        int ink = 0;
+        for (int y = PWMinY(area); y < PWMaxY(area); ++y) {
+            for (int x = PWMinX(area); x < PWMaxX(area); ++x)
+                ink += isNear(picture.at({x, y}), kWhitePixel, 80) ? 0 : 1;
+        }
+        return ink;
+    }
+
+    PWDiagramLayer* layer = nullptr;
+    PWDiagramTable* source = addBox("s", {100, 100});
+    PWDiagramTable* target = addBox("t", {600, 100});
+    PWModelRelation* relation = nullptr;
+    PWDiagramRelation* connector = nullptr;
+    _PWPoint markOnSheet;
+};
+
+TEST_F(ConnectorOutput, AHiddenConnectorPaintsNeitherItsLineNorItsEnds) {
+    PWDiagramCardinalPlug* sourceEnd = connector->getSourceCardinalPlug();
+    PWDiagramCardinalPlug* targetEnd = connector->getTargetCardinalPlug();
+    for (const auto& [name, picture] : everyPicture()) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(diagram->cmdDeleteDiagramObject(connector), PWStatusSuccess);
+        const Picture none = picture();
+        model.undo();
+        ASSERT_EQ(inkAt(none, sourceEnd) + inkAt(none, targetEnd), 0);
+
+        const Picture shown = picture();
+        EXPECT_GT(inkAt(shown, sourceEnd), 10);
+        EXPECT_GT(inkAt(shown, targetEnd), 10);
+
+        connector->setVisible(false);
+        EXPECT_TRUE(picture() == none);
+
+        // What its layer carries is hidden with it, as a host hides a layer.
+        for (PWDiagramObject* carried : std::initializer_list<PWDiagramObject*>{layer, source, target}) {
+            carried->setVisible(false);
+        }
+        const Picture withItsLayer = picture();
+        EXPECT_EQ(inkAt(withItsLayer, sourceEnd) + inkAt(withItsLayer, targetEnd), 0);
+        for (PWDiagramObject* carried : std::initializer_list<PWDiagramObject*>{layer, source, target, connector}) {
+            carried->setVisible(true);
+        }
+
+        // Where the connector shows, an end that is hidden itself still paints nothing, and the other as before.
+        sourceEnd->setVisible(false);
+        const Picture oneEnd = picture();
+        sourceEnd->setVisible(true);
+        EXPECT_EQ(inkAt(oneEnd, sourceEnd), 0);
+        EXPECT_EQ(inkAt(oneEnd, targetEnd), inkAt(shown, targetEnd));
+        EXPECT_TRUE(picture() == shown);
+    }
 }
 
 TEST_F(Output, AFileThatCannotBeOpenedOrWrittenIsAFailure) {

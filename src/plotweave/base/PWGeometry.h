@@ -154,16 +154,6 @@ constexpr _PWRect PWInsetRect(_PWRect rect, int dx, int dy) {
     return PWMakeRect(PWMinX(rect) + dx, PWMinY(rect) + dy, PWWidth(rect) - 2 * dx, PWHeight(rect) - 2 * dy);
 }
 
-namespace plotweave {
-constexpr _PWPoint reached(_PWPoint point) {
-    return {reached(point.x), reached(point.y)};
-}
-/// The rectangle with its origin and size within reach, so that its far edges can be worked out.
-constexpr _PWRect reached(_PWRect rect) {
-    return {reached(rect.origin), {reached(rect.size.width), reached(rect.size.height)}};
-}
-}  // namespace plotweave
-
 /// Turns any empty rectangle into the zero rectangle.
 constexpr _PWRect PWIntegralRect(_PWRect rect) {
     return PWIsEmptyRect(rect) ? _PWRect{} : rect;
@@ -172,6 +162,20 @@ constexpr _PWRect PWIntegralRect(_PWRect rect) {
 namespace plotweave {
 constexpr _PWRect rectFromEdges(int left, int top, int right, int bottom) {
     return PWMakeRect(left, top, right - left, bottom - top);
+}
+
+constexpr _PWPoint reached(_PWPoint point) {
+    return {reached(point.x), reached(point.y)};
+}
+constexpr _PWSize reached(_PWSize size) {
+    return {reached(size.width), reached(size.height)};
+}
+/// The rectangle with its edges within reach, so that it covers all that the given one covers there. Its size may
+/// be twice the reach.
+constexpr _PWRect reached(_PWRect rect) {
+    const std::int64_t left = rect.origin.x;
+    const std::int64_t top = rect.origin.y;
+    return rectFromEdges(reached(left), reached(top), reached(left + rect.size.width), reached(top + rect.size.height));
 }
 }  // namespace plotweave
 

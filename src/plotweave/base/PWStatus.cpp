@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 namespace plotweave {
@@ -99,10 +100,16 @@ constexpr auto kEntriesByCode = [] {
 }  // namespace
 
 StatusMessage statusMessage(PWStatus status, Refused what) {
-    if (what != Refused::AsItsStatus) return {kRefusedKeys[static_cast<std::size_t>(what)], Argument::None};
-    const auto slot = static_cast<std::size_t>(status - PWStatusSuccess);
-    const Entry* entry = slot < kEntriesByCode.size() ? kEntriesByCode[slot] : nullptr;
-    return entry ? StatusMessage{entry->key, entry->argument} : StatusMessage{nullptr, Argument::None};
+    // A value that a host casts from any number has no key, as a status without a text has none.
+    constexpr StatusMessage kNoKey{nullptr, Argument::None};
+    if (what != Refused::AsItsStatus) {
+        const auto refusal = static_cast<std::size_t>(what);
+        return refusal < std::size(kRefusedKeys) ? StatusMessage{kRefusedKeys[refusal], Argument::None} : kNoKey;
+    }
+    const std::int64_t slot = std::int64_t{status} - PWStatusSuccess;
+    if (slot < 0 || slot >= std::ssize(kEntriesByCode)) return kNoKey;
+    const Entry* entry = kEntriesByCode[static_cast<std::size_t>(slot)];
+    return entry ? StatusMessage{entry->key, entry->argument} : kNoKey;
 }
 
 }  // namespace plotweave

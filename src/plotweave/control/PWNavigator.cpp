@@ -87,10 +87,13 @@ void PWNavigator::paintMacOSX(CGContext* context, _PWRect rect) {
     paintMacOSX(context, rect, {PWPaintTypeNavigator});
 }
 
-void PWNavigator::paint(PWPaintConfig config, _PWRect rect) {
+void PWNavigator::paint(PWPaintConfig config, _PWRect asked) {
+    if (!config.context) return;
+    // A host may ask for any rectangle at all, and one larger than the window for all of it.
+    const _PWRect rect = visiblePart(config.context, asked);
     PWControl::paint(config, rect);
     PWDiagram* diagram = getActiveDiagram();
-    if (!config.context || !diagram) return;
+    if (!diagram) return;
 
     const Viewport view = fittedView(*this);
     const _PWRect onSheet = PWIntersectionRect(rect, view.toDevice(diagram->getSheetRect()));

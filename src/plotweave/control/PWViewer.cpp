@@ -183,10 +183,13 @@ void PWViewer::paintMacOSX(CGContext* context, _PWRect rect) {
     paintMacOSX(context, rect, {PWPaintTypeScreen});
 }
 
-void PWViewer::paint(PWPaintConfig config, _PWRect rect) {
+void PWViewer::paint(PWPaintConfig config, _PWRect asked) {
+    if (!config.context) return;
+    // A host may ask for any rectangle at all, and one larger than the window for all of it.
+    const _PWRect rect = visiblePart(config.context, asked);
     PWControl::paint(config, rect);
     PWDiagram* diagram = getActiveDiagram();
-    if (!config.context || !diagram) return;
+    if (!diagram) return;
 
     _PWRect onSheet = rect;
     if (config.type == PWPaintTypeScreen) {

@@ -121,9 +121,11 @@ int PWViewer::previewPageInView() const {
     return height > 0 ? truncated(std::ceil(10 * (-m_origin.y * m_zoom / height)) / 10) : 0;
 }
 
-void PWViewer::paintPreview(PWPaintConfig config, _PWRect rect) {
+void PWViewer::paintPreview(PWPaintConfig config, _PWRect asked) {
     const PWDiagram* diagram = getActiveDiagram();
     if (!diagram || !config.context) return;
+    // A host may ask for any rectangle at all, and one larger than the window for all of it.
+    const _PWRect rect = visiblePart(config.context, asked);
     FillRect(config.context, rect, kSurroundColor);
 
     int first = 0;

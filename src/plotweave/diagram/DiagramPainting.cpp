@@ -91,8 +91,10 @@ void paintRubberBand(cairo_t* cr, _PWRect band) {
 
 }  // namespace
 
-void PWDiagram::paint(PWPaintConfig config, _PWRect rect) {
+void PWDiagram::paint(PWPaintConfig config, _PWRect asked) {
     if (!config.context) return;
+    // A host may ask for any rectangle at all, and one larger than the sheet for all of it.
+    const _PWRect rect = visiblePart(config.context, asked);
 
     const bool onScreen = config.type == PWPaintTypeScreen;
     if (onScreen && m_model->getIncludeGridlines()) {

@@ -163,5 +163,6 @@ void PWControl::paintMacOSX(CGContext* context, _PWRect rect, PWPaintConfig conf
 }
 
 void PWControl::paint(PWPaintConfig config, _PWRect rect) {
-    if (config.context && !getActiveDiagram()) FillRect(config.context, rect, kSurroundColor);
+    if (config.context && !getActiveDiagram())
+        FillRect(config.context, visiblePart(config.context, rect), kSurroundColor);
 }

@@ -2,7 +2,10 @@
 
 #include <pango/pango.h>
 
+#include <cmath>
 #include <numbers>
+
+#include "plotweave/graphics/Viewport.h"
 
 namespace plotweave {
 
@@ -32,6 +35,14 @@ _PWSize imageSize(cairo_surface_t* image) {
 
 void setColor(cairo_t* cr, PWColor color) {
     cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+}
+
+_PWRect visiblePart(cairo_t* cr, _PWRect rect) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const _PWRect shown = rectFromEdges(truncated(std::floor(left)), truncated(std::floor(top)),
+                                        truncated(std::ceil(right)), truncated(std::ceil(bottom)));
+    return PWIntersectionRect(reached(rect), shown);
 }
 
 void addRect(cairo_t* cr, _PWRect rect) {

@@ -49,6 +49,10 @@ _PWSize imageSize(cairo_surface_t* image);
 
 void setColor(cairo_t* cr, PWColor color);
 
+/// The part of `rect`, in the context's user units, that can show through its clip. Cairo draws nothing of a figure
+/// that reaches some millions of device units away, so a caller's rectangle is cut to this before it is drawn.
+_PWRect visiblePart(cairo_t* cr, _PWRect rect);
+
 /// Add a closed figure to the current path.
 void addRect(cairo_t* cr, _PWRect rect);
 void addRoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);

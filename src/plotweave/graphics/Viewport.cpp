@@ -47,4 +47,14 @@ _PWSize Viewport::toDevice(_PWSize size) const {
     return {roundedUp(size.width * zoom), roundedUp(size.height * zoom)};
 }
 
+_PWRect Viewport::toDevice(_PWRect rect) const {
+    // By the far edges, so that a rectangle that reaches past the reach still covers all that lies within it.
+    const auto farEdge = [this](int start, int shift, int length) {
+        return truncated(std::floor((static_cast<double>(start) + shift) * zoom) + std::ceil(length * zoom));
+    };
+    const _PWPoint near = toDevice(rect.origin);
+    return rectFromEdges(near.x, near.y, farEdge(rect.origin.x, origin.x, rect.size.width),
+                         farEdge(rect.origin.y, origin.y, rect.size.height));
+}
+
 }  // namespace plotweave

@@ -20,7 +20,8 @@ struct Viewport {
 
     _PWPoint toDevice(_PWPoint point) const;
     _PWSize toDevice(_PWSize size) const;
-    _PWRect toDevice(_PWRect rect) const { return {toDevice(rect.origin), toDevice(rect.size)}; }
+    /// The origin and the size as their own conversions give them, but for edges that are cut to the reach.
+    _PWRect toDevice(_PWRect rect) const;
 };
 
 }  // namespace plotweave

@@ -12,6 +12,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -31,6 +32,33 @@ constexpr PWModelObjectType kIndexedChildren[] = {PWModelObjectTypeIndex, PWMode
 bool isIndexed(PWModelObjectType kind) {
     return kind == PWModelObjectTypeTable || kind == PWModelObjectTypeView || kind == PWModelObjectTypeRelation ||
            kind == PWModelObjectTypeDBSchema || contains(kIndexedChildren, kind);
+}
+
+/// Whether the index files the kind under its schema's name too.
+bool isPlaced(PWModelObjectType kind) {
+    return kind != PWModelObjectTypeDBSchema && isIndexed(kind);
+}
+
+const PWModelDBSchema* schemaOfHolder(const PWModelObject* holder) {
+    if (!holder) return nullptr;
+    switch (holder->getObjectType()) {
+        case PWModelObjectTypeTable: return static_cast<const PWModelTable*>(holder)->getModelDBSchema();
+        case PWModelObjectTypeView: return static_cast<const PWModelView*>(holder)->getModelDBSchema();
+        default: return nullptr;
+    }
+}
+
+/// The name of the schema that the object lies in, "" for none: that of a table or view, of a relation's source table,
+/// or of the table that holds any other child.
+std::string_view placeOf(const PWModelObject& object) {
+    const PWModelObject* holder = &object;
+    if (object.getObjectType() == PWModelObjectTypeRelation) {
+        holder = static_cast<const PWModelRelation&>(object).getSourceTable();
+    } else if (object.getObjectType() != PWModelObjectTypeTable && object.getObjectType() != PWModelObjectTypeView) {
+        holder = object.getContainer();
+    }
+    const PWModelDBSchema* schema = schemaOfHolder(holder);
+    return schema ? std::string_view(schema->nameText()) : std::string_view();
 }
 
 }  // namespace
@@ -61,11 +89,27 @@ std::string nameKey(PWModelObjectType kind, std::string_view name) {
     return key;
 }
 
+std::string folded(std::string_view text) {
+    std::string key(text.size(), '\0');
+    std::transform(text.begin(), text.end(), key.begin(), toAsciiLower);
+    return key;
+}
+
+/// Whether `text` folds to the start of `key`.
+bool foldsTo(std::string_view text, std::string_view key) {
+    return std::equal(text.begin(), text.end(), key.begin(), [](char c, char f) { return toAsciiLower(c) == f; });
+}
+
 constexpr std::size_t kHashBasis = 14695981039346656037ULL;
 constexpr std::size_t kHashPrime = 1099511628211ULL;
 
 std::size_t hashed(std::size_t hash, char c) {
     return (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
+}
+
+std::size_t hashedFolded(std::size_t hash, std::string_view text) {
+    return std::accumulate(text.begin(), text.end(), hash,
+                           [](std::size_t sum, char c) { return hashed(sum, toAsciiLower(c)); });
 }
 
 std::set<std::string> readingKeys(const PWModelView& view) {
@@ -98,15 +142,23 @@ constexpr std::size_t kLeastKeptEmpty = 64;
 }  // namespace
 
 std::size_t ModelIndex::NameHash::operator()(const NameProbe& probe) const {
-    const std::size_t hash = std::accumulate(probe.name.begin(), probe.name.end(), kHashBasis,
-                                             [](std::size_t sum, char c) { return hashed(sum, toAsciiLower(c)); });
-    return hashed(hash, static_cast<char>(probe.kind));
+    return hashed(hashedFolded(kHashBasis, probe.name), static_cast<char>(probe.kind));
 }
 
 bool ModelIndex::NameEqual::operator()(const NameProbe& probe, const std::string& key) const {
     return key.size() == probe.name.size() + 1 && key.back() == static_cast<char>(probe.kind) &&
-           std::equal(probe.name.begin(), probe.name.end(), key.begin(),
-                      [](char c, char folded) { return toAsciiLower(c) == folded; });
+           foldsTo(probe.name, key);
+}
+
+std::size_t ModelIndex::PlaceHash::operator()(const PlaceProbe& probe) const {
+    // The schema's length keeps apart the splits of one text into a schema's name and an object's.
+    const std::size_t schema = hashedFolded(kHashBasis, probe.schema);
+    return hashed(hashedFolded((schema ^ probe.schema.size()) * kHashPrime, probe.name), static_cast<char>(probe.kind));
+}
+
+bool ModelIndex::PlaceEqual::operator()(const PlaceProbe& probe, const PlaceKey& key) const {
+    return key.kind == probe.kind && key.schema.size() == probe.schema.size() && key.name.size() == probe.name.size() &&
+           foldsTo(probe.schema, key.schema) && foldsTo(probe.name, key.name);
 }
 
 template <class Key, class Object, class Hash, class Equal, class Entry>
@@ -269,7 +321,37 @@ void ModelIndex::remove(PWModelObject& object) {
     object.m_indexed = false;
 }
 
+void ModelIndex::willRename(PWModelObject& object) {
+    if (holds(object)) removeName(object);
+}
+
+void ModelIndex::didRename(PWModelObject& object) {
+    if (holds(object)) addName(object);
+    if (object.getObjectType() != PWModelObjectTypeDBSchema) return;
+    // What lies in a schema is filed under its name, whether the registry holds the schema or not.
+    const auto& schema = static_cast<const PWModelDBSchema&>(object);
+    if (schema.getTableCount() == 0) return;
+    const PWModel& model = *object.getModel();
+    for (PWModelTable* table : model.getModelTables()) {
+        if (table->getModelDBSchema() == &schema) refilePlaces(*table);
+    }
+    for (PWModelView* view : model.getModelViews()) {
+        if (view->getModelDBSchema() == &schema) refilePlaces(*view);
+    }
+    // Those whose source table the registry does not hold were not met above.
+    for (PWModelRelation* relation : model.getModelRelations()) {
+        const PWModelTable* source = relation->getSourceTable();
+        if (source && !holds(*source) && source->getModelDBSchema() == &schema) refilePlace(*relation);
+    }
+}
+
+void ModelIndex::didMove(PWModelObject& object) {
+    // Of a table that the registry does not hold, the relations may still be filed.
+    refilePlaces(object);
+}
+
 void ModelIndex::addName(PWModelObject& object) {
+    addPlace(object);
     if (object.m_nameEntry && object.m_nameStamp == m_byName.stamp())
         return m_byName.refile(*object.m_nameEntry, object);
     const NameProbe probe{object.getObjectType(), object.nameText()};
@@ -278,15 +360,48 @@ void ModelIndex::addName(PWModelObject& object) {
 }
 
 void ModelIndex::removeName(PWModelObject& object) {
+    removePlace(object);
     // Taken before: leaving may sweep the entry away, and the stamp with it.
     object.m_nameStamp = m_byName.stamp();
     m_byName.unfile(NameProbe{object.getObjectType(), object.nameText()}, object, object.m_nameEntry);
     if (!object.nameText().empty()) forgetNumbering();
 }
 
+void ModelIndex::addPlace(PWModelObject& object) {
+    if (!isPlaced(object.getObjectType())) return;
+    const PlaceProbe probe{object.getObjectType(), placeOf(object), object.nameText()};
+    object.m_placeEntry = &m_byPlace.file(
+        probe,
+        [&probe] {
+            return PlaceKey{probe.kind, folded(probe.schema), folded(probe.name)};
+        },
+        object);
+}
+
+void ModelIndex::removePlace(PWModelObject& object) {
+    if (PlaceEntry* entry = std::exchange(object.m_placeEntry, nullptr)) m_byPlace.unfile(PlaceProbe{}, object, entry);
+}
+
+void ModelIndex::refilePlace(PWModelObject& object) {
+    if (!object.m_placeEntry) return;
+    removePlace(object);
+    addPlace(object);
+}
+
+void ModelIndex::refilePlaces(PWModelObject& object) {
+    refilePlace(object);
+    forEachIndexedChild(object, [this](PWModelObject& child) { refilePlace(child); });
+    if (object.getObjectType() == PWModelObjectTypeTable) {
+        for (PWModelRelation* relation : static_cast<PWModelTable&>(object).m_relationsFrom) refilePlace(*relation);
+    }
+}
+
 void ModelIndex::updateEnds(PWModelRelation& relation) {
     if (!holds(relation)) return;
-    if (relation.m_filedSource != relation.getSourceTable()) forgetNumbering();
+    if (relation.m_filedSource != relation.getSourceTable()) {
+        forgetNumbering();
+        refilePlace(relation);
+    }
     removeEnds(relation);
     addEnds(relation);
 }
@@ -319,6 +434,12 @@ void ModelIndex::removeEnds(PWModelRelation& relation) {
 
 std::span<PWModelObject* const> ModelIndex::named(PWModelObjectType kind, std::string_view name) const {
     return m_byName.lookUp(NameProbe{kind, name});
+}
+
+std::span<PWModelObject* const> ModelIndex::namedIn(PWModelObjectType kind, std::string_view name,
+                                                    std::string_view schema) const {
+    assert(isPlaced(kind));
+    return m_byPlace.lookUp(PlaceProbe{kind, schema, name});
 }
 
 const std::vector<PWModelRelation*>& ModelIndex::relationsFrom(const PWModelTable* table) const {

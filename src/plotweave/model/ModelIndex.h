@@ -54,12 +54,28 @@ struct IndexEntry : Pooled {
 /// Those of a name, which each object filed there remembers.
 struct NameEntry : IndexEntry<std::string, PWModelObject> {};
 
+/// A kind, a schema's name and an object's name, folded: where the names that hold across a schema are filed.
+struct PlaceKey {
+    PWModelObjectType kind;
+    std::string schema;
+    std::string name;
+};
+
+/// Those of a name in a schema, which each object filed there remembers.
+struct PlaceEntry : IndexEntry<PlaceKey, PWModelObject> {};
+
 /// What spares a model from walking its lists: its objects by name, its relations by table, and its views by what they
 /// read. It holds exactly what is in the registries, with those children of the tables whose names can clash across a
 /// schema. The lists of a table's relations are the table's own, and the ends that a relation is filed under are the
 /// relation's, which the lookups and the changes of a table read anyway; the index only fills them.
 ///
-/// Names are always folded, because the case rule can change at any time; callers filter by the rule.
+/// Every object but a schema is filed a second time, under its schema's name as well, so that a lookup within one
+/// schema reads only what lies there however many schemas share the name. A table or view is in its own schema, a
+/// relation in that of its source table and any other child in that of its table; such an object is filed again
+/// whenever that changes: a move to another schema, a new name of the schema, a new source table.
+///
+/// Names are always folded, because the case rule can change at any time; callers filter by the rule, which also tells
+/// apart two schemas whose names differ only in letter case.
 class ModelIndex {
 public:
     /// For each prefix and schema of default names, a number below which every name is known to be taken.
@@ -79,9 +95,12 @@ public:
     /// order.
     void enter(PWModelObject& object, const PWModelObject* below, const PWModelObject* above);
     void remove(PWModelObject& object);
-    /// The two halves of a rename.
-    void addName(PWModelObject& object);
-    void removeName(PWModelObject& object);
+    /// The two halves of a rename, of any object of the model: the index files what it holds, and on a schema's new
+    /// name, the tables and views that lie in the schema, with their children.
+    void willRename(PWModelObject& object);
+    void didRename(PWModelObject& object);
+    /// After a table or view has moved to another schema.
+    void didMove(PWModelObject& object);
     void updateEnds(PWModelRelation& relation);
     /// The two halves of a new analysis of a SELECT. A view that the model does not hold is ignored.
     void addReadings(PWModelView& view);
@@ -89,6 +108,9 @@ public:
 
     /// The objects of a kind whose name equals `name` ignoring case, by rank; it holds until the index changes.
     std::span<PWModelObject* const> named(PWModelObjectType kind, std::string_view name) const;
+    /// Those of them that lie in a schema whose name, or "" for none, equals `schema` ignoring case. Not for schemas.
+    std::span<PWModelObject* const> namedIn(PWModelObjectType kind, std::string_view name,
+                                            std::string_view schema) const;
     /// By rank; none for null. The lists are kept in the table and hold the relations of the table's own model only,
     /// so only the index of that model may ask for them.
     const std::vector<PWModelRelation*>& relationsFrom(const PWModelTable* table) const;
@@ -114,6 +136,18 @@ private:
     };
     struct NameEqual {
         bool operator()(const NameProbe& probe, const std::string& key) const;
+    };
+    /// The same for `PlaceKey`.
+    struct PlaceProbe {
+        PWModelObjectType kind;
+        std::string_view schema;
+        std::string_view name;
+    };
+    struct PlaceHash {
+        std::size_t operator()(const PlaceProbe& probe) const;
+    };
+    struct PlaceEqual {
+        bool operator()(const PlaceProbe& probe, const PlaceKey& key) const;
     };
 
     /// Lists by key, each in rank order. A list that empties keeps its entry, up to as many as were ever in use at
@@ -166,8 +200,18 @@ private:
     void add(PWModelObject& object, std::uint32_t rank);
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
+    /// An object comes into the lists of names, and goes.
+    void addName(PWModelObject& object);
+    void removeName(PWModelObject& object);
+    void addPlace(PWModelObject& object);
+    void removePlace(PWModelObject& object);
+    /// Files an object that is filed under a schema's name again where it lies now, and with a table or view, its
+    /// children and its relations too.
+    void refilePlace(PWModelObject& object);
+    void refilePlaces(PWModelObject& object);
 
     Buckets<std::string, PWModelObject, NameHash, NameEqual, NameEntry> m_byName;
+    Buckets<PlaceKey, PWModelObject, PlaceHash, PlaceEqual, PlaceEntry> m_byPlace;
     Buckets<std::string, PWModelView> m_byReading;
     Numbering m_numbering;
     std::uint32_t m_lastRank = 0;

@@ -180,7 +180,7 @@ PWModelRelation* PWModel::modelRelationWithNameTableAndSchema(const char* name, 
                                                               const char* schemaName) const {
     const bool namedPerTable =
         m_databaseType == DatabaseTypePostgreSQL || (m_databaseType == DatabaseTypeSQLite && !pwEmptyString(tableName));
-    for (PWModelObject* candidate : m_index->named(PWModelObjectTypeRelation, TextView(name))) {
+    for (PWModelObject* candidate : m_index->namedIn(PWModelObjectTypeRelation, TextView(name), TextView(schemaName))) {
         auto* relation = static_cast<PWModelRelation*>(candidate);
         const PWModelTable* source = relation->getSourceTable();
         if (namedPerTable && !(source ? source->hasName(tableName) : pwEmptyString(tableName))) continue;

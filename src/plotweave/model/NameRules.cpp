@@ -171,7 +171,8 @@ PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameR
 /// that the index lists, which ends the search there.
 PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request, bool any) {
     PWModelTable* first = nullptr;
-    for (const PWModelObject* child : ModelIndex::of(model).named(kind, request.name)) {
+    const TextView schema(request.schema.c_str());
+    for (const PWModelObject* child : ModelIndex::of(model).namedIn(kind, request.name, schema)) {
         PWModelTable* table = ModelIndex::tableOf(*child);
         if (!table || !isInTheWay(*child, request)) continue;
         if (!isSchemaFoundAs(table->getModelDBSchema(), request.schema.c_str())) continue;
@@ -206,7 +207,7 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request, bool 
 
 PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,
                             const PWModelObject* ignored) {
-    for (PWModelObject* object : ModelIndex::of(model).named(kind, TextView(name))) {
+    for (PWModelObject* object : ModelIndex::of(model).namedIn(kind, TextView(name), TextView(schemaName))) {
         if (object != ignored && object->hasName(name) && isSchemaFoundAs(schemaOf(*object), schemaName)) return object;
     }
     return nullptr;

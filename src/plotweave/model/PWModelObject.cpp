@@ -71,12 +71,12 @@ PWStatus PWModelObject::changeComment(const char* comment) {
 
 void PWModelObject::storeName(const char* name) {
     OptionalText copy = optionalText(name);
-    ModelIndex* index = ModelIndex::holds(*this) ? &ModelIndex::of(*m_model) : nullptr;
-    if (index) index->removeName(*this);
+    ModelIndex* index = m_model ? &ModelIndex::of(*m_model) : nullptr;
+    if (index) index->willRename(*this);
     // The entry that the index remembers is that of the old name.
     m_nameEntry = nullptr;
     m_name = std::move(copy);
-    if (index) index->addName(*this);
+    if (index) index->didRename(*this);
 }
 
 PWStatus PWModelObject::succeed() const {

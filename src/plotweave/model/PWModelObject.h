@@ -16,6 +16,7 @@ class PWSQL;
 namespace plotweave {
 class ModelIndex;
 struct NameEntry;
+struct PlaceEntry;
 template <class T>
 class OwningList;
 }  // namespace plotweave
@@ -145,6 +146,8 @@ private:
     plotweave::NameEntry* m_nameEntry = nullptr;
     std::optional<std::string> m_name;
     std::uint64_t m_nameStamp = 0;
+    /// Where the index filed the object under its schema's name, while it is filed there, and null otherwise.
+    plotweave::PlaceEntry* m_placeEntry = nullptr;
     PWModel* m_model;
     PWModelObject* m_container = nullptr;  ///< Whose child list holds the object.
     std::int64_t m_listKey = 0;            ///< Orders the object within the list that holds it; see KeyedList.

@@ -95,7 +95,8 @@ _PWRect PWDiagramTableBase::getRectByInnerRect(_PWRect inner) const {
 }
 
 PWStatus PWDiagramTableBase::setInnerRect(_PWRect inner) {
-    return setRect(getRectByInnerRect(reached(inner)));
+    // A frame is placed by its origin and size, which the sheet then bounds, as `setRect` places any frame.
+    return setRect(getRectByInnerRect({reached(inner.origin), reached(inner.size)}));
 }
 
 int PWDiagramTableBase::rowFontSize() const {

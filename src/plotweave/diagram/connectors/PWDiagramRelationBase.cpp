@@ -196,6 +196,8 @@ void PWDiagramRelationBase::paintLine(PWPaintConfig config) const {
     polyline::paintHandles(cr, bends());
 }
 
-void PWDiagramRelationBase::paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect) {
-    if (PWIntersectsRect(PWInsetRect(plug.getMaxRect(), -kOverdraw, -kOverdraw), rect)) plug.paintDefault(config, rect);
+void PWDiagramRelationBase::paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect) const {
+    // The ends belong to the line: a hidden connector leaves no mark of them, whatever their own visibility.
+    if (m_visible && PWIntersectsRect(PWInsetRect(plug.getMaxRect(), -kOverdraw, -kOverdraw), rect))
+        plug.paintDefault(config, rect);
 }

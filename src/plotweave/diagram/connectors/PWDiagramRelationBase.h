@@ -202,7 +202,7 @@ protected:
     }
     /// Draws the halo, the line and the handles of the bends, with the dashes and joins that the context has.
     void paintLine(PWPaintConfig config) const;
-    static void paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect);
+    void paintPlug(PWDiagramCardinalPlug& plug, PWPaintConfig config, _PWRect rect) const;
 
     /// The part of the record that both kinds share: vertices, colour and width.
     template <class Record>

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -111,6 +112,7 @@ void PWModelTable::linkModelDBSchema(PWModelDBSchema* schema) {
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;
+    if (getModel()) ModelIndex::of(*getModel()).didMove(*this);
     nameDidChange();  // The schema is part of the name that boxes and the host show.
 }
 

@@ -62,6 +62,7 @@ void PWModelView::linkModelDBSchema(PWModelDBSchema* schema) {
     if (m_schema) m_schema->decTableCount();
     if (schema) schema->incTableCount();
     m_schema = schema;
+    if (getModel()) ModelIndex::of(*getModel()).didMove(*this);
     nameDidChange();
 }
 
