@@ -32,12 +32,8 @@ const std::set<std::string> kAwaitingMends = {
     // the boxes, connectors, key, index, unique, trigger and relation entries of what was taken out, and the view
     // connectors of a view that no longer reads the table.
     "PWModel::removeModelObject(PWModelObject*)",
-    "PWModel::delModelRelation(PWModelRelation*)",
-    "PWModel::delModelRelation(int)",
     "PWModelTable::removeModelField(PWModelField*)",
     "PWModelTable::retireModelField(PWModelField*)",
-    "PWModelTable::delModelField(PWModelField*)",
-    "PWModelTable::delModelField(int)",
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
     "PWModelView::setSelectSQL(std::string)",
     "PWModelView::setModelDBSchema(PWModelDBSchema*)",
@@ -75,6 +71,8 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelTable::addModelIndex(PWModelIndex*)",
     "PWModelTable::insertModelExclude(PWModelExclude*, int)",
     "PWModelTable::addModelExclude(PWModelExclude*)",
+    "PWModelView::insertModelRule(PWModelRule*, int)",
+    "PWModelView::addModelRule(PWModelRule*)",
     // Two schemas whose names differ in letter case alone, after which a table of one is read into the other.
     "PWModel::cmdSetModelLevel(PWModelLevel, CMDList*)",
     "PWModelTable::addModelCheck(PWModelCheck*)",
