@@ -92,19 +92,22 @@ TEST_F(Clipboard, CopiesBesideTheirOriginalsGetTheirOwnNamesAndConnectorsInOneSt
 }
 
 /// The schema named "" is found by the empty schema name that the bytes give its tables and boxes.
-TEST_F(Clipboard, CopiesOfTheNamelessSchemaLandInItWithTheirBoxesAndConnectors) {
+/// No schema takes the empty name: objects put in it lie in none, and so do their copies, with their boxes and
+/// connectors.
+TEST_F(Clipboard, CopiesOfObjectsInTheEmptySchemaNameLandInNoneWithTheirBoxesAndConnectors) {
     open(DatabaseTypePostgreSQL, "");
     PWModelDBSchema* nameless = nullptr;
-    ASSERT_EQ(model->cmdCreateModelDBSchema(&nameless, ""), PWStatusSuccess);
-    for (PWModelTable* each : model->getModelTables()) ASSERT_EQ(each->cmdSetModelDBSchema(nameless), PWStatusSuccess);
-    for (PWModelView* each : model->getModelViews()) ASSERT_EQ(each->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    EXPECT_EQ(model->cmdCreateModelDBSchema(&nameless, ""), PWStatusNewNameCannotBeEmpty);
+    EXPECT_EQ(nameless, nullptr);
+    for (PWModelTable* each : model->getModelTables()) ASSERT_EQ(each->cmdSetModelDBSchema(""), PWStatusSuccess);
+    EXPECT_EQ(model->numberOfModelDBSchema(), 0);
     model->resetHistory();
     const std::size_t connectors = diagram->getRelations()->size();
     copyAndPaste();
 
     EXPECT_THAT(namesOf(model->getModelTables()),
                 ElementsAre("customer", "orders", "customer_copy_1", "orders_copy_1"));
-    for (const PWModelTable* each : model->getModelTables()) EXPECT_EQ(each->getModelDBSchema(), nameless);
+    for (const PWModelTable* each : model->getModelTables()) EXPECT_EQ(each->getModelDBSchema(), nullptr);
     EXPECT_EQ(boxesOn(*diagram), 6);
     EXPECT_EQ(diagram->getRelations()->size(), 2 * connectors);
     EXPECT_EQ(model->modelTableWithNameAndSchema("orders_copy_1", "")->modelRelationAtIndex(0)->getTargetTable(),

@@ -178,6 +178,22 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
              navigator.setViewer(&s.viewer);
              s.picture([&](cairo_t* cr) { navigator.paint({PWPaintTypeNavigator, cr}, Sheet::around(n)); });
          }},
+        {"move a note's and a layer's frames",
+         [](Sheet& s, int n) {
+             s.note->moveFrame(n, -n);
+             s.layer->moveFrame(-n, n);
+         }},
+        {"put back a connector's vertices",
+         [](Sheet& s, int n) {
+             const std::vector<_PWPoint> vertices = {{-n, n}, {n, n}, {n, -n}};
+             s.connector->restoreVertices(vertices);
+         }},
+        {"paint a navigator of no viewer around its window",
+         [](Sheet& s, int n) {
+             PWNavigator navigator;
+             const TestWindow window(navigator, {300, 200});
+             s.picture([&](cairo_t* cr) { navigator.paint({PWPaintTypeNavigator, cr}, Sheet::around(n)); });
+         }},
         {"paint the preview around its window",
          [](Sheet& s, int n) {
              s.model->setPreviewMode(true);

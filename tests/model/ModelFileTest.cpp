@@ -225,7 +225,7 @@ TEST_F(ModelFile, ARefusedFileLeavesTheModelAsItWas) {
     EXPECT_EQ(model->load(tooNew), PWStatusSuccess);
 }
 
-TEST_F(ModelFile, APaperOrASheetThatTheSettersWouldRefuseEndsTheLoad) {
+TEST_F(ModelFile, APaperThatTheSettersWouldRefuseEndsTheLoadAndANarrowOneGrowsTheSheets) {
     drawAll(*model);
     const GModel sound = recordOf(*model);
     const auto onPaper = [&](const char* name, double left, double right) {
@@ -249,12 +249,15 @@ TEST_F(ModelFile, APaperOrASheetThatTheSettersWouldRefuseEndsTheLoad) {
     PWPaper overrun("A4", 10.5, 10.5, 0.5, 0.5, PWPaperOrientationPortrait);
     EXPECT_EQ(model->setPaper(&overrun), PWStatusPaperMarginsTooLarge);
 
-    // Pages 28 units wide, which the boxes pass. What was read until then stays.
+    // Pages 28 units wide, which the boxes pass: the sheet grows to hold them, and what lies beyond its most pages
+    // comes onto it.
     GModel narrow = onPaper("A4", 10, 10.5);
-    EXPECT_EQ(target->load(narrow), PWStatusObjectsOutsideDiagram);
-    EXPECT_EQ(target->getLastStatus(), PWStatusObjectsOutsideDiagram);
-    EXPECT_EQ(target->numberOfModelTables(), model->numberOfModelTables());
+    EXPECT_EQ(target->load(narrow), PWStatusSuccess);
     EXPECT_EQ(target->getPaper()->getDrawableSize().width, 28);
+    const PWDiagram& drawn = *target->diagramAtIndex(0);
+    EXPECT_EQ(drawn.getSheetDimension().width, PWDiagram::kMaxSheetDimension);
+    EXPECT_EQ(drawn.numberOfDiagramObjects(), model->diagramAtIndex(0)->numberOfDiagramObjects());
+    EXPECT_TRUE(drawn.objectsFit(drawn.getSheetDimension(), target->getPaper()->getDrawableSize()));
 
     GModel copy = sound;
     ASSERT_EQ(target->load(copy), PWStatusSuccess);
@@ -293,9 +296,13 @@ TEST_F(ModelFile, ANameThatARenameWouldRefuseEndsTheLoad) {
         {withCopy(sound, &GModel::add_table, table, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 3, 0},
         {withCopy(sound, &GModel::add_view, view, "big_orders", "shop"), PWStatusNameUsedByOtherObject, 1, 2, 1},
         {withCopy(sound, &GModel::add_view, view, "\0hidden"s, "shop"), PWStatusNewNameCannotBeEmpty, 1, 2, 1},
-        {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusNameUsedByOtherObject, 1, 0, 0},
-        // A schema may be nameless, as it may be made.
-        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusSuccess, 2, 2, 1},
+        // A table takes its name from an index of a table read before it, which yields.
+        {withCopy(sound, &GModel::add_table, table, "ix_customer", "shop"), PWStatusSuccess, 1, 3, 1},
+        // A schema whose name the rules take for that of one read before, or for none, goes alone: what names it
+        // finds what the rules say it names.
+        {withCopy(sound, &GModel::add_dbschema, schema, "shop", ""), PWStatusSuccess, 1, 2, 1},
+        {withCopy(sound, &GModel::add_dbschema, schema, "", ""), PWStatusSuccess, 1, 2, 1},
+        {withCopy(sound, &GModel::add_dbschema, schema, "Shop", ""), PWStatusSuccess, 2, 2, 1},
     };
     for (Case each : cases) {
         EXPECT_EQ(model->load(each.record), each.status) << each.record.ShortDebugString();
@@ -340,13 +347,9 @@ TEST_F(ModelFile, ARefusedObjectLeavesNothingOfItselfAndTheRestSavesAFileThatLoa
         std::function<bool(PWModel&)> holds;  ///< What is left of the file.
     };
     const Case cases[] = {
-        {"a box beyond the sheet", changed([](GDiagram& d) { d.mutable_shape(1)->mutable_table()->set_x(8592); }),
+        {"a box before the sheet", changed([](GDiagram& d) { d.mutable_shape(1)->mutable_table()->set_x(-5); }),
          PWStatusObjectsOutsideDiagram,
          [&](PWModel& m) { return boxOf(m, "customer") && !boxOf(m, "orders") && m.numberOfDiagrams() == 1; }},
-        {"a figure whose name is beyond the sheet", changed([](GDiagram& d) {
-             d.mutable_shape(4)->mutable_customshape()->mutable_cloud()->mutable_linkedname()->set_x(1180);
-         }),
-         PWStatusObjectsOutsideDiagram, [](PWModel& m) { return m.diagramAtIndex(0)->getShapes()->size() == 3; }},
         {"a picture that cannot be read", changed([](GDiagram& d) {
              GDiagramImage& picture = *d.add_shape()->mutable_image();
              picture.set_pngfile("not a picture");
@@ -383,13 +386,24 @@ TEST_F(ModelFile, ARefusedObjectLeavesNothingOfItselfAndTheRestSavesAFileThatLoa
     }
 }
 
-/// A connector's name is read as a paste reads it: a frame that lies off the sheet is brought onto it, and the rest of
-/// the file is read.
-TEST_F(ModelFile, AConnectorsNameOffTheSheetIsBroughtOntoIt) {
-    drawAll(*model);
+/// The name of a connector or figure that lies off the sheet is brought onto it, where the sheet cannot grow to hold it
+/// where it is, and one of a negative size takes the size of its text; the rest of the file is read.
+TEST_F(ModelFile, ALinkedNameOffTheSheetIsBroughtOntoIt) {
+    PWDiagram* drawn = drawAll(*model);
+    drawn->createDiagramShape(nullptr, {700, 700}, "figure", PWDiagramShapeTypeCloud);
+    const std::size_t objects = drawn->numberOfDiagramObjects();
     const GModel sound = recordOf(*model);
     ASSERT_GE(sound.diagram(0).relation_size(), 1);
-    const std::size_t connectors = model->diagramAtIndex(0)->getRelations()->size();
+    const auto connectorName = [](GModel& record) {
+        return record.mutable_diagram(0)->mutable_relation(0)->mutable_linkedname();
+    };
+    const auto figureName = [](GModel& record) {
+        for (GDiagramShape& entry : *record.mutable_diagram(0)->mutable_shape()) {
+            if (entry.customshape().has_cloud())
+                return entry.mutable_customshape()->mutable_cloud()->mutable_linkedname();
+        }
+        return static_cast<GDiagramLinkedName*>(nullptr);
+    };
     struct Case {
         const char* what;
         void (*place)(GDiagramLinkedName&);
@@ -400,28 +414,33 @@ TEST_F(ModelFile, AConnectorsNameOffTheSheetIsBroughtOntoIt) {
              name.set_x(-100000);
              name.set_width(-85);
          }},
+        {"of a negative height", [](GDiagramLinkedName& name) { name.set_height(-1); }},
         {"beyond the sheet", [](GDiagramLinkedName& name) { name.set_y(1693); }},
+        {"beyond the most pages", [](GDiagramLinkedName& name) { name.set_x(1'000'000); }},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
-        GModel record = sound;
-        each.place(*record.mutable_diagram(0)->mutable_relation(0)->mutable_linkedname());
-        auto target = makeModel(DatabaseTypeGeneric);
-        ASSERT_EQ(target->load(record), PWStatusSuccess) << target->getLastStatusMessage();
-        const PWDiagram& diagram = *target->diagramAtIndex(0);
-        ASSERT_EQ(diagram.getRelations()->size(), connectors);
-        const _PWSize sheet = diagram.getRealSheetSize();
-        for (const PWDiagramObject* connector : *diagram.getRelations()) {
-            const PWDiagramObject* name = connector->getLinkedName();
-            if (!name) continue;
-            const _PWRect frame = name->getRect();
-            EXPECT_GE(frame.origin.x, 0);
-            EXPECT_GE(frame.origin.y, 0);
-            EXPECT_GE(frame.size.width, 0);
-            EXPECT_LE(frame.origin.x + frame.size.width, sheet.width);
-            EXPECT_LE(frame.origin.y + frame.size.height, sheet.height);
+    for (const auto& nameIn : {std::function(connectorName), std::function(figureName)}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.what);
+            GModel record = sound;
+            GDiagramLinkedName& name = *nameIn(record);
+            const _PWSize written = {name.width(), name.height()};
+            each.place(name);
+            auto target = makeModel(DatabaseTypeGeneric);
+            ASSERT_EQ(target->load(record), PWStatusSuccess) << target->getLastStatusMessage();
+            const PWDiagram& diagram = *target->diagramAtIndex(0);
+            EXPECT_EQ(diagram.numberOfDiagramObjects(), objects);
+            EXPECT_TRUE(diagram.objectsFit(diagram.getSheetDimension(), target->getPaper()->getDrawableSize()));
+            GModel saved = recordOf(*target);
+            const GDiagramLinkedName& read = *nameIn(saved);
+            EXPECT_GE(read.x(), 0);
+            EXPECT_GE(read.y(), 0);
+            // The text's size, which the name had when it was written.
+            if (name.width() < 0 || name.height() < 0) {
+                EXPECT_EQ(read.width(), written.width);
+                EXPECT_EQ(read.height(), written.height);
+            }
+            EXPECT_EQ(snapshotOfReloaded(*target), snapshot(*target));
         }
-        EXPECT_EQ(snapshotOfReloaded(*target), snapshot(*target));
     }
 }
 

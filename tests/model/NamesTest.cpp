@@ -178,7 +178,7 @@ TEST(Names, LookupsInASchemaFollowItsNameAndWhereAForeignKeysTableLies) {
 
 /// Two schemas whose names differ only in letter case are two under a rule that tells case apart and one under a rule
 /// that does not, whichever rule holds at the moment.
-TEST(Names, SchemasOfOneNameInTwoLetterCasesAreOneWhereTheRuleIgnoresCase) {
+TEST(Names, SchemasOfOneNameInTwoLetterCasesGoApartWhereTheRuleIgnoresCase) {
     auto model = makeModel(DatabaseTypeMySQL);
     PWModelTable* upper = addTable(*model, "t", "Shop");
     PWModelTable* lower = addTable(*model, "t", "shop");
@@ -198,13 +198,15 @@ TEST(Names, SchemasOfOneNameInTwoLetterCasesAreOneWhereTheRuleIgnoresCase) {
     EXPECT_EQ(triggerIn("shop"), lowerTrigger);
     EXPECT_FALSE(triggerIn("SHOP"));
 
-    // The later table and the later table's trigger give way.
+    // The later schema gives way, and what it holds keeps its names.
     model->cmdSetModelCaseSensitivity(PWModelCaseInsensitive);
-    EXPECT_EQ(lower->nameText() + " " + lowerTrigger->nameText(), "t_copy_1 tr_copy_1");
+    EXPECT_EQ(lower->getModelDBSchemaName() + " " + lower->nameText() + " " + lowerTrigger->nameText(),
+              "shop_copy_1 t tr");
     EXPECT_EQ(model->modelTableWithNameAndSchema("T", "SHOP"), upper);
-    EXPECT_EQ(model->modelTableWithNameAndSchema("t_copy_1", "Shop"), lower);
+    EXPECT_EQ(model->modelTableWithNameAndSchema("t", "SHOP_copy_1"), lower);
     EXPECT_EQ(triggerIn("shop"), upperTrigger);
-    EXPECT_EQ(model->getAvailableTableName("t", "_copy_", "sHoP"), "t_copy_2");
+    EXPECT_EQ(triggerIn("shop_copy_1"), lowerTrigger);
+    EXPECT_EQ(model->getAvailableTableName("t", "_copy_", "sHoP"), "t_copy_1");
 
     model->undo();
     EXPECT_EQ(model->modelTableWithNameAndSchema("t", "shop"), lower);

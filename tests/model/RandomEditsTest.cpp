@@ -111,16 +111,17 @@ std::string roundTripFault(const std::string& bytes) {
     return "the second save differs:\n" + difference;
 }
 
-/// Puts every table and view into the schema whose name is "", without history.
+/// Moves every table and view to the schema named "", which no schema may be: they go to none, without history.
 void moveIntoTheNamelessSchema(PWModel& model) {
     PWModelDBSchema* nameless = nullptr;
-    ASSERT_EQ(model.cmdCreateModelDBSchema(&nameless, ""), PWStatusSuccess);
-    for (PWModelTable* table : model.getModelTables()) ASSERT_EQ(table->cmdSetModelDBSchema(nameless), PWStatusSuccess);
-    for (PWModelView* view : model.getModelViews()) ASSERT_EQ(view->cmdSetModelDBSchema(nameless), PWStatusSuccess);
+    ASSERT_EQ(model.cmdCreateModelDBSchema(&nameless, ""), PWStatusNewNameCannotBeEmpty);
+    for (PWModelTable* table : model.getModelTables()) ASSERT_EQ(table->cmdSetModelDBSchema(""), PWStatusSuccess);
+    for (PWModelView* view : model.getModelViews()) ASSERT_EQ(view->cmdSetModelDBSchema(""), PWStatusSuccess);
+    EXPECT_EQ(model.numberOfModelDBSchema(), 0);
     model.resetHistory();
 }
 
-/// The design in a database that the seed picks, in no schema, in the one named "" or in another, on a diagram, edited
+/// The design in a database that the seed picks, in no schema, moved out of one or in one, on a diagram, edited
 /// by the seed's sequence of edits. With `checkEach`, the file is tried after each edit: the first fault then names its
 /// edit.
 std::string editSequence(unsigned seed, bool checkEach) {

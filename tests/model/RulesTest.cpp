@@ -10,12 +10,16 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/text_format.h>
+
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -31,6 +35,8 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/output/PWVectorOutputs.h"
@@ -55,6 +61,7 @@ struct World : DrawnWorld {
         design.model.cmdCreateModelDBSchema(&schema, "s");
         design.model.cmdCreateModelView(&view, "v", nullptr);
         diagram->createDiagramViewFromModelView(nullptr, nullptr, view, {700, 40}, false);
+        t->cmdCreateModelIndex(nullptr, "ix");
         design.model.resetHistory();
     }
 
@@ -363,6 +370,28 @@ const Rule kRules[] = {
      [](World& w, bool ok) { return w.model().createModelView(nullptr, pick(ok, "w", "t")); }, nullptr},
     {"schema made plainly with a taken name", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.model().createModelDBSchema(nullptr, pick(ok, "s2", "s")); }, nullptr},
+    // No server takes a schema or a column of the empty name.
+    {"schema made plainly with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.model().createModelDBSchema(nullptr, pick(ok, "s2", "")); }, nullptr},
+    {"schema created with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.model().cmdCreateModelDBSchema(nullptr, pick(ok, "s2", "")); }, nullptr},
+    {"schema added with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelDBSchema>(&w.model(), pick(ok, "s2", ""))); },
+     nullptr},
+    {"column added with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         return handedOver(std::make_unique<PWModelField>(w.t, pick(ok, "z", "")),
+                           [&](PWModelField* c) { return w.t->addModelField(c); });
+     },
+     nullptr},
+    {"column made plainly with no name", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.t->createModelField(nullptr, pick(ok, "z", "")); }, nullptr},
+    // In PostgreSQL a table's name is one of the schema's relations, as an index's is.
+    {"table made plainly with an index's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.model().createModelTable(nullptr, pick(ok, "x", "ix")); }, nullptr},
+    {"table added with an index's name", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return added(w, std::make_unique<PWModelTable>(&w.model(), pick(ok, "x", "ix"))); },
+     nullptr},
     {"second box of a table", PWStatusDiagramTableAlreadyExist,
      [](World& w, bool ok) {
          PWModelTable* shown = w.t;
@@ -591,10 +620,14 @@ const Rule kRules[] = {
      [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, -500)); }},
     {"box of a negative width", PWStatusObjectsOutsideDiagram, nullptr,
      [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, -100)); }},
+    // A sheet shrunk under its objects leaves one beyond it: the sheet grows to hold it, up to 20 pages of 1180 units,
+    // and beyond those it comes onto the sheet.
     {"box beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
-     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }},
+     [](GModel& r, bool ok) { boxOf(r).set_x(pick(ok, 0, 8592)); }, nullptr,
+     [](GModel& r) { boxOf(r).set_x(8592), r.mutable_diagram(0)->set_paperwidth(8); }},
     {"box of a width beyond the sheet", PWStatusObjectsOutsideDiagram, nullptr,
-     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }},
+     [](GModel& r, bool ok) { boxOf(r).set_width(pick(ok, 200, INT_MAX)); }, nullptr,
+     [](GModel& r) { boxOf(r).set_x(0), boxOf(r).set_width(20 * 1180), r.mutable_diagram(0)->set_paperwidth(20); }},
 };
 
 /// The rules that a setter asks, or that a file can break.
@@ -724,85 +757,136 @@ TEST(Rules, LoadRepairsWhatTheGuideListsAndReadsTheRest) {
     }
 }
 
-/// Tables, a view and a relation in the schema whose name is "", drawn with their connectors.
+/// `record` with every name "s" of a schema, or of an object's schema, replaced by `name`.
+GModel withSchemaNamed(const GModel& record, const std::string& name) {
+    std::string text;
+    google::protobuf::TextFormat::PrintToString(record, &text);
+    text = std::regex_replace(text, std::regex(R"((SchemaName|dbSchema \{\s*name): "s")", std::regex::icase),
+                              "$1: \"" + name + "\"");
+    GModel renamed;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &renamed));
+    return renamed;
+}
+
+/// The file of an earlier version whose plain builders made a schema of the empty name: tables, a view and a relation
+/// in it, drawn with their connectors.
 struct NamelessSchema {
     NamelessSchema() {
-        EXPECT_EQ(design.model.cmdCreateModelDBSchema(&schema, ""), PWStatusSuccess);
-        u = design.addTable("u");
-        w = design.addTable("w");
-        EXPECT_EQ(u->cmdSetModelDBSchema(schema), PWStatusSuccess);
+        PWModelTable* u = design.addTable("u", "s");
+        PWModelTable* w = design.addTable("w");
+        PWModelRelation* relation = nullptr;
         design.model.cmdCreateModelRelation(&relation, "fk", nullptr, u, w, false);
-        PWModelView* inSchema = design.addView("v", nullptr, "SELECT a FROM u");
-        EXPECT_EQ(inSchema->cmdSetModelDBSchema(schema), PWStatusSuccess);
+        design.addView("v", "s", "SELECT a FROM u");
         design.addView("x", nullptr, "SELECT b FROM w");
-        diagram = drawAll(design.model);
+        const PWDiagram* diagram = drawAll(design.model);
+        EXPECT_EQ(boxesOf(*diagram), 4);
+        EXPECT_EQ(diagram->getRelations()->size(), 3U) << "the foreign key and both views' connectors";
+        GModel saved;
+        EXPECT_EQ(design.model.save(saved), PWStatusSuccess);
+        record = withSchemaNamed(saved, "");
+        EXPECT_EQ(record.dbschema(0).name(), "");
+        EXPECT_EQ(record.table(0).dbschemaname(), "");
+    }
+
+    static long boxesOf(const PWDiagram& diagram) {
+        const auto shapes = diagram.getShapes()->toVector();
+        return std::count_if(shapes.begin(), shapes.end(), [](const PWDiagramObject* shape) {
+            return shape->getObjectType() == PWDiagramObjectTypeTable ||
+                   shape->getObjectType() == PWDiagramObjectTypeView;
+        });
     }
 
     SmallDesign design;
-    PWModelDBSchema* schema = nullptr;
-    PWModelTable* u = nullptr;
-    PWModelTable* w = nullptr;
-    PWModelRelation* relation = nullptr;
-    PWDiagram* diagram = nullptr;
+    GModel record;
 };
 
-long boxesOf(const PWDiagram& diagram) {
-    const auto shapes = diagram.getShapes()->toVector();
-    return std::count_if(shapes.begin(), shapes.end(), [](const PWDiagramObject* shape) {
-        return shape->getObjectType() == PWDiagramObjectTypeTable || shape->getObjectType() == PWDiagramObjectTypeView;
-    });
-}
-
-TEST(Rules, ANamelessSchemaLoadsWithItsTablesBoxesRelationsAndViews) {
-    NamelessSchema world;
-    ASSERT_EQ(boxesOf(*world.diagram), 4);
-    ASSERT_EQ(world.diagram->getRelations()->size(), 3U) << "the foreign key and both views' connectors";
-    GModel record;
-    ASSERT_EQ(world.design.model.save(record), PWStatusSuccess);
+/// No schema takes the empty name, which every lookup reads as no schema: load reads what lies in such a schema in
+/// none, with its boxes, relations and views.
+TEST(Rules, ANamelessSchemaOfAFileGoesAloneAndWhatItHeldLoadsInNone) {
+    NamelessSchema file;
     SmallDesign reader;
-    ASSERT_EQ(reader.model.load(record), PWStatusSuccess) << reader.model.getLastStatusMessage();
+    ASSERT_EQ(reader.model.load(file.record), PWStatusSuccess) << reader.model.getLastStatusMessage();
+    EXPECT_EQ(reader.model.numberOfModelDBSchema(), 0);
+    ASSERT_EQ(reader.model.numberOfModelTables(), 2);
+    ASSERT_EQ(reader.model.numberOfModelViews(), 2);
+    for (const PWModelTable* table : reader.model.getModelTables()) EXPECT_EQ(table->getModelDBSchema(), nullptr);
     PWDiagram* read = reader.model.getActiveDiagram();
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(boxesOf(*read), 4);
+    EXPECT_EQ(NamelessSchema::boxesOf(*read), 4);
     EXPECT_EQ(read->getRelations()->size(), 3U);
     ASSERT_EQ(reader.model.getModelRelations().size(), 1U);
     EXPECT_NE(reader.model.getModelRelations()[0]->getSourceTable(), nullptr);
-    GModel again;
-    ASSERT_EQ(reader.model.save(again), PWStatusSuccess);
-    EXPECT_EQ(again.SerializeAsString(), record.SerializeAsString());
-    EXPECT_EQ(snapshotOfReloaded(world.design.model), snapshot(world.design.model));
+    EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
+
+    // A name asked for with no schema, or with the empty one, finds what lay in the schema named "".
+    PWModel& model = reader.model;
+    EXPECT_EQ(model.modelTableWithNameAndSchema("u", ""), model.modelTableWithNameAndSchema("u", nullptr));
+    EXPECT_FALSE(model.isAvailableTableName("u", "", nullptr));
+    EXPECT_EQ(model.cmdCreateModelTable(nullptr, "u", nullptr), PWStatusModelObjectAlreadyExist);
+
+    // A file that holds a name twice, once in each, is refused as the setters refuse it.
+    GModel twice = file.record;
+    GModelTable* twin = twice.add_table();
+    *twin = twice.table(0);
+    twin->clear_dbschemaname();
+    SmallDesign again;
+    EXPECT_EQ(again.model.load(twice), PWStatusNameUsedByOtherObject);
 }
 
-/// A name asked for with no schema, or with the empty one, finds a table in the schema named "" as well as one in
-/// none: the two share their names, as they share their references in a file.
-TEST(Rules, NoSchemaAndTheNamelessSchemaShareOneSetOfNames) {
-    NamelessSchema world;
-    PWModel& model = world.design.model;
-    EXPECT_EQ(model.modelTableWithNameAndSchema("u", ""), world.u);
-    EXPECT_EQ(model.modelTableWithNameAndSchema("u", nullptr), world.u);
-    EXPECT_EQ(model.modelTableWithNameAndSchema("w", ""), world.w);
-    EXPECT_FALSE(model.isAvailableTableName("u", "", nullptr));
-    EXPECT_FALSE(model.isAvailableTableName("w", "", nullptr));
+/// Where names of schemas compare without regard to case, the plain builders, the command and load ask one rule; a
+/// change of the rule renames schemas apart, so that each keeps its tables through a save.
+TEST(Rules, SchemaNamesOfOtherLetterCaseFollowTheModelsCaseRuleEverywhere) {
+    SmallDesign design(DatabaseTypeMySQL);
+    design.model.setModelCaseSensitivity(PWModelCaseInsensitive);
+    design.addTable("t", "shop");
+    EXPECT_EQ(design.model.cmdCreateModelDBSchema(nullptr, "Shop"), PWStatusModelDBSchemaAlreadyExist);
+    EXPECT_EQ(design.model.createModelDBSchema(nullptr, "Shop"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.model.getLastStatus(), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(handedOver(std::make_unique<PWModelDBSchema>(&design.model, "SHOP"),
+                         [&](PWModelDBSchema* s) { return design.model.addModelObject(s); }),
+              PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.model.numberOfModelDBSchema(), 1);
 
-    PWModelTable* made = nullptr;
-    EXPECT_EQ(model.cmdCreateModelTable(&made, "u", nullptr), PWStatusModelObjectAlreadyExist);
-    EXPECT_EQ(made, nullptr);
-    PWModelTable* other = world.design.addTable("other");
-    EXPECT_EQ(other->cmdRename("u", nullptr), PWStatusNameUsedByOtherObject);
-    EXPECT_EQ(other->cmdRename("w", ""), PWStatusNameUsedByOtherObject);
-    EXPECT_EQ(world.w->cmdSetModelDBSchema(world.schema), PWStatusSuccess) << "w keeps its name moving in";
-    EXPECT_EQ(world.w->cmdSetModelDBSchema(static_cast<PWModelDBSchema*>(nullptr)), PWStatusSuccess);
-    EXPECT_EQ(other->cmdRename("w2", nullptr), PWStatusSuccess);
-
-    // A file that holds the name twice, once in each, is refused as the setters refuse it.
+    SmallDesign sensitive(DatabaseTypeMySQL);
+    sensitive.addTable("t", "shop");
+    sensitive.addTable("t", "Shop");
+    ASSERT_EQ(sensitive.model.numberOfModelDBSchema(), 2);
+    sensitive.model.setModelCaseSensitivity(PWModelCaseInsensitive);
+    EXPECT_STREQ(sensitive.model.modelDBSchemaAtIndex(0)->getName(), "shop");
+    EXPECT_STREQ(sensitive.model.modelDBSchemaAtIndex(1)->getName(), "Shop_copy_1");
+    for (const PWModelTable* table : sensitive.model.getModelTables()) EXPECT_STREQ(table->getName(), "t");
     GModel record;
-    ASSERT_EQ(model.save(record), PWStatusSuccess);
-    GModelTable* twin = record.add_table();
-    *twin = record.table(0);
-    twin->clear_dbschemaname();
-    ASSERT_TRUE(record.table(0).has_dbschemaname());
-    SmallDesign reader;
-    EXPECT_EQ(reader.model.load(record), PWStatusNameUsedByOtherObject);
+    ASSERT_EQ(sensitive.model.save(record), PWStatusSuccess);
+    SmallDesign reader(DatabaseTypeMySQL);
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    ASSERT_EQ(reader.model.numberOfModelTables(), 2);
+    EXPECT_NE(reader.model.modelTableAtIndex(0)->getModelDBSchema(),
+              reader.model.modelTableAtIndex(1)->getModelDBSchema());
+    EXPECT_EQ(snapshotOfReloaded(sensitive.model), snapshot(sensitive.model));
+}
+
+/// Tables, views and the children that share their namespace ask one rule, whether made plainly or by command.
+TEST(Rules, ATableNameThatAnIndexHoldsIsRefusedByTheCommandAndThePlainBuilderAlike) {
+    SmallDesign design;
+    PWModelTable* t = design.addTable("t");
+    ASSERT_EQ(t->cmdCreateModelIndex(nullptr, "ix"), PWStatusSuccess);
+    const int tables = design.model.numberOfModelTables();
+    EXPECT_EQ(design.model.cmdCreateModelTable(nullptr, "ix", nullptr), PWStatusModelObjectAlreadyExist);
+    EXPECT_EQ(design.model.createModelTable(nullptr, "ix"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.model.createModelView(nullptr, "ix"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.model.numberOfModelTables(), tables);
+    EXPECT_EQ(design.model.createModelTable(nullptr, "ix2"), PWStatusSuccess) << "another schema's namespace is free";
+}
+
+TEST(Rules, ADiagramNameIsAvailableExactlyWhereTheRuleTakesIt) {
+    World world;
+    for (const std::string& name :
+         {std::string(), std::string(world.diagram->getName()), std::string("Third"), std::string("\0x", 2)}) {
+        EXPECT_EQ(world.model().isAvailableDiagramName(name),
+                  succeeded(rules::diagramName(world.model(), nullptr, name)))
+            << name;
+    }
+    EXPECT_FALSE(world.model().isAvailableDiagramName(""));
 }
 
 TEST(Rules, ALineOrArrowDrawnBeyondTheSheetStandsOnItsEdgeAndLoads) {
@@ -846,19 +930,45 @@ TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
     EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
 }
 
-/// A rule or trigger may be made nameless; a column only an older file holds nameless, and load keeps it.
+/// A rule or trigger may be made nameless. A column only an older file holds nameless: load reads it under a new
+/// column's name, and what lists it in the file (the key, an index, a relation, a connector) lists it still.
 TEST(Rules, ARuleOrTriggerMadeNamelessAndAFilesNamelessColumnLoad) {
     World world;
     PWModelTrigger* trigger = nullptr;
     ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
     PWModelRule* rule = nullptr;
     ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
+    PWModelField* keyed = nullptr;
+    ASSERT_EQ(world.u->cmdCreateModelField(&keyed, "keyed"), PWStatusSuccess);
+    ASSERT_EQ(world.u->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(keyed, true), PWStatusSuccess);
+    ASSERT_EQ(world.u->cmdCreateModelIndex(nullptr, "ix_keyed"), PWStatusSuccess);
+    PWModelIndex* index = world.u->modelIndexWithName("ix_keyed");
+    ASSERT_NE(index, nullptr);
+    index->addModelIndexField(keyed);
+    PWModelRelation* relation = nullptr;
+    ASSERT_EQ(world.model().cmdCreateModelRelation(&relation, "fk_keyed", nullptr, world.t, world.u, false),
+              PWStatusSuccess);
+    relation->getSourceFields()->push_back(world.column());
+    relation->getTargetFields()->push_back(keyed);
+    GModel saved;
+    ASSERT_EQ(world.model().save(saved), PWStatusSuccess);
+    std::string text;
+    google::protobuf::TextFormat::PrintToString(saved, &text);
+    text = std::regex_replace(text, std::regex(R"(([nN]ame): "keyed")"), "$1: \"\"");
     GModel record;
-    ASSERT_EQ(world.model().save(record), PWStatusSuccess);
-    record.mutable_table(1)->mutable_field(1)->set_name("");
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &record));
+
     SmallDesign reader;
     ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
-    EXPECT_STREQ(reader.model.getModelTables()[1]->modelFieldAtIndex(1)->getName(), "");
+    const PWModelTable* u = reader.model.modelTableWithNameAndSchema("u", nullptr);
+    const PWModelField* read = u->modelFieldWithName("Field 1");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(u->modelFieldWithName(""), nullptr);
+    EXPECT_TRUE(std::ranges::count(*u->getModelPrimaryKey()->getModelFields(), read));
+    EXPECT_EQ(u->modelIndexWithName("ix_keyed")->modelIndexFieldAtIndex(0)->getField(), read);
+    const PWModelRelation* readRelation = reader.model.modelRelationWithNameTableAndSchema("fk_keyed", "t", nullptr);
+    ASSERT_NE(readRelation, nullptr);
+    EXPECT_EQ(readRelation->getTargetFields()->size(), 1U);
     EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
 }
 

@@ -113,8 +113,8 @@ TEST_F(ShapeRecord, EveryKindLoadsAsItWasSaved) {
     EXPECT_EQ(renderDiagram(*copy, area), renderDiagram(*diagram, area));
 }
 
-// An object that the numbers put beyond the sheet, or give a negative size or a width of line below 1 or past 100,
-// ends the load: no setter makes one.
+// An object that the numbers put before the sheet, or give a negative size or a width of line below 1 or past 100,
+// ends the load: no setter makes one. One beyond the sheet grows it, and beyond its most pages comes onto it.
 TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
     const GDiagram saved = saveEveryKind();
     for (const std::string field : {"x", "width", "height", "lineWidth", "fontSize"}) {
@@ -124,12 +124,11 @@ TEST_F(ShapeRecord, ImpossibleNumbersLoadOrAreRefusedAndDoNoHarm) {
             overwrite(damaged, field.c_str(), value);
             PWDiagram* loaded = addDiagram();
             const bool isGeometry = field != "lineWidth" && field != "fontSize";
-            const bool beyondTheSheet =
-                isGeometry && (value == std::numeric_limits<int>::max() || value == std::numeric_limits<int>::min());
+            const bool offTheSheet = isGeometry && value == std::numeric_limits<int>::min();
             const bool noWidth = field == "lineWidth" && (value < 1 || value > 100);
-            const PWStatus refusal = beyondTheSheet ? PWStatusObjectsOutsideDiagram
-                                     : noWidth      ? PWStatusDiagramFontSizeIsInvalid
-                                                    : PWStatusSuccess;
+            const PWStatus refusal = offTheSheet ? PWStatusObjectsOutsideDiagram
+                                     : noWidth   ? PWStatusDiagramFontSizeIsInvalid
+                                                 : PWStatusSuccess;
             EXPECT_EQ(loaded->load(&damaged), refusal);
             exercise(*loaded);
         }
@@ -150,8 +149,8 @@ TEST_F(ShapeRecord, ALineWithTooFewVerticesBecomesADefaultLine) {
 }
 
 /// A line holds its points on the sheet however it is made, so what a host makes loads again. A file's line that
-/// reaches beyond the sheet is refused as a box is, and one that begins before it comes onto it.
-TEST_F(ShapeRecord, ALineIsHeldOnTheSheetAndAFileLineBeyondItIsRefused) {
+/// reaches beyond the sheet grows it, as a box does, and one that begins before it comes onto it.
+TEST_F(ShapeRecord, ALineIsHeldOnTheSheetAndAFileLineBeyondItGrowsTheSheet) {
     const int right = sheet().width;
     const int bottom = sheet().height;
     EXPECT_EQ(*addLine({{20, 40}, {20, 50000}})->getVertices(), (Points{{20, 40}, {20, bottom}}));
@@ -170,10 +169,11 @@ TEST_F(ShapeRecord, ALineIsHeldOnTheSheetAndAFileLineBeyondItIsRefused) {
             point.set_x(beyond ? right + 1 : -100);
         }
         PWDiagram* loaded = addDiagram();
-        EXPECT_EQ(loaded->load(&damaged), beyond ? PWStatusObjectsOutsideDiagram : PWStatusSuccess);
-        EXPECT_EQ(loaded->numberOfDiagramObjects(), beyond ? 0 : 2);
+        EXPECT_EQ(loaded->load(&damaged), PWStatusSuccess);
+        EXPECT_EQ(loaded->numberOfDiagramObjects(), 2);
+        EXPECT_EQ(loaded->getSheetDimension().width, beyond ? 2 : 1);
         for (const PWDiagramObject* object : *loaded->getShapes()) {
-            EXPECT_EQ(static_cast<const PWDiagramLine*>(object)->getVertices()->front().x, 0);
+            EXPECT_EQ(static_cast<const PWDiagramLine*>(object)->getVertices()->front().x, beyond ? right + 1 : 0);
         }
     }
 }

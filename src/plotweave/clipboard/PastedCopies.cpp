@@ -120,7 +120,7 @@ private:
     /// A copy that its reading refuses is left out, and so is all that names it.
     template <class TableOrView, class SchemaCommand, class Entry>
     TableOrView* add(const Entry& entry) {
-        // As a schema without a name, such a table or view would be none that the model can hold: load refuses it.
+        // Such a table or view would be none that the model can hold: load refuses it.
         if (pwEmptyString(entry.name().c_str())) {
             m_refusal.note(m_model.fail(PWStatusNewNameCannotBeEmpty), m_model);
             return nullptr;

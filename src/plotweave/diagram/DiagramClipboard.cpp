@@ -140,7 +140,15 @@ void PWDiagram::paste(const GDiagram* record, CMDList* commands, long hash, _PWP
 void PWDiagram::fitToSheet(PWDiagramObject* object) {
     // The points of a line and of a connector are held on the sheet as they are read.
     if (!asConnector(object) && !asLine(object)) object->fitFrame(object->getRect(), {}, getRealSheetSize());
-    if (PWDiagramObject* name = object->getLinkedName()) fitToSheet(name);
+    PWDiagramLinkedName* name = object->getLinkedName();
+    if (!name) return;
+    // Where a record's size is negative, a name takes the one that it is made with: that of its text.
+    const _PWSize size = name->getRect().size;
+    if (size.width < 0 || size.height < 0) {
+        name->fitFrame(name->getFitRect(), name->getMinimumSize(), getRealSheetSize());
+    } else {
+        name->fitFrame(name->getRect(), {}, getRealSheetSize());
+    }
 }
 
 /// Also remembers where the next paste of the same content goes.

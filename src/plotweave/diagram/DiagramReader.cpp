@@ -56,10 +56,14 @@ std::vector<_PWPoint> pointsOf(const google::protobuf::RepeatedPtrField<GPoint>&
     return points;
 }
 
-/// Whether a line of these points would reach beyond the sheet, which it is held on as it is made.
-bool reachesBeyond(const std::vector<_PWPoint>& points, _PWSize sheet) {
-    return std::ranges::any_of(points,
-                               [sheet](_PWPoint point) { return point.x > sheet.width || point.y > sheet.height; });
+/// The right and bottom edges that the points reach.
+_PWPoint farEdges(const google::protobuf::RepeatedPtrField<GPoint>& vertices) {
+    _PWPoint edges;
+    for (const GPoint& vertex : vertices) {
+        const _PWPoint point = storedPoint(PWMakePoint(vertex));
+        edges = {std::max(edges.x, point.x), std::max(edges.y, point.y)};
+    }
+    return edges;
 }
 
 /// A name that is no column of the table any more is left out.
@@ -67,7 +71,7 @@ std::vector<PWModelField*> columnsNamed(const PWModelTable& table,
                                         const google::protobuf::RepeatedPtrField<std::string>& names) {
     std::vector<PWModelField*> columns;
     for (const std::string& name : names) {
-        if (PWModelField* column = table.modelFieldWithName(name.c_str())) columns.push_back(column);
+        if (PWModelField* column = table.modelFieldStoredAs(name)) columns.push_back(column);
     }
     return columns;
 }
@@ -163,12 +167,7 @@ PWStatus DiagramReader::load(Object* object, const Entry& entry, PWDiagram::Obje
     if (succeeded(status) && !asLine(object) && !asConnector(object)) {
         status = rules::ask(model, rules::storedFrame(object->getRect()));
     }
-    // A connector's name is read as a paste reads it: brought onto the sheet.
-    if (succeeded(status) && asConnector(object)) bringNameOntoSheet(*object);
-    // A paste puts what it reads on the sheet afterwards.
-    if (succeeded(status) && m_purpose == Purpose::Load && !m_diagram.liesOnSheet(object)) {
-        status = model.fail(PWStatusObjectsOutsideDiagram);
-    }
+    if (succeeded(status)) placeOnSheet(*object);
     if (failed(status)) {
         return refuseRead(model, status, [&] {
             // The deletion takes the connectors and the linked name too, and discarding its command destroys them all.
@@ -195,11 +194,25 @@ PWStatus DiagramReader::readWithAppearance(Object& object, const Entry& entry) {
     return object.load(&readable);
 }
 
-void DiagramReader::bringNameOntoSheet(PWDiagramObject& connector) {
-    PWDiagramObject* name = connector.getLinkedName();
-    if (name && (failed(rules::storedFrame(name->getRect())) || !m_diagram.liesOnSheet(name))) {
-        m_diagram.fitToSheet(name);
+void DiagramReader::placeOnSheet(PWDiagramObject& object) {
+    PWDiagramObject* name = object.getLinkedName();
+    const bool nameIsSound = !name || succeeded(rules::storedFrame(name->getRect()));
+    bool onSheet = false;
+    if (m_purpose == Purpose::Load) {
+        const bool holdsObject = m_diagram.growSheetToHold(&object);
+        const bool holdsName = nameIsSound && (!name || m_diagram.growSheetToHold(name));
+        onSheet = holdsObject && holdsName;
+    } else if (asConnector(&object)) {
+        onSheet = nameIsSound && m_diagram.liesOnSheet(&object);
+    } else {
+        // A paste puts the rest on the sheet once it has moved it.
+        return;
     }
+    if (!onSheet) m_diagram.fitToSheet(&object);
+}
+
+void DiagramReader::growSheetToReach(_PWPoint edges) {
+    if (m_purpose == Purpose::Load) m_diagram.growSheetToReach(edges);
 }
 
 std::string DiagramReader::nameFor(PWDiagramObjectType type, const std::string& storedName) const {
@@ -260,12 +273,10 @@ PWStatus DiagramReader::readCustomShape(const GDiagramCustomShape& entry) {
     const std::string name = nameFor(PWDiagramObjectTypeShape, header.name);
     if (header.kind == PWDiagramShapeTypeLine || header.kind == PWDiagramShapeTypeArrow) {
         const bool isArrow = header.kind == PWDiagramShapeTypeArrow;
-        std::vector<_PWPoint> points = pointsOf(isArrow ? entry.arrow().vertex() : entry.line().vertex());
-        // A file's line that reaches beyond the sheet is refused as a box is; a paste brings it onto the sheet.
-        if (m_purpose == Purpose::Load && reachesBeyond(points, m_diagram.getRealSheetSize())) {
-            PWModel& model = *m_diagram.getModel();
-            return refuseRead(model, model.fail(PWStatusObjectsOutsideDiagram));
-        }
+        const auto& vertices = isArrow ? entry.arrow().vertex() : entry.line().vertex();
+        // Made on the sheet, the line holds there the points that lie beyond what it grew to.
+        growSheetToReach(farEdges(vertices));
+        std::vector<_PWPoint> points = pointsOf(vertices);
         if (isArrow) {
             PWDiagramArrow* arrow = nullptr;
             m_diagram.createDiagramArrow(&arrow, &points, name);
@@ -316,7 +327,9 @@ PWStatus DiagramReader::readRelation(const GDiagramRelation& entry, bool isDupli
 
     PWDiagramRelation* connector = nullptr;
     m_diagram.createDiagramRelationFromModelRelation(&connector, relation);
-    return connector ? load(connector, entry) : PWStatusSuccess;
+    if (!connector) return PWStatusSuccess;
+    growSheetToReach(farEdges(entry.vertex()));
+    return load(connector, entry);
 }
 
 /// The linked names come into the places that the record keeps for them, so that the stacking is the one that was
@@ -428,6 +441,7 @@ PWStatus DiagramReader::routeViewRelations(const GDiagram* record) {
         PWDiagramViewRelation* connector = findViewRelation(entry);
         if (unrouted.erase(connector) == 0) continue;
         listed.push_back(connector);
+        growSheetToReach(farEdges(entry.vertex()));
         status = readWithAppearance(*connector, entry);
         if (failed(status)) {
             unrouted.insert(connector);

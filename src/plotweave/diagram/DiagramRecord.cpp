@@ -73,7 +73,7 @@ PWStatus PWDiagram::save(GDiagram* record) const {
 PWStatus PWDiagram::load(const GDiagram* record) {
     if (!record) return m_model->fail(PWStatusDiagramNotExist);
     // A record without pages keeps the one page of a new diagram; a count that earlier versions' plain setter took
-    // beyond those that the rules take is brought into them.
+    // beyond those that the rules take is brought into them. The objects then grow the sheet as far as they reach.
     if (record->has_paperwidth() || record->has_paperheight()) {
         const _PWSize pages = rules::readableSheetDimension({record->paperwidth(), record->paperheight()});
         if (auto status = setSheetDimension(pages); failed(status)) return status;

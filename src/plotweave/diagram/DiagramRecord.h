@@ -53,7 +53,13 @@ private:
     /// for a load.
     template <class Object, class Entry>
     PWStatus readWithAppearance(Object& object, const Entry& entry);
-    void bringNameOntoSheet(PWDiagramObject& connector);
+    /// An object that a file puts beyond the sheet's far edge grows the sheet until it holds the object, up to the most
+    /// pages; what lies beyond even those, and a name before the sheet or of a negative size, is brought onto it. A
+    /// paste brings a connector's name onto the sheet as it reads it, and the rest once it has moved it.
+    void placeOnSheet(PWDiagramObject& object);
+    /// The same for the far edges of the points that a line or connector is to be given, which it holds on the sheet
+    /// itself.
+    void growSheetToReach(_PWPoint edges);
     /// Loads an object that was just made, and destroys it again if that fails.
     template <class Object, class Entry>
     PWStatus load(Object* object, const Entry& entry, PWDiagram::Objects viewRelations = {});

@@ -26,7 +26,8 @@ class PWModelObject;
 // - a figure, a vertex or a direction of arranging that does not exist with `PWStatusDiagramObjectNotExist`;
 // - a place in the model's list of diagrams outside it with `PWStatusDiagramNotExist`;
 // - a frame that begins before the sheet, or has a negative size, with `PWStatusObjectsOutsideDiagram`. The setters
-//   keep every frame on the sheet, so only a file that the library did not write holds one.
+//   make none, so only a file that the library did not write holds one; load brings a linked name so placed onto the
+//   sheet.
 
 namespace plotweave::rules {
 

@@ -65,7 +65,7 @@ PWDiagram* PWModel::diagramWithName(const char* name) const {
 }
 
 bool PWModel::isAvailableDiagramName(std::string name) const {
-    return diagramWithName(name.c_str()) == nullptr;
+    return succeeded(rules::diagramName(*this, nullptr, name));
 }
 
 PWStatus PWModel::createDiagram(PWDiagram** out, std::string name) {

@@ -12,6 +12,7 @@
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/input/Gesture.h"
@@ -194,11 +195,15 @@ void PWDiagram::loadDiagramObjectsToTree() {
 PWStatus PWDiagram::setSheetDimension(_PWSize pages) {
     if (auto status = rules::ask(*m_model, rules::sheetDimension(pages)); failed(status)) return status;
     if (!objectsFit(pages, m_model->getPaper()->getDrawableSize())) return m_model->fail(PWStatusObjectsOutsideDiagram);
-    restoreSheetDimension(pages);
+    storeSheetDimension(pages);
     return m_model->succeed();
 }
 
 void PWDiagram::restoreSheetDimension(_PWSize pages) {
+    setSheetDimension(pages);
+}
+
+void PWDiagram::storeSheetDimension(_PWSize pages) {
     if (pages == m_sheetDimension) return;
     m_sheetDimension = pages;
     sheetDidResize();
@@ -206,6 +211,26 @@ void PWDiagram::restoreSheetDimension(_PWSize pages) {
     // Setting its own origin makes a control clamp it to the new sheet and reset its scrollers.
     m_model->forEachControl([](PWControl& control) { control.setSheetOrigin(control.getSheetOrigin()); });
     m_model->notifyPropertiesChanged(nullptr);
+}
+
+void plotweave::DiagramAccess::storeSheetDimension(PWDiagram* diagram, _PWSize pages) {
+    diagram->storeSheetDimension(pages);
+}
+
+bool PWDiagram::growSheetToReach(_PWPoint edges) {
+    const _PWSize page = m_model->getPaper()->getDrawableSize();
+    const auto pagesFor = [](int edge, int length, int pages) {
+        const int reaching = edge <= 0 ? 1 : 1 + (edge - 1) / std::max(length, 1);
+        return std::max(pages, std::min(reaching, kMaxSheetDimension));
+    };
+    storeSheetDimension({pagesFor(edges.x, page.width, m_sheetDimension.width),
+                         pagesFor(edges.y, page.height, m_sheetDimension.height)});
+    const _PWSize sheet = getRealSheetSize();
+    return edges.x <= sheet.width && edges.y <= sheet.height;
+}
+
+bool PWDiagram::growSheetToHold(PWDiagramObject* object) {
+    return growSheetToReach(farEdges(object));
 }
 
 void PWDiagram::sheetDidResize() {

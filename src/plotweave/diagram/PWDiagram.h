@@ -166,7 +166,8 @@ public:
     bool isHeldByStep() const { return m_heldByStep; }
     void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
-    /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` and load do.
+    /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` does; load reads a
+    /// diagram of such a name under a derived one.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
     /// `rename` for undo and redo, which also puts back an empty name.
@@ -225,8 +226,7 @@ public:
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
     /// by its bends, and not by the room around its line that it repaints: its ends follow the sheet's edges.
     PWStatus setSheetDimension(_PWSize pages);
-    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
-    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    /// `setSheetDimension` without an answer: it asks the same rules and records what it refused as the last status.
     void restoreSheetDimension(_PWSize pages);
     /// After a change of the sheet's size, by its pages or its paper: the connectors' ends at its edges follow it.
     void sheetDidResize();
@@ -542,6 +542,14 @@ private:
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
 
+    /// Sets the dimension without the check that the objects fit.
+    void storeSheetDimension(_PWSize pages);
+    /// Adds pages, up to `kMaxSheetDimension` each way, until the sheet reaches `edges`, the far edges of what a file
+    /// puts on it, and answers whether it does.
+    bool growSheetToReach(_PWPoint edges);
+    /// The same for the far edges of an object alone, as `liesOnSheet` counts them.
+    bool growSheetToHold(PWDiagramObject* object);
+
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.
     PWStatus restoreDiagramObject(PWDiagramObject* object, int index);
@@ -563,15 +571,15 @@ private:
     PWStatus settingDidChange();
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
-    /// Fits the frame of a pasted object and its name to the sheet, as setting them would: a shift by nothing, or
-    /// none, sets neither.
+    /// Fits the frame of a pasted or loaded object and its name to the sheet, as setting them would: a shift by
+    /// nothing, or none, sets neither. A name of a negative size takes the size of its text.
     void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);
     bool reorderRelationsFrom(int first, const Objects& order);
     /// Whether the far edges of all objects, taken as far as `reach`, lie on a sheet of size `sheet`.
     bool objectsWithin(_PWSize sheet, _PWSize reach) const;
-    /// Whether an object and its linked name lie on the sheet as it is: what loading asks of each object it reads.
+    /// Whether an object and its linked name lie on the sheet as it is: what a paste asks of each connector it reads.
     bool liesOnSheet(PWDiagramObject* object) const;
     /// The room that one page takes in print preview. It depends on the viewer, so it is defined in control/.
     _PWSize previewPageCell() const;

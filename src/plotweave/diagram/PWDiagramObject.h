@@ -115,7 +115,9 @@ public:
     PWStatus setRect(_PWRect rect);
     /// `setRect` of the frame alone, for the steps that put what hangs on the object in place themselves.
     PWStatus placeFrame(_PWRect rect);
-    /// `setRect` for undo and cancelling: a frame that the object once had comes back even below the minimum size.
+    /// `setRect` for undo and cancelling, which put what hangs on the object back themselves: the frame is pushed onto
+    /// the sheet and cut to it, and a negative size raised to nothing, but a size below the minimum stays, as load
+    /// keeps a file's, and what hangs on the object stays where it is.
     void restoreRect(_PWRect rect);
     PWStatus setOrigin(_PWPoint origin);
     PWStatus setSize(_PWSize size);

@@ -4,8 +4,9 @@
 
 #include "plotweave/base/PWGeometry.h"
 
-// Frames and vertices in the records of a model file. They load as stored, even off the sheet or below the minimum
-// size; only numbers far beyond any sheet are cut back, so that no arithmetic on them can overflow.
+// Frames and vertices in the records of a model file. They load as stored, even below the minimum size, and the
+// diagram's reader holds on the sheet what lies off it; only numbers far beyond any sheet are cut back, so that no
+// arithmetic on them can overflow.
 
 namespace plotweave {
 

@@ -6,6 +6,7 @@
 #include "plotweave/model/Children.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -19,7 +20,8 @@ constexpr PWModelObjectType kChildKinds[] = {PWModelObjectTypeField, PWModelObje
                                              PWModelObjectTypeIndex, PWModelObjectTypeRule,  PWModelObjectTypeTrigger,
                                              PWModelObjectTypeUnique};
 
-/// A table gives way only to a table, and a view only to a table or view; the other kinds to anything.
+/// A table gives way only to a table, and a view only to a table or view; the other kinds, schemas among them, to
+/// anything.
 bool yields(PWModelObjectType kind, PWModelObjectType rival) {
     if (kind == PWModelObjectTypeTable) return rival == PWModelObjectTypeTable;
     return kind != PWModelObjectTypeView || rival == PWModelObjectTypeTable || rival == PWModelObjectTypeView;
@@ -73,6 +75,10 @@ PWStatus PWModel::cmdConvertObjectNamingToCurrentCaseSensitivity(CMDList* comman
         renamer.renameIfClashing(object, ownerName);
         notifyObjectListChanged({added, subject});
     };
+    // Schemas first: a table or view of either of two schemas that come to share a name then keeps its own, and what
+    // names a schema finds the one that it names.
+    visitBackwards(getModelDBSchemas().toVector(),
+                   [&](PWModelDBSchema& schema) { renamer.renameIfClashing(schema, ""); });
     visitBackwards(getModelTables().toVector(),
                    [&](PWModelTable& table) { convert(table, "", PWUpdateTableRemoved, PWUpdateTableAdded); });
     visitBackwards(getModelViews().toVector(),

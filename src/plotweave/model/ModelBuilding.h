@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "plotweave/model/PWModel.h"
@@ -12,12 +13,18 @@ namespace plotweave {
 /// the entry has given the object its schema or tables.
 class ModelBuilding {
 public:
-    /// Makes the object for `model`, which holds it from then on, and hands it out through `out`.
+    /// Makes the object for `model`, which holds it from then on, and hands it out through `out`. Where the model
+    /// refuses it (it names what the model does not hold), the object goes again, `out` is null and the refusal is
+    /// the answer.
     template <class Object, class... Arguments>
-    static void make(PWModel& model, Object** out, Arguments&&... arguments) {
-        auto* object = new Object(&model, std::forward<Arguments>(arguments)...);
-        model.joinModelObject(object, -1, PWModel::NameRules::Asked);
-        *out = object;
+    static PWStatus make(PWModel& model, Object** out, Arguments&&... arguments) {
+        auto object = std::make_unique<Object>(&model, std::forward<Arguments>(arguments)...);
+        *out = nullptr;
+        if (auto status = model.joinModelObject(object.get(), -1, PWModel::NameRules::Asked); failed(status)) {
+            return status;
+        }
+        *out = object.release();
+        return PWStatusSuccess;
     }
 };
 

@@ -23,13 +23,13 @@ using namespace plotweave;
 
 namespace {
 
-/// Makes an object whose name the caller has asked.
+/// Makes an object whose name the caller has asked; `out` is null unless the model took it.
 template <class Object, class... Arguments>
 PWStatus create(PWModel& model, Object** out, Arguments&&... arguments) {
     Object* object = nullptr;
-    ModelBuilding::make(model, &object, std::forward<Arguments>(arguments)...);
+    const PWStatus status = ModelBuilding::make(model, &object, std::forward<Arguments>(arguments)...);
     if (out) *out = object;
-    return PWStatusSuccess;
+    return status;
 }
 
 /// A plain builder, which asks the name as load does.
@@ -47,12 +47,14 @@ template <class Object>
 PWStatus cmdCreateInSchema(PWModel& model, Object** out, std::string name, const char* schemaName, CMDList* commands) {
     const PWModelObjectType kind =
         std::is_same_v<Object, PWModelTable> ? PWModelObjectTypeTable : PWModelObjectTypeView;
-    if (auto status = rules::ask(model, rules::newObjectName(kind, name)); failed(status)) return status;
-    if (!model.isAvailableTableName(name, pwToString(schemaName))) return PWStatusModelObjectAlreadyExist;
+    // The rule of the plain builders and load, asked in the schema that the object is to enter.
+    if (auto status = rules::registryName(model, kind, name, pwToString(schemaName), nullptr); failed(status)) {
+        return status == PWStatusNameUsedByOtherObject ? PWStatusModelObjectAlreadyExist : rules::ask(model, status);
+    }
     // The new object only passes through the schemaless namespace: no name that was taken before becomes free.
     ModelIndex::Numbering numbering = ModelIndex::of(model).numbering();
     Object* object = nullptr;
-    create(model, &object, std::move(name));
+    if (auto status = create(model, &object, std::move(name)); failed(status)) return status;
     CommandCollector steps(&model);
     steps.add<CMDCreateModelObject>(object, nullptr);
     cmdEnterSchema(*object, schemaName, steps.list());
@@ -103,7 +105,7 @@ PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const ch
     }
 
     PWModelRelation* relation = nullptr;
-    create(*this, &relation, std::move(chosen), source, target);
+    if (auto status = create(*this, &relation, std::move(chosen), source, target); failed(status)) return status;
     if (out) *out = relation;
     if (auto status = createConnectors(relation, connectors, commands); failed(status)) return status;
     return succeed();
@@ -118,9 +120,13 @@ PWStatus PWModel::cmdCreateModelView(PWModelView** out, const char* name, const 
 }
 
 PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands) {
-    if (!name || modelDBSchemaWithName(name)) return PWStatusModelDBSchemaAlreadyExist;
+    if (!name) return PWStatusModelDBSchemaAlreadyExist;
+    // The rule of the plain builders and load.
+    if (auto status = rules::registryName(*this, PWModelObjectTypeDBSchema, name, name, nullptr); failed(status)) {
+        return status == PWStatusNameUsedByOtherObject ? PWStatusModelDBSchemaAlreadyExist : rules::ask(*this, status);
+    }
     PWModelDBSchema* schema = nullptr;
-    create(*this, &schema, name);
+    if (auto status = create(*this, &schema, name); failed(status)) return status;
     if (out) *out = schema;
     return record<CMDCreateModelObject>(this, commands, schema, nullptr);
 }

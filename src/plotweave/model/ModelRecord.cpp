@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,14 +67,46 @@ void leave(PWModel& model, Object* object) {
     delete object;
 }
 
-/// A schema, table or view that its reading or its name refuses goes again.
+/// Where a key, index, constraint or trigger of a table read before holds the name of a table or view, as earlier
+/// versions' plain builders let a table take it, that child gets the copy separator and a number, as it would had it
+/// been read after the table: a child's name is referred to by nothing else in the file, a table's by its relations,
+/// boxes and views.
+void renameChildrenApart(PWModel& model, const PWModelObject& object) {
+    const std::string schema = object.getModelDBSchemaName();
+    for (;;) {
+        PWModelObject* child = findClash(model, {object.getObjectType(), object.nameText(), "", schema, &object});
+        const PWModelTable* owner = child ? ModelIndex::tableOf(*child) : nullptr;
+        if (!owner) return;
+        const NameRequest request{child->getObjectType(), child->nameText(), owner->nameText(), schema, child};
+        if (failed(child->rename(availableName(model, request, model.copySeparator()).c_str(), nullptr))) return;
+    }
+}
+
+/// The rule of the plain builders for the name of what was read; where it refuses a table's or view's name, the
+/// children of other tables in the way give way, and the rule is asked again.
+PWStatus nameRefusal(PWModel& model, const PWModelObject& object) {
+    const PWStatus refusal = rules::joiningName(model, object);
+    if (refusal != PWStatusNameUsedByOtherObject || object.getObjectType() == PWModelObjectTypeDBSchema) return refusal;
+    renameChildrenApart(model, object);
+    return rules::joiningName(model, object);
+}
+
+/// A schema, table or view that its reading or its name refuses goes again, but for a schema that the rules take for
+/// one read before, or for none: it goes alone, and what names it finds what the rules say it names (the schema of
+/// that name in the rule's letter case, or no schema for the empty name), as the lookups of every earlier version did.
 template <class Object, class Entry>
 PWStatus read(PWModel& model, std::string name, const Entry& entry, Object** object) {
     // The name is asked once the entry has put the object into its schema.
-    ModelBuilding::make(model, object, std::move(name));
-    PWStatus status = (*object)->load(&entry);
+    PWStatus status = ModelBuilding::make(model, object, std::move(name));
+    if (failed(status)) return refuseRead(model, status);
+    status = (*object)->load(&entry);
     if (succeeded(status)) {
-        if (const PWStatus refusal = rules::joiningName(model, **object); failed(refusal)) {
+        if (const PWStatus refusal = nameRefusal(model, **object); failed(refusal)) {
+            if constexpr (std::is_same_v<Object, PWModelDBSchema>) {
+                leave(model, *object);
+                *object = nullptr;
+                return model.succeed();
+            }
             status = model.fail(refusal, entry.name().c_str());
         }
     }
@@ -193,7 +226,10 @@ PWStatus plotweave::readModelObject(PWModel& model, std::string name, const GMod
                                     PWModelRelation** object) {
     // The name is asked once the entry has given the relation its tables.
     PWModelRelation* relation = nullptr;
-    ModelBuilding::make(model, &relation, std::move(name), nullptr, nullptr);
+    if (auto status = ModelBuilding::make(model, &relation, std::move(name), nullptr, nullptr); failed(status)) {
+        *object = nullptr;
+        return refuseRead(model, status);
+    }
     PWStatus status = relation->load(&entry, &model);
     if (succeeded(status)) {
         if (const PWStatus refusal = rules::joiningName(model, *relation); failed(refusal)) {

@@ -6,7 +6,9 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/table/PWModelTable.h"
 
 namespace plotweave::rules {
 namespace {
@@ -22,15 +24,6 @@ constexpr int kNoPrecision = -1;
 
 bool isRegistryKind(PWModelObjectType type) {
     return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
-}
-
-/// Whether another schema of the model has the very same name, letter case included.
-bool isSchemaNameRepeated(const PWModel& model, const PWModelObject& schema) {
-    const TextView name(schema.getName());
-    for (const PWModelObject* other : ModelIndex::of(model).named(PWModelObjectTypeDBSchema, name)) {
-        if (other != &schema && pwEqualStringsCS(other->getName(), name)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -54,8 +47,8 @@ PWStatus serverEdition(std::int32_t edition) {
                    PWStatusModelInvalidFileFormat);
 }
 
-PWStatus newObjectName(PWModelObjectType kind, std::string_view name) {
-    return allowIf(kind == PWModelObjectTypeDBSchema || !name.empty(), PWStatusNewNameCannotBeEmpty);
+PWStatus newObjectName(PWModelObjectType /*kind*/, std::string_view name) {
+    return allowIf(!name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
 PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
@@ -64,16 +57,21 @@ PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
     return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
-PWStatus registryName(const PWModel& model, const PWModelObject& object) {
+PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column) {
+    if (auto status = newChildName(PWModelObjectTypeField, TextView(name)); failed(status)) return status;
+    const PWModelField* holder = table ? table->modelFieldWithName(name) : nullptr;
+    return allowIf(!holder || holder == column, PWStatusModelFieldAlreadyExist);
+}
+
+PWStatus registryName(const PWModel& model, PWModelObjectType kind, const std::string& name, const std::string& schema,
+                      const PWModelObject* asker) {
     // A name is read up to its first zero byte, as a rename reads it.
-    const std::string_view name = textOrEmpty(object.getName());
-    if (auto status = newObjectName(object.getObjectType(), name); failed(status)) return status;
-    if (object.getObjectType() == PWModelObjectTypeDBSchema) {
-        return allowIf(!isSchemaNameRepeated(model, object), PWStatusNameUsedByOtherObject);
-    }
-    const PWModelObject* clash =
-        findClash(model, {object.getObjectType(), object.nameText(), "", object.getModelDBSchemaName(), &object});
-    return allowIf(!clash || !isRegistryKind(clash->getObjectType()), PWStatusNameUsedByOtherObject);
+    if (auto status = newObjectName(kind, TextView(name.c_str())); failed(status)) return status;
+    return allowIf(!findClash(model, {kind, name, "", schema, asker}), PWStatusNameUsedByOtherObject);
+}
+
+PWStatus registryName(const PWModel& model, const PWModelObject& object) {
+    return registryName(model, object.getObjectType(), object.nameText(), object.getModelDBSchemaName(), &object);
 }
 
 PWStatus joiningName(const PWModel& model, const PWModelObject& object) {

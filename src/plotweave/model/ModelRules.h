@@ -8,7 +8,9 @@
 #include "plotweave/base/Rules.h"
 
 class PWModel;
+class PWModelField;
 class PWModelObject;
+class PWModelTable;
 
 // What the model's own objects may hold. A value that names nothing, or a number that no server takes, is refused
 // with the status that its kind gives any value it cannot take:
@@ -25,8 +27,8 @@ PWStatus caseSensitivity(std::int32_t sensitivity);
 /// Whatever the database type, since one that is not SQL Server keeps the ordinary edition in place of any.
 PWStatus serverEdition(std::int32_t edition);
 
-/// The name that a new table, view or schema is made with, and that a table, view or relation is renamed to. A schema
-/// may be made nameless; a table, view or relation may not, since no server runs a CREATE statement without a name.
+/// The name that a new schema, table or view is made with, and that a schema, table, view or relation is renamed to:
+/// never empty, since no server runs a CREATE statement without a name, nor takes a quoted name that is empty.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 /// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view, that a column's own
 /// `cmdRenameModelField` gives it, and that `cmdCreateModelField` makes a column with. A rule or a trigger may be made
@@ -34,11 +36,22 @@ PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
 /// CREATE TRIGGER without its names.
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 
-/// The name under which a schema, table or view that a model is to hold, or holds, lies beside the others: refused when
-/// it is one that `newObjectName` refuses, or when another table or view of its schema has it (a table and a view
-/// share their names), with `PWStatusNameUsedByOtherObject`. Only the very same name takes a schema's, letter case
-/// included: a change of the case rules leaves schemas whose names differ in letter case alone. Load and the plain
-/// builders (`addModelObject`, `createModelTable` and their like) ask it, and creation and rename ask the same.
+/// The name of a column of `table`, `column` apart: refused when it is null or empty, as `newChildName` refuses it, and
+/// with `PWStatusModelFieldAlreadyExist` where another column of the table has it under the columns' case rule; a
+/// column of no table has no siblings. Every way of naming a column asks it: the plain `createModelField`,
+/// `insertModelField` and `rename`, `cmdCreateModelField` and the renames; load reads a refused name under a derived
+/// one.
+PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column);
+
+/// The name under which a schema, table or view of `kind` lies beside the others, in `schema` (for a schema, its own
+/// name): refused when `newObjectName` refuses it, and with `PWStatusNameUsedByOtherObject` when anything but `asker`
+/// holds it under the namespace and case rules of the model's database (`findClash`): another schema, for a schema; a
+/// table or view of the schema, and where the database says so a key, index, constraint or trigger of the schema's
+/// tables, for a table or view. The plain builders (`addModelObject`, `createModelTable` and their like), the `cmd`
+/// creators, the renames and load all ask it.
+PWStatus registryName(const PWModel& model, PWModelObjectType kind, const std::string& name, const std::string& schema,
+                      const PWModelObject* asker);
+/// The same for a schema, table or view that a model is to hold, or holds, where it lies now.
 PWStatus registryName(const PWModel& model, const PWModelObject& object);
 
 /// A relation's name among the objects that share its namespace (by database, its source table's foreign keys and

@@ -80,9 +80,8 @@ PWModelDBSchema* schemaOf(const PWModelObject& object);
 /// Whether `name` names `schema`; a null or empty name stands for no schema.
 bool isSchemaNamed(const PWModelDBSchema* schema, const char* name);
 
-/// Whether a lookup by `name` finds what lies in `schema`. The empty name is that of no schema and of the schema named
-/// "": a file and the name rules tell a table or view by its schema's name alone, so the two share one set of names,
-/// and a reference that names neither finds the one that holds it.
+/// Whether a lookup by `name` finds what lies in `schema`. The empty name is that of no schema, and would be that of a
+/// schema named "", which the rules let no model hold: load reads what a file's such schema held in none.
 bool isSchemaFoundAs(const PWModelDBSchema* schema, const char* name);
 
 }  // namespace plotweave

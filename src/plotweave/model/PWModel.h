@@ -254,10 +254,11 @@ public:
     int indexOfModelDBSchema(const PWModelDBSchema* schema) const;
 
     /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored. Its name is asked
-    /// as load asks it: a table or view of an empty name, or of one that a table or view of its schema has, and a
-    /// schema of the very name of another are refused with `PWStatusNewNameCannotBeEmpty` or
-    /// `PWStatusNameUsedByOtherObject`; in a design document, a relation named as another object of its namespace with
-    /// `PWStatusModelRelationAlreadyExist`, as creation refuses it. A refused object stays the caller's.
+    /// through `rules::registryName`, as the `cmd` creators and load ask it: a schema, table or view of an empty name,
+    /// a schema named as another and a table or view named as an object of its schema's namespace
+    /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
+    /// a design document, a relation named as another object of its namespace with `PWStatusModelRelationAlreadyExist`,
+    /// as creation refuses it. A refused object stays the caller's.
     PWStatus addModelObject(PWModelObject* object);
     /// The same at `position` of its list, or at the end when that is outside the list.
     PWStatus insertModelObject(PWModelObject* object, int position);
@@ -371,13 +372,15 @@ public:
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                             PWModelTable* target, bool uniqueName, CMDList* commands);
-    /// A null name gives the default one, and a schema that does not exist is created. A name that is taken is
-    /// refused without a last status.
+    /// A null name gives the default one, and a schema that does not exist is created. The name is asked as
+    /// `addModelObject` asks it, in the named schema: an empty one is refused as it refuses it, and one that is taken
+    /// with `PWStatusModelObjectAlreadyExist`, without a last status.
     PWStatus cmdCreateModelTable(PWModelTable** out, const char* name, const char* schemaName,
                                  CMDList* commands = nullptr);
     PWStatus cmdCreateModelView(PWModelView** out, const char* name, const char* schemaName,
                                 CMDList* commands = nullptr);
-    /// A null or taken name is refused without a last status.
+    /// A null or taken name is refused with `PWStatusModelDBSchemaAlreadyExist`, without a last status; an empty one as
+    /// `addModelObject` refuses it.
     PWStatus cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name, CMDList* commands = nullptr);
     /// Refuses a null source table with `PWStatusModelRelationSrcTableNotExist`, and a null target table with
     /// `PWStatusModelRelationTarTableNotExist`.
@@ -479,6 +482,8 @@ public:
     int indexOfDiagram(const PWDiagram* diagram) const;
     /// Names of diagrams are always compared exactly.
     PWDiagram* diagramWithName(const char* name) const;
+    /// Whether a new diagram may take the name: the rule that `createDiagram`, `addDiagram` and a rename ask, which
+    /// takes no empty name.
     bool isAvailableDiagramName(std::string name) const;
 
     /// Refuses an empty name, or one that another diagram has, as a rename does, and makes nothing; `out` is then
@@ -486,7 +491,8 @@ public:
     PWStatus createDiagram(PWDiagram** out, std::string name);
     /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
     /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
-    /// diagram has, as `createDiagram` and load refuse it. A refused diagram stays the caller's.
+    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name). A refused diagram
+    /// stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);

@@ -4,6 +4,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 
 using namespace plotweave;
@@ -12,8 +13,12 @@ PWModelDBSchema::PWModelDBSchema(PWModel* model, std::string name)
     : PWModelObject(model, std::move(name), PWModelObjectTypeDBSchema) {}
 
 PWStatus PWModelDBSchema::rename(const char* newName, const char*) {
-    if (pwEmptyString(newName)) return fail(PWStatusNewNameCannotBeEmpty);
-    if (isNameOfAnother(*this, newName)) return fail(PWStatusNameUsedByOtherObject, newName);
+    const std::string name = pwToString(newName);
+    const PWStatus status = getModel() ? rules::registryName(*getModel(), getObjectType(), name, name, this)
+                                       : rules::newObjectName(getObjectType(), name);
+    if (failed(status)) {
+        return fail(status, newName);
+    }
     storeName(newName);
     return succeed();
 }

@@ -15,9 +15,10 @@ using ::testing::HasSubstr;
 
 using Column = TableFixture;
 
-/// A column's load refuses a sibling's name, and so does each setter of the name.
+/// Each setter of a column's name refuses a sibling's name, and the empty one.
 TEST_F(Column, SetNameAndRenameRefuseAnotherColumnsName) {
     EXPECT_FALSE(a->setName("b"));
+    EXPECT_FALSE(a->setName(""));
     EXPECT_EQ(a->rename(nullptr, nullptr), PWStatusNewNameCannotBeEmpty);
     EXPECT_TRUE(a->setName(a->getName()));
     EXPECT_STREQ(a->getName(), "a");

@@ -119,8 +119,8 @@ TEST_F(TableRecord, ASaveErrorSaysWhereTheFaultIs) {
     EXPECT_EQ(saveError(), "model index name cannot be null in table t of schema s.");
     b->setType(nullptr);
     EXPECT_EQ(saveError(), "model field type cannot be null at field b in table t of schema s.");
-    a->setName(nullptr);
-    EXPECT_EQ(saveError(), "model field name cannot be null in table t of schema s.");
+    EXPECT_FALSE(a->setName(nullptr)) << "no column of a table is nameless";
+    EXPECT_EQ(saveError(), "model field type cannot be null at field b in table t of schema s.");
 }
 
 }  // namespace

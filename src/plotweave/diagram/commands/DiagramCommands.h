@@ -28,6 +28,9 @@ struct DiagramAccess {
     /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other
     /// steps move them: exactly back, where they may have lain off their sides.
     static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
+    /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
+    /// whole state, in which they did, while the steps of a compound change pass through states that need not.
+    static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);
 };
 
 }  // namespace plotweave
@@ -75,7 +78,8 @@ public:
     CMDSetDiagramShowViewRelations(PWDiagram* diagram, bool oldValue, bool newValue);
 };
 
-class CMDSetDiagramDimension : public plotweave::SetterCommand<PWDiagram, _PWSize, &PWDiagram::restoreSheetDimension> {
+class CMDSetDiagramDimension
+    : public plotweave::SetterCommand<PWDiagram, _PWSize, &plotweave::DiagramAccess::storeSheetDimension> {
 public:
     CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
 };

@@ -167,8 +167,10 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
 
 void PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint> points) {
     if (points.size() < 2) return initVertices();
-    const _PWPoint source = reached(points.front());
-    const _PWPoint target = reached(points.back());
+    // On the sheet, as a load holds them: the ends of any vertices that the connector had lie there already.
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    const _PWPoint source = polyline::clampToSheet(points.front(), sheet);
+    const _PWPoint target = polyline::clampToSheet(points.back(), sheet);
     replaceVertices(points);
     // Finding their sides pulls the ends onto them; an end that was stored a unit off stays where it was.
     m_vertices.front() = source;

@@ -51,9 +51,10 @@ PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) 
     const std::string oldName = nameText();
     const std::string newName = textOrEmpty(name);
     if (getName() && oldName == newName) return succeed();
-    // Undo puts back any name, so only the rename asks.
-    if (auto status = rules::newChildName(getObjectType(), newName); failed(status)) return fail(status);
-    if (!setName(newName.c_str())) return fail(PWStatusModelFieldAlreadyExist, newName.c_str());
+    if (auto status = rules::columnName(m_table, newName.c_str(), this); failed(status)) {
+        return fail(status, newName.c_str());
+    }
+    setName(newName.c_str());
 
     PWModel* model = getModel();
     CommandCollector steps(model);

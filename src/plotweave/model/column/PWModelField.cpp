@@ -20,15 +20,13 @@ std::string PWModelField::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelField::rename(const char* newName, const char* /*newSchemaName*/) {
-    if (auto status = rules::newChildName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    // A sibling's name is refused as the table's load and `cmdRenameModelField` refuse it.
-    if (!setName(newName)) return fail(PWStatusModelFieldAlreadyExist, newName);
+    if (auto status = rules::columnName(m_table, newName, this); failed(status)) return fail(status, newName);
+    setName(newName);
     return succeed();
 }
 
 bool PWModelField::setName(const char* name) {
-    const PWModelField* holder = m_table ? m_table->modelFieldWithName(name) : nullptr;
-    if (holder && holder != this) return false;
+    if (m_table && failed(rules::columnName(m_table, name, this))) return false;
     storeName(name);
     redraw();
     return true;

@@ -109,10 +109,10 @@ public:
     PWModelTable* getModelTable() const { return m_table; }
     std::string getModelDBSchemaName() const override;
 
-    /// Refuses an empty name, and that of another column of the table with `PWStatusModelFieldAlreadyExist`, as the
-    /// table's load and `cmdRenameModelField` refuse them. The second argument is ignored.
+    /// Refuses an empty name, and that of another column of the table with `PWStatusModelFieldAlreadyExist`, as
+    /// `cmdRenameModelField` refuses them; load reads such a name under a derived one. The second argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
-    /// False, without a status, when another column of the table has the name. Accepts an empty or null name.
+    /// False, without a status, where `rename` refuses the name. A column without a table takes any name.
     bool setName(const char* name);
     PWStatus setComment(const char* comment) { return changeComment(comment); }
 

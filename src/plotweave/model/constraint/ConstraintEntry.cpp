@@ -39,7 +39,7 @@ PWStatus ConstraintEntry::assign(const ConstraintEntry* source) {
 bool ConstraintEntry::loadField(const std::string& name) {
     const PWModelTable* table = m_constraint ? m_constraint->getModelTable() : nullptr;
     if (!table) return true;
-    PWModelField* field = table->modelFieldWithName(name.c_str());
+    PWModelField* field = table->modelFieldStoredAs(name);
     if (field) m_field = field;
     return field != nullptr;
 }

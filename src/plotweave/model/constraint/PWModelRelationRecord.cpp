@@ -55,7 +55,7 @@ void loadColumns(const Names& names, const PWModelTable* table, std::vector<PWMo
     if (!table || names.empty()) return;
     fields.clear();
     for (const std::string& name : names) {
-        if (PWModelField* field = table->modelFieldWithName(name.c_str())) fields.push_back(field);
+        if (PWModelField* field = table->modelFieldStoredAs(name)) fields.push_back(field);
     }
 }
 

@@ -46,7 +46,7 @@ constexpr RecordField<IndexFieldAttributes> kEntryFields[] = {
 };
 
 PWModelField* columnOf(const PWModelTable* table, const std::string& name) {
-    return table ? table->modelFieldWithName(name.c_str()) : nullptr;
+    return table ? table->modelFieldStoredAs(name) : nullptr;
 }
 
 }  // namespace

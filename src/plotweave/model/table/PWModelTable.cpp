@@ -64,10 +64,11 @@ bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
 }
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
-    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    PWModelObject* holder = nullptr;
-    getModel()->isAvailableTableName(newName, schemaName ? schemaName : getModelDBSchemaName(), &holder);
-    if (holder && holder != this) return fail(PWStatusNameUsedByOtherObject, newName);
+    const std::string schema = schemaName ? schemaName : getModelDBSchemaName();
+    if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
+        failed(status)) {
+        return fail(status, newName);
+    }
     storeName(newName);
     nameDidChange();
     return succeed();

@@ -73,27 +73,32 @@ public:
 
     // Children. The seven lists work alike:
     // - A position outside a list gives null or, when inserting, appends; an absent child has the position -1.
-    // - `create` appends a new child unless the name is taken, and hands it to `out` unless that is null. A null name
-    //   gives a column the default name, and any other child the empty one.
-    // - `add` and `insert` take ownership. `remove` and `del` hand it to the caller; only `remove` records a status.
+    // - `create` appends a new child unless the name is taken (or, for a column, empty), and hands it to `out` unless
+    //   that is null. A null name gives a column the default name, and any other child the empty one.
+    // - `add` and `insert` take ownership of a child that `create` would have named so, and refuse one of a taken name
+    //   as `create` does. `remove` and `del` hand it to the caller; only `remove` records a status.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
     const PWList<PWModelField>* getFields() const { return &m_fields.items(); }
     int numberOfModelFields() const { return m_fields.size(); }
     PWModelField* modelFieldAtIndex(int position) const { return m_fields.at(position); }
     PWModelField* modelFieldWithName(const char* name) const;
+    /// The column that a file's entry names: the column of that name or, for the empty name, which no column may
+    /// have, the one that load read under a derived name in its place. What a table, relation or box of the file
+    /// lists, load and paste find so.
+    PWModelField* modelFieldStoredAs(const std::string& name) const;
     int indexOfModelField(const PWModelField* field) const;
     PWStatus createModelField(PWModelField** out, const char* name);
     PWStatus addModelField(PWModelField* field) { return insertModelField(field, -1); }
-    /// Refuses a column of a name that another column of the table has, as `createModelField` and load do, with
-    /// `PWStatusModelFieldAlreadyExist`; a refused column stays the caller's.
+    /// Refuses a column of an empty name, or of one that another column of the table has, as `createModelField` does
+    /// (load reads such a column under a derived name); a refused column stays the caller's.
     PWStatus insertModelField(PWModelField* field, int position);
     PWStatus removeModelField(PWModelField* field);
     void delModelField(int position);
     /// Lets go of one that the list holds; any other is refused, recorded, and nothing changes.
     void delModelField(PWModelField* field);
-    /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename does, and leaves `out` as it was. The
-    /// plain `createModelField` takes one, as load reads it from an older file.
+    /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename and the plain `createModelField` do, and
+    /// leaves `out` as it was.
     PWStatus cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands = nullptr);
 
     const PWList<PWModelIndex>* getIndexes() const { return &m_indexes.items(); }
@@ -183,6 +188,8 @@ public:
     // More on columns.
 
     /// "Field " and the first free number from 1.
+    /// The default name of a new column: this and the first number that makes a name free.
+    static constexpr const char* kNewFieldPrefix = "Field ";
     std::string getNewFieldName() const;
     /// When the name is taken, `found` receives the column that has it.
     bool isAvailableFieldName(const std::string& name, PWModelObject** found = nullptr) const;
@@ -470,6 +477,8 @@ private:
     plotweave::TableOptions m_options;
     std::vector<std::string> m_tempOrderedFields;
     bool m_exportSQL = true;
+    /// The name under which load read the table's nameless column, where its file held one.
+    std::string m_namelessColumnReadAs;
 };
 
 // What a table gets from the server when it names nothing itself; "" when the buffer does not say. Defined in sql/.

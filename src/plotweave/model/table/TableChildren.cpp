@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -27,17 +28,24 @@ std::unique_ptr<PWModelCheck> makeChild(PWModelTable& table, const char* name) {
     return std::make_unique<PWModelCheck>(&table, name);
 }
 
-/// The empty name is not tested: the caller is about to replace it.
+/// The name of a new child of the table, as its kind's rename asks it: refused with `taken` where `isAvailable`, the
+/// namespace rule of the kind, finds it held. The empty name is not tested: a child may be nameless, or the caller is
+/// about to replace it.
+PWStatus childName(const PWModelTable& table, NameTest isAvailable, PWStatus taken, const char* name) {
+    PWModel& model = *table.getModel();
+    if (pwEmptyString(name) || (model.*isAvailable)(name, table.nameText(), table.getModelDBSchemaName(), nullptr)) {
+        return PWStatusSuccess;
+    }
+    return model.fail(taken, name);
+}
+
 template <class Child>
 PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailable, PWStatus taken, Child** out,
                 const char* name) {
-    PWModel& model = *table.getModel();
-    if (!pwEmptyString(name) && !(model.*isAvailable)(name, table.nameText(), table.getModelDBSchemaName(), nullptr)) {
-        return model.fail(taken, name);
-    }
+    if (auto status = childName(table, isAvailable, taken, name); failed(status)) return status;
     Child* child = list.append(makeChild<Child>(table, textOrEmpty(name)));
     if (out) *out = child;
-    return model.succeed();
+    return table.getModel()->succeed();
 }
 
 /// Refuses with `missing`, the kind's "does not exist", what is not a free child of the table, null included.
@@ -46,6 +54,16 @@ PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child,
     if (!isFreeChild(table, child)) return refuse(table, missing);
     list.insert(std::unique_ptr<Child>(child), position);
     return PWStatusSuccess;
+}
+
+/// `adopt` for a child whose name its kind's rule covers: a new one is named as `create` names one.
+template <class Child>
+PWStatus adoptNamed(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing,
+                    NameTest isAvailable, PWStatus taken) {
+    if (isFreeChild(table, child)) {
+        if (auto status = childName(table, isAvailable, taken, child->getName()); failed(status)) return status;
+    }
+    return adopt(table, list, child, position, missing);
 }
 
 /// Takes a child out without destroying it: the caller holds a pointer to it. False when there is none.
@@ -83,6 +101,11 @@ PWModelField* PWModelTable::modelFieldWithName(const char* name) const {
     return nullptr;
 }
 
+PWModelField* PWModelTable::modelFieldStoredAs(const std::string& name) const {
+    if (!name.empty()) return modelFieldWithName(name.c_str());
+    return m_namelessColumnReadAs.empty() ? nullptr : modelFieldWithName(m_namelessColumnReadAs.c_str());
+}
+
 bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject** found) const {
     PWModelField* holder = modelFieldWithName(name.c_str());
     if (holder && found) *found = holder;
@@ -90,7 +113,7 @@ bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject**
 }
 
 std::string PWModelTable::getNewFieldName() const {
-    return firstFreeFieldName("Field ");
+    return firstFreeFieldName(kNewFieldPrefix);
 }
 
 std::string PWModelTable::getAvailableFieldName(const std::string& name, const std::string& separator) const {
@@ -105,23 +128,26 @@ std::string PWModelTable::firstFreeFieldName(const std::string& prefix) const {
 }
 
 PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
-    PWModelField* field = nullptr;
-    if (!name || !modelFieldWithName(name)) {
-        field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
+    if (out) *out = nullptr;
+    if (name) {
+        if (auto status = rules::columnName(this, name, nullptr); failed(status)) return fail(status, name);
     }
+    PWModelField* field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
     if (out) *out = field;
     invalidateSurfaceInAllDiagrams();
-    return field ? succeed() : fail(PWStatusModelFieldAlreadyExist, name);
+    return succeed();
 }
 
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
     const int retired = m_retiredFields.indexOf(field);
-    // A new column takes no other's name, as `createModelField` and load refuse one; the step that deleted a column
-    // puts it back where its name is free again.
-    if (retired < 0 && isFreeChild(*this, field) && modelFieldWithName(field->getName())) {
-        return fail(PWStatusModelFieldAlreadyExist, field->getName());
+    // A new column is named as `createModelField` names one; the step that deleted a column puts it back where its
+    // name is free again.
+    if (retired < 0 && isFreeChild(*this, field)) {
+        if (auto status = rules::columnName(this, field->getName(), nullptr); failed(status)) {
+            return fail(status, field->getName());
+        }
     }
     const bool wasRetired = disown(m_retiredFields, retired);
     if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
@@ -176,7 +202,9 @@ PWStatus PWModelTable::createModelIndex(PWModelIndex** out, const char* name) {
 }
 
 PWStatus PWModelTable::insertModelIndex(PWModelIndex* index, int position) {
-    if (auto status = adopt(*this, m_indexes, index, position, PWStatusModelIndexNotExist); failed(status))
+    if (auto status = adoptNamed(*this, m_indexes, index, position, PWStatusModelIndexNotExist,
+                                 &PWModel::isAvailableIndexName, PWStatusModelIndexAlreadyExist);
+        failed(status))
         return status;
     indexesDidChange();
     return PWStatusSuccess;
@@ -230,7 +258,8 @@ PWStatus PWModelTable::createModelUnique(PWModelUnique** out, const char* name) 
     return create(*this, m_uniques, &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelUnique(PWModelUnique* unique, int position) {
-    return adopt(*this, m_uniques, unique, position, PWStatusModelUniqueNotExist);
+    return adoptNamed(*this, m_uniques, unique, position, PWStatusModelUniqueNotExist, &PWModel::isAvailableUniqueName,
+                      PWStatusModelUniqueNameIsNotAvailable);
 }
 PWStatus PWModelTable::removeModelUnique(PWModelUnique* unique) {
     return release(m_uniques, unique, PWStatusModelUniqueNotExist);
@@ -250,7 +279,8 @@ PWStatus PWModelTable::createModelCheck(PWModelCheck** out, const char* name) {
     return create(*this, m_checks, &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable, out, name);
 }
 PWStatus PWModelTable::insertModelCheck(PWModelCheck* check, int position) {
-    return adopt(*this, m_checks, check, position, PWStatusModelCheckNotExist);
+    return adoptNamed(*this, m_checks, check, position, PWStatusModelCheckNotExist, &PWModel::isAvailableCheckName,
+                      PWStatusModelCheckNameIsNotAvailable);
 }
 PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
     return release(m_checks, check, PWStatusModelCheckNotExist);
@@ -271,7 +301,8 @@ PWStatus PWModelTable::createModelExclude(PWModelExclude** out, const char* name
                   name);
 }
 PWStatus PWModelTable::insertModelExclude(PWModelExclude* exclude, int position) {
-    return adopt(*this, m_excludes, exclude, position, PWStatusModelExcludeNotExist);
+    return adoptNamed(*this, m_excludes, exclude, position, PWStatusModelExcludeNotExist,
+                      &PWModel::isAvailableExcludeName, PWStatusModelExcludeNameIsNotAvailable);
 }
 PWStatus PWModelTable::removeModelExclude(PWModelExclude* exclude) {
     return release(m_excludes, exclude, PWStatusModelExcludeNotExist);
@@ -291,7 +322,8 @@ PWStatus PWModelTable::createModelRule(PWModelRule** out, const char* name) {
     return create(*this, m_rules, &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelRule(PWModelRule* rule, int position) {
-    return adopt(*this, m_rules, rule, position, PWStatusModelRuleNotExist);
+    return adoptNamed(*this, m_rules, rule, position, PWStatusModelRuleNotExist, &PWModel::isAvailableRuleName,
+                      PWStatusModelRuleAlreadyExist);
 }
 PWStatus PWModelTable::removeModelRule(PWModelRule* rule) {
     return release(m_rules, rule, PWStatusModelRuleNotExist);
@@ -311,7 +343,8 @@ PWStatus PWModelTable::createModelTrigger(PWModelTrigger** out, const char* name
     return create(*this, m_triggers, &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist, out, name);
 }
 PWStatus PWModelTable::insertModelTrigger(PWModelTrigger* trigger, int position) {
-    return adopt(*this, m_triggers, trigger, position, PWStatusModelTriggerNotExist);
+    return adoptNamed(*this, m_triggers, trigger, position, PWStatusModelTriggerNotExist,
+                      &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist);
 }
 PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
     return release(m_triggers, trigger, PWStatusModelTriggerNotExist);

@@ -36,12 +36,7 @@ PWStatus cmdDelete(PWModelTable* table, PWStatus (PWModelTable::*remove)(Child*)
 
 PWStatus PWModelTable::cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
-    // A null name is the default one. Load reads the nameless column of an older file through the plain
-    // `createModelField`, so only the command asks.
-    if (name) {
-        const PWStatus status = rules::ask(*getModel(), rules::newChildName(PWModelObjectTypeField, name));
-        if (failed(status)) return status;
-    }
+    // A null name is the default one; the plain `createModelField` asks any other.
     return cmdCreate<CMDCreateModelField>(this, &PWModelTable::createModelField, out, name, commands);
 }
 PWStatus PWModelTable::cmdCreateModelIndex(PWModelIndex** out, const char* name, CMDList* commands) {

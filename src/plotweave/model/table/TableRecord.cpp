@@ -99,9 +99,14 @@ public:
     DerivedColumnNames(const PWModelTable& table, const RepeatedPtrField<GModelField>& columns)
         : m_table(table), m_columns(columns) {}
 
+    /// For the empty name, which no column may have, the default names of new columns.
     std::string of(const std::string& stored) {
-        const bool caseSensitive = m_table.modelFieldWithName(stored.c_str())->getIsCaseSensitive();
-        return m_names.next(stored + m_table.getModel()->copySeparator(), [&](const std::string& name) {
+        // Every column has the same case rule; a table of no columns yet has none in the way.
+        const bool caseSensitive =
+            m_table.numberOfModelFields() == 0 || m_table.modelFieldAtIndex(0)->getIsCaseSensitive();
+        const std::string prefix =
+            stored.empty() ? PWModelTable::kNewFieldPrefix : stored + m_table.getModel()->copySeparator();
+        return m_names.next(prefix, [&](const std::string& name) {
             return m_table.isAvailableFieldName(name) && !heldInFile(name, caseSensitive);
         });
     }
@@ -119,14 +124,17 @@ private:
     NumberedNames m_names;
 };
 
-/// The column's own reading then keeps a derived name, as it keeps a name that it refuses.
-PWStatus loadColumn(PWModelTable& table, DerivedColumnNames& names, const GModelField& record) {
+/// The column's own reading then keeps a derived name, as it keeps a name that it refuses. Earlier versions' plain
+/// builders made a nameless column, which what lists it in the file finds through `modelFieldStoredAs`.
+PWStatus loadColumn(PWModelTable& table, DerivedColumnNames& names, const GModelField& record,
+                    std::string& namelessReadAs) {
     PWModelField* field = nullptr;
-    const char* stored = record.name().c_str();
-    PWStatus status = table.createModelField(&field, stored);
     // The name is read up to its first zero byte, as a rename reads it.
-    if (status == PWStatusModelFieldAlreadyExist && *stored) {
+    const std::string stored = record.name().c_str();
+    PWStatus status = table.createModelField(&field, stored.c_str());
+    if (status == PWStatusModelFieldAlreadyExist || status == PWStatusNewNameCannotBeEmpty) {
         status = table.createModelField(&field, names.of(stored).c_str());
+        if (stored.empty() && succeeded(status) && namelessReadAs.empty()) namelessReadAs = field->nameText();
     }
     return failed(status) ? status : field->load(&record);
 }
@@ -160,7 +168,7 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
     DerivedColumnNames names(*this, record->field());
     for (const GModelField& field : record->field()) {
-        if (auto status = loadColumn(*this, names, field); failed(status)) return status;
+        if (auto status = loadColumn(*this, names, field, m_namelessColumnReadAs); failed(status)) return status;
     }
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());

@@ -23,11 +23,10 @@ PWModelView::PWModelView(PWModel* model, std::string name)
 PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
-    if (auto status = rules::newObjectName(getObjectType(), TextView(newName)); failed(status)) return fail(status);
-    PWModelObject* holder = nullptr;
-    const std::string schemaName = newSchemaName ? newSchemaName : getModelDBSchemaName();
-    if (!getModel()->isAvailableViewName(newName, schemaName, &holder) && holder != this) {
-        return fail(PWStatusNameUsedByOtherObject, newName);
+    const std::string schema = newSchemaName ? newSchemaName : getModelDBSchemaName();
+    if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
+        failed(status)) {
+        return fail(status, newName);
     }
     storeName(newName);
     nameDidChange();
@@ -135,8 +134,16 @@ PWModelRule* PWModelView::modelRuleWithName(const char* name) const {
     return m_rules.withName(name);
 }
 
+/// The rule of a table's rules, which a rule's rename asks too.
+PWStatus PWModelView::ruleName(const char* name) const {
+    if (pwEmptyString(name) || getModel()->isAvailableRuleName(name, nameText(), getModelDBSchemaName())) {
+        return PWStatusSuccess;
+    }
+    return fail(PWStatusModelRuleAlreadyExist, name);
+}
+
 PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
-    if (!pwEmptyString(name) && modelRuleWithName(name)) return fail(PWStatusModelRuleAlreadyExist, name);
+    if (auto status = ruleName(name); failed(status)) return status;
     PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), textOrEmpty(name), this));
     if (out) *out = rule;
     return succeed();
@@ -160,6 +167,7 @@ PWStatus PWModelView::cmdDeleteModelRule(PWModelRule* rule, CMDList* commands) {
 
 PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
     if (!plotweave::isFreeChild(*this, rule)) return fail(PWStatusModelRuleNotExist);
+    if (auto status = ruleName(rule->getName()); failed(status)) return status;
     m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
     return PWStatusSuccess;
 }

@@ -160,11 +160,13 @@ public:
     PWModelRule* modelRuleAtIndex(int index) const { return m_rules.at(index); }
     int indexOfModelRule(const PWModelRule* rule) const;
     PWModelRule* modelRuleWithName(const char* name) const;
-    /// Refuses the name of another of the view's rules, unless it is empty.
+    /// Refuses, unless it is empty, a name that the database's rules find taken, as a rule's rename does: in
+    /// PostgreSQL, that of another of the view's rules.
     PWStatus createModelRule(PWModelRule** out, const char* name);
     PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRule(PWModelRule* rule, CMDList* commands = nullptr);
-    /// These take ownership. An index outside the list appends.
+    /// These take ownership, and refuse a new rule of a name that `createModelRule` refuses. An index outside the list
+    /// appends.
     PWStatus addModelRule(PWModelRule* rule) { return insertModelRule(rule, -1); }
     PWStatus insertModelRule(PWModelRule* rule, int index);
     /// These hand ownership to the caller; only the first records a status.
@@ -195,6 +197,7 @@ public:
     void invalidateSurfaceInAllDiagrams();
 
 private:
+    PWStatus ruleName(const char* name) const;
     void nameDidChange() override;
     /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
     void linkModelDBSchema(PWModelDBSchema* schema);
