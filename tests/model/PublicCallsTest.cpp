@@ -77,8 +77,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWModel::cmdSetModelLevel(PWModelLevel, CMDList*)",
     "PWModelTable::addModelCheck(PWModelCheck*)",
     // A sheet, a frame, a route or an end beyond the sheet, or a connector's route that load lays anew.
-    "PWDiagram::restoreSheetDimension(_PWSize)",
-    "PWDiagramObject::restoreRect(_PWRect)",
     "PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint>)",
     "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
     "PWDiagramObject::moveFrame(int, int)",
