@@ -155,7 +155,8 @@ PWStatus PWModel::takeModelObject(PWModelObject* object) {
         case PWModelObjectTypeDBSchema:
             if (!leave(m_schemas, object, *m_index)) return fail(PWStatusModelDBSchemaNotExist);
             break;
-        default: break;
+        // A column or another child is its owner's to take out: the model holds none in its lists.
+        default: return fail(PWStatusModelTableNotExist);
     }
     return succeed();
 }

@@ -268,7 +268,8 @@ public:
     /// as a database keeps a table that a key references, since the file would name what it no longer holds: a table
     /// that a relation names, or a table, view or relation that a diagram shows, is refused with
     /// `PWStatusModelObjectInUse`, and a schema that holds a table or view with `PWStatusModelDBSchemaNotEmpty`, each
-    /// recorded with the object's name. The `cmd` deletions take all that along.
+    /// recorded with the object's name. The `cmd` deletions take all that along. An object of a kind that the model
+    /// holds in none of its lists, such as a column, is refused with `PWStatusModelTableNotExist`.
     PWStatus removeModelObject(PWModelObject* object);
     /// The same for a relation, without message; a refusal is recorded.
     void delModelRelation(int index);
