@@ -31,59 +31,24 @@ const std::set<std::string> kAwaitingMends = {
     // A plain removal, or a change of what a record names, that leaves records naming what the file no longer holds:
     // the boxes, connectors, key, index, unique, trigger and relation entries of what was taken out, and the view
     // connectors of a view that no longer reads the table.
-    "PWModel::removeModelObject(PWModelObject*)",
-    "PWModelTable::removeModelField(PWModelField*)",
     "PWModelTable::retireModelField(PWModelField*)",
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
-    "PWModelView::setSelectSQL(std::string)",
-    "PWModelView::setModelDBSchema(PWModelDBSchema*)",
-    "PWModelTable::setModelDBSchema(PWModelDBSchema*)",
     "PWModelTable::rename(const char*, const char*)",
-    "PWModelDBSchema::rename(const char*, const char*)",
-    "PWDiagramTableBase::rename(const std::string&)",
-    "PWDiagramObject::rename(const std::string&)",
     "PWModelRelation::setSourceTable(PWModelTable*)",
     "PWModelRelation::setTargetTable(PWModelTable*)",
-    "PWModelIndexField::setField(PWModelField*)",
-    "ConstraintEntry::setField(PWModelField*)",
     "PWModelRelation::setSourceFields(std::vector<PWModelField*>)",
     "PWModelRelation::setTargetFields(std::vector<PWModelField*>)",
-    // An entry of an index or exclusion by an empty expression, which load drops.
+    // An entry of an index or exclusion of neither a column nor an expression, which load drops or save refuses.
     "PWModelIndex::addModelIndexField(std::string, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder)",
     "PWModelExclude::addModelExcludeElement(std::string, std::string)",
-    // A second view connector between one view box and one box.
-    "PWDiagram::createDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*)",
-    "PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*, CMDList*)",
-    "PWDiagram::addDiagramObject(PWDiagramObject*)",
-    "PWDiagram::insertDiagramObject(PWDiagramObject*, int)",
-    // A deletion after which load draws a view connector that the file does not hold.
-    "PWDiagram::cmdDeleteDiagramObject(PWDiagramObject*, CMDList*)",
-    "PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)",
-    // A name that load reads as another: a view's of a table's, a constraint's or a check's of its table's
-    // namespace, which its relations share, an index's that differs from another's in letter case alone.
+    "PWModelIndexField::setField(PWModelField*)",
+    // A name that load reads as another: a view's of a table's.
     "PWModelView::rename(const char*, const char*)",
-    "PWModelTable::insertModelUnique(PWModelUnique*, int)",
-    "PWModelTable::addModelUnique(PWModelUnique*)",
-    "PWModelTable::insertModelTrigger(PWModelTrigger*, int)",
-    "PWModelTable::addModelTrigger(PWModelTrigger*)",
-    "PWModelTable::insertModelCheck(PWModelCheck*, int)",
-    "PWModelTable::insertModelIndex(PWModelIndex*, int)",
-    "PWModelTable::addModelIndex(PWModelIndex*)",
-    "PWModelTable::insertModelExclude(PWModelExclude*, int)",
-    "PWModelTable::addModelExclude(PWModelExclude*)",
-    "PWModelView::insertModelRule(PWModelRule*, int)",
-    "PWModelView::addModelRule(PWModelRule*)",
-    // Two schemas whose names differ in letter case alone, after which a table of one is read into the other.
-    "PWModel::cmdSetModelLevel(PWModelLevel, CMDList*)",
-    "PWModelTable::addModelCheck(PWModelCheck*)",
-    // A sheet, a frame, a route or an end beyond the sheet, or a connector's route that load lays anew.
-    "PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint>)",
+    // A connector's end or route that load lays anew.
     "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
-    "PWDiagramObject::moveFrame(int, int)",
     "PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)",
     "PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)",
-    // What the rules refuse, stored without asking them: a colour, a name, a paper's margins, and a server edition
-    // that a database of another type does not keep.
+    // What the rules refuse, stored without asking them: a colour, a name, a paper's margins.
     "PWDiagramTableBase::storeObjectColor(PWColor)",
     "PWDiagramRelationBase::storeObjectColor(PWColor)",
     "PWDiagramShape::storeObjectColor(PWColor)",
@@ -93,7 +58,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWDiagramObject::restoreName(const std::string&)",
     "PWModelObject::restoreName(const char*, bool)",
     "PWModel::restorePaper(const PWPaper&)",
-    "PWModel::setDatabaseType(DatabaseType)",
 };
 
 /// Every call that awaits a mend has its row.
