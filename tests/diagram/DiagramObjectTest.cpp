@@ -33,6 +33,25 @@ protected:
     PWDiagramNote* note = addNote(kFrame);  // At least 100 x 50.
 };
 
+/// A linked name shows only the object that it belongs to, which takes it along as it leaves: one that followed
+/// another object, or a linked name, would outlive it or show its own name in a circle.
+TEST_F(DiagramObjectTest, ALinkedNameFollowsOnlyTheObjectWhoseNameItIs) {
+    PWDiagramLinkedName* name = connector->getLinkedName();
+    PWDiagramShape* figure = addFigure({600, 500});
+    for (PWDiagramObject* other : {static_cast<PWDiagramObject*>(figure), static_cast<PWDiagramObject*>(name),
+                                   static_cast<PWDiagramObject*>(figure->getLinkedName())}) {
+        model->succeed();
+        name->setLinkedObject(other);
+        EXPECT_EQ(model->getLastStatus(), PWStatusDiagramObjectNotExist);
+        EXPECT_EQ(name->getLinkedObject(), connector);
+    }
+    model->succeed();
+    name->setLinkedObject(nullptr);
+    name->setLinkedObject(connector);
+    EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+    EXPECT_EQ(name->getLinkedObject(), connector);
+}
+
 TEST_F(DiagramObjectTest, AFrameIsRaisedToItsMinimumAndPushedOntoTheSheet) {
     const auto [width, height] = diagram->getSheetSize();
     const std::pair<_PWRect, _PWRect> cases[] = {

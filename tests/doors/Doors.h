@@ -10,6 +10,7 @@
 
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/model/PWModel.h"
+#include "support/Declarations.h"
 
 class PWDiagram;
 class PWDiagramArrow;
@@ -152,27 +153,16 @@ class DoorTest : public testing::TestWithParam<DoorCase> {};
 /// Every table registers itself, as above.
 const std::vector<Door>& registerDoors(const std::vector<Door>& doors);
 
-/// A public declaration of a function of the library's headers, each overload its own.
-struct Declaration {
-    /// "Class::name(types)", and " const" after it for a const member: the parameter types as the header writes them,
-    /// without names, defaults or the spaces before `*` and `&`, joined by ", ".
-    std::string key;
-    /// Whether it is a door, that the check demands rows of: a command (`cmd…`), every operation of a designer (a
-    /// `plotweave::Designer`, whose edits are not so named) that answers a status, and every plain entry point that
-    /// changes an object of its class and is handed an object to do it: a member, neither const nor static, with an
-    /// object parameter (below), less the reads, named `get…`, `is…`, `find…` and the like, which keep nothing of it.
+/// What a public declaration is to the door test: whether it is a door, that the check demands rows of: a command
+/// (`cmd…`), every operation of a designer that answers a status, and every plain entry point that changes an object
+/// of its class and is handed an object to do it: a member, neither const nor static, with an object parameter, less
+/// the reads (`isRead`), which keep nothing of it; and whether it is called on an object that may be a stranger: a
+/// door of any class but the model and the designers.
+struct DoorKind {
     bool door = false;
-    /// Called on an object that may be a stranger: a door of any class but the model and the designers.
     bool onObject = false;
-    /// The names of the parameters that are handed a model object, a diagram, an object on one or a control, or a
-    /// list of them: by pointer or reference, const or not, or a vector, span or list of pointers. An out-pointer
-    /// hands none.
-    std::vector<std::string> objects;
 };
-/// The public declarations of the installed headers: the members of the public sections of their classes, and their
-/// free functions. A constructor, a destructor, an operator and an abstract declaration are none: the overrides of the
-/// last are.
-std::vector<Declaration> publicDeclarations();
+DoorKind doorKindOf(const Declaration& declaration);
 /// What the registered rows leave out of the doors, one line for each: a door called on an object with no row called on
 /// a stranger, an object parameter of a door with no row that hands it one, and a row that names no public
 /// declaration, or no object parameter of it.

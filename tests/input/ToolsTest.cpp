@@ -278,21 +278,21 @@ TEST_F(SelectionCommands, DeletingFromTheModelNeedsConfirmation) {
     EXPECT_EQ(model->getModelTables().size(), 1U);
 }
 
-TEST_F(SelectionCommands, AFailedDeletionIsReportedAndTheOthersStand) {
+TEST_F(SelectionCommands, ATableIsNotTakenOutFromUnderItsBoxAndBothGoTogether) {
     host.onMessage = [](const TestHost::Message& message) {
         if (message.code == PWMessageConfirmDelete) recordAt<int>(message.p2) = 1;
     };
     PWDiagramTable* stray = addBox("stray");
-    const std::unique_ptr<PWModelTable> table(stray->getModelTable());
-    model->removeModelObject(table.get());
+    PWModelTable* table = stray->getModelTable();
+    // A plain removal would leave a box of a table that the model does not hold, which no deletion could take.
+    EXPECT_EQ(model->removeModelObject(table), PWStatusModelObjectInUse);
     PWDiagramObject* note = addNote(PWMakeRect(100, 500, 150, 150));
     select({stray, note});
 
-    const PWStatus status = diagram->cmdDeleteSelectedDiagramModelObjects();
-    EXPECT_TRUE(failed(status));
-    EXPECT_EQ(model->getLastStatus(), status);
+    EXPECT_EQ(diagram->cmdDeleteSelectedDiagramModelObjects(), PWStatusSuccess);
+    EXPECT_EQ(model->indexOfModelTable(table), -1);
+    EXPECT_FALSE(diagram->containsObject(stray));
     EXPECT_FALSE(diagram->containsObject(note));
-    EXPECT_EQ(host.historyChanges.back().text, "PWCMDDeleteDiagramNote");
 }
 
 TEST_F(SelectionCommands, ASharpBoldCornerLeavesNothingBehind) {

@@ -156,24 +156,21 @@ TEST(Names, LookupsInASchemaFollowItsNameAndWhereAForeignKeysTableLies) {
     design.relation->setSourceTable(design.orders);
     EXPECT_TRUE(model->isAvailableRelationName("fk_orders_customer", "", "elsewhere"));
 
-    ASSERT_EQ(model->removeModelObject(design.orders), PWStatusSuccess);
     ASSERT_EQ(design.orders->setModelDBSchema(other->getModelDBSchema()), PWStatusSuccess);
-    ASSERT_EQ(model->addModelObject(design.orders), PWStatusSuccess);
     EXPECT_FALSE(model->isAvailableRelationName("fk_orders_customer", "", "elsewhere"));
     EXPECT_TRUE(model->isAvailableRelationName("fk_orders_customer", "", "shop"));
-    // The foreign key of a table that the registry does not hold still lies in the table's schema.
-    ASSERT_EQ(model->removeModelObject(design.orders), PWStatusSuccess);
+    // A table that a relation names, and a schema that holds tables, stay in the registry: the relation's table, and
+    // the tables' schema, never lie outside it.
+    EXPECT_EQ(model->removeModelObject(design.orders), PWStatusModelObjectInUse);
+    EXPECT_EQ(model->removeModelObject(shop), PWStatusModelDBSchemaNotEmpty);
     ASSERT_EQ(other->getModelDBSchema()->cmdRename("yonder", nullptr), PWStatusSuccess);
     EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "", "yonder"), design.relation);
     EXPECT_TRUE(filedWhereTheyLie(*model));
-    ASSERT_EQ(model->addModelObject(design.orders), PWStatusSuccess);
 
-    ASSERT_EQ(model->removeModelObject(shop), PWStatusSuccess);
     ASSERT_EQ(shop->rename("store", nullptr), PWStatusSuccess);
     EXPECT_EQ(model->modelTableWithNameAndSchema("customer", "store"), design.customer);
     EXPECT_FALSE(model->isAvailableTriggerName("tr_email", "", "store"));
     EXPECT_TRUE(filedWhereTheyLie(*model));
-    EXPECT_EQ(model->addModelObject(shop), PWStatusSuccess);
 }
 
 /// Two schemas whose names differ only in letter case are two under a rule that tells case apart and one under a rule

@@ -61,6 +61,19 @@ protected:
     Design design = buildDesign(*model);
 };
 
+/// A child is its owner's to take out: the model refuses it, and its owner keeps it, rather than answer success and
+/// hand over what the owner still frees.
+TEST_F(Registries, TheModelRefusesToTakeOutAnObjectOfNoneOfItsLists) {
+    const std::string before = snapshot(*model);
+    PWModelField* column = design.orders->modelFieldWithName("total");
+    for (PWModelObject* child :
+         {static_cast<PWModelObject*>(column), static_cast<PWModelObject*>(design.orders->getModelPrimaryKey())}) {
+        EXPECT_EQ(model->removeModelObject(child), PWStatusModelTableNotExist);
+    }
+    EXPECT_EQ(design.orders->indexOfModelField(column), 2);
+    EXPECT_EQ(snapshot(*model), before);
+}
+
 TEST_F(Registries, CreationIsAnnouncedAndDescribed) {
     host.listenTo(*model);
     PWModelTable* table = nullptr;

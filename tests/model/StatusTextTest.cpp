@@ -101,6 +101,7 @@ const std::map<std::string, std::string>& formats() {
         {"PWModelDBSchemaNotExist", "no schema"},
         {"PWModelVersionNotSupported", "too new"},
         {"PWModelDBSchemaNotEmpty", "schema holds: %s"},
+        {"PWModelObjectInUse", "in use: %s"},
         {"PWDiagramColorIsInvalid", "colour"},
         {"PWDiagramOpacityIsInvalid", "opacity"},
         {"PWDiagramLineWidthIsInvalid", "line width"},
@@ -425,6 +426,8 @@ const Case kCases[] = {
          w.model().cmdDeleteModelDBSchema(schema);
      },
      PWStatusModelDBSchemaNotEmpty, "schema holds: s"},
+    {"PWModelObjectInUse", [](World& w) { w.model().removeModelObject(w.view); }, PWStatusModelObjectInUse,
+     "in use: v"},
     // Values refused under the status of another kind, which hosts know, with a text that names them.
     {"PWDiagramColorIsInvalid", [](World& w) { w.figure->cmdSetObjectColor(PWMakeColor(kNaN, 0, 0, 1)); },
      PWStatusDiagramFontSizeIsInvalid, "colour"},

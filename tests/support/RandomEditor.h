@@ -169,24 +169,9 @@ public:
         finish();
     }
 
-private:
-    struct Edit {
-        const char* label;
-        std::function<void()> make;
-    };
-    using Edits = std::vector<Edit>;
+    // The draws, for a test that makes calls of its own: each logs what it drew on the line of the call being made,
+    // which `finish` ends.
 
-    /// Makes one edit of `edits`, and logs it with the values that it drew, before and while it ran.
-    void run(const Edits& edits) {
-        const Edit& edit = edits[below(static_cast<int>(edits.size()))];
-        note(edit.label);
-        if (!isLeftOut(edit.label)) edit.make();
-    }
-    bool isLeftOut(const std::string& label) {
-        if (!m_leftOut.contains(label)) return false;
-        note("(left out)");
-        return true;
-    }
     void finish() { m_log += "\n" + std::to_string(++m_count) + ":" + std::exchange(m_drawn, {}); }
     /// Adds to the line of the edit that is being made.
     void note(const std::string& text) { m_drawn += " " + text; }
@@ -233,13 +218,6 @@ private:
         const PWDiagram* diagram = pick(m_model.getDiagrams());
         return logged(diagram && flag() ? diagram->getName() : "Other");
     }
-    template <class Object>
-    void addOrFree(Object* object) {
-        if (failed(m_model.addModelObject(object))) delete object;
-    }
-    void addOrFree(PWDiagram& diagram, PWDiagramObject* object) {
-        if (failed(diagram.addDiagramObject(object))) delete object;
-    }
     const char* text() {
         if (outOfRange()) return logged(m_longName.c_str());
         return logged(pick<const char*>({nullptr, "", "one", "two"}));
@@ -280,6 +258,31 @@ private:
         return {origin, {number(400), number(300)}};
     }
 
+private:
+    struct Edit {
+        const char* label;
+        std::function<void()> make;
+    };
+    using Edits = std::vector<Edit>;
+
+    /// Makes one edit of `edits`, and logs it with the values that it drew, before and while it ran.
+    void run(const Edits& edits) {
+        const Edit& edit = edits[below(static_cast<int>(edits.size()))];
+        note(edit.label);
+        if (!isLeftOut(edit.label)) edit.make();
+    }
+    bool isLeftOut(const std::string& label) {
+        if (!m_leftOut.contains(label)) return false;
+        note("(left out)");
+        return true;
+    }
+    template <class Object>
+    void addOrFree(Object* object) {
+        if (failed(m_model.addModelObject(object))) delete object;
+    }
+    void addOrFree(PWDiagram& diagram, PWDiagramObject* object) {
+        if (failed(diagram.addDiagramObject(object))) delete object;
+    }
     template <class Object, class Change>
     void setAll(Object* object, PWStatus (Object::*set)(const Object*, CMDList*), Change change) {
         const std::unique_ptr<Object> copy(object->copy());

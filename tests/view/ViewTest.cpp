@@ -230,21 +230,18 @@ TEST_F(View, TakesNoNameThatATableOrViewOfTheSchemaHas) {
     EXPECT_EQ(model.getUndoCount(), 0);
 }
 
-TEST_F(View, AMoveThatFailsLateLeavesNothingBehind) {
+TEST_F(View, ASchemaIsNotTakenOutFromUnderItsView) {
     PWModelView* view = addView("v", nullptr, "SELECT a FROM t");
-    // The schema that the view leaves is one that a plain remove took out under it, which no deletion finds.
-    ASSERT_EQ(view->cmdSetModelDBSchema("gone"), PWStatusSuccess);
-    PWModelDBSchema* gone = view->getModelDBSchema();
-    ASSERT_EQ(model.removeModelObject(gone), PWStatusSuccess);
-    const std::unique_ptr<PWModelDBSchema> unregistered(gone);
+    // A plain removal would leave the view in a schema that no deletion finds, and the file without its entry.
+    ASSERT_EQ(view->cmdSetModelDBSchema("held"), PWStatusSuccess);
+    PWModelDBSchema* held = view->getModelDBSchema();
+    EXPECT_EQ(model.removeModelObject(held), PWStatusModelDBSchemaNotEmpty);
     model.resetHistory();
 
-    EXPECT_EQ(view->cmdSetModelDBSchema("new"), PWStatusModelDBSchemaNotExist);
-    EXPECT_EQ(view->getModelDBSchema(), gone);
-    EXPECT_EQ(view->getSelectSQL(), "SELECT a FROM t");
-    EXPECT_EQ(model.numberOfModelDBSchema(), 0);
-    EXPECT_EQ(model.getUndoCount(), 0);
-    view->setModelDBSchema(nullptr);
+    EXPECT_EQ(view->cmdSetModelDBSchema("new"), PWStatusSuccess);
+    EXPECT_EQ(view->getModelDBSchema()->getName(), std::string("new"));
+    EXPECT_EQ(model.numberOfModelDBSchema(), 1);
+    EXPECT_EQ(model.getUndoCount(), 1);
 }
 
 TEST_F(View, ADeletedRuleComesBackAtItsPlace) {

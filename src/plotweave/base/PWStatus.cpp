@@ -74,6 +74,7 @@ constexpr Entry kStatusMessages[] = {
     {PWStatusModelDBSchemaNotExist,          "PWModelDBSchemaNotExist",          Argument::None},
     {PWStatusModelVersionNotSupported,       "PWModelVersionNotSupported",       Argument::None},
     {PWStatusModelDBSchemaNotEmpty,          "PWModelDBSchemaNotEmpty",          Argument::Text},
+    {PWStatusModelObjectInUse,               "PWModelObjectInUse",               Argument::Text},
 };
 // clang-format on
 

@@ -65,6 +65,7 @@ enum PWStatus : std::int32_t {
     PWStatusModelDBSchemaNotExist = 1063,
     PWStatusModelVersionNotSupported = 1064,
     PWStatusModelDBSchemaNotEmpty = 1065,    ///< A schema that still holds a table or view is not deleted.
+    PWStatusModelObjectInUse = 1066,         ///< A plain removal of what a diagram shows or another object names.
     PWStatusModelObjectAlreadyExist = 1068,  ///< A table or view name is taken. Returned, never recorded.
     PWStatusSyncDefaultsMissing = 1069,      ///< A comparison lacks the server's defaults. Recorded without a text.
 };

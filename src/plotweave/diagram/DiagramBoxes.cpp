@@ -190,6 +190,9 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
                                               PWDiagramTableBase* target) {
     if (auto status = requireOwn(*this, source); failed(status)) return status;
     if (auto status = requireOwn(*this, target); failed(status)) return status;
+    if (auto status = rules::ask(*m_model, rules::newViewRelation(*this, *source, *target)); failed(status)) {
+        return status;
+    }
     PWDiagramViewRelation* connector = nullptr;
     adopt(&connector, std::make_unique<PWDiagramViewRelation>(this, source, target));
     connector->initVertices();

@@ -10,6 +10,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -50,6 +51,12 @@ PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown) {
                            PWStatusDiagramObjectNotExist);
         default: return PWStatusSuccess;
     }
+}
+
+PWStatus newViewRelation(const PWDiagram& diagram, const PWDiagramView& source, const PWDiagramTableBase& target) {
+    const PWModelView* view = source.getModelView();
+    const bool reads = view && view->isReferencingModelObject(target.getName(), target.getSchemaName());
+    return allowIf(reads && !diagram.findDiagramViewRelation(&source, &target), PWStatusDiagramObjectNotExist);
 }
 
 Answer notation(std::int32_t notation) {

@@ -12,6 +12,8 @@ namespace google::protobuf {
 class Message;
 }
 class PWDiagram;
+class PWDiagramTableBase;
+class PWDiagramView;
 class PWModel;
 class PWModelObject;
 
@@ -37,6 +39,9 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
 /// `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist` where the diagram has the box, and with
 /// `PWStatusDiagramObjectNotExist`, as the list refuses an object that it holds, where it has the connector.
 PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown);
+/// A new connector from a view's box to a box of a table or view, which a diagram has once where the view reads what
+/// the target shows, as load makes it: else refused with `PWStatusDiagramObjectNotExist`.
+PWStatus newViewRelation(const PWDiagram& diagram, const PWDiagramView& source, const PWDiagramTableBase& target);
 Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 

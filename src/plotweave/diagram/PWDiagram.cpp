@@ -15,6 +15,7 @@
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
@@ -125,6 +126,12 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (const PWModelObject* shown = shownModelObject(*object)) {
         if (auto status = rules::ask(*m_model, rules::newShowing(*this, *shown)); failed(status)) return status;
     }
+    if (object->getObjectType() == PWDiagramObjectTypeViewRelation) {
+        const auto* connector = static_cast<const PWDiagramViewRelation*>(object);
+        const PWStatus rule =
+            rules::newViewRelation(*this, *connector->getSourceDView(), *connector->getTargetDTable());
+        if (auto status = rules::ask(*m_model, rule); failed(status)) return status;
+    }
     return restoreDiagramObject(object, index);
 }
 
@@ -143,6 +150,19 @@ PWStatus PWDiagram::addDiagramObject(PWDiagramObject* object) {
 }
 
 PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
+    if (auto status = requireOwn(*this, object); failed(status)) return status;
+    // A connector's entry names its boxes, which load would not find.
+    if (const PWDiagramTableBase* box = asBox(object); box && !getConnectorsOfBox(box).empty()) {
+        return m_model->fail(PWStatusModelObjectInUse, object->getName().c_str());
+    }
+    return takeDiagramObject(object);
+}
+
+PWStatus plotweave::DiagramAccess::takeObject(PWDiagram& diagram, PWDiagramObject* object) {
+    return diagram.takeDiagramObject(object);
+}
+
+PWStatus PWDiagram::takeDiagramObject(PWDiagramObject* object) {
     // Undo is to bring the object back where the history knows it, not where a drag had taken it.
     if (m_input->gesture && m_input->gesture->needs(object)) cancelGesture();
     if (auto status = requireOwn(*this, object); failed(status)) return status;

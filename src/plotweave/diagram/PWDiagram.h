@@ -191,10 +191,14 @@ public:
     /// `PWStatusDiagramObjectNotExist`; a box or connector that shows a table, view or relation that the model does not
     /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram; a second box of a
     /// table or view, with `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist`, as the creation of
-    /// a box and load refuse it. A refused object stays the caller's.
+    /// a box and load refuse it; a view connector to a box of what the view does not read, or a second one between the
+    /// same two boxes, with `PWStatusDiagramObjectNotExist`, as load makes no such one. A refused object stays the
+    /// caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
-    /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object.
+    /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box
+    /// that a connector starts or ends at stays, as the connector's entry in the file names it: it is refused with
+    /// `PWStatusModelObjectInUse` and the box's name, recorded. `cmdDeleteDiagramObject` takes the connectors along.
     PWStatus removeDiagramObject(PWDiagramObject* object);
     /// Moves a listed object to another position of its list, without repainting or telling the host. One that the
     /// diagram does not list, null included, records `PWStatusDiagramObjectNotExist`.
@@ -375,6 +379,8 @@ public:
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                     PWDiagramTable* source, PWDiagramTable* target);
+    /// Refused with `PWStatusDiagramObjectNotExist` unless the view reads what `target` shows and has no connector
+    /// to it.
     PWStatus createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source, PWDiagramTableBase* target);
 
     /// The word for the kind and the first number that no object of the kind has: "Note 1".
@@ -542,6 +548,8 @@ private:
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
 
+    /// `removeDiagramObject` for a step, which takes out what ends at a box as well, in its own order.
+    PWStatus takeDiagramObject(PWDiagramObject* object);
     /// Sets the dimension without the check that the objects fit.
     void storeSheetDimension(_PWSize pages);
     /// Adds pages, up to `kMaxSheetDimension` each way, until the sheet reaches `edges`, the far edges of what a file

@@ -1,5 +1,6 @@
 // How tables, views and relations reach the boxes and connectors that show them.
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -182,6 +183,11 @@ void PWModel::removeBoxes(PWModelTable* table, CMDList& commands) {
 
 void PWModel::removeBoxes(PWModelView* view, CMDList& commands) {
     for (PWDiagramObject* box : shownEverywhere(*this, view)) box->getDiagram()->cmdDeleteDiagramObject(box, &commands);
+}
+
+bool PWModel::isShownOnDiagram(const PWModelObject& object) const {
+    return std::ranges::any_of(getDiagrams(),
+                               [&](const PWDiagram* diagram) { return !diagram->getObjectsShowing(&object).empty(); });
 }
 
 PWStatus PWModel::cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands) {

@@ -32,14 +32,14 @@ PWStatus handOver(const CMDList& cascade, CMDList* commands) {
 
 PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
     if (auto status = requireOwn(*this, table, PWModelObjectTypeTable); failed(status)) return status;
-    if (auto status = removeModelObject(table); failed(status)) return status;
+    if (auto status = takeModelObject(table); failed(status)) return status;
     const std::vector<PWModelRelation*> relations = relationsOf(table);
     CMDList cascade;
     // Each relation, and then the boxes.
     cascade.reserve(relations.size() + 1);
     for (PWModelRelation* relation : relations) {
         const int position = indexOfModelRelation(relation);
-        removeModelObject(relation);
+        takeModelObject(relation);
         redrawSourceTable(relation);
         record<CMDDeleteModelObject>(this, &cascade, relation, position, nullptr);
     }
@@ -49,7 +49,7 @@ PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
 
 PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
     if (auto status = requireOwn(*this, view, PWModelObjectTypeView); failed(status)) return status;
-    if (auto status = removeModelObject(view); failed(status)) return status;
+    if (auto status = takeModelObject(view); failed(status)) return status;
     CMDList cascade;
     removeBoxes(view, cascade);
     return handOver(cascade, commands);
@@ -57,7 +57,7 @@ PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
 
 PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands) {
     if (auto status = requireOwn(*this, relation, PWModelObjectTypeRelation); failed(status)) return status;
-    if (auto status = removeModelObject(relation); failed(status)) return status;
+    if (auto status = takeModelObject(relation); failed(status)) return status;
     CMDList cascade;
     removeConnectors(relation, cascade);
     return handOver(cascade, commands);
@@ -65,8 +65,7 @@ PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDL
 
 PWStatus PWModel::deleteModelDBSchema(PWModelDBSchema* schema, CMDList*) {
     if (auto status = requireOwn(*this, schema, PWModelObjectTypeDBSchema); failed(status)) return status;
-    // A file names a table's schema by the schema's own entry, which a deleted schema no longer has.
-    if (schema->getTableCount() > 0) return fail(PWStatusModelDBSchemaNotEmpty, schema->getName());
+    // One that still holds a table or view is refused.
     return removeModelObject(schema);
 }
 

@@ -110,6 +110,35 @@ int PWModel::indexOfModelObject(const PWModelObject* object) const {
 
 PWStatus PWModel::removeModelObject(PWModelObject* object) {
     if (!object) return fail(PWStatusModelTableNotExist);
+    if (isRegistryKind(object->getObjectType()) && indexOfModelObject(object) < 0) {
+        return fail(missingStatus(object->getObjectType()));
+    }
+    if (auto status = requireUnnamed(*object); failed(status)) return status;
+    return takeModelObject(object);
+}
+
+PWStatus PWModel::requireUnnamed(const PWModelObject& object) {
+    // A file names a table's or view's schema by the schema's own entry, a relation's tables by theirs, and a box or
+    // connector its table, view or relation: without it, load would drop what names it.
+    switch (object.getObjectType()) {
+        case PWModelObjectTypeDBSchema:
+            if (const int count = static_cast<const PWModelDBSchema&>(object).getTableCount(); count > 0) {
+                return fail(PWStatusModelDBSchemaNotEmpty, object.nameText().c_str());
+            }
+            return PWStatusSuccess;
+        case PWModelObjectTypeTable:
+            if (!relationsOf(static_cast<const PWModelTable*>(&object)).empty()) break;
+            [[fallthrough]];
+        case PWModelObjectTypeView:
+        case PWModelObjectTypeRelation:
+            if (!isShownOnDiagram(object)) return PWStatusSuccess;
+            break;
+        default: return PWStatusSuccess;
+    }
+    return fail(PWStatusModelObjectInUse, object.nameText().c_str());
+}
+
+PWStatus PWModel::takeModelObject(PWModelObject* object) {
     switch (object->getObjectType()) {
         case PWModelObjectTypeTable:
             if (!leave(m_tables, object, *m_index)) return fail(PWStatusModelTableNotExist);
@@ -126,7 +155,8 @@ PWStatus PWModel::removeModelObject(PWModelObject* object) {
         case PWModelObjectTypeDBSchema:
             if (!leave(m_schemas, object, *m_index)) return fail(PWStatusModelDBSchemaNotExist);
             break;
-        default: break;
+        // A column or another child is its owner's to take out: the model holds none in its lists.
+        default: return fail(PWStatusModelTableNotExist);
     }
     return succeed();
 }
@@ -136,7 +166,11 @@ void PWModel::delModelRelation(int index) {
 }
 
 void PWModel::delModelRelation(PWModelRelation* relation) {
-    if (!relation || !leave(m_relations, relation, *m_index)) fail(PWStatusModelRelationNotExist);
+    if (!relation || indexOfModelRelation(relation) < 0) {
+        fail(PWStatusModelRelationNotExist);
+    } else if (succeeded(requireUnnamed(*relation))) {
+        leave(m_relations, relation, *m_index);
+    }
 }
 
 int PWModel::indexOfModelTable(const PWModelTable* table) const {

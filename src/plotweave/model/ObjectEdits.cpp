@@ -49,7 +49,8 @@ PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& ne
     PWModel& model = *object.getModel();
     const FormerName former{object.nameText(), object.getModelDBSchemaName(), match == NameMatch::Exact};
     const bool wasNamed = object.getName() != nullptr;
-    if (auto status = object.rename(newName.c_str(), newSchemaName.c_str()); failed(status)) return status;
+    if (auto status = InPlaceRename::apply(object, newName.c_str(), newSchemaName.c_str()); failed(status))
+        return status;
 
     const bool liesInSchema =
         object.getObjectType() == PWModelObjectTypeTable || object.getObjectType() == PWModelObjectTypeView;

@@ -264,9 +264,14 @@ public:
     PWStatus insertModelObject(PWModelObject* object, int position);
     /// Where the object stands in its list; -1 when the model does not hold it.
     int indexOfModelObject(const PWModelObject* object) const;
-    /// Takes the object out, and nothing that hangs on it; the caller then owns it.
+    /// Takes the object out, and nothing that hangs on it; the caller then owns it. What another record names stays,
+    /// as a database keeps a table that a key references, since the file would name what it no longer holds: a table
+    /// that a relation names, or a table, view or relation that a diagram shows, is refused with
+    /// `PWStatusModelObjectInUse`, and a schema that holds a table or view with `PWStatusModelDBSchemaNotEmpty`, each
+    /// recorded with the object's name. The `cmd` deletions take all that along. An object of a kind that the model
+    /// holds in none of its lists, such as a column, is refused with `PWStatusModelTableNotExist`.
     PWStatus removeModelObject(PWModelObject* object);
-    /// The same for a relation, without message or status.
+    /// The same for a relation, without message; a refusal is recorded.
     void delModelRelation(int index);
     void delModelRelation(PWModelRelation* relation);
     /// Keeps a deleted schema, which tables or views still point to, alive for as long as they can be.
@@ -504,6 +509,8 @@ public:
     /// Brings the connectors of the view's boxes in line with what its SELECT reads, in every diagram. Refuses null,
     /// and a view that is not the model's own, with `PWStatusModelViewNotExist`.
     PWStatus cmdUpdateDiagramViewRelations(PWModelView* view, CMDList* commands = nullptr);
+    /// Whether a diagram has a box of the table or view, or a connector of the relation.
+    bool isShownOnDiagram(const PWModelObject& object) const;
 
     // The controls and their views of the diagrams; defined in control/.
 
@@ -575,6 +582,10 @@ private:
     /// `insertModelObject` for a step that puts back an object of this model that it took out and no longer holds,
     /// which is not asked what the object names: the step may put that back after the object.
     PWStatus restoreModelObject(PWModelObject* object, int position);
+    /// `removeModelObject` for a step, or a deletion, that takes out what names the object as well, in its own order.
+    PWStatus takeModelObject(PWModelObject* object);
+    /// Refuses, and records, what a plain removal would leave another record naming.
+    PWStatus requireUnnamed(const PWModelObject& object);
 
     /// Silently destroys the diagrams and every object of the design.
     void destroyContents();

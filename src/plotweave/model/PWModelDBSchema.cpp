@@ -6,13 +6,21 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/view/ViewConnectors.h"
 
 using namespace plotweave;
 
 PWModelDBSchema::PWModelDBSchema(PWModel* model, std::string name)
     : PWModelObject(model, std::move(name), PWModelObjectTypeDBSchema) {}
 
-PWStatus PWModelDBSchema::rename(const char* newName, const char*) {
+PWStatus PWModelDBSchema::rename(const char* newName, const char* newSchemaName) {
+    if (auto status = renameInPlace(newName, newSchemaName); failed(status)) return status;
+    // A text may name the schema: what it reads is another schema's now, or nobody's.
+    if (getModel() && isInModel()) followAllViewTexts(*getModel());
+    return succeed();
+}
+
+PWStatus PWModelDBSchema::renameInPlace(const char* newName, const char*) {
     const std::string name = pwToString(newName);
     const PWStatus status = getModel() ? rules::registryName(*getModel(), getObjectType(), name, name, this)
                                        : rules::newObjectName(getObjectType(), name);

@@ -25,6 +25,7 @@ public:
     PWStatus load(const GModelDBSchema* record);
 
 private:
+    PWStatus renameInPlace(const char* newName, const char* newSchemaName) override;
     void countTables(int change);
 
     int m_tableCount = 0;

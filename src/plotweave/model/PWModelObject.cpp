@@ -57,7 +57,7 @@ bool PWModelObject::hasName(const char* name) const {
 }
 
 PWStatus PWModelObject::restoreName(const char* name, bool shared) {
-    if (!shared && !pwEmptyString(name)) return rename(name, getModelDBSchemaName().c_str());
+    if (!shared && !pwEmptyString(name)) return renameInPlace(name, getModelDBSchemaName().c_str());
     storeName(name);
     nameDidChange();
     return succeed();

@@ -14,6 +14,7 @@ class PWModelObject;
 class PWSQL;
 
 namespace plotweave {
+struct InPlaceRename;
 class ModelIndex;
 struct NameEntry;
 struct PlaceEntry;
@@ -69,7 +70,8 @@ public:
     bool hasName(const char* name) const;
 
     /// Changes the name without history, after the checks of the object's kind. Tables and views test the name in
-    /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was.
+    /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was. The
+    /// connectors of the views that read a renamed table, view or schema follow, as the file's would on loading.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
     /// `rename` for undo and redo, which also puts back what `rename` would refuse: an empty or missing name and,
     /// with `shared`, one that another object has too.
@@ -114,6 +116,10 @@ public:
                                     const std::string& objectName, const std::string& comment) const;
 
 protected:
+    /// `rename` without what follows the name, for the undoable rename, which records that itself.
+    virtual PWStatus renameInPlace(const char* newName, const char* newSchemaName) {
+        return rename(newName, newSchemaName);
+    }
     /// The one way for a kind to change its name: unchecked, silent, and keeping the model's name index true.
     /// `name` may be null, and may be the object's own `getName()`.
     void storeName(const char* name);
@@ -131,6 +137,7 @@ private:
     friend class plotweave::ModelIndex;
     template <class T>
     friend class plotweave::OwningList;
+    friend struct plotweave::InPlaceRename;
 
     void didJoin(PWModelObject& container);
     void didLeave();

@@ -13,6 +13,14 @@ enum class NameMatch {
     Exact,  ///< Only those in the very letter case of the old name.
 };
 
+/// The way of the undoable rename and its step to `PWModelObject::renameInPlace`: they record what follows the name
+/// themselves.
+struct InPlaceRename {
+    static PWStatus apply(PWModelObject& object, const char* newName, const char* newSchemaName) {
+        return object.renameInPlace(newName, newSchemaName);
+    }
+};
+
 /// `PWModelObject::cmdRename` for a name or schema that is known to differ.
 PWStatus cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,
                          NameMatch match, CMDList* commands);

@@ -25,11 +25,11 @@ PWModelView* asView(PWModelObject& object) {
 PWModelDBSchema* cmdRelink(PWModelObject& object, PWModelDBSchema* schema, CMDList* commands) {
     PWModelDBSchema* oldSchema = schemaOf(object);
     if (PWModelView* view = asView(object)) {
-        view->setModelDBSchema(schema);
+        SchemaLink::store(*view, schema);
         record<CMDSetModelViewDBSchema>(object.getModel(), commands, view, oldSchema, schema);
     } else {
         auto* table = static_cast<PWModelTable*>(&object);
-        table->setModelDBSchema(schema);
+        SchemaLink::store(*table, schema);
         record<CMDSetModelTableDBSchema>(object.getModel(), commands, table, oldSchema, schema);
     }
     return oldSchema;

@@ -13,6 +13,14 @@ namespace plotweave {
 std::string describeSchemaMove(const char* key, const PWModelObject& object, const PWModelDBSchema* oldSchema,
                                const PWModelDBSchema* newSchema);
 
+/// The undoable moves' way to the link of a table or view: they renew the views' texts and connectors themselves.
+struct SchemaLink {
+    template <class Object>
+    static PWStatus store(Object& object, PWModelDBSchema* schema) {
+        return object.storeModelDBSchema(schema);
+    }
+};
+
 /// The whole of `cmdSetModelDBSchema`. `formerName` is the name by which views read the object: its own, unless it has
 /// just been renamed.
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,

@@ -128,15 +128,14 @@ TEST_F(Table, ASchemaWithATableOrViewOfTheNameIsRefused) {
     }
 }
 
-TEST_F(Table, AMoveThatFailsLateIsRolledBack) {
-    // The schema that the table leaves is one that a plain remove took out under it, which no deletion finds.
-    ASSERT_EQ(table->cmdSetModelDBSchema("gone"), PWStatusSuccess);
-    PWModelDBSchema* gone = table->getModelDBSchema();
-    ASSERT_EQ(model->removeModelObject(gone), PWStatusSuccess);
-    const std::unique_ptr<PWModelDBSchema> unregistered(gone);
-    expectNoStep(PWStatusModelDBSchemaNotExist, [&] { return table->cmdSetModelDBSchema("sales"); });
-    EXPECT_EQ(table->getModelDBSchema(), gone);
-    table->setModelDBSchema(nullptr);
+TEST_F(Table, ASchemaIsNotTakenOutFromUnderItsTable) {
+    // A plain removal would leave the table in a schema that no deletion finds, and the file without its entry.
+    ASSERT_EQ(table->cmdSetModelDBSchema("held"), PWStatusSuccess);
+    PWModelDBSchema* held = table->getModelDBSchema();
+    EXPECT_EQ(model->removeModelObject(held), PWStatusModelDBSchemaNotEmpty);
+    EXPECT_EQ(model->indexOfModelDBSchema(held), 0);
+    expectOneStep([&] { return table->cmdSetModelDBSchema("sales"); });
+    EXPECT_EQ(model->indexOfModelDBSchema(held), -1);
 }
 
 TEST_F(Table, KnowsItsUniqueAndForeignKeys) {

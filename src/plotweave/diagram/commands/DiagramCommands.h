@@ -28,6 +28,8 @@ struct DiagramAccess {
     /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other
     /// steps move them: exactly back, where they may have lain off their sides.
     static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
+    /// `removeDiagramObject` for a step that takes out what ends at a box as well, in its own order.
+    static PWStatus takeObject(PWDiagram& diagram, PWDiagramObject* object);
     /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);

@@ -1,5 +1,7 @@
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 
+#include "plotweave/diagram/commands/DiagramCommands.h"
+
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -70,7 +72,7 @@ bool CMDCreateDiagramObject::UnExecute() {
     }
     PWDiagramObject* name = m_object->getLinkedName();
     for (PWDiagramObject* object : {m_object, name}) {
-        if (object && !failed(m_activeDiagram->removeDiagramObject(object))) {
+        if (object && !failed(m_activeDiagram->takeDiagramObject(object))) {
             object->setHeldByStep(true);
             m_held.emplace_back(object);
         }
@@ -91,7 +93,7 @@ bool CMDCreateDiagramViewRelation::attach() {
 }
 
 bool CMDCreateDiagramViewRelation::detach() {
-    return !failed(object()->getDiagram()->removeDiagramObject(object()));
+    return !failed(object()->getDiagram()->takeDiagramObject(object()));
 }
 
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
@@ -111,7 +113,7 @@ CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
 bool CMDDeleteDiagramObjects::Execute() {
     if (std::exchange(m_holding, true)) return true;
     for (const auto& [object, index] : m_removals) {
-        object->getDiagram()->removeDiagramObject(object);
+        object->getDiagram()->takeDiagramObject(object);
         object->setHeldByStep(true);
     }
     return true;
@@ -136,7 +138,7 @@ std::unique_ptr<CMDDeleteDiagramObjects> plotweave::takeOffDiagrams(const std::v
     for (PWDiagramObject* object : objects) {
         const int index = object->getDiagram()->indexOfDiagramObject(object);
         if (index < 0) continue;
-        object->getDiagram()->removeDiagramObject(object);
+        DiagramAccess::takeObject(*object->getDiagram(), object);
         removals.emplace_back(object, index);
     }
     return std::make_unique<CMDDeleteDiagramObjects>(std::move(removals));

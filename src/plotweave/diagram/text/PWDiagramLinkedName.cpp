@@ -1,5 +1,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
+#include "plotweave/model/PWModel.h"
+
 #include "plotweave/diagram/Halo.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -26,6 +28,12 @@ PWDiagramLinkedName::PWDiagramLinkedName(PWDiagram* diagram, PWDiagramObject* ob
 
 void PWDiagramLinkedName::setLinkedObject(PWDiagramObject* object) {
     if (object && failed(requireOwn(*getDiagram(), object))) return;
+    // It shows the name of the object whose linked name it is, which takes it along when it leaves the diagram: one
+    // that followed another would outlive it, or show a linked name's own name in a circle.
+    if (object && object->getLinkedName() != this) {
+        getModel()->fail(PWStatusDiagramObjectNotExist);
+        return;
+    }
     m_linkedObject = object;
 }
 

@@ -16,8 +16,8 @@ public:
 
     /// Not owned; may be null.
     PWDiagramObject* getLinkedObject() const { return m_linkedObject; }
-    /// Takes null and an object in the lists of the label's diagram. Any other changes nothing, and
-    /// `PWStatusDiagramObjectNotExist` is recorded.
+    /// Takes null, and the object in the lists of the label's diagram whose linked name the label is. Any other
+    /// changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
     void setLinkedObject(PWDiagramObject* object);
 
     /// The linked object's name; that of a box follows its schema when the diagram shows schemas.

@@ -1,5 +1,7 @@
 #include "plotweave/model/commands/ObjectCommands.h"
 
+#include "plotweave/model/Renaming.h"
+
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
@@ -42,7 +44,7 @@ CMDRenameModelObject::CMDRenameModelObject(PWModelObject* object, const char* ol
       m_oldNameWasShared(isNameOfAnother(*object, textOrEmpty(oldName))) {}
 
 bool CMDRenameModelObject::Execute() {
-    if (m_newSchemaName) return succeeded(m_object->rename(m_newName.c_str(), m_newSchemaName->c_str()));
+    if (m_newSchemaName) return succeeded(InPlaceRename::apply(*m_object, m_newName.c_str(), m_newSchemaName->c_str()));
     return succeeded(m_object->restoreName(m_newName.c_str()));
 }
 

@@ -94,7 +94,7 @@ void RegistryCommand::setPresent(bool present) {
     }
     if (m_owned) return;
     const int position = model.indexOfModelObject(m_object);
-    if (succeeded(model.removeModelObject(m_object))) {
+    if (succeeded(model.takeModelObject(m_object))) {
         m_owned.reset(m_object);
         m_object->setHeldByStep(true);
         m_position = position;

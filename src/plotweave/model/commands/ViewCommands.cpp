@@ -19,13 +19,13 @@ CMDSetModelViewSelectSQL::CMDSetModelViewSelectSQL(PWModelView* view, std::strin
       m_newSelect(std::move(newSelect)) {}
 
 bool CMDSetModelViewSelectSQL::Execute() {
-    m_view->setSelectSQL(m_newSelect);
+    m_view->storeSelectSQL(m_newSelect);
     CMDMacro::Execute();
     return true;
 }
 
 bool CMDSetModelViewSelectSQL::UnExecute() {
-    m_view->setSelectSQL(m_oldSelect);
+    m_view->storeSelectSQL(m_oldSelect);
     CMDMacro::UnExecute();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/table/TableChildren.h"
+#include "plotweave/model/view/ViewConnectors.h"
 
 using namespace plotweave;
 
@@ -64,6 +65,13 @@ bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
 }
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
+    const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = renameInPlace(newName, schemaName); failed(status)) return status;
+    followViewTextsOf(*this, former);
+    return succeed();
+}
+
+PWStatus PWModelTable::renameInPlace(const char* newName, const char* schemaName) {
     const std::string schema = schemaName ? schemaName : getModelDBSchemaName();
     if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
         failed(status)) {
@@ -101,6 +109,13 @@ std::string PWModelTable::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelTable::setModelDBSchema(PWModelDBSchema* schema) {
+    const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = storeModelDBSchema(schema); failed(status)) return status;
+    followViewTextsOf(*this, former);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelTable::storeModelDBSchema(PWModelDBSchema* schema) {
     if (auto status = requireOwnReference(*this, schema, PWModelObjectTypeDBSchema, /*mayBeNull=*/true);
         failed(status)) {
         return status;

@@ -18,6 +18,10 @@
 class PWDiagramTable;
 class PWModelCheck;
 class PWModelDBSchema;
+
+namespace plotweave {
+struct SchemaLink;
+}  // namespace plotweave
 class PWModelExclude;
 class PWModelField;
 class PWModelIndex;
@@ -56,9 +60,10 @@ public:
     /// Null for a table in no schema.
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty. A schema that
-    /// the table may not keep (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused
-    /// with `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty; the connectors
+    /// of the views that read it there, or read it no longer, follow. A schema that the table may not keep
+    /// (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused with
+    /// `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
@@ -93,9 +98,12 @@ public:
     /// Refuses a column of an empty name, or of one that another column of the table has, as `createModelField` does
     /// (load reads such a column under a derived name); a refused column stays the caller's.
     PWStatus insertModelField(PWModelField* field, int position);
+    /// Refuses, and records, with `PWStatusModelObjectInUse` a column that the key, an index, constraint or trigger
+    /// of the table, or a relation lists: the file names it there. `cmdDeleteModelField` takes the uses along.
     PWStatus removeModelField(PWModelField* field);
+    /// Destroys the column there, unless something lists it, as `removeModelField` refuses it.
     void delModelField(int position);
-    /// Lets go of one that the list holds; any other is refused, recorded, and nothing changes.
+    /// The same for one that the list holds; any other is refused, recorded, and nothing changes.
     void delModelField(PWModelField* field);
     /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename and the plain `createModelField` do, and
     /// leaves `out` as it was.
@@ -443,11 +451,17 @@ private:
 
     /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
     void linkModelDBSchema(PWModelDBSchema* schema);
+    /// `setModelDBSchema` without the views' connectors, for load and for the undoable move, which renews them itself.
+    PWStatus storeModelDBSchema(PWModelDBSchema* schema);
+    /// `removeModelField` for the step that deletes a column, which takes its uses away in its own order.
+    PWStatus takeModelField(PWModelField* field);
+    PWStatus renameInPlace(const char* newName, const char* schemaName) override;
 
     friend class plotweave::ModelIndex;
     friend class PWModelIndex;
     friend class PWModelField;
     friend class CMDSetModelTableDBSchema;
+    friend struct plotweave::SchemaLink;
     friend class CMDDeleteModelField;
 
     // First what the model's index reads of a table as it comes and goes, so that a deletion and its undo read few

@@ -6,15 +6,45 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 
 using namespace plotweave;
 
 namespace {
+
+template <class Entry>
+bool listsColumn(const PWList<Entry>& entries, const PWModelField* field) {
+    return std::ranges::any_of(entries, [field](const Entry* entry) { return entry->getField() == field; });
+}
+
+/// Whether the table's key, an index, constraint or trigger of it, or a relation lists the column, which a file names
+/// by its name: without the column, load would not read the entry.
+bool isColumnNamed(const PWModelTable& table, const PWModelField* field) {
+    std::vector<PWModelRelation*> relations;
+    table.getModel()->getModelRelationsWithField(field, relations);
+    const auto anyLists = [field](const auto* children, auto entriesOf) {
+        return std::ranges::any_of(*children,
+                                   [&](const auto* child) { return listsColumn(*(child->*entriesOf)(), field); });
+    };
+    return !relations.empty() || contains(*table.getModelPrimaryKey()->getModelFields(), field) ||
+           anyLists(table.getIndexes(), &PWModelIndex::getModelIndexFields) ||
+           anyLists(table.getUniques(), &PWModelUnique::getModelUniqueFields) ||
+           anyLists(table.getExcludes(), &PWModelExclude::getModelExcludeElements) ||
+           anyLists(table.getTriggers(), &PWModelTrigger::getModelTriggerFields);
+}
 
 using NameTest = bool (PWModel::*)(const std::string&, const std::string&, const std::string&, PWModelObject**) const;
 
@@ -158,17 +188,28 @@ PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
 }
 
 PWStatus PWModelTable::removeModelField(PWModelField* field) {
+    if (indexOfModelField(field) >= 0 && isColumnNamed(*this, field)) {
+        return fail(PWStatusModelObjectInUse, field->getName());
+    }
+    return takeModelField(field);
+}
+
+PWStatus PWModelTable::takeModelField(PWModelField* field) {
     const PWStatus status = release(m_fields, field, PWStatusModelFieldNotExist);
     if (succeeded(status)) invalidateSurfaceInAllDiagrams();
     return status;
 }
 
 PWStatus PWModelTable::retireModelField(PWModelField* field) {
-    const PWStatus status = removeModelField(field);
+    const PWStatus status = takeModelField(field);
     return succeeded(status) ? adopt(*this, m_retiredFields, field, -1, PWStatusModelFieldNotExist) : status;
 }
 
 void PWModelTable::delModelField(int position) {
+    if (const PWModelField* field = m_fields.at(position); field && isColumnNamed(*this, field)) {
+        fail(PWStatusModelObjectInUse, field->getName());
+        return;
+    }
     disown(m_fields, position);
 }
 

@@ -165,7 +165,8 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     loadComment(*this, *record);
     for (const OptionField& option : optionFields()) option.load(*record, m_options);
     // The schema decides which names the children may have, and they all refer to the columns by name.
-    if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
+    if (record->has_dbschemaname())
+        storeModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
     DerivedColumnNames names(*this, record->field());
     for (const GModelField& field : record->field()) {
         if (auto status = loadColumn(*this, names, field, m_namelessColumnReadAs); failed(status)) return status;

@@ -13,6 +13,7 @@
 #include "plotweave/model/commands/ChildCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
 #include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -23,6 +24,13 @@ PWModelView::PWModelView(PWModel* model, std::string name)
 PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
+    const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = renameInPlace(newName, newSchemaName); failed(status)) return status;
+    followViewTextsOf(*this, former);
+    return succeed();
+}
+
+PWStatus PWModelView::renameInPlace(const char* newName, const char* newSchemaName) {
     const std::string schema = newSchemaName ? newSchemaName : getModelDBSchemaName();
     if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
         failed(status)) {
@@ -49,6 +57,13 @@ std::string PWModelView::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
+    const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = storeModelDBSchema(schema); failed(status)) return status;
+    followViewTextsOf(*this, former);
+    return PWStatusSuccess;
+}
+
+PWStatus PWModelView::storeModelDBSchema(PWModelDBSchema* schema) {
     if (auto status = requireOwnReference(*this, schema, PWModelObjectTypeDBSchema, /*mayBeNull=*/true);
         failed(status)) {
         return status;
@@ -76,17 +91,22 @@ PWStatus PWModelView::cmdSetModelDBSchema(const char* schemaName, CMDList* comma
 }
 
 PWStatus PWModelView::setSelectSQL(std::string text) {
+    storeSelectSQL(std::move(text));
+    followViewTexts(*getModel(), {this});
+    return PWStatusSuccess;
+}
+
+void PWModelView::storeSelectSQL(std::string text) {
     m_selectSQL = std::move(text);
     parseSelectSQL(m_selectSQL);
     invalidateSurfaceInAllDiagrams();
-    return PWStatusSuccess;
 }
 
 PWStatus PWModelView::cmdSetSelectSQL(std::string text, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     if (text == m_selectSQL) return succeed();
     std::string oldText = m_selectSQL;
-    setSelectSQL(text);
+    storeSelectSQL(text);
     CommandCollector connectors(getModel());
     getModel()->cmdUpdateDiagramViewRelations(this, connectors.list());
     connectors.commitAs<CMDSetModelViewSelectSQL>(commands, this, std::move(oldText), std::move(text));

@@ -14,6 +14,10 @@
 
 class PWDiagramView;
 class PWModelDBSchema;
+
+namespace plotweave {
+struct SchemaLink;
+}  // namespace plotweave
 class PWModelRule;
 
 /// A database view: a SELECT text with its analysis, the options of each database, and PostgreSQL's rules. The text is
@@ -69,7 +73,8 @@ public:
 
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Changes only the link and the schemas' counts, and tells the host. A schema that the view may not keep
+    /// Changes only the link and the schemas' counts, and tells the host; the connectors of the views that read it
+    /// there, or read it no longer, and its own, follow. A schema that the view may not keep
     /// (`plotweave::mayKeep`: for a view of the model, one in the model's list) is refused with
     /// `PWStatusModelDBSchemaNotExist`; null stands for none.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
@@ -83,7 +88,8 @@ public:
     // The SELECT text.
 
     std::string getSelectSQL() const { return m_selectSQL; }
-    /// Stores and analyses the text, and redraws the view's boxes.
+    /// Stores and analyses the text, redraws the view's boxes and brings their connectors in line with it, recording
+    /// nothing.
     PWStatus setSelectSQL(std::string text);
     /// Also brings the connectors of the view's boxes in line.
     PWStatus cmdSetSelectSQL(std::string text, CMDList* commands = nullptr);
@@ -201,11 +207,18 @@ private:
     void nameDidChange() override;
     /// `setModelDBSchema` once the schema has passed, and for the history, which puts back the link that it recorded.
     void linkModelDBSchema(PWModelDBSchema* schema);
+    /// `setModelDBSchema` and `setSelectSQL` without the connectors, for load and for the undoable edits, which
+    /// renew them themselves.
+    PWStatus storeModelDBSchema(PWModelDBSchema* schema);
+    void storeSelectSQL(std::string text);
+    PWStatus renameInPlace(const char* newName, const char* newSchemaName) override;
 
     /// Tells the host of changed properties if the active diagram's box is selected; defined in diagram/.
     void notifySelectedBox();
 
     friend class CMDSetModelViewDBSchema;
+    friend class CMDSetModelViewSelectSQL;
+    friend struct plotweave::SchemaLink;
 
     PWModelDBSchema* m_schema = nullptr;
     bool m_exportSQL = true;

@@ -46,8 +46,9 @@ PWStatus PWModelView::save(GModelView* record) const {
 
 PWStatus PWModelView::load(const GModelView* record) {
     loadComment(*this, *record);
-    if (record->has_dbschemaname()) setModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
-    setSelectSQL(record->selectsql());
+    if (record->has_dbschemaname())
+        storeModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
+    storeSelectSQL(record->selectsql());
     loadFields(kOptionFields, m_options, *record);
 
     if (record->rule().empty()) return PWStatusSuccess;

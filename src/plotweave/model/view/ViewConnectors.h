@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "plotweave/model/view/FormerName.h"
 #include "plotweave/undo/CMDBase.h"
 
 class PWModel;
+class PWModelObject;
+class PWModelView;
 
 namespace plotweave {
 
@@ -10,5 +15,12 @@ namespace plotweave {
 /// `commands`. For a change after which any text may read other objects than before, while it stays the same: of the
 /// database that reads the texts, of its rule for telling names apart, or of a schema's name.
 void cmdFollowAllViewTexts(PWModel& model, CMDList* commands);
+
+/// The same for the views that may read otherwise after a plain change, which records nothing: `views`, each view of
+/// the model for `allViews`, and those that read an object under its `former` name or under its present one. The
+/// steps that hold what leaves a diagram are kept as long as the history, whose steps may point to it.
+void followViewTexts(PWModel& model, const std::vector<PWModelView*>& views);
+void followAllViewTexts(PWModel& model);
+void followViewTextsOf(const PWModelObject& object, const FormerName& former);
 
 }  // namespace plotweave

@@ -11,6 +11,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/SelectRewriter.h"
 #include "plotweave/model/view/ViewConnectors.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -31,6 +32,35 @@ void plotweave::cmdFollowAllViewTexts(PWModel& model, CMDList* commands) {
     CommandCollector steps(&model);
     for (PWModelView* view : model.getModelViews()) model.cmdUpdateDiagramViewRelations(view, steps.list());
     steps.commit(commands);
+}
+
+void plotweave::followViewTexts(PWModel& model, const std::vector<PWModelView*>& views) {
+    CMDList unrecorded;
+    for (PWModelView* view : views) {
+        // One that the model does not hold has no boxes, nor a status to record about them.
+        if (view->isInModel()) model.cmdUpdateDiagramViewRelations(view, &unrecorded);
+    }
+    for (CMDBase* command : unrecorded) model.getUndoManager()->retireCommand(command);
+}
+
+void plotweave::followAllViewTexts(PWModel& model) {
+    const PWList<PWModelView>& views = model.getModelViews();
+    followViewTexts(model, {views.begin(), views.end()});
+}
+
+void plotweave::followViewTextsOf(const PWModelObject& object, const FormerName& former) {
+    PWModel* model = object.getModel();
+    if (!model || !object.isInModel()) return;
+    std::vector<PWModelView*> readers = model->viewsReading(former.name, former.schemaName);
+    for (PWModelView* view : model->viewsReading(object.nameText(), object.getModelDBSchemaName())) {
+        if (!contains(readers, view)) readers.push_back(view);
+    }
+    // What a view's own bare names read lies in its schema.
+    if (object.getObjectType() == PWModelObjectTypeView) {
+        auto* view = const_cast<PWModelView*>(static_cast<const PWModelView*>(&object));
+        if (!contains(readers, view)) readers.push_back(view);
+    }
+    followViewTexts(*model, readers);
 }
 
 std::vector<PWModelObject*> PWModel::objectsReadBy(const PWModelView& view, const PWParsedObject& item) const {

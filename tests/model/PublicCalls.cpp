@@ -1,0 +1,1009 @@
+#include "model/PublicCalls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <set>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
+#include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
+#include "plotweave/diagram/shapes/PWDiagramFigure.h"
+#include "plotweave/diagram/shapes/PWDiagramImage.h"
+#include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLabel.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/diagram/text/TextObject.h"
+#include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/Constraint.h"
+#include "plotweave/model/constraint/ConstraintEntry.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
+#include "plotweave/model/table/PWModelIndexField.h"
+#include "plotweave/model/table/PWModelPrimaryKey.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
+#include "support/Declarations.h"
+
+namespace plotweave::test {
+
+namespace {
+
+template <class List>
+void addAll(std::vector<PWModelObject*>& objects, const List& list) {
+    for (auto* object : list) objects.push_back(object);
+}
+
+}  // namespace
+
+std::vector<PWModelObject*> Calls::modelObjects() const {
+    std::vector<PWModelObject*> objects;
+    addAll(objects, model.getModelDBSchemas());
+    addAll(objects, model.getModelRelations());
+    for (PWModelTable* table : model.getModelTables()) {
+        objects.push_back(table);
+        objects.push_back(table->getModelPrimaryKey());
+        addAll(objects, *table->getFields());
+        addAll(objects, *table->getChecks());
+        addAll(objects, *table->getRules());
+        for (PWModelIndex* index : *table->getIndexes()) {
+            objects.push_back(index);
+            addAll(objects, *index->getModelIndexFields());
+        }
+        for (PWModelUnique* unique : *table->getUniques()) {
+            objects.push_back(unique);
+            addAll(objects, *unique->getModelUniqueFields());
+        }
+        for (PWModelExclude* exclude : *table->getExcludes()) {
+            objects.push_back(exclude);
+            addAll(objects, *exclude->getModelExcludeElements());
+        }
+        for (PWModelTrigger* trigger : *table->getTriggers()) {
+            objects.push_back(trigger);
+            addAll(objects, *trigger->getModelTriggerFields());
+        }
+    }
+    for (PWModelView* view : model.getModelViews()) {
+        objects.push_back(view);
+        addAll(objects, *view->getRules());
+    }
+    return objects;
+}
+
+std::vector<PWDiagramObject*> Calls::diagramObjects() const {
+    std::vector<PWDiagramObject*> objects;
+    for (PWDiagram* diagram : model.getDiagrams()) {
+        for (const auto* list : {diagram->getShapes(), diagram->getGroups(), diagram->getRelations()}) {
+            for (PWDiagramObject* object : *list) {
+                objects.push_back(object);
+                if (auto* connector = dynamic_cast<PWDiagramRelationBase*>(object)) {
+                    for (PWDiagramObject* plug : {static_cast<PWDiagramObject*>(connector->getSourceCardinalPlug()),
+                                                  static_cast<PWDiagramObject*>(connector->getTargetCardinalPlug())}) {
+                        if (plug) objects.push_back(plug);
+                    }
+                }
+            }
+        }
+    }
+    return objects;
+}
+
+std::string Calls::name() {
+    if (draw.flag()) return draw.plainName();
+    // A kind first, so that the few diagrams are named as often as the many columns.
+    std::vector<std::string> names;
+    const int kind = draw.below(4);
+    if (kind == 3 && !peers.empty()) {
+        names = peers;  // Those of the called object's kind: its siblings.
+    } else if (kind == 0) {
+        for (PWModelObject* object : modelObjects()) names.emplace_back(textOrEmpty(object->getName()));
+    } else if (kind == 1) {
+        for (PWDiagram* diagram : model.getDiagrams()) names.emplace_back(diagram->getName());
+    } else {
+        for (PWDiagramObject* object : diagramObjects()) names.emplace_back(object->getName());
+    }
+    std::string name = draw.pick(names);
+    if (draw.flag()) {
+        for (char& c : name) c = std::isupper(static_cast<unsigned char>(c)) ? toAsciiLower(c) : toAsciiUpper(c);
+    }
+    draw.note("\"" + name + "\"");
+    return name;
+}
+
+namespace {
+
+/// Takes `object` back out of the objects that the calls took out, when there is one of its class there.
+template <class Object, class Base>
+std::unique_ptr<Object> putBack(std::vector<std::unique_ptr<Base>>& takenOut, RandomEditor& draw) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < takenOut.size(); ++i) {
+        if (dynamic_cast<Object*>(takenOut[i].get())) found.push_back(i);
+    }
+    if (found.empty() || draw.flag()) return nullptr;
+    const std::size_t at = draw.pick(found);
+    draw.note("(taken out before)");
+    std::unique_ptr<Object> object(static_cast<Object*>(takenOut[at].release()));
+    takenOut.erase(takenOut.begin() + static_cast<std::ptrdiff_t>(at));
+    return object;
+}
+
+/// Hands `object` over with `add`; a refused one stays with the others taken out, which the calls may hand over again.
+template <class Object, class Base, class Add>
+void handOver(std::unique_ptr<Object> object, std::vector<std::unique_ptr<Base>>& takenOut, Add add) {
+    if (!object) return;
+    if (failed(add(object.get()))) {
+        takenOut.emplace_back(std::move(object));
+    } else {
+        static_cast<void>(object.release());
+    }
+}
+
+/// The model's object of one of the kinds that it holds in its registries, made with a drawn name, or one taken out.
+std::unique_ptr<PWModelObject> registryObject(Calls& c) {
+    if (auto object = putBack<PWModelObject>(c.takenOut, c.draw)) return object;
+    const std::string name = c.name();
+    switch (c.draw.below(4)) {
+        case 0: return std::make_unique<PWModelTable>(&c.model, name);
+        case 1: return std::make_unique<PWModelView>(&c.model, name);
+        case 2: return std::make_unique<PWModelDBSchema>(&c.model, name);
+        default: {
+            PWModelTable* source = c.some<PWModelTable>();
+            PWModelTable* target = c.some<PWModelTable>();
+            if (!source || !target) return nullptr;
+            return std::make_unique<PWModelRelation>(&c.model, name, source, target);
+        }
+    }
+}
+
+/// A new figure for `diagram`, of a kind that the file holds, or one taken out.
+std::unique_ptr<PWDiagramObject> figure(Calls& c, PWDiagram& diagram) {
+    if (auto object = putBack<PWDiagramObject>(c.figuresTakenOut, c.draw)) return object;
+    switch (c.draw.below(4)) {
+        case 0:
+            if (PWModelTable* table = c.some<PWModelTable>())
+                return std::make_unique<PWDiagramTable>(table, &diagram, c.draw.point());
+            return nullptr;
+        case 1:
+            if (PWModelView* view = c.some<PWModelView>())
+                return std::make_unique<PWDiagramView>(view, &diagram, c.draw.point());
+            return nullptr;
+        case 2: {
+            auto* source = dynamic_cast<PWDiagramView*>(c.draw.pick(*diagram.getShapes()));
+            auto* target = dynamic_cast<PWDiagramTableBase*>(c.draw.pick(*diagram.getShapes()));
+            if (!source || !target) return nullptr;
+            return std::make_unique<PWDiagramViewRelation>(&diagram, source, target);
+        }
+        default: return std::make_unique<PWDiagramNote>(&diagram, c.draw.point(), c.name());
+    }
+}
+
+/// The rows that add, insert and take out one kind of child of a table or view: a new child under a drawn name, or one
+/// taken out before, and a child of the owner's list.
+template <class Owner, class Child>
+void childCalls(std::vector<Call>& calls, const std::string& owner, const std::string& kind,
+                const PWList<Child>* (Owner::*children)() const, PWStatus (Owner::*insert)(Child*, int),
+                PWStatus (Owner::*remove)(Child*)) {
+    const auto made = [](Calls& c, Owner& parent) -> std::unique_ptr<Child> {
+        if (auto child = putBack<Child>(c.takenOut, c.draw)) return child;
+        const std::string name = c.name();
+        if constexpr (std::is_constructible_v<Child, PWModel*, std::string, Owner*>) {
+            return std::make_unique<Child>(&c.model, name, &parent);
+        } else {
+            return std::make_unique<Child>(&parent, name);
+        }
+    };
+    const auto added = [=](bool at) {
+        return [=](Calls& c) {
+            Owner* parent = c.some<Owner>();
+            if (!parent) return;
+            const int position = at ? c.draw.number(5) : -1;
+            handOver(made(c, *parent), c.takenOut, [&](Child* child) { return (parent->*insert)(child, position); });
+        };
+    };
+    calls.push_back({owner + "::add" + kind + "(PW" + kind + "*)", added(false), true});
+    calls.push_back({owner + "::insert" + kind + "(PW" + kind + "*, int)", added(true), true});
+    calls.push_back({owner + "::remove" + kind + "(PW" + kind + "*)", [=](Calls& c) {
+                         Owner* parent = c.some<Owner>();
+                         Child* child = parent ? c.draw.pick(*(parent->*children)()) : nullptr;
+                         if (child && succeeded((parent->*remove)(child))) c.takenOut.emplace_back(child);
+                     }});
+}
+
+std::vector<Call> makeCalls() {
+    std::vector<Call> calls = {
+        PW_CALL(PWDiagram, setHeldByStep, bool),
+        PW_CALL(PWDiagram, rename, const char*),
+        PW_CALL(PWDiagram, cmdRename, const char*),
+        PW_CALL(PWDiagram, restoreName, const std::string&),
+        PW_CALL(PWDiagram, setIndexOfDiagramObject, PWDiagramObject*, int),
+        PW_CALL(PWDiagram, setSheetDimension, _PWSize),
+        PW_CALL(PWDiagram, restoreSheetDimension, _PWSize),
+        PW_CALL(PWDiagram, setPreviewDimension, _PWSize),
+        PW_CALL(PWDiagram, clearObjectSelection),
+        PW_CALL(PWDiagram, setDiagramTableFont, const std::string&),
+        PW_CALL(PWDiagram, setDiagramTableFontSize, int),
+        PW_CALL(PWDiagram, setDiagramNotation, PWDiagramNotation),
+        PW_CALL(PWDiagram, setBlackWhite, bool),
+        PW_CALL(PWDiagram, setShowDBSchemaName, bool),
+        PW_CALL(PWDiagram, setShowViewRelations, bool),
+        PW_CALL(PWDiagram, setSkipPaint, bool),
+        PW_CALL(PWDiagram, setPWSourceCardinality, PWCardinality),
+        PW_CALL(PWDiagram, setPWTargetCardinality, PWCardinality),
+        PW_CALL(PWDiagram, cmdSetDiagramTableFont, const std::string&),
+        PW_CALL(PWDiagram, cmdSetDiagramTableFontSize, int),
+        PW_CALL(PWDiagram, cmdSetDiagramTableFontNameAndSize, const std::string&, int),
+        PW_CALL(PWDiagram, cmdSetDiagramNotation, PWDiagramNotation, CMDList*),
+        PW_CALL(PWDiagram, cmdSetBlackWhite, bool),
+        PW_CALL(PWDiagram, cmdSetShowDBSchemaName, bool, CMDList*),
+        PW_CALL(PWDiagram, cmdSetShowViewRelations, bool, CMDList*),
+        PW_CALL(PWDiagram, clearFilter, PWControl*),
+        PW_CALL(PWDiagram, createDiagramNote, PWDiagramNote**, _PWPoint, const std::string&),
+        PW_CALL(PWDiagram, createDiagramLabel, PWDiagramLabel**, _PWPoint, const std::string&),
+        PW_CALL(PWDiagram, createDiagramLine, PWDiagramLine**, std::vector<_PWPoint>*, const std::string&),
+        PW_CALL(PWDiagram, createDiagramArrow, PWDiagramArrow**, std::vector<_PWPoint>*, const std::string&),
+        PW_CALL(PWDiagram, createDiagramLayer, PWDiagramLayer**, _PWRect, const std::string&),
+        PW_CALL(PWDiagram, createDiagramShape, PWDiagramShape**, _PWPoint, const std::string&, PWDiagramShapeType),
+        PW_CALL(PWDiagram, createDiagramImageFromStream, PWDiagramImage**, _PWPoint, const std::string&, const std::string&),
+        PW_CALL(PWDiagram, createDiagramImageFromFile, PWDiagramImage**, _PWPoint, const char*),
+        callOf("PWDiagram::createDiagramTableFromModelTable(PWDiagramTable**, Objects*, PWModelTable*, _PWPoint, bool, bool)",
+               Of<PWDiagramTable**, PWDiagram::Objects*, PWModelTable*, _PWPoint, bool, bool>::in(
+                   &PWDiagram::createDiagramTableFromModelTable)),
+        callOf("PWDiagram::createDiagramViewFromModelView(PWDiagramView**, Objects*, PWModelView*, _PWPoint, bool)",
+               Of<PWDiagramView**, PWDiagram::Objects*, PWModelView*, _PWPoint, bool>::in(
+                   &PWDiagram::createDiagramViewFromModelView)),
+        PW_CALL(PWDiagram, createDiagramRelationFromModelRelation, PWDiagramRelation**, PWModelRelation*),
+        PW_CALL(PWDiagram, createDiagramRelationFromModelRelation, PWDiagramRelation**, PWModelRelation*, PWDiagramTable*, PWDiagramTable*),
+        PW_CALL(PWDiagram, createDiagramViewRelation, PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*),
+        PW_CALL(PWDiagram, cmdCreateDiagramViewRelation, PWDiagramViewRelation**, PWDiagramView*, PWDiagramTableBase*, CMDList*),
+        PW_CALL(PWDiagram, cmdUpdateDiagramViewRelation, PWDiagramView*, CMDList*),
+        callOf("PWDiagram::cmdDeleteDiagramObjects(const Objects*, CMDList*)",
+               Of<const PWDiagram::Objects*, CMDList*>::in(&PWDiagram::cmdDeleteDiagramObjects)),
+        PW_CALL(PWDiagram, cmdDeleteDiagramObject, PWDiagramObject*, CMDList*),
+        PW_CALL(PWDiagram, cmdSetSelectedObjectsColor, PWColor),
+        PW_CALL(PWDiagram, cmdSetSelectedObjectsToDefaultColor),
+        PW_CALL(PWDiagram, cmdSetSelectedShapesBorderColor, PWColor),
+        PW_CALL(PWDiagram, cmdSetSelectedShapesBorderToDefaultColor),
+        PW_CALL(PWDiagram, cmdCreateDiagramTable, PWDiagramTable**, _PWPoint, CMDList*),
+        PW_CALL(PWDiagram, cmdCreateDiagramView, PWDiagramView**, _PWPoint, CMDList*),
+        PW_CALL(PWDiagram, cmdCreateDiagramNote, PWDiagramNote**, _PWPoint),
+        PW_CALL(PWDiagram, cmdCreateDiagramLabel, PWDiagramLabel**, _PWPoint),
+        PW_CALL(PWDiagram, cmdCreateDiagramShape, PWDiagramShape**, _PWPoint, PWDiagramShapeType),
+        PW_CALL(PWDiagram, cmdCreateDiagramLayer, PWDiagramLayer**, _PWRect),
+        PW_CALL(PWDiagram, cmdCreateDiagramLine, PWDiagramLine**, std::vector<_PWPoint>*),
+        PW_CALL(PWDiagram, cmdCreateDiagramArrow, PWDiagramArrow**, std::vector<_PWPoint>*),
+        PW_CALL(PWDiagram, cmdCreateDiagramImage, PWDiagramImage**, _PWPoint),
+        PW_CALL(PWDiagram, cmdCreateDiagramImageFromFile, PWDiagramImage**, _PWPoint, const char*),
+        PW_CALL(PWDiagram, cmdCreateDiagramTableFromModelTable, PWDiagramTable**, PWModelTable*, _PWPoint, CMDList*),
+        PW_CALL(PWDiagram, cmdCreateDiagramViewFromModelView, PWDiagramView**, PWModelView*, _PWPoint, CMDList*),
+        PW_CALL(PWDiagram, cmdDeleteSelectedDiagramObjects),
+        PW_CALL(PWDiagram, cmdDeleteSelectedDiagramModelObjects),
+        PW_CALL(PWDiagram, deleteObjectsOnERView),
+        PW_CALL(PWDiagram, cmdToggleBoldSelectedObjects),
+        PW_CALL(PWDiagram, cmdSendSelectedObjectsToBack),
+        PW_CALL(PWDiagram, cmdBringSelectedObjectsToFront),
+        PW_CALL(PWDiagram, cmdAlignSelectedObjects, PWObjectAlignDirection),
+        PW_CALL(PWDiagram, cmdDistributeSelectedObjects, PWDirection, int),
+        PW_CALL(PWDiagram, cmdDeleteSelectedDiagramRelationAllVertices),
+        PW_CALL(PWDiagram, cmdSetDiagramDimension, _PWSize),
+        PW_CALL(PWDiagram, cmdDiagramObjectsSizeToFit),
+        PW_CALL(PWDiagram, cmdSelectedTableBaseAddRelatedObjects),
+        PW_CALL(PWDiagram, cmdAutoLayout, bool, bool, int, int),
+        PW_CALL(PWDiagram, cmdAutoLayoutSimple, bool, bool, int, int),
+        PW_CALL(PWDiagram, cmdRearrangeObjects, bool),
+        PW_CALL(PWDiagramObject, setHeldByStep, bool),
+        PW_CALL(PWDiagramObject, rename, const std::string&),
+        PW_CALL(PWDiagramObject, restoreName, const std::string&),
+        PW_CALL(PWDiagramObject, setLinkedName, PWDiagramLinkedName*),
+        PW_CALL(PWDiagramObject, setMovingLayer, PWDiagramLayer*),
+        PW_CALL(PWDiagramObject, setRect, _PWRect),
+        PW_CALL(PWDiagramObject, placeFrame, _PWRect),
+        PW_CALL(PWDiagramObject, restoreRect, _PWRect),
+        PW_CALL(PWDiagramObject, setOrigin, _PWPoint),
+        PW_CALL(PWDiagramObject, setSize, _PWSize),
+        PW_CALL(PWDiagramObject, moveObject, int, int),
+        PW_CALL(PWDiagramObject, moveFrame, int, int),
+        PW_CALL(PWDiagramObject, resizeObject, int, int, int, int),
+        PW_CALL(PWDiagramObject, setObjectColor, PWColor),
+        PW_CALL(PWDiagramObject, setBold, bool),
+        PW_CALL(PWDiagramObject, setOpacity, double),
+        PW_CALL(PWDiagramObject, setVisible, bool),
+        PW_CALL(PWDiagramObject, setSelected, bool),
+        PW_CALL(PWDiagramObject, setFiltered, bool),
+        PW_CALL(PWDiagramObject, setHighlight, bool),
+        PW_CALL(PWDiagramObject, moveObject, _PWPoint),
+        PW_CALL(PWDiagramObject, resizeObject, _PWPoint),
+        PW_CALL(PWDiagramObject, cmdRenameDiagramObject, const std::string&, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSetObjectColor, PWColor, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSetBold, bool, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSetOpacity, double, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSetVisible, bool, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSetObjectRect, _PWRect, CMDList*),
+        PW_CALL(PWDiagramObject, cmdSizeToFit, CMDList*),
+        PW_CALL(PWDiagramObject, cmdResetAspectRatio, CMDList*),
+        PW_CALL(PWDiagramTable, clearHighlightColumns),
+        PW_CALL(PWDiagramTable, setSelected, bool),
+        PW_CALL(PWDiagramTable, cmdInsertField, PWControl*, int),
+        PW_CALL(PWDiagramTable, cmdAddField, PWControl*),
+        PW_CALL(PWDiagramTable, cmdSizeToDisplay, CMDList*),
+        PW_CALL(PWDiagramTable, cmdAddRelatedObjects),
+        PW_CALL(PWDiagramTable, createMissingDiagramRelations, CMDList*),
+        PW_CALL(PWDiagramTable, cmdSetDBSchema, const char*, CMDList*),
+        PW_CALL(PWDiagramTableBase, rename, const std::string&),
+        PW_CALL(PWDiagramTableBase, setInnerRect, _PWRect),
+        PW_CALL(PWDiagramTableBase, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramTableBase, setHighlight, bool),
+        PW_CALL(PWDiagramTableBase, setHighlight, bool, bool, PWColor),
+        PW_CALL(PWDiagramTableBase, clearHighlightColumns),
+        PW_CALL(PWDiagramTableBase, cmdSetObjectRect, _PWRect, CMDList*),
+        PW_CALL(PWDiagramTableBase, cmdSizeToFit, CMDList*),
+        PW_CALL(PWDiagramTableBase, cmdExpandColumns, CMDList*),
+        PW_CALL(PWDiagramView, cmdAddRelatedObjects),
+        PW_CALL(PWDiagramView, cmdSetDBSchema, const char*, CMDList*),
+        PW_CALL(PWDiagramCardinalPlug, placeEnd, _PWPoint),
+        PW_CALL(PWDiagramCardinalPlug, clearOriginalPointingDirection),
+        PW_CALL(PWDiagramCardinalPlug, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramCardinalPlug, setVisible, bool),
+        PW_CALL(PWDiagramRelation, rename, const std::string&),
+        PW_CALL(PWDiagramRelation, cmdSetCardinality, bool, PWCardinality, CMDList*),
+        PW_CALL(PWDiagramRelationBase, setSourceDTable, PWDiagramTableBase*),
+        PW_CALL(PWDiagramRelationBase, setTargetDTable, PWDiagramTableBase*),
+        PW_CALL(PWDiagramRelationBase, setVertices, std::vector<_PWPoint>),
+        PW_CALL(PWDiagramRelationBase, setVertices, std::vector<_PWPoint>, int, int, bool),
+        PW_CALL(PWDiagramRelationBase, restoreVertices, std::span<const _PWPoint>),
+        PW_CALL(PWDiagramRelationBase, insertVertice, _PWPoint, int),
+        PW_CALL(PWDiagramRelationBase, deleteVertice, int),
+        PW_CALL(PWDiagramRelationBase, deleteAllMiddleVertices),
+        PW_CALL(PWDiagramRelationBase, offset, int, int),
+        PW_CALL(PWDiagramRelationBase, cmdAddVertice, _PWPoint, int),
+        PW_CALL(PWDiagramRelationBase, cmdDeleteVertice, int),
+        PW_CALL(PWDiagramRelationBase, cmdDeleteAllMiddleVertices, CMDList*),
+        PW_CALL(PWDiagramRelationBase, cmdOffset, int, int, CMDList*),
+        PW_CALL(PWDiagramRelationBase, clearOriginalVertices),
+        PW_CALL(PWDiagramRelationBase, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramRelationBase, setLineWidth, int),
+        PW_CALL(PWDiagramRelationBase, setBold, bool),
+        PW_CALL(PWDiagramRelationBase, setVisible, bool),
+        PW_CALL(PWDiagramRelationBase, setSelected, bool),
+        PW_CALL(PWDiagramRelationBase, setHighlight, bool, bool, PWColor),
+        PW_CALL(PWDiagramViewRelation, setVisible, bool),
+        PW_CALL(PWDiagramViewRelation, cmdSetCardinality, bool, PWCardinality, CMDList*),
+        PW_CALL(PWDiagramArrow, setBeginArrowStyle, PWArrowStyle),
+        PW_CALL(PWDiagramArrow, cmdSetBeginArrowStyle, PWArrowStyle),
+        PW_CALL(PWDiagramArrow, setEndArrowStyle, PWArrowStyle),
+        PW_CALL(PWDiagramArrow, cmdSetEndArrowStyle, PWArrowStyle),
+        PW_CALL(PWDiagramFigure, cmdResetAspectRatio, CMDList*),
+        PW_CALL(PWDiagramImage, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramImage, setHighlight, bool),
+        PW_CALL(PWDiagramImage, cmdResetSize),
+        PW_CALL(PWDiagramImage, cmdResetAspectRatio, CMDList*),
+        PW_CALL(PWDiagramLayer, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramLayer, setSelected, bool),
+        PW_CALL(PWDiagramLayer, cmdSetFontName, const std::string&),
+        PW_CALL(PWDiagramLayer, cmdSetFontSize, int),
+        PW_CALL(PWDiagramLayer, cmdSetFontColor, PWColor),
+        PW_CALL(PWDiagramLayer, cmdSetFont, const std::string&, int),
+        PW_CALL(PWDiagramLayer, cmdSizeToFit, CMDList*),
+        PW_CALL(PWDiagramLine, setRect),
+        PW_CALL(PWDiagramLine, clearOriginalVertices),
+        PW_CALL(PWDiagramLine, setVertexPointAtIndex, int, _PWPoint),
+        PW_CALL(PWDiagramLine, assignVertices, const std::vector<_PWPoint>*),
+        PW_CALL(PWDiagramLine, addVertex, _PWPoint, int),
+        PW_CALL(PWDiagramLine, addVertex, _PWPoint),
+        PW_CALL(PWDiagramLine, deleteVertex, int),
+        PW_CALL(PWDiagramLine, deleteVertex, _PWPoint),
+        PW_CALL(PWDiagramLine, deleteAllVertices),
+        PW_CALL(PWDiagramLine, cmdAddVertex, _PWPoint),
+        PW_CALL(PWDiagramLine, cmdDeleteVertex, _PWPoint),
+        PW_CALL(PWDiagramLine, cmdDeleteAllVertices),
+        PW_CALL(PWDiagramLine, setBold, bool),
+        PW_CALL(PWDiagramLine, setLineWidth, int),
+        PW_CALL(PWDiagramLine, setLineDashStyle, PWLineDashStyle),
+        PW_CALL(PWDiagramLine, cmdSetLineDashStyle, PWLineDashStyle),
+        PW_CALL(PWDiagramLine, setLineCapStyle, PWLineCapStyle),
+        PW_CALL(PWDiagramLine, cmdSetLineCapStyle, PWLineCapStyle),
+        PW_CALL(PWDiagramLine, setLineJoinStyle, PWLineJoinStyle),
+        PW_CALL(PWDiagramLine, cmdSetLineJoinStyle, PWLineJoinStyle),
+        PW_CALL(PWDiagramLine, moveObject, int, int),
+        PW_CALL(PWDiagramShape, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramShape, setObjectBorderColor, PWColor),
+        PW_CALL(PWDiagramShape, cmdSetShapeBorderColor, PWColor, CMDList*),
+        PW_CALL(PWDiagramLabel, setNoteStyle, PWNoteStyle),
+        PW_CALL(PWDiagramLinkedName, setLinkedObject, PWDiagramObject*),
+        PW_CALL(PWDiagramLinkedName, cmdSetNoteText, const std::string&, CMDList*),
+        PW_CALL(PWDiagramLinkedName, setHighlight, bool),
+        PW_CALL(PWDiagramNote, setText, const std::string&),
+        PW_CALL(PWDiagramNote, setTextAlign, PWTextAlign),
+        PW_CALL(PWDiagramNote, setNoteStyle, PWNoteStyle),
+        PW_CALL(PWDiagramNote, setFontBold, bool),
+        PW_CALL(PWDiagramNote, setFontItalic, bool),
+        PW_CALL(PWDiagramNote, storeObjectColor, PWColor),
+        PW_CALL(PWDiagramNote, cmdSetNoteText, const std::string&, CMDList*),
+        PW_CALL(PWDiagramNote, cmdSetNoteStyle, PWNoteStyle),
+        PW_CALL(PWDiagramNote, cmdSetFontName, const std::string&),
+        PW_CALL(PWDiagramNote, cmdSetFontSize, int),
+        PW_CALL(PWDiagramNote, cmdSetFontColor, PWColor),
+        PW_CALL(PWDiagramNote, cmdSetFontBold, bool),
+        PW_CALL(PWDiagramNote, cmdSetFontItalic, bool),
+        PW_CALL(PWDiagramNote, cmdSetFont, const std::string&, int),
+        PW_CALL(PWDiagramNote, cmdSetObjectRect, _PWRect, CMDList*),
+        PW_CALL(PWDiagramNote, cmdSizeToFit, CMDList*),
+        PW_CALL(TextObject, setFontName, const std::string&),
+        PW_CALL(TextObject, setFontSize, int),
+        PW_CALL(TextObject, setFontColor, PWColor),
+        PW_CALL(PWModel, setModelType, PWModelType),
+        PW_CALL(PWModel, setModelLevel, PWModelLevel),
+        PW_CALL(PWModel, setDatabaseType, DatabaseType),
+        PW_CALL(PWModel, setDatabaseVersion, int),
+        PW_CALL(PWModel, setServerEdition, ServerEdition),
+        PW_CALL(PWModel, setModelCaseSensitivity, PWModelCaseSensitivity),
+        PW_CALL(PWModel, setIncludeSheetBorder, bool),
+        PW_CALL(PWModel, setIncludeGridlines, bool),
+        PW_CALL(PWModel, setSnapToGrid, bool),
+        PW_CALL(PWModel, setHighlight, bool),
+        PW_CALL(PWModel, setHighlightWithRelation, bool),
+        PW_CALL(PWModel, setGuessField, bool),
+        PW_CALL(PWModel, setPaper, const PWPaper*),
+        PW_CALL(PWModel, restorePaper, const PWPaper&),
+        PW_CALL(PWModel, cmdSetPage, const PWPaper*),
+        PW_CALL(PWModel, setLastStatus, PWStatus, const char*),
+        PW_CALL(PWModel, setIgnoreNotifyPropertiesChanged, bool),
+        PW_CALL(PWModel, cmdCut),
+        PW_CALL(PWModel, cmdConvertObjectNamingToCurrentCaseSensitivity, CMDList*),
+        PW_CALL(PWModel, createModelTable, PWModelTable**, std::string),
+        PW_CALL(PWModel, createModelView, PWModelView**, std::string),
+        PW_CALL(PWModel, createModelDBSchema, PWModelDBSchema**, std::string),
+        PW_CALL(PWModel, createModelAndDiagramRelations, PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*),
+        PW_CALL(PWModel, cmdCreateModelTable, PWModelTable**, const char*, const char*, CMDList*),
+        PW_CALL(PWModel, cmdCreateModelView, PWModelView**, const char*, const char*, CMDList*),
+        PW_CALL(PWModel, cmdCreateModelDBSchema, PWModelDBSchema**, const char*, CMDList*),
+        PW_CALL(PWModel, cmdCreateModelRelation, PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*),
+        PW_CALL(PWModel, cmdDeleteModelTable, PWModelTable*, CMDList*),
+        PW_CALL(PWModel, cmdDeleteModelView, PWModelView*, CMDList*),
+        PW_CALL(PWModel, cmdDeleteModelRelation, PWModelRelation*, CMDList*),
+        PW_CALL(PWModel, cmdDeleteModelDBSchema, PWModelDBSchema*, CMDList*),
+        PW_CALL(PWModel, cmdUpdateModelViewFields, std::string, std::string, PWModelObject*, CMDList*),
+        PW_CALL(PWModel, cmdUpdateModelViewTables, PWModelObject*, std::string, CMDList*),
+        PW_CALL(PWModel, cmdUpdateModelViewSchemas, PWModelObject*, std::string, CMDList*),
+        PW_CALL(PWModel, cmdSetDatabaseType, DatabaseType, CMDList*),
+        PW_CALL(PWModel, cmdSetModelLevel, PWModelLevel, CMDList*),
+        PW_CALL(PWModel, cmdSetDatabaseVersion, int, CMDList*),
+        PW_CALL(PWModel, cmdSetModelCaseSensitivity, PWModelCaseSensitivity, CMDList*),
+        PW_CALL(PWModel, cmdConvertTableFieldsToDatabaseType, const std::vector<PWModelTable*>&, DatabaseType, DatabaseType, CMDList*),
+        PW_CALL(PWModel, cmdConvertObjectsToCurrentPWModelLevel, CMDList*),
+        PW_CALL(PWModel, cmdConvertViewToTable, PWModelView*, CMDList*),
+        PW_CALL(PWModel, cmdConvertObjectsPropertiesToCurrentPWModelLevel, const std::vector<PWModelTable*>*, PWModelLevel, DatabaseType, int, ServerEdition, CMDList*),
+        PW_CALL(PWModel, cmdRemovePhysicalTableAttributes, PWModelTable*, CMDList*),
+        PW_CALL(PWModel, cmdRemovePhysicalViewAttributes, PWModelView*, CMDList*),
+        PW_CALL(PWModel, cmdRemovePhysicalRelationAttributes, PWModelRelation*, CMDList*),
+        PW_CALL(PWModel, createDiagram, PWDiagram**, std::string),
+        PW_CALL(PWModel, setIndexOfDiagram, PWDiagram*, int),
+        PW_CALL(PWModel, cmdCreateDiagram, PWDiagram**),
+        PW_CALL(PWModel, cmdDeleteDiagram, PWDiagram*),
+        PW_CALL(PWModel, cmdSetIndexOfDiagram, PWDiagram*, int),
+        PW_CALL(PWModel, cmdUpdateDiagramViewRelations, PWModelView*, CMDList*),
+        PW_CALL(PWModel, setActiveDiagram, PWDiagram*, bool),
+        PW_CALL(PWModel, setActiveDiagram, int),
+        PW_CALL(PWModel, addControl, PWControl*),
+        PW_CALL(PWModel, removeControl, PWControl*),
+        PW_CALL(PWModel, setPreviewMode, bool),
+        PW_CALL(PWModelDBSchema, rename, const char*, const char*),
+        PW_CALL(PWModelObject, setHeldByStep, bool),
+        PW_CALL(PWModelObject, restoreName, const char*, bool),
+        PW_CALL(PWModelObject, changeComment, const char*),
+        PW_CALL(PWModelObject, cmdRename, const char*, const char*, CMDList*),
+        PW_CALL(PWModelObject, cmdChangeComment, const char*, CMDList*),
+        PW_CALL(PWModelObject, setSyncStatus, PWModelSyncStatus),
+        PW_CALL(PWModelObject, setAllSyncStatus, PWModelSyncStatus),
+        PW_CALL(PWModelObject, setSyncSelected, bool),
+        PW_CALL(PWModelField, rename, const char*, const char*),
+        PW_CALL(PWModelField, setName, const char*),
+        PW_CALL(PWModelField, setComment, const char*),
+        PW_CALL(PWModelField, setModelField, const PWModelField*),
+        PW_CALL(PWModelField, setType, const char*),
+        PW_CALL(PWModelField, setDefault, const char*),
+        PW_CALL(PWModelField, setDefaultType, PWDefaultType),
+        PW_CALL(PWModelField, setLength, int),
+        PW_CALL(PWModelField, setDecimal, int),
+        PW_CALL(PWModelField, setKeyLength, int),
+        PW_CALL(PWModelField, setDimension, int),
+        PW_CALL(PWModelField, setNotNull, bool),
+        PW_CALL(PWModelField, setUnsigned, bool),
+        PW_CALL(PWModelField, setAutoInc, bool),
+        PW_CALL(PWModelField, setBinary, bool),
+        PW_CALL(PWModelField, setZeroFill, bool),
+        PW_CALL(PWModelField, setOnUpdateTimestamp, bool),
+        PW_CALL(PWModelField, setVirtual, bool),
+        PW_CALL(PWModelField, setGeneratedAlways, bool),
+        PW_CALL(PWModelField, setDefaultWithValues, bool),
+        PW_CALL(PWModelField, setSparse, bool),
+        PW_CALL(PWModelField, setRowGUID, bool),
+        PW_CALL(PWModelField, setXMLColumnSet, bool),
+        PW_CALL(PWModelField, setFileStream, bool),
+        PW_CALL(PWModelField, setPersisted, bool),
+        PW_CALL(PWModelField, setCharset, const char*),
+        PW_CALL(PWModelField, setCollation, const char*),
+        PW_CALL(PWModelField, setEnumValue, const char*),
+        PW_CALL(PWModelField, setColumnFormat, std::string),
+        PW_CALL(PWModelField, setStorage, std::string),
+        PW_CALL(PWModelField, setVirtualType, std::string),
+        PW_CALL(PWModelField, setVirtualExpr, std::string),
+        PW_CALL(PWModelField, setObjSchema, std::string),
+        PW_CALL(PWModelField, setObjType, std::string),
+        PW_CALL(PWModelField, setUnit, std::string),
+        PW_CALL(PWModelField, setNotNullOnConflict, std::string),
+        PW_CALL(PWModelField, setComputedExpr, std::string),
+        PW_CALL(PWModelField, setPrimaryKey, int),
+        PW_CALL(PWModelField, setModelFieldPrimaryKey, int, bool),
+        PW_CALL(PWModelField, setModelFieldPrimaryKey, bool),
+        PW_CALL(PWModelField, setContainInIndex, int),
+        PW_CALL(PWModelField, setDisplayType),
+        PW_CALL(PWModelField, cmdSetModelField, const PWModelField*, CMDList*),
+        PW_CALL(PWModelField, cmdSetModelFieldType, const char*, CMDList*),
+        PW_CALL(PWModelField, cmdSetModelFieldLength, int, CMDList*),
+        PW_CALL(PWModelField, cmdSetModelFieldDecimal, int, CMDList*),
+        PW_CALL(PWModelField, cmdRenameModelField, const char*, CMDList*),
+        PW_CALL(PWModelField, cmdSetModelFieldPrimaryKey, CMDList*),
+        PW_CALL(PWModelField, cmdSetModelFieldPrimaryKey, bool, CMDList*),
+        PW_CALL(PWModelField, cmdConvertModelFieldToDatabaseType, DatabaseType, DatabaseType, CMDList*),
+        PW_CALL(Constraint, rename, const char*, const char*),
+        PW_CALL(Constraint, setName, const char*),
+        PW_CALL(Constraint, setComment, const char*),
+        PW_CALL(ConstraintEntry, rename, const char*, const char*),
+        PW_CALL(ConstraintEntry, setField, PWModelField*),
+        PW_CALL(PWModelCheck, setExpression, std::string),
+        PW_CALL(PWModelCheck, setEnabled, bool),
+        PW_CALL(PWModelCheck, setNotForReplication, bool),
+        PW_CALL(PWModelCheck, setNoInherit, bool),
+        PW_CALL(PWModelCheck, setModelCheck, const PWModelCheck*),
+        PW_CALL(PWModelCheck, cmdSetModelCheck, const PWModelCheck*, CMDList*),
+        PW_CALL(PWModelExcludeElement, setExpression, std::string),
+        PW_CALL(PWModelExcludeElement, setOperator, std::string),
+        PW_CALL(PWModelExcludeElement, setOpClassSchema, std::string),
+        PW_CALL(PWModelExcludeElement, setOpClass, std::string),
+        PW_CALL(PWModelExcludeElement, setOrder, PWModelFieldOrder),
+        PW_CALL(PWModelExcludeElement, setNullsOrder, PWModelIndexFieldNullsOrder),
+        PW_CALL(PWModelExcludeElement, setModelExcludeField, const PWModelExcludeElement*),
+        PW_CALL(PWModelExclude, setIndexMethod, std::string),
+        PW_CALL(PWModelExclude, setIndexTableSpace, std::string),
+        PW_CALL(PWModelExclude, setPredicate, std::string),
+        PW_CALL(PWModelExclude, setBuffering, std::string),
+        PW_CALL(PWModelExclude, setFillFactor, int),
+        PW_CALL(PWModelExclude, setDeferrable, bool),
+        PW_CALL(PWModelExclude, setDeferred, bool),
+        PW_CALL(PWModelExclude, addModelExcludeElement, PWModelField*, std::string),
+        PW_CALL(PWModelExclude, addModelExcludeElement, std::string, std::string),
+        PW_CALL(PWModelExclude, clearModelExcludeElements),
+        PW_CALL(PWModelExclude, setModelExclude, const PWModelExclude*),
+        PW_CALL(PWModelExclude, cmdSetModelExclude, const PWModelExclude*, CMDList*),
+        PW_CALL(PWModelRelation, rename, const char*, const char*),
+        PW_CALL(PWModelRelation, setName, const char*),
+        PW_CALL(PWModelRelation, setComment, const char*),
+        PW_CALL(PWModelRelation, setSourceTable, PWModelTable*),
+        PW_CALL(PWModelRelation, setTargetTable, PWModelTable*),
+        PW_CALL(PWModelRelation, setSourceFields, std::vector<PWModelField*>),
+        PW_CALL(PWModelRelation, addSourceField, PWModelField*),
+        PW_CALL(PWModelRelation, delSourceField, const PWModelField*),
+        PW_CALL(PWModelRelation, setTargetFields, std::vector<PWModelField*>),
+        PW_CALL(PWModelRelation, addTargetField, PWModelField*),
+        PW_CALL(PWModelRelation, delTargetField, const PWModelField*),
+        PW_CALL(PWModelRelation, setSourceTableCardinality, PWCardinality),
+        PW_CALL(PWModelRelation, setTargetTableCardinality, PWCardinality),
+        PW_CALL(PWModelRelation, setEnable, bool),
+        PW_CALL(PWModelRelation, setMatchFull, bool),
+        PW_CALL(PWModelRelation, setDeferrable, bool),
+        PW_CALL(PWModelRelation, setDeferred, bool),
+        PW_CALL(PWModelRelation, setNotForReplication, bool),
+        PW_CALL(PWModelRelation, setOnDelete, std::string),
+        PW_CALL(PWModelRelation, setOnUpdate, std::string),
+        PW_CALL(PWModelRelation, setCardinality, bool, PWCardinality),
+        PW_CALL(PWModelRelation, cmdSetCardinality, bool, PWCardinality, CMDList*),
+        PW_CALL(PWModelRelation, setModelRelationCardinality, PWCardinality, PWCardinality),
+        PW_CALL(PWModelRelation, setValidTableCardinality),
+        PW_CALL(PWModelRelation, setModelRelation, const PWModelRelation*, bool&, CMDList*),
+        PW_CALL(PWModelRelation, cmdSetModelRelation, const PWModelRelation*, CMDList*),
+        PW_CALL(PWModelRule, setEventType, std::string),
+        PW_CALL(PWModelRule, setDoInstead, bool),
+        PW_CALL(PWModelRule, setCondition, std::string),
+        PW_CALL(PWModelRule, setCommands, std::string),
+        PW_CALL(PWModelRule, setModelRule, const PWModelRule*),
+        PW_CALL(PWModelRule, cmdSetModelRule, const PWModelRule*, CMDList*),
+        PW_CALL(PWModelTriggerField, setModelTriggerField, const PWModelTriggerField*),
+        PW_CALL(PWModelTrigger, setFiresTiming, std::string),
+        PW_CALL(PWModelTrigger, setIsInsert, bool),
+        PW_CALL(PWModelTrigger, setIsUpdate, bool),
+        PW_CALL(PWModelTrigger, setIsDelete, bool),
+        PW_CALL(PWModelTrigger, setIsForEachStatement, bool),
+        PW_CALL(PWModelTrigger, setEnabled, bool),
+        PW_CALL(PWModelTrigger, setWhen, std::string),
+        PW_CALL(PWModelTrigger, setStatement, std::string),
+        PW_CALL(PWModelTrigger, setIsTruncate, bool),
+        PW_CALL(PWModelTrigger, setFunctionSchema, std::string),
+        PW_CALL(PWModelTrigger, setFunction, std::string),
+        PW_CALL(PWModelTrigger, setArguments, std::string),
+        PW_CALL(PWModelTrigger, setIsConstraint, bool),
+        PW_CALL(PWModelTrigger, setIsDeferrable, bool),
+        PW_CALL(PWModelTrigger, setIsDeferred, bool),
+        PW_CALL(PWModelTrigger, setRefTableSchema, std::string),
+        PW_CALL(PWModelTrigger, setRefTable, std::string),
+        PW_CALL(PWModelTrigger, setSchema, std::string),
+        PW_CALL(PWModelTrigger, setIsCompound, bool),
+        PW_CALL(PWModelTrigger, setOldReference, std::string),
+        PW_CALL(PWModelTrigger, setNewReference, std::string),
+        PW_CALL(PWModelTrigger, setFollows, std::string),
+        PW_CALL(PWModelTrigger, setIsEncrypted, bool),
+        PW_CALL(PWModelTrigger, setIsNotForReplication, bool),
+        PW_CALL(PWModelTrigger, setIsAppend, bool),
+        PW_CALL(PWModelTrigger, setExecuteAs, PWModelMSTriggerExecuteAs),
+        PW_CALL(PWModelTrigger, setExecuteAsPrincipal, std::string),
+        PW_CALL(PWModelTrigger, setDefinitionType, PWModelMSTriggerType),
+        PW_CALL(PWModelTrigger, addModelTriggerField, PWModelField*),
+        PW_CALL(PWModelTrigger, clearModelTriggerFields),
+        PW_CALL(PWModelTrigger, setModelTrigger, const PWModelTrigger*),
+        PW_CALL(PWModelTrigger, cmdSetModelTrigger, const PWModelTrigger*, CMDList*),
+        PW_CALL(PWModelUniqueField, setOrder, PWModelFieldOrder),
+        PW_CALL(PWModelUniqueField, setCollation, std::string),
+        PW_CALL(PWModelUniqueField, setModelUniqueField, const PWModelUniqueField*),
+        PW_CALL(PWModelUnique, setFillFactor, int),
+        PW_CALL(PWModelUnique, setEnabled, bool),
+        PW_CALL(PWModelUnique, setClustered, bool),
+        PW_CALL(PWModelUnique, setDeferrable, bool),
+        PW_CALL(PWModelUnique, setDeferred, bool),
+        PW_CALL(PWModelUnique, setTablespace, std::string),
+        PW_CALL(PWModelUnique, setOnConflict, std::string),
+        PW_CALL(PWModelUnique, addModelUniqueField, PWModelField*, PWModelFieldOrder, std::string),
+        PW_CALL(PWModelUnique, clearModelUniqueFields),
+        PW_CALL(PWModelUnique, setModelUnique, const PWModelUnique*),
+        PW_CALL(PWModelUnique, cmdSetModelUnique, const PWModelUnique*, CMDList*),
+        PW_CALL(PWModelIndex, rename, const char*, const char*),
+        PW_CALL(PWModelIndex, setName, const char*),
+        PW_CALL(PWModelIndex, setComment, const char*),
+        PW_CALL(PWModelIndex, setType, PWModelIndexType),
+        PW_CALL(PWModelIndex, setFillFactor, int),
+        PW_CALL(PWModelIndex, setParallelDegree, int),
+        PW_CALL(PWModelIndex, setBuffering, std::string),
+        PW_CALL(PWModelIndex, setFastUpdate, std::string),
+        PW_CALL(PWModelIndex, setTablespace, std::string),
+        PW_CALL(PWModelIndex, setMethod, std::string),
+        PW_CALL(PWModelIndex, setConstraint, std::string),
+        PW_CALL(PWModelIndex, setSchema, std::string),
+        PW_CALL(PWModelIndex, setUnique, bool),
+        PW_CALL(PWModelIndex, setClustered, bool),
+        PW_CALL(PWModelIndex, setConcurrently, bool),
+        PW_CALL(PWModelIndex, addModelIndexField, PWModelField*, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder),
+        PW_CALL(PWModelIndex, addModelIndexField, std::string, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder),
+        PW_CALL(PWModelIndex, clearModelIndexFields),
+        PW_CALL(PWModelIndex, setModelIndex, const PWModelIndex*),
+        PW_CALL(PWModelIndex, cmdSetModelIndex, const PWModelIndex*, CMDList*),
+        PW_CALL(PWModelIndexField, rename, const char*, const char*),
+        PW_CALL(PWModelIndexField, setField, PWModelField*),
+        PW_CALL(PWModelIndexField, setFieldExpr, std::string),
+        PW_CALL(PWModelIndexField, setOrder, PWModelFieldOrder),
+        PW_CALL(PWModelIndexField, setSubpart, int),
+        PW_CALL(PWModelIndexField, setCollation, std::string),
+        PW_CALL(PWModelIndexField, setOpClassSchema, std::string),
+        PW_CALL(PWModelIndexField, setOpClass, std::string),
+        PW_CALL(PWModelIndexField, setNullsOrder, PWModelIndexFieldNullsOrder),
+        PW_CALL(PWModelIndexField, setModelIndexField, const PWModelIndexField*),
+        PW_CALL(PWModelPrimaryKey, rename, const char*, const char*),
+        PW_CALL(PWModelPrimaryKey, setName, const char*),
+        PW_CALL(PWModelPrimaryKey, setModelFieldPrimaryKey, PWModelField*, int, bool),
+        PW_CALL(PWModelPrimaryKey, cmdSetModelFieldPrimaryKey, PWModelField*, bool, CMDList*),
+        PW_CALL(PWModelPrimaryKey, cmdSetModelFieldPrimaryKey, PWModelField*, CMDList*),
+        PW_CALL(PWModelPrimaryKey, setTablespace, std::string),
+        PW_CALL(PWModelPrimaryKey, setFillFactor, int),
+        PW_CALL(PWModelPrimaryKey, setDeferrable, bool),
+        PW_CALL(PWModelPrimaryKey, setDeferred, bool),
+        PW_CALL(PWModelPrimaryKey, setModelPrimaryKey, const PWModelPrimaryKey*),
+        PW_CALL(PWModelPrimaryKey, cmdSetModelPrimaryKey, const PWModelPrimaryKey*, CMDList*),
+        PW_CALL(PWModelTable, rename, const char*, const char*),
+        PW_CALL(PWModelTable, setAllSyncStatus, PWModelSyncStatus),
+        PW_CALL(PWModelTable, setExportSQL, bool),
+        PW_CALL(PWModelTable, setModelDBSchema, PWModelDBSchema*),
+        PW_CALL(PWModelTable, cmdSetModelDBSchema, PWModelDBSchema*, CMDList*),
+        PW_CALL(PWModelTable, cmdSetModelDBSchema, const char*, CMDList*),
+        PW_CALL(PWModelTable, createModelField, PWModelField**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelField, PWModelField**, const char*, CMDList*),
+        PW_CALL(PWModelTable, createModelIndex, PWModelIndex**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelIndex, PWModelIndex**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelIndex, PWModelIndex*, CMDList*),
+        PW_CALL(PWModelTable, createModelUnique, PWModelUnique**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelUnique, PWModelUnique**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelUnique, PWModelUnique*, CMDList*),
+        PW_CALL(PWModelTable, createModelCheck, PWModelCheck**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelCheck, PWModelCheck**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelCheck, PWModelCheck*, CMDList*),
+        PW_CALL(PWModelTable, createModelExclude, PWModelExclude**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelExclude, PWModelExclude**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelExclude, PWModelExclude*, CMDList*),
+        PW_CALL(PWModelTable, createModelRule, PWModelRule**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelRule, PWModelRule**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelRule, PWModelRule*, CMDList*),
+        PW_CALL(PWModelTable, createModelTrigger, PWModelTrigger**, const char*),
+        PW_CALL(PWModelTable, cmdCreateModelTrigger, PWModelTrigger**, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdDeleteModelTrigger, PWModelTrigger*, CMDList*),
+        PW_CALL(PWModelTable, moveModelField, PWModelField*, int),
+        PW_CALL(PWModelTable, cmdMoveModelField, PWModelField*, int, CMDList*),
+        PW_CALL(PWModelTable, retireModelField, PWModelField*),
+        PW_CALL(PWModelTable, cmdDeleteModelField, PWModelField*, bool, CMDList*),
+        PW_CALL(PWModelTable, setModelPrimaryKeyName, const char*),
+        PW_CALL(PWModelTable, cmdSetPrimaryKeyName, const char*, CMDList*),
+        PW_CALL(PWModelTable, reorderModelFieldPrimaryKey, PWModelField*, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableType, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdSetCharset, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdSetCollation, const char*, CMDList*),
+        PW_CALL(PWModelTable, cmdSetAutoIncValue, long long, CMDList*),
+        PW_CALL(PWModelTable, cmdSetIdentitySeed, long long, CMDList*),
+        PW_CALL(PWModelTable, cmdSetIdentityInc, long long, CMDList*),
+        PW_CALL(PWModelTable, setTableType, const char*),
+        PW_CALL(PWModelTable, setCharset, const char*),
+        PW_CALL(PWModelTable, setCollation, const char*),
+        PW_CALL(PWModelTable, setTablespace, std::string),
+        PW_CALL(PWModelTable, setStorage, std::string),
+        PW_CALL(PWModelTable, setInsertMethod, std::string),
+        PW_CALL(PWModelTable, setConnection, std::string),
+        PW_CALL(PWModelTable, setRowFormat, std::string),
+        PW_CALL(PWModelTable, setPackKeys, std::string),
+        PW_CALL(PWModelTable, setDataDirectory, std::string),
+        PW_CALL(PWModelTable, setIndexDirectory, std::string),
+        PW_CALL(PWModelTable, setStatsAutoRecalc, std::string),
+        PW_CALL(PWModelTable, setStatsPersistent, std::string),
+        PW_CALL(PWModelTable, setStatsSamplePages, std::string),
+        PW_CALL(PWModelTable, setUnions, std::string),
+        PW_CALL(PWModelTable, setOwner, std::string),
+        PW_CALL(PWModelTable, setLogging, std::string),
+        PW_CALL(PWModelTable, setCompressionOption, std::string),
+        PW_CALL(PWModelTable, setCache, std::string),
+        PW_CALL(PWModelTable, setOnConflict, std::string),
+        PW_CALL(PWModelTable, setLockEscalation, std::string),
+        PW_CALL(PWModelTable, setAutoIncValue, long long),
+        PW_CALL(PWModelTable, setIdentitySeed, long long),
+        PW_CALL(PWModelTable, setIdentityInc, long long),
+        PW_CALL(PWModelTable, setAvgRowLength, long long),
+        PW_CALL(PWModelTable, setMaxRows, long long),
+        PW_CALL(PWModelTable, setMinRows, long long),
+        PW_CALL(PWModelTable, setKeyBlockSize, long long),
+        PW_CALL(PWModelTable, setFillFactor, long long),
+        PW_CALL(PWModelTable, setParallelDegree, long long),
+        PW_CALL(PWModelTable, setChecksum, bool),
+        PW_CALL(PWModelTable, setDelayKeyWrite, bool),
+        PW_CALL(PWModelTable, setPageChecksum, bool),
+        PW_CALL(PWModelTable, setTransactional, bool),
+        PW_CALL(PWModelTable, setUnlogged, bool),
+        PW_CALL(PWModelTable, setHasOids, bool),
+        PW_CALL(PWModelTable, setCompression, bool),
+        PW_CALL(PWModelTable, setParallel, bool),
+        PW_CALL(PWModelTable, setRowMovement, bool),
+        PW_CALL(PWModelTable, setWithoutRowID, bool),
+        PW_CALL(PWModelTable, setNotForReplication, bool),
+        PW_CALL(PWModelTable, setChangeTracking, bool),
+        PW_CALL(PWModelTable, setTrackColumnUpdated, bool),
+        PW_CALL(PWModelTable, addInheritFrom, std::string),
+        PW_CALL(PWModelTable, clearInheritFrom),
+        PW_CALL(PWModelTable, setInheritFrom, const std::vector<std::string>*),
+        PW_CALL(PWModelView, rename, const char*, const char*),
+        PW_CALL(PWModelView, setAllSyncStatus, PWModelSyncStatus),
+        PW_CALL(PWModelView, setExportSQL, bool),
+        PW_CALL(PWModelView, setViewOwner, std::string),
+        PW_CALL(PWModelView, setAlgorithm, std::string),
+        PW_CALL(PWModelView, setSecurity, std::string),
+        PW_CALL(PWModelView, setDefiner, std::string),
+        PW_CALL(PWModelView, setCheckOption, std::string),
+        PW_CALL(PWModelView, setSchemaBound, bool),
+        PW_CALL(PWModelView, setEncrypted, bool),
+        PW_CALL(PWModelView, setViewMetadata, bool),
+        PW_CALL(PWModelView, setWithCheckOption, bool),
+        PW_CALL(PWModelView, setForceOnCreate, bool),
+        PW_CALL(PWModelView, setRestrictQuery, bool),
+        PW_CALL(PWModelView, setReadOnly, bool),
+        PW_CALL(PWModelView, setCheckOptionORA, bool),
+        PW_CALL(PWModelView, setConstraintName, std::string),
+        PW_CALL(PWModelView, setModelDBSchema, PWModelDBSchema*),
+        PW_CALL(PWModelView, cmdSetModelDBSchema, PWModelDBSchema*, CMDList*),
+        PW_CALL(PWModelView, cmdSetModelDBSchema, const char*, CMDList*),
+        PW_CALL(PWModelView, setSelectSQL, std::string),
+        PW_CALL(PWModelView, cmdSetSelectSQL, std::string, CMDList*),
+        PW_CALL(PWModelView, cmdUpdateModelField, std::string, std::string, PWModelObject*, CMDList*),
+        PW_CALL(PWModelView, cmdUpdateModelTable, PWModelObject*, std::string, CMDList*),
+        PW_CALL(PWModelView, cmdUpdateModelSchema, PWModelObject*, std::string, CMDList*),
+        PW_CALL(PWModelView, cmdUpdateModelSchemaSelf, std::string, CMDList*),
+        PW_CALL(PWModelView, createModelRule, PWModelRule**, const char*),
+        PW_CALL(PWModelView, cmdCreateModelRule, PWModelRule**, const char*, CMDList*),
+        PW_CALL(PWModelView, cmdDeleteModelRule, PWModelRule*, CMDList*),
+
+        PW_CALL(PWModelTable, cmdAddTableOption, std::string, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdClearTableOption, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, bool, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, bool, long long, std::string, bool, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, const char*, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, int, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, long long, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, cmdSetTableOption, std::string, PWModelObjectProperty, CMDList*),
+        PW_CALL(PWModelTable, setTableOption, bool, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, bool, long long, std::string, const std::vector<std::string>*, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, const char*, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, const std::vector<std::string>*, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, int, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, long long, PWModelObjectProperty),
+        PW_CALL(PWModelTable, setTableOption, std::string, PWModelObjectProperty),
+        // Hand over and take out, which moves ownership.
+        {"PWModel::addModelObject(PWModelObject*)",
+         [](Calls& c) {
+             handOver(registryObject(c), c.takenOut, [&](PWModelObject* o) { return c.model.addModelObject(o); });
+         },
+         true},
+        {"PWModel::insertModelObject(PWModelObject*, int)",
+         [](Calls& c) {
+             const int position = c.draw.number(5);
+             handOver(registryObject(c), c.takenOut,
+                      [&](PWModelObject* o) { return c.model.insertModelObject(o, position); });
+         },
+         true},
+        {"PWModel::removeModelObject(PWModelObject*)",
+         [](Calls& c) {
+             PWModelObject* object = c.some<PWModelObject>();
+             if (object && succeeded(c.model.removeModelObject(object))) c.takenOut.emplace_back(object);
+         }},
+        {"PWModel::addDiagram(PWDiagram*, int)",
+         [](Calls& c) {
+             std::unique_ptr<PWDiagram> diagram = putBack<PWDiagram>(c.diagramsTakenOut, c.draw);
+             if (!diagram) diagram = std::make_unique<PWDiagram>(&c.model, c.name());
+             const int index = c.draw.flag() ? -1 : c.draw.number(4);
+             handOver(std::move(diagram), c.diagramsTakenOut,
+                      [&](PWDiagram* d) { return c.model.addDiagram(d, index); });
+         },
+         true},
+        {"PWModel::removeDiagram(PWDiagram*)",
+         [](Calls& c) {
+             PWDiagram* diagram = c.some<PWDiagram>();
+             if (diagram && succeeded(c.model.removeDiagram(diagram))) c.diagramsTakenOut.emplace_back(diagram);
+         }},
+        {"PWDiagram::addDiagramObject(PWDiagramObject*)",
+         [](Calls& c) {
+             if (PWDiagram* diagram = c.some<PWDiagram>()) {
+                 handOver(figure(c, *diagram), c.figuresTakenOut,
+                          [&](PWDiagramObject* o) { return diagram->addDiagramObject(o); });
+             }
+         },
+         true},
+        {"PWDiagram::insertDiagramObject(PWDiagramObject*, int)",
+         [](Calls& c) {
+             if (PWDiagram* diagram = c.some<PWDiagram>()) {
+                 const int index = c.draw.number(5);
+                 handOver(figure(c, *diagram), c.figuresTakenOut,
+                          [&](PWDiagramObject* o) { return diagram->insertDiagramObject(o, index); });
+             }
+         },
+         true},
+        {"PWDiagram::removeDiagramObject(PWDiagramObject*)",
+         [](Calls& c) {
+             PWDiagram* diagram = c.some<PWDiagram>();
+             PWDiagramObject* object = diagram ? c.draw.pick(*diagram->getShapes()) : nullptr;
+             if (object && succeeded(diagram->removeDiagramObject(object))) c.figuresTakenOut.emplace_back(object);
+         }},
+    };
+    using T = PWModelTable;
+    childCalls<T, PWModelField>(calls, "PWModelTable", "ModelField", &T::getFields, &T::insertModelField,
+                                &T::removeModelField);
+    childCalls<T, PWModelIndex>(calls, "PWModelTable", "ModelIndex", &T::getIndexes, &T::insertModelIndex,
+                                &T::removeModelIndex);
+    childCalls<T, PWModelUnique>(calls, "PWModelTable", "ModelUnique", &T::getUniques, &T::insertModelUnique,
+                                 &T::removeModelUnique);
+    childCalls<T, PWModelCheck>(calls, "PWModelTable", "ModelCheck", &T::getChecks, &T::insertModelCheck,
+                                &T::removeModelCheck);
+    childCalls<T, PWModelExclude>(calls, "PWModelTable", "ModelExclude", &T::getExcludes, &T::insertModelExclude,
+                                  &T::removeModelExclude);
+    childCalls<T, PWModelRule>(calls, "PWModelTable", "ModelRule", &T::getRules, &T::insertModelRule,
+                               &T::removeModelRule);
+    childCalls<T, PWModelTrigger>(calls, "PWModelTable", "ModelTrigger", &T::getTriggers, &T::insertModelTrigger,
+                                  &T::removeModelTrigger);
+    childCalls<PWModelView, PWModelRule>(calls, "PWModelView", "ModelRule", &PWModelView::getRules,
+                                         &PWModelView::insertModelRule, &PWModelView::removeModelRule);
+    return calls;
+}
+
+/// The declarations that no sequence draws, each with why: what only the history's steps, the gestures or the model's
+/// own machinery may call.
+const std::set<std::string> kNotDrawn = {
+    // The model's own: a step hands it the schema that it retires.
+    "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
+    // A paste reads outside bytes, which the clipboard's tests draw; a gesture moves what a press chose.
+    "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
+    "PWDiagramLine::moveObject(_PWEvent)",
+    // Awaiting a row that keeps what they let go, which the caller then owns.
+    "PWModel::delModelRelation(int)",
+    "PWModel::delModelRelation(PWModelRelation*)",
+    "PWModel::deleteModelTable(PWModelTable*, CMDList*)",
+    "PWModel::deleteModelView(PWModelView*, CMDList*)",
+    "PWModel::removeModelAndDiagramRelations(PWModelRelation*, CMDList*)",
+    "PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)",
+    "PWModelExclude::delModelExcludeElement(int)",
+    "PWModelExclude::delModelExcludeElement(const PWModelExcludeElement*)",
+    "PWModelTrigger::delModelTriggerField(int)",
+    "PWModelTrigger::delModelTriggerField(const PWModelTriggerField*)",
+    "PWModelUnique::delModelUniqueField(int)",
+    "PWModelUnique::delModelUniqueField(const PWModelUniqueField*)",
+    "PWModelIndex::delModelIndexField(int)",
+    "PWModelIndex::delModelIndexField(PWModelIndexField*)",
+    "PWModelTable::delModelField(int)",
+    "PWModelTable::delModelField(PWModelField*)",
+    "PWModelTable::delModelIndex(int)",
+    "PWModelTable::delModelIndex(PWModelIndex*)",
+    "PWModelTable::delModelUnique(int)",
+    "PWModelTable::delModelUnique(PWModelUnique*)",
+    "PWModelTable::delModelCheck(int)",
+    "PWModelTable::delModelCheck(PWModelCheck*)",
+    "PWModelTable::delModelExclude(int)",
+    "PWModelTable::delModelExclude(PWModelExclude*)",
+    "PWModelTable::delModelRule(int)",
+    "PWModelTable::delModelRule(PWModelRule*)",
+    "PWModelTable::delModelTrigger(int)",
+    "PWModelTable::delModelTrigger(PWModelTrigger*)",
+    "PWModelView::delModelRule(int)",
+    "PWModelView::delModelRule(PWModelRule*)",
+    // What to paint again, which no file holds.
+    "PWDiagram::addDirtyRect(_PWRect)",
+    "PWDiagram::addObjectDirtyRect(_PWRect)",
+    "PWDiagram::clearDirtyRect()",
+    // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
+    "PWDiagramObject::setTempCmds(const CMDList*)",
+    "PWDiagram::setDragField(PWDiagramDragField*)",
+    "PWDiagramLine::moveVertex(_PWEvent)",
+    // Awaiting a draw of their values: a former name, and a whole set of a relation's, a constraint's or a view's
+    // options.
+    "PWModel::cmdUpdateModelViews(PWModelObject*, const plotweave::FormerName&, CMDList*)",
+    "PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)",
+    "ConstraintOf::setAttributes(Attributes)",
+    "PWModelRelation::setAttributes(plotweave::RelationAttributes)",
+    "PWModelView::setOptions(plotweave::ViewOptions)",
+    "PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>*, CMDList*)",
+    "PWModelTable::setTableOptionValue(const plotweave::TableOptionValue&, PWModelObjectProperty)",
+};
+
+}  // namespace
+
+const std::vector<Call>& everyCall() {
+    static const std::vector<Call> calls = makeCalls();
+    return calls;
+}
+
+bool changesWhatAFileHolds(const Declaration& d) {
+    static const std::regex owners(
+        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
+    static const std::regex changes(
+        R"(^(cmd|set|create|add|insert|remove|delete|del|restore|rename|move|clear|place|store|change|assign|retire|reorder|resize|offset)([A-Z].*)?$)");
+    return !d.isConst && !d.isStatic && std::regex_match(d.owner, owners) && std::regex_match(d.name, changes);
+}
+
+std::vector<std::string> missingCalls() {
+    std::set<std::string> keys;
+    std::vector<std::string> missing;
+    std::set<std::string> declared;
+    for (const Declaration& declaration : publicDeclarations()) {
+        if (changesWhatAFileHolds(declaration)) declared.insert(declaration.key);
+    }
+    for (const Call& call : everyCall()) {
+        if (!declared.contains(call.key)) missing.push_back(call.key + ": no such declaration that changes a file");
+        if (!keys.insert(call.key).second) missing.push_back(call.key + ": a second row");
+    }
+    for (const std::string& key : declared) {
+        if (!keys.contains(key) && !kNotDrawn.contains(key)) missing.push_back(key + ": no row");
+        if (keys.contains(key) && kNotDrawn.contains(key)) missing.push_back(key + ": has a row, and is not drawn");
+    }
+    return missing;
+}
+
+}  // namespace plotweave::test

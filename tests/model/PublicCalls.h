@@ -1,0 +1,372 @@
+#pragma once
+
+// Random calls of the public entry points that change a model or a diagram, one row for each declaration: the row
+// draws the object that it is called on from those that the model holds, and each argument from the values that its
+// type may take, in range and out of it, or from the model's objects of its kind.
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "plotweave/base/PWStrings.h"
+#include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/PWDiagramObject.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/dialect/PWModelObjectProperty.h"
+#include "plotweave/graphics/PWPaper.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelObject.h"
+#include "support/RandomEditor.h"
+
+namespace plotweave::test {
+
+/// What a sequence of calls works on: the model, the draws, and what the calls took out and handed back, which stays
+/// alive as long as the model, since the model may still point to it.
+struct Calls {
+    Calls(std::unique_ptr<PWModel> made, unsigned seed)
+        : owned(std::move(made)), model(*owned), draw(model, seed, RandomEditor::Draws::AlsoOutOfRange) {}
+
+    // Before the model, so that they outlive it.
+    std::vector<std::unique_ptr<PWModelObject>> takenOut;
+    std::vector<std::unique_ptr<PWDiagram>> diagramsTakenOut;
+    std::vector<std::unique_ptr<PWDiagramObject>> figuresTakenOut;
+    std::unique_ptr<PWModel> owned;
+    PWModel& model;
+    RandomEditor draw;
+
+    /// Every object that the model holds, its children and the objects of its diagrams among them.
+    std::vector<PWModelObject*> modelObjects() const;
+    std::vector<PWDiagramObject*> diagramObjects() const;
+
+    /// A name for a call to give: see `Argument<std::string>`.
+    std::string name();
+
+    /// The model's objects of class `T`.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        if constexpr (std::is_same_v<T, PWModel>) {
+            found.push_back(&model);
+        } else if constexpr (std::is_same_v<T, PWDiagram>) {
+            for (PWDiagram* diagram : model.getDiagrams()) found.push_back(diagram);
+        } else if constexpr (std::is_base_of_v<PWModelObject, T>) {
+            for (PWModelObject* object : modelObjects()) {
+                if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
+            }
+        } else if constexpr (std::is_base_of_v<PWDiagramObject, T>) {
+            for (PWDiagramObject* object : diagramObjects()) {
+                if (auto* kind = dynamic_cast<T*>(object)) found.push_back(kind);
+            }
+        } else {
+            static_assert(sizeof(T) == 0, "no object of this class to draw");
+        }
+        return found;
+    }
+
+    /// One of the model's objects of class `T`, or none now and then.
+    template <class T>
+    T* some() {
+        if (draw.below(12) == 0) return nullptr;
+        return draw.pick(all<T>());
+    }
+
+    /// Makes the names of the objects of class `T` those that `name` draws most, as a call on one of them is to be
+    /// made.
+    template <class T>
+    void callOn() {
+        peers.clear();
+        if constexpr (!std::is_same_v<T, PWModel>) {
+            for (T* object : all<T>()) peers.emplace_back(textOf(object->getName()));
+        }
+    }
+    std::vector<std::string> peers;
+
+private:
+    static std::string textOf(const char* name) { return textOrEmpty(name); }
+    static std::string textOf(std::string name) { return name; }
+};
+
+/// An argument of type `T`, drawn as the call is made and alive until it returns.
+template <class T, class = void>
+struct Argument {
+    static_assert(sizeof(T) == 0, "give the row a call of its own, or the type a draw");
+};
+
+template <>
+struct Argument<bool> {
+    explicit Argument(Calls& c) : value(c.draw.flag()) {}
+    bool get() const { return value; }
+    bool value;
+};
+
+template <class Number>
+struct Argument<Number, std::enable_if_t<std::is_integral_v<Number> && !std::is_same_v<Number, bool>>> {
+    explicit Argument(Calls& c) : value(c.draw.number(30)) {}
+    Number get() const { return value; }
+    Number value;
+};
+
+template <>
+struct Argument<double> {
+    explicit Argument(Calls& c) : value(c.draw.fraction()) {}
+    double get() const { return value; }
+    double value;
+};
+
+template <class Enum>
+struct Argument<Enum, std::enable_if_t<std::is_enum_v<Enum>>> {
+    explicit Argument(Calls& c) : value(c.draw.kind<Enum>(6)) {}
+    Enum get() const { return value; }
+    Enum value;
+};
+
+/// A table's option, or a value beyond them.
+template <>
+struct Argument<PWModelObjectProperty> {
+    explicit Argument(Calls& c)
+        : value(c.draw.outOfRange() ? c.draw.kind<PWModelObjectProperty>(1)
+                                    : static_cast<PWModelObjectProperty>(
+                                          PropertyTableType + c.draw.below(PropertyTableEnd - PropertyTableType))) {}
+    PWModelObjectProperty get() const { return value; }
+    PWModelObjectProperty value;
+};
+
+/// A name: that of one of the model's objects or diagrams, as it is or in the other letter case, or one of few others,
+/// so that they collide, the empty one as often as any.
+template <>
+struct Argument<std::string> {
+    explicit Argument(Calls& c) : value(c.name()) {}
+    std::string get() const { return value; }
+    std::string value;
+};
+
+template <>
+struct Argument<const char*> : Argument<std::string> {
+    using Argument<std::string>::Argument;
+    const char* get() const { return value.c_str(); }
+};
+
+template <>
+struct Argument<const std::string&> : Argument<std::string> {
+    using Argument<std::string>::Argument;
+    const std::string& get() const { return value; }
+};
+
+template <>
+struct Argument<_PWPoint> {
+    explicit Argument(Calls& c) : value(c.draw.point()) {}
+    _PWPoint get() const { return value; }
+    _PWPoint value;
+};
+
+template <>
+struct Argument<_PWRect> {
+    explicit Argument(Calls& c) : value(c.draw.rect()) {}
+    _PWRect get() const { return value; }
+    _PWRect value;
+};
+
+/// A size, and a sheet's pages, some beyond the most that a sheet may have.
+template <>
+struct Argument<_PWSize> {
+    explicit Argument(Calls& c) : value{c.draw.number(25), c.draw.number(25)} {}
+    _PWSize get() const { return value; }
+    _PWSize value;
+};
+
+template <>
+struct Argument<PWColor> {
+    explicit Argument(Calls& c) : value(c.draw.color()) {}
+    PWColor get() const { return value; }
+    PWColor value;
+};
+
+/// The steps of a call join the history.
+template <>
+struct Argument<CMDList*> {
+    explicit Argument(Calls&) {}
+    CMDList* get() const { return nullptr; }
+};
+
+template <>
+struct Argument<const CMDList*> : Argument<CMDList*> {
+    using Argument<CMDList*>::Argument;
+};
+
+/// Whether `Calls::some` draws objects of this class.
+template <class Object>
+constexpr bool kDrawn = std::is_same_v<Object, PWModel> || std::is_same_v<Object, PWDiagram> ||
+                        std::is_base_of_v<PWModelObject, Object> || std::is_base_of_v<PWDiagramObject, Object>;
+
+/// An object of the model's, of the parameter's class.
+template <class Object>
+struct Argument<Object*, std::enable_if_t<kDrawn<Object> && !std::is_const_v<Object>>> {
+    explicit Argument(Calls& c) : value(c.template some<Object>()) {}
+    Object* get() const { return value; }
+    Object* value;
+};
+
+/// A definition: a copy of one of the model's objects of its class, or the object itself where it has no copy.
+template <class Object>
+struct Argument<const Object*, std::enable_if_t<kDrawn<Object>>> {
+    explicit Argument(Calls& c) : object(c.template some<Object>()) {
+        if constexpr (requires { object->copy(); }) {
+            if (object) copied.reset(object->copy());
+        }
+    }
+    const Object* get() const { return copied ? copied.get() : object; }
+    Object* object;
+    std::unique_ptr<Object> copied;
+};
+
+/// Where a builder puts what it made.
+template <class Object>
+struct Argument<Object**> {
+    explicit Argument(Calls&) {}
+    Object** get() { return &value; }
+    Object* value = nullptr;
+};
+
+template <>
+struct Argument<std::vector<_PWPoint>> {
+    explicit Argument(Calls& c) : value{c.draw.point(), c.draw.point()} {
+        if (c.draw.flag()) value.push_back(c.draw.point());
+    }
+    std::vector<_PWPoint> get() const { return value; }
+    std::vector<_PWPoint> value;
+};
+
+template <>
+struct Argument<std::vector<_PWPoint>*> : Argument<std::vector<_PWPoint>> {
+    using Argument<std::vector<_PWPoint>>::Argument;
+    std::vector<_PWPoint>* get() { return &value; }
+};
+
+template <>
+struct Argument<std::span<const _PWPoint>> : Argument<std::vector<_PWPoint>> {
+    using Argument<std::vector<_PWPoint>>::Argument;
+    std::span<const _PWPoint> get() const { return value; }
+};
+
+template <>
+struct Argument<std::vector<PWModelField*>> {
+    explicit Argument(Calls& c) : value{c.some<PWModelField>()} {}
+    std::vector<PWModelField*> get() const { return value; }
+    std::vector<PWModelField*> value;
+};
+
+template <>
+struct Argument<const PWPaper&> {
+    explicit Argument(Calls& c)
+        : value(c.draw.flag() ? "A4" : "A3", c.draw.fraction(), c.draw.fraction(), c.draw.fraction(), c.draw.fraction(),
+                c.draw.kind<PWPaperOrientation>(2)) {}
+    const PWPaper& get() const { return value; }
+    PWPaper value;
+};
+
+template <>
+struct Argument<const PWPaper*> : Argument<const PWPaper&> {
+    using Argument<const PWPaper&>::Argument;
+    const PWPaper* get() const { return &value; }
+};
+
+/// A list that the callee fills, or reads.
+template <class Element>
+struct Argument<std::vector<Element>*, std::enable_if_t<!std::is_same_v<Element, _PWPoint>>> {
+    explicit Argument(Calls& c) {
+        if constexpr (std::is_pointer_v<Element>) {
+            if (c.draw.flag()) value.push_back(c.some<std::remove_pointer_t<Element>>());
+        } else {
+            value.push_back(c.draw.plainName());
+        }
+    }
+    std::vector<Element>* get() { return &value; }
+    std::vector<Element> value;
+};
+
+template <class Element>
+struct Argument<const std::vector<Element>*> : Argument<std::vector<Element>*> {
+    using Argument<std::vector<Element>*>::Argument;
+};
+
+template <class Element>
+struct Argument<const std::vector<Element>&> : Argument<std::vector<Element>*> {
+    using Argument<std::vector<Element>*>::Argument;
+    const std::vector<Element>& get() const { return this->value; }
+};
+
+template <>
+struct Argument<const std::vector<_PWPoint>*> : Argument<std::vector<_PWPoint>*> {
+    using Argument<std::vector<_PWPoint>*>::Argument;
+};
+
+/// What the callee answers through a reference.
+template <>
+struct Argument<bool&> {
+    explicit Argument(Calls&) {}
+    bool& get() { return value; }
+    bool value = false;
+};
+
+/// A control is the host's: none is attached.
+template <>
+struct Argument<PWControl*> {
+    explicit Argument(Calls&) {}
+    PWControl* get() const { return nullptr; }
+};
+
+/// A call of one public declaration.
+struct Call {
+    /// The declaration, as `publicDeclarations` keys it.
+    std::string key;
+    std::function<void(Calls&)> make;
+    /// Whether it is handed a name, which the sequences draw more often, as names collide only among few calls.
+    bool named = false;
+};
+
+template <class Parameter>
+constexpr bool kNamed = std::is_same_v<std::remove_cvref_t<Parameter>, std::string> ||
+                        std::is_same_v<std::remove_cvref_t<Parameter>, const char*>;
+
+/// The member of these parameter types, among the overloads of its name.
+template <class... Parameters>
+struct Of {
+    template <class Result, class Class>
+    static constexpr auto in(Result (Class::*member)(Parameters...)) {
+        return member;
+    }
+};
+
+/// Calls `member` on one of the model's objects of its class, with arguments drawn for its parameter types.
+template <class Result, class Class, class... Parameters>
+Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
+    return {std::move(key),
+            [member](Calls& c) {
+                Class* self = c.some<Class>();
+                if (!self) return c.draw.note("(nothing to call on)");
+                c.callOn<Class>();
+                std::tuple<Argument<Parameters>...> arguments{Argument<Parameters>(c)...};
+                std::apply([&](auto&... argument) { static_cast<void>((self->*member)(argument.get()...)); },
+                           arguments);
+            },
+            (kNamed<Parameters> || ...)};
+}
+
+/// The row of a member by its class, name and parameter types, as the header declares them.
+#define PW_CALL(Class, name, ...) callOf(#Class "::" #name "(" #__VA_ARGS__ ")", Of<__VA_ARGS__>::in(&Class::name))
+
+/// One row for each public entry point that changes a model or a diagram.
+const std::vector<Call>& everyCall();
+
+/// Whether the declaration is one of those: a member of the model, a diagram or one of their objects, neither const
+/// nor static, that builds, sets, renames, moves, puts back or takes out what a file holds.
+bool changesWhatAFileHolds(const struct Declaration& declaration);
+
+/// The declarations of `changesWhatAFileHolds` that have no row, and the rows that name no such declaration.
+std::vector<std::string> missingCalls();
+
+}  // namespace plotweave::test
