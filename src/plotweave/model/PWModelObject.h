@@ -69,8 +69,9 @@ public:
     /// Whether `name` is this object's name under its case rule. Null counts as "".
     bool hasName(const char* name) const;
 
-    /// Changes the name without history, after the checks of the object's kind. Tables and views test the name in
-    /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was. The
+    /// Changes the name without history, after the checks of the object's kind. Tables and views stay in their schema
+    /// (`cmdRename` moves them): the name has to be free there, and also in the schema `newSchemaName` where one is
+    /// named. A refusal is recorded and leaves the name as it was. The
     /// connectors of the views that read a renamed table, view or schema follow, as the file's would on loading.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
     /// `rename` for undo and redo, which also puts back what `rename` would refuse: an empty or missing name and,

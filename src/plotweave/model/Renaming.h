@@ -21,6 +21,11 @@ struct InPlaceRename {
     }
 };
 
+/// Whether `newName` is free for a table or view in the schema where it lies. The plain rename leaves the object in
+/// its schema even when it names another, so the name has to be free there too, or the file would hold two objects
+/// of one name. Success when `newSchemaName` is null or names the object's own schema: the rename asks there anyway.
+PWStatus nameFreeWhereItStays(const PWModelObject& object, const char* newName, const char* newSchemaName);
+
 /// `PWModelObject::cmdRename` for a name or schema that is known to differ.
 PWStatus cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,
                          NameMatch match, CMDList* commands);
