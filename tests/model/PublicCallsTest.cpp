@@ -45,16 +45,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
     "PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)",
     "PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)",
-    // What the rules refuse, stored without asking them: a colour, a name, a paper's margins.
-    "PWDiagramTableBase::storeObjectColor(PWColor)",
-    "PWDiagramRelationBase::storeObjectColor(PWColor)",
-    "PWDiagramShape::storeObjectColor(PWColor)",
-    "PWDiagramNote::storeObjectColor(PWColor)",
-    "PWDiagramLayer::storeObjectColor(PWColor)",
-    "PWDiagram::restoreName(const std::string&)",
-    "PWDiagramObject::restoreName(const std::string&)",
-    "PWModelObject::restoreName(const char*, bool)",
-    "PWModel::restorePaper(const PWPaper&)",
 };
 
 /// Every call that awaits a mend has its row.

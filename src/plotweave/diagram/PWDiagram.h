@@ -170,7 +170,8 @@ public:
     /// diagram of such a name under a derived one.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
-    /// `rename` for undo and redo, which also puts back an empty name.
+    /// `rename` without an answer, for undo and redo: it asks the same rules and records what it refused as the last
+    /// status.
     void restoreName(const std::string& name);
 
     // The lists, which are the diagram's own and follow every change (see `PWList`); they change only through the

@@ -19,6 +19,11 @@ struct InPlaceRename {
     static PWStatus apply(PWModelObject& object, const char* newName, const char* newSchemaName) {
         return object.renameInPlace(newName, newSchemaName);
     }
+    /// Puts back a name that a state of the model held, as undo and redo and a copy of a compared column need:
+    /// also an empty or missing one and, with `shared`, one that another object has too.
+    static PWStatus putBack(PWModelObject& object, const char* name, bool shared = false) {
+        return object.putBackName(name, shared);
+    }
 };
 
 /// Whether `newName` is free for a table or view in the schema where it lies. The plain rename leaves the object in
