@@ -34,8 +34,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelTable::retireModelField(PWModelField*)",
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
     "PWModelTable::rename(const char*, const char*)",
-    "PWModelRelation::setSourceTable(PWModelTable*)",
-    "PWModelRelation::setTargetTable(PWModelTable*)",
     "PWModelRelation::setSourceFields(std::vector<PWModelField*>)",
     "PWModelRelation::setTargetFields(std::vector<PWModelField*>)",
     // An entry of an index or exclusion of neither a column nor an expression, which load drops or save refuses.
@@ -45,9 +43,6 @@ const std::set<std::string> kAwaitingMends = {
     // A name that load reads as another: a view's of a table's.
     "PWModelView::rename(const char*, const char*)",
     // A connector's end or route that load lays anew.
-    "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
-    "PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)",
-    "PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)",
     // What the rules refuse, stored without asking them: a colour, a name, a paper's margins.
     "PWDiagramTableBase::storeObjectColor(PWColor)",
     "PWDiagramRelationBase::storeObjectColor(PWColor)",

@@ -172,7 +172,14 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
+    if (table == (sourceEnd ? m_sourceTable : m_targetTable)) return;
+    // The end keeps only the columns that the new table has, as a file names them by that table and reads no other.
+    std::erase_if(sourceEnd ? m_attributes.sourceFields : m_attributes.targetFields, [&](const PWModelField* field) {
+        return field && !(table ? isColumnOf(*this, table, field) : isModelColumn(*this, field));
+    });
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
+    // The connectors join the boxes of the old table; they are made anew between those of the new one.
+    if (isInModel()) recreateDiagramRelation(nullptr);
 }
 
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
