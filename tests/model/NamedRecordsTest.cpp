@@ -20,6 +20,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 
 namespace plotweave::test {
@@ -217,6 +218,8 @@ TEST_F(NamedRecords, AViewConnectorThatLoadWouldNotReadIsRefused) {
 /// by the table.
 TEST_F(NamedRecords, APlainRepointingOfARelationKeepsItsColumnsAndConnectorsTrue) {
     PWModelField* customerId = design.orders->modelFieldWithName("customer_id");
+    // A step that points to the old connector, which has to outlive the re-pointing.
+    ASSERT_EQ(design.relation->getActiveDiagramRelation()->cmdSetVisible(false), PWStatusSuccess);
     design.relation->setTargetTable(design.orders);
     EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
     EXPECT_TRUE(design.relation->getTargetFields()->empty());
@@ -232,6 +235,8 @@ TEST_F(NamedRecords, APlainRepointingOfARelationKeepsItsColumnsAndConnectorsTrue
     connector = design.relation->getActiveDiagramRelation();
     ASSERT_NE(connector, nullptr);
     EXPECT_EQ(connector->getSourceDTable(), customerBox);
+    expectLoadsWhole(*model);
+    model->getUndoManager()->undo();
     expectLoadsWhole(*model);
 }
 

@@ -15,6 +15,7 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -178,8 +179,12 @@ void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
         return field && !(table ? isColumnOf(*this, table, field) : isModelColumn(*this, field));
     });
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
-    // The connectors join the boxes of the old table; they are made anew between those of the new one.
-    if (isInModel()) recreateDiagramRelation(nullptr);
+    // The connectors join the boxes of the old table; they are made anew between those of the new one. The old ones
+    // live on with the history, whose steps may point to them.
+    if (!isInModel()) return;
+    CMDList unrecorded;
+    recreateDiagramRelation(&unrecorded);
+    for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);
 }
 
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
