@@ -20,7 +20,6 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
-#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 
 namespace plotweave::test {
@@ -211,32 +210,6 @@ TEST_F(NamedRecords, AViewConnectorThatLoadWouldNotReadIsRefused) {
         EXPECT_EQ(made, nullptr);
         EXPECT_EQ(snapshot(*model), before);
     }
-    expectLoadsWhole(*model);
-}
-
-/// A relation's end keeps the columns of its table only, and its connectors join that table's box: a file names both
-/// by the table.
-TEST_F(NamedRecords, APlainRepointingOfARelationKeepsItsColumnsAndConnectorsTrue) {
-    PWModelField* customerId = design.orders->modelFieldWithName("customer_id");
-    // A step that points to the old connector, which has to outlive the re-pointing.
-    ASSERT_EQ(design.relation->getActiveDiagramRelation()->cmdSetVisible(false), PWStatusSuccess);
-    design.relation->setTargetTable(design.orders);
-    EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
-    EXPECT_TRUE(design.relation->getTargetFields()->empty());
-    EXPECT_EQ(*design.relation->getSourceFields(), std::vector<PWModelField*>{customerId});
-    const PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
-    ASSERT_NE(connector, nullptr);
-    EXPECT_EQ(connector->getSourceDTable(), ordersBox);
-    EXPECT_EQ(connector->getTargetDTable(), ordersBox);
-    expectLoadsWhole(*model);
-
-    design.relation->setSourceTable(design.customer);
-    EXPECT_TRUE(design.relation->getSourceFields()->empty());
-    connector = design.relation->getActiveDiagramRelation();
-    ASSERT_NE(connector, nullptr);
-    EXPECT_EQ(connector->getSourceDTable(), customerBox);
-    expectLoadsWhole(*model);
-    model->getUndoManager()->undo();
     expectLoadsWhole(*model);
 }
 

@@ -34,6 +34,8 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelTable::retireModelField(PWModelField*)",
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
     "PWModelTable::rename(const char*, const char*)",
+    "PWModelRelation::setSourceTable(PWModelTable*)",
+    "PWModelRelation::setTargetTable(PWModelTable*)",
     "PWModelRelation::setSourceFields(std::vector<PWModelField*>)",
     "PWModelRelation::setTargetFields(std::vector<PWModelField*>)",
     // An entry of an index or exclusion of neither a column nor an expression, which load drops or save refuses.

@@ -15,7 +15,6 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -173,18 +172,7 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
-    if (table == (sourceEnd ? m_sourceTable : m_targetTable)) return;
-    // The end keeps only the columns that the new table has, as a file names them by that table and reads no other.
-    std::erase_if(sourceEnd ? m_attributes.sourceFields : m_attributes.targetFields, [&](const PWModelField* field) {
-        return field && !(table ? isColumnOf(*this, table, field) : isModelColumn(*this, field));
-    });
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
-    // The connectors join the boxes of the old table; they are made anew between those of the new one. The old ones
-    // live on with the history, whose steps may point to them.
-    if (!isInModel()) return;
-    CMDList unrecorded;
-    recreateDiagramRelation(&unrecorded);
-    for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);
 }
 
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {

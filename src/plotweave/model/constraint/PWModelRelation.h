@@ -53,9 +53,7 @@ public:
     PWModelTable* getSourceTable() const { return m_sourceTable; }
     /// These two take null or a table made for the relation's model that it may keep (`plotweave::mayKeep`): for a
     /// relation that the model holds, one that the model holds. Any other changes nothing, and
-    /// `PWStatusModelTableNotExist` is recorded. Another table lets go of the end's columns that it lacks, and, for a
-    /// relation that the model holds, makes the connectors anew, recording nothing: the old ones live as long as the
-    /// history, whose steps may point to them.
+    /// `PWStatusModelTableNotExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
