@@ -11,6 +11,8 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -209,6 +211,53 @@ TEST_F(NamedRecords, AViewConnectorThatLoadWouldNotReadIsRefused) {
         EXPECT_EQ(snapshot(*model), before);
     }
     expectLoadsWhole(*model);
+}
+
+/// A connector's end stands for what its box shows, which is what a file names: a box of another object is refused.
+TEST_F(NamedRecords, AConnectorEndTakesOnlyABoxOfWhatItStandsFor) {
+    PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
+    ASSERT_NE(connector, nullptr);
+    PWDiagramRelationBase* viewConnector = nullptr;
+    for (PWDiagramRelationBase* each : diagram->getConnectorsOfBox(viewBox)) {
+        if (each->getTargetDTable() == ordersBox) viewConnector = each;
+    }
+    ASSERT_NE(viewConnector, nullptr);
+    const std::string before = snapshot(*model);
+    const struct {
+        const char* label;
+        std::function<void()> change;
+    } cases[] = {
+        {"a relation's source on its target's box", [&] { connector->setSourceDTable(customerBox); }},
+        {"a relation's target on its source's box", [&] { connector->setTargetDTable(ordersBox); }},
+        {"a view connector's view end on a table", [&] { viewConnector->setSourceDTable(ordersBox); }},
+        {"a view connector's other end on another table", [&] { viewConnector->setTargetDTable(customerBox); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        model->succeed();
+        each.change();
+        EXPECT_EQ(model->getLastStatus(), PWStatusDiagramObjectNotExist);
+        EXPECT_EQ(snapshot(*model), before);
+    }
+    model->succeed();
+    connector->setSourceDTable(ordersBox);
+    EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+    expectLoadsWhole(*model);
+}
+
+/// Load lays an end on its box's side; a plain placement there keeps the file as it is read.
+TEST_F(NamedRecords, AConnectorEndIsPlacedOnItsBoxSide) {
+    PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
+    ASSERT_NE(connector, nullptr);
+    for (const _PWPoint far : {PWMakePoint(-500, 40), PWMakePoint(40, 1 << 30), PWMakePoint(8592, 40)}) {
+        SCOPED_TRACE(std::to_string(far.x) + ", " + std::to_string(far.y));
+        connector->getSourceCardinalPlug()->placeEnd(far);
+        const _PWPoint end = connector->getVertices().front();
+        const _PWRect box = connector->getSourceCardinalPlug()->boxRect();
+        EXPECT_TRUE(end.x >= box.origin.x - 40 && end.x <= box.origin.x + box.size.width + 40) << end.x;
+        EXPECT_TRUE(end.y >= box.origin.y - 40 && end.y <= box.origin.y + box.size.height + 40) << end.y;
+        expectLoadsWhole(*model);
+    }
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelIndex::addModelIndexField(std::string, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder)",
     "PWModelExclude::addModelExcludeElement(std::string, std::string)",
     "PWModelIndexField::setField(PWModelField*)",
-    // A connector's end or route that load lays anew.
-    "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
-    "PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)",
-    "PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)",
 };
 
 /// Every call that awaits a mend has its row.

@@ -97,7 +97,7 @@ void PWDiagramRelationBase::updateVerticeOnTableMove(PWDiagramTableBase* box, in
         return snap ? PWSnapPoint(point, false) : point;
     };
     const auto moveEnd = [&](PWDiagramCardinalPlug& plug, _PWPoint original) {
-        plug.placeEnd(movedEnd(moved(original), plug.boxRect(), plug.getPointingDirection(), snap, sheet));
+        plug.moveEnd(movedEnd(moved(original), plug.boxRect(), plug.getPointingDirection(), snap, sheet));
     };
 
     invalidateSurface();
@@ -117,12 +117,12 @@ void PWDiagramRelationBase::updateVerticeOnTableResize(PWDiagramTableBase* box) 
     const _PWSize sheet = getDiagram()->getRealSheetSize();
     invalidateSurface();
     if (box == m_sourceBox) {
-        m_sourcePlug->placeEnd(resizedEnd(m_vertices.front(), m_originalVertices.front(), inner,
-                                          m_sourcePlug->getPointingDirection(), getModel()->getSnapToGrid(), sheet));
+        m_sourcePlug->moveEnd(resizedEnd(m_vertices.front(), m_originalVertices.front(), inner,
+                                         m_sourcePlug->getPointingDirection(), getModel()->getSnapToGrid(), sheet));
     }
     if (box == m_targetBox) {
-        m_targetPlug->placeEnd(resizedEnd(m_vertices.back(), m_originalVertices.back(), inner,
-                                          m_targetPlug->getPointingDirection(), false, sheet));
+        m_targetPlug->moveEnd(resizedEnd(m_vertices.back(), m_originalVertices.back(), inner,
+                                         m_targetPlug->getPointingDirection(), false, sheet));
     }
     invalidateSurface();
 }

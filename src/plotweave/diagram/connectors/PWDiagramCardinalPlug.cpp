@@ -107,6 +107,21 @@ void PWDiagramCardinalPlug::followEnd(bool connectorRepaints) {
 }
 
 void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
+    const _PWRect inner = boxRect();
+    const PWDirection side = m_direction != PWDirectionNone ? m_direction : sideFacing(inner, end);
+    m_direction = side;
+    moveEnd(pointOnSide(inner, side, end));
+}
+
+_PWPoint PWDiagramCardinalPlug::pointOnSide(_PWRect inner, PWDirection side, _PWPoint point) const {
+    const ring::Span span = ring::spanOf(inner, side);
+    ring::across(point, side) = ring::lineOf(inner, side, getDiagram()->getRealSheetSize());
+    int& place = ring::along(point, side);
+    place = std::min(std::max(place, span.low), span.high);
+    return point;
+}
+
+void PWDiagramCardinalPlug::moveEnd(_PWPoint end) {
     endVertex() = end;
     followEnd(true);
 }
@@ -128,7 +143,7 @@ void PWDiagramCardinalPlug::followLine(int slack) {
     ring::across(end, m_direction) = line;
     PWDiagramLinkedName* name = m_isSource ? m_connector->getLinkedName() : nullptr;
     const std::optional<_PWRect> nameFrame = name ? std::optional(name->getRect()) : std::nullopt;
-    placeEnd(end);
+    moveEnd(end);
     if (nameFrame) name->restoreRect(*nameFrame);
 }
 
@@ -159,10 +174,9 @@ void PWDiagramCardinalPlug::dragEnd(const _PWEvent& event) {
     _PWPoint end = event.getMousePoint();
     const PWDirection side = sideFacing(inner, end);
     const ring::Span span = ring::spanOf(inner, side);
-    ring::across(end, side) = ring::lineOf(inner, side, getDiagram()->getRealSheetSize());
+    end = pointOnSide(inner, side, end);
 
     int& place = ring::along(end, side);
-    place = std::min(std::max(place, span.low), span.high);
     if (getModel()->getSnapToGrid()) {
         place = PWSnapCoordinate(place, false) < span.low ? span.snappedAboveLow(place) : span.snappedBelowHigh(place);
     }
@@ -173,7 +187,7 @@ void PWDiagramCardinalPlug::dragEnd(const _PWEvent& event) {
             place = square;
     }
     m_direction = side;
-    placeEnd(end);
+    moveEnd(end);
 }
 
 void PWDiagramCardinalPlug::mouseUp(_PWEvent event) {

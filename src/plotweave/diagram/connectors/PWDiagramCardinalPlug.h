@@ -22,8 +22,9 @@ public:
     void updateDirection(PWDirection direction);
     /// Puts the frame at the end vertex. A source plug takes the connector's linked name along.
     void updatePosition();
-    /// Moves the end vertex, and the frame with it, leaving the repaint to the connector, whose repaint rectangle holds
-    /// the plug's: call it between two `invalidateSurface` of the connector.
+    /// Moves the end vertex to the point of its side nearest `end` (without a side, of the side that faces `end`), and
+    /// the frame with it, leaving the repaint to the connector, whose repaint rectangle holds the plug's: call it
+    /// between two `invalidateSurface` of the connector.
     void placeEnd(_PWPoint end);
     /// Puts the end back on the line of its side, which the sheet holds, after the sheet changed size. An end that is
     /// still taken for a point on the side stays where it is.
@@ -62,6 +63,11 @@ public:
     void paintCardinalityExtra(PWPaintConfig config, PWCardinality cardinality, PWDiagramNotation notation) const;
 
 private:
+    friend class PWDiagramRelationBase;
+    /// Moves the end vertex to `end` as it is, and the frame with it, as `placeEnd` does.
+    void moveEnd(_PWPoint end);
+    /// `point` moved onto the line of `side` of `inner`, within the side's span.
+    _PWPoint pointOnSide(_PWRect inner, PWDirection side, _PWPoint point) const;
     /// Puts the frame at the end vertex, and the linked name of a source plug along with it; `connectorRepaints` leaves
     /// out the repaint of the new frame.
     void followEnd(bool connectorRepaints);

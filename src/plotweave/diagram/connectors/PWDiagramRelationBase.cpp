@@ -61,14 +61,24 @@ PWDiagramRelationBase::PWDiagramRelationBase(PWDiagram* diagram, PWDiagramTableB
 PWDiagramRelationBase::~PWDiagramRelationBase() = default;
 
 void PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase* box) {
-    if (failed(requireOwn(*getDiagram(), box))) return;
-    m_sourceBox = box;
-    getDiagram()->connectorBoxesDidChange(this);
+    replaceBox(m_sourceBox, box);
 }
 
 void PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase* box) {
+    replaceBox(m_targetBox, box);
+}
+
+void PWDiagramRelationBase::replaceBox(PWDiagramTableBase*& end, PWDiagramTableBase* box) {
     if (failed(requireOwn(*getDiagram(), box))) return;
-    m_targetBox = box;
+    // An end stands for the table or view that its box shows: the relation's table, or what the view reads. A file
+    // names that object, so a box of any other would be read as the old one's.
+    const PWModelObject* shown = end ? end->getModelObject() : nullptr;
+    if (end && box != end && (!shown || box->getModelObject() != shown)) {
+        getModel()->fail(PWStatusDiagramObjectNotExist);
+        return;
+    }
+    if (box == end) return;
+    end = box;
     getDiagram()->connectorBoxesDidChange(this);
 }
 

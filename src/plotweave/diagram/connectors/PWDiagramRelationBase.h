@@ -45,7 +45,8 @@ public:
     ~PWDiagramRelationBase() override;
 
     /// Replacing a box does not route the connector again. The two setters take only a box in the connector's diagram's
-    /// lists; null or any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
+    /// lists that shows what the end's present box shows (the relation's table, or what the view reads); null or any
+    /// other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
     PWDiagramTableBase* getSourceDTable() const { return m_sourceBox; }
     void setSourceDTable(PWDiagramTableBase* box);
     PWDiagramTableBase* getTargetDTable() const { return m_targetBox; }
@@ -211,6 +212,8 @@ protected:
     void loadLine(const Record& record);
 
 private:
+    /// Points `end` at `box`, refusing a box that shows another object than the present one.
+    void replaceBox(PWDiagramTableBase*& end, PWDiagramTableBase* box);
     // The plugs are parts of the connector: they take part in its drags and draw in its colours.
     friend class PWDiagramCardinalPlug;
     friend class plotweave::DiagramContents;
