@@ -580,7 +580,8 @@ private:
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
     /// Fits the frame of a pasted or loaded object and its name to the sheet, as setting them would: a shift by
-    /// nothing, or none, sets neither. A name of a negative size takes the size of its text.
+    /// nothing, or none, sets neither. A name of a negative size, or of none that lies off the sheet, takes the size
+    /// of its text.
     void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);
