@@ -37,10 +37,6 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelRelation::setTargetTable(PWModelTable*)",
     "PWModelRelation::setSourceFields(std::vector<PWModelField*>)",
     "PWModelRelation::setTargetFields(std::vector<PWModelField*>)",
-    // An entry of an index or exclusion of neither a column nor an expression, which load drops or save refuses.
-    "PWModelIndex::addModelIndexField(std::string, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder)",
-    "PWModelExclude::addModelExcludeElement(std::string, std::string)",
-    "PWModelIndexField::setField(PWModelField*)",
 };
 
 /// Every call that awaits a mend has its row.

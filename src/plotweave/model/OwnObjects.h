@@ -37,6 +37,11 @@ PWStatus refuse(const PWModelObject& object, PWStatus status);
 /// whether or not the model holds the table yet; for a definition of no table, any column. Never null, another
 /// table's column, or one that a step took out.
 bool isEntryColumn(const PWModelTable* table, const PWModelField* field);
+/// Whether an entry of an index, constraint or trigger stands for something that the file can name: a column, or else
+/// an expression that is not empty. Builders, setters and load keep no other.
+inline bool isEntry(const PWModelField* field, const std::string& expression) {
+    return field || !expression.empty();
+}
 
 /// Whether `holder` may keep a reference to `object`, by where each stands. An object that the model holds may name
 /// only what the model holds; one that a step took out, what the model or a step holds, as the history puts each back

@@ -1,6 +1,8 @@
 #include <google/protobuf/text_format.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/table/TableFixture.h"
@@ -97,6 +99,58 @@ TEST_F(TableRecord, AnIndexEntryThatWasGivenAColumnReloadsWithIt) {
     EXPECT_EQ(index->modelIndexFieldAtIndex(1)->getField(), b);
 }
 
+TEST_F(TableRecord, AnEntryIsAColumnOrAnExpressionWhicheverCallMadeIt) {
+    PWModelIndex* index = addIndex("ix", a);
+    PWModelExclude* exclude = nullptr;
+    ASSERT_EQ(table->createModelExclude(&exclude, "ex"), PWStatusSuccess);
+    PWModelExcludeElement* element = exclude->addModelExcludeElement(b, "=");
+    PWModelUnique* unique = nullptr;
+    ASSERT_EQ(table->createModelUnique(&unique, "uq"), PWStatusSuccess);
+    PWModelUniqueField* uniqueEntry = unique->addModelUniqueField(c, PWModelFieldOrderNone, {});
+    const std::vector<std::pair<std::string, std::function<bool()>>> refused = {
+        {"an index entry of an empty expression", [&] { return index->addModelIndexField("") == nullptr; }},
+        {"an exclusion element of an empty expression",
+         [&] { return exclude->addModelExcludeElement(std::string(), "=") == nullptr; }},
+        {"an index column taken from its entry",
+         [&] {
+             return index->modelIndexFieldAtIndex(0)->setField(nullptr),
+                    index->modelIndexFieldAtIndex(0)->getField() == a;
+         }},
+        {"an element's column taken from it", [&] { return element->setField(nullptr), element->getField() == b; }},
+        {"an index expression emptied",
+         [&] {
+             return index->addModelIndexField("lower(a)")->setFieldExpr(""),
+                    index->modelIndexFieldAtIndex(1)->getFieldExpr() == "lower(a)";
+         }},
+        {"an element's expression emptied",
+         [&] {
+             return exclude->addModelExcludeElement("lower(a)", "=")->setExpression(""),
+                    exclude->modelExcludeElementAtIndex(1)->getExpression() == "lower(a)";
+         }},
+        {"a unique entry's column taken from it",
+         [&] { return uniqueEntry->setField(nullptr), uniqueEntry->getField() == c; }},
+    };
+    for (const auto& [what, call] : refused) {
+        model->succeed();
+        EXPECT_TRUE(call()) << what;
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelFieldNotExist) << what;
+    }
+    EXPECT_EQ(index->getModelIndexFields()->size(), 2U);
+    EXPECT_EQ(exclude->getModelExcludeElements()->size(), 2U);
+
+    // An expression entry may drop its column: the expression is what the file names.
+    PWModelIndexField* expression = index->addModelIndexField("lower(b)");
+    expression->setField(b);
+    expression->setField(nullptr);
+    EXPECT_EQ(expression->getField(), nullptr);
+    GModelTable record;
+    ASSERT_EQ(table->save(&record), PWStatusSuccess) << model->getLastStatusMessage();
+    PWModelTable* loaded = addTable("u");
+    ASSERT_EQ(loaded->load(&record), PWStatusSuccess);
+    EXPECT_EQ(loaded->getIndexes()->front()->getModelIndexFields()->size(), 3U);
+    EXPECT_EQ(loaded->getExcludes()->front()->getModelExcludeElements()->size(), 2U);
+}
+
 TEST_F(TableRecord, AKeyReloadsWithTheNameItHadOrWithoutOne) {
     // A change of level leaves a key without a name, which a new table's key, named "", must not take on.
     for (const char* name : {static_cast<const char*>(nullptr), "", "pk"}) {
@@ -113,8 +167,6 @@ TEST_F(TableRecord, AKeyReloadsWithTheNameItHadOrWithoutOne) {
 TEST_F(TableRecord, ASaveErrorSaysWhereTheFaultIs) {
     table->cmdSetModelDBSchema("s");
     PWModelIndex* index = addIndex("ix", a);
-    index->addModelIndexField("");
-    EXPECT_EQ(saveError(), "model index field error.");
     index->setName(nullptr);
     EXPECT_EQ(saveError(), "model index name cannot be null in table t of schema s.");
     b->setType(nullptr);

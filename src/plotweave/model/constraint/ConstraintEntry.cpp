@@ -20,18 +20,23 @@ bool ConstraintEntry::hasFieldNamed(const char* name) const {
 }
 
 void ConstraintEntry::setField(PWModelField* field) {
-    if (succeeded(requireNameable(field))) m_field = field;
+    if (succeeded(requireNameable(field, expressionText()))) m_field = field;
 }
 
-PWStatus ConstraintEntry::requireNameable(const PWModelField* field) const {
+PWStatus ConstraintEntry::requireNameable(const PWModelField* field, const std::string& expression) const {
     const PWModelTable* table = m_constraint ? m_constraint->getModelTable() : nullptr;
-    return isEntryColumnOf(m_constraint, table, field) ? PWStatusSuccess
-                                                       : report(missingStatus(PWModelObjectTypeField));
+    const bool nameable = isEntryColumnOf(m_constraint, table, field) && isEntry(field, expression);
+    return nameable ? PWStatusSuccess : report(missingStatus(PWModelObjectTypeField));
+}
+
+const std::string& ConstraintEntry::expressionText() const {
+    static const std::string none;
+    return none;
 }
 
 PWStatus ConstraintEntry::assign(const ConstraintEntry* source) {
     if (!source) return report(m_error);
-    if (auto status = requireNameable(source->m_field); failed(status)) return status;
+    if (auto status = requireNameable(source->m_field, source->expressionText()); failed(status)) return status;
     m_field = source->m_field;
     return report(PWStatusSuccess);
 }

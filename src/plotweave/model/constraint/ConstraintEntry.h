@@ -25,9 +25,9 @@ public:
 
     /// A column of the constraint's table, or null. Not owned.
     PWModelField* getField() const { return m_field; }
-    /// Takes null, for an entry of an expression, and a column that the entry may name: one of the constraint's table,
-    /// or for a constraint of no table one of its model (`isEntryColumnOf`). Any other changes nothing, and
-    /// `PWStatusModelFieldNotExist` is recorded.
+    /// Takes a column that the entry may name: one of the constraint's table, or for a constraint of no table one of
+    /// its model (`isEntryColumnOf`); and null for an entry that has an expression (`isEntry`). Any other changes
+    /// nothing, and `PWStatusModelFieldNotExist` is recorded.
     void setField(PWModelField* field);
     /// Null without a column, and for a column without a name.
     const char* fieldName() const;
@@ -45,10 +45,12 @@ protected:
     bool loadField(const std::string& name);
     /// Records `status` in the constraint's model and returns it.
     PWStatus report(PWStatus status, const char* argument = "") const;
+    /// The expression that the entry stands for without a column; none for a kind that has no expressions.
+    virtual const std::string& expressionText() const;
 
 private:
-    /// Success, not recorded, when the entry may name `field`; otherwise the refusal, recorded.
-    PWStatus requireNameable(const PWModelField* field) const;
+    /// Success, not recorded, when the entry may name `field` beside `expression`; otherwise the refusal, recorded.
+    PWStatus requireNameable(const PWModelField* field, const std::string& expression) const;
 
     Constraint* m_constraint;
     PWModelField* m_field = nullptr;
@@ -118,7 +120,7 @@ private:
     template <class Owner>
     Entry* add(Owner* owner, PWModelField* field) {
         Entry* entry = this->append(std::make_unique<Entry>(owner));
-        entry->setField(field);
+        if (field) entry->setField(field);
         return entry;
     }
 };

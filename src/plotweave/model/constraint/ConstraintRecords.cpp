@@ -2,6 +2,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -162,7 +163,6 @@ PWStatus PWModelExcludeElement::save(GModelExcludeElement* record) const {
 }
 
 PWStatus PWModelExcludeElement::load(const GModelExcludeElement* record) {
-    setField(nullptr);
     m_attributes.expression = record->fieldexpr();
     if (m_attributes.expression.empty() && record->has_fieldname()) loadField(record->fieldname());
     if (record->has_order()) m_attributes.order = static_cast<PWModelFieldOrder>(record->order());
@@ -170,7 +170,7 @@ PWStatus PWModelExcludeElement::load(const GModelExcludeElement* record) {
         m_attributes.nullsOrder = static_cast<PWModelIndexFieldNullsOrder>(record->nullsorder());
     }
     loadFields(kElementFields, m_attributes, *record);
-    return getField() || !m_attributes.expression.empty() ? PWStatusSuccess : PWStatusModelIndexFieldLoadError;
+    return isEntry(getField(), m_attributes.expression) ? PWStatusSuccess : PWStatusModelIndexFieldLoadError;
 }
 
 PWStatus PWModelExclude::save(GModelExclude* record) const {

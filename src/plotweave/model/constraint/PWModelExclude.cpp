@@ -16,6 +16,18 @@ PWStatus PWModelExcludeElement::setModelExcludeField(const PWModelExcludeElement
     return status;
 }
 
+void PWModelExcludeElement::setExpression(std::string value) {
+    if (!plotweave::isEntry(getField(), value)) {
+        report(plotweave::missingStatus(PWModelObjectTypeField));
+        return;
+    }
+    m_attributes.expression = std::move(value);
+}
+
+const std::string& PWModelExcludeElement::expressionText() const {
+    return m_attributes.expression;
+}
+
 PWModelExcludeElement* PWModelExcludeElement::copy(PWModelExclude* exclude) const {
     auto twin = std::make_unique<PWModelExcludeElement>(exclude);
     twin->setModelExcludeField(this);
@@ -35,6 +47,7 @@ PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* fiel
 }
 
 PWModelExcludeElement* PWModelExclude::addModelExcludeElement(std::string expression, std::string op) {
+    if (!plotweave::isEntry(nullptr, expression)) return plotweave::refuseEntry<PWModelExcludeElement>(*this);
     PWModelExcludeElement* element = m_elements.add(this, nullptr);
     element->setExpression(std::move(expression));
     element->setOperator(std::move(op));

@@ -41,7 +41,8 @@ public:
 
     const plotweave::ExcludeElementAttributes& attributes() const { return m_attributes; }
     std::string getExpression() const { return m_attributes.expression; }
-    void setExpression(std::string value) { m_attributes.expression = std::move(value); }
+    /// An empty expression is refused, like null in `setField`, for an element without a column.
+    void setExpression(std::string value);
     std::string getOperator() const { return m_attributes.withOperator; }
     void setOperator(std::string value) { m_attributes.withOperator = std::move(value); }
     std::string getOpClassSchema() const { return m_attributes.opClassSchema; }
@@ -63,6 +64,9 @@ public:
     PWStatus save(GModelExcludeElement* record) const;
     /// An expression wins over a column. Fails, without a last status, when the record yields neither.
     PWStatus load(const GModelExcludeElement* record);
+
+protected:
+    const std::string& expressionText() const override;
 
 private:
     plotweave::ExcludeElementAttributes m_attributes;
@@ -89,8 +93,8 @@ public:
     void setDeferred(bool value) { m_attributes.deferred = value; }
 
     // The elements in clause order; the constraint owns them.
-    // An index outside the list gives null, an absent entry the index -1. A column that is not in the table's list is
-    // refused as in `PWModelIndex::addModelIndexField`.
+    // An index outside the list gives null, an absent entry the index -1. A column that is not in the table's list,
+    // and an empty expression, are refused as in `PWModelIndex::addModelIndexField`.
 
     PWModelExcludeElement* addModelExcludeElement(PWModelField* field, std::string op);
     PWModelExcludeElement* addModelExcludeElement(std::string expression, std::string op);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -125,10 +126,12 @@ PWStatus PWModelIndexField::save(GModelIndexField* record) const {
 
 PWStatus PWModelIndexField::load(const GModelIndexField* record) {
     const bool namesColumn = m_index && record->has_fieldname() && record->fieldexpr().empty();
-    setField(namesColumn ? columnOf(m_index->getModelTable(), record->fieldname()) : nullptr);
-    setFieldExpr(record->fieldexpr());
+    m_attributes.fieldExpr = record->fieldexpr();
+    if (PWModelField* column = namesColumn ? columnOf(m_index->getModelTable(), record->fieldname()) : nullptr) {
+        setField(column);
+    }
     if (record->has_order()) setOrder(static_cast<PWModelFieldOrder>(record->order()));
     loadFields(kEntryFields, m_attributes, *record);
     if (record->has_nullsorder()) setNullsOrder(static_cast<PWModelIndexFieldNullsOrder>(record->nullsorder()));
-    return m_attributes.field || !m_attributes.fieldExpr.empty() ? PWStatusSuccess : PWStatusModelIndexFieldLoadError;
+    return isEntry(m_attributes.field, m_attributes.fieldExpr) ? PWStatusSuccess : PWStatusModelIndexFieldLoadError;
 }

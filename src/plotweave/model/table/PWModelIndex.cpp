@@ -51,7 +51,7 @@ PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModel
 PWModelIndexField* PWModelIndex::appendModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
                                                        std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
     PWModelIndexField* entry = m_entries.append(std::make_unique<PWModelIndexField>(this));
-    entry->setField(field);
+    if (field) entry->setField(field);
     entry->setOrder(order);
     entry->setSubpart(subpart);
     entry->setCollation(std::move(collation));
@@ -61,6 +61,7 @@ PWModelIndexField* PWModelIndex::appendModelIndexField(PWModelField* field, PWMo
 
 PWModelIndexField* PWModelIndex::addModelIndexField(std::string expression, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
+    if (!isEntry(nullptr, expression)) return refuseEntry<PWModelIndexField>(*this);
     PWModelIndexField* entry = appendModelIndexField(nullptr, order, subpart, std::move(collation), nullsOrder);
     entry->setFieldExpr(std::move(expression));
     return entry;

@@ -103,7 +103,7 @@ public:
     /// Whether an entry has a column of that name.
     bool isFoundIndexField(const char* name) const;
     /// These two append an entry and return it. A column that is not in the table's list (null, another table's, one
-    /// that a step took out) is refused, recorded, and gives null.
+    /// that a step took out), and an empty expression, are refused, recorded, and give null.
     PWModelIndexField* addModelIndexField(PWModelField* field, PWModelFieldOrder order = PWModelFieldOrderNone,
                                           int subpart = 0, std::string collation = {},
                                           PWModelIndexFieldNullsOrder nullsOrder = PWModelIndexFieldNullsOrderNone);

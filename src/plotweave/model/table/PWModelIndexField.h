@@ -39,12 +39,13 @@ public:
 
     const plotweave::IndexFieldAttributes& attributes() const { return m_attributes; }
     PWModelField* getField() const { return m_attributes.field; }
-    /// Takes null, for an entry of an expression, and a column that the entry may name: one of the index's table, or
-    /// for an index of no table one of its model (`plotweave::isEntryColumnOf`). Any other changes nothing, and
-    /// `PWStatusModelFieldNotExist` is recorded.
+    /// Takes a column that the entry may name: one of the index's table, or for an index of no table one of its model
+    /// (`plotweave::isEntryColumnOf`); and null for an entry that has an expression (`plotweave::isEntry`). Any other
+    /// changes nothing, and `PWStatusModelFieldNotExist` is recorded.
     void setField(PWModelField* field);
     std::string getFieldExpr() const { return m_attributes.fieldExpr; }
-    void setFieldExpr(std::string expression) { m_attributes.fieldExpr = std::move(expression); }
+    /// An empty expression is refused, like null in `setField`, for an entry without a column.
+    void setFieldExpr(std::string expression);
     PWModelFieldOrder getOrder() const { return m_attributes.order; }
     void setOrder(PWModelFieldOrder order) { m_attributes.order = order; }
     int getSubpart() const { return m_attributes.subpart; }
@@ -70,8 +71,8 @@ public:
     PWStatus load(const GModelIndexField* record);
 
 private:
-    /// Success, not recorded, when the entry may name `field`; otherwise the refusal, recorded.
-    PWStatus requireNameable(const PWModelField* field) const;
+    /// Success, not recorded, when the entry may name `field` beside `expression`; otherwise the refusal, recorded.
+    PWStatus requireNameable(const PWModelField* field, const std::string& expression) const;
     /// Records `status` in the model of the index, if there is one, and returns it.
     PWStatus report(PWStatus status, const char* argument = "") const;
 
