@@ -3,6 +3,7 @@
 #include "clipboard/ClipboardFixture.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/Renaming.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -65,10 +66,10 @@ TEST_F(Clipboard, AnObjectThatCannotBeSavedStopsACut) {
     for (PWModelObject* object : std::initializer_list<PWModelObject*>{
              design.orders->modelCheckAtIndex(0), design.orders->getModelDBSchema(), design.view, design.relation}) {
         const std::string name = object->nameText();
-        object->restoreName(nullptr);
+        plotweave::InPlaceRename::putBack(*object, nullptr);
         EXPECT_EQ(model->cmdCut(), PWStatusModelSaveError) << name;
         EXPECT_EQ(model->getLastStatus(), PWStatusModelSaveError) << name;
-        object->restoreName(name.c_str());
+        plotweave::InPlaceRename::putBack(*object, name.c_str());
     }
     EXPECT_EQ(host.count(PWMessageCopy), 0);
     EXPECT_EQ(model->getUndoCount(), 0);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "constraintsql/Sample.h"
+#include "plotweave/model/Renaming.h"
 
 namespace plotweave::test {
 namespace {
@@ -491,7 +492,7 @@ TEST(ConstraintSQL, NoStatementNamesANamelessConstraint) {
         s.unique->setComment("why");
         s.exclude->setComment("why");
         for (PWModelObject* object : std::initializer_list<PWModelObject*>{s.key, s.unique, s.check, s.exclude})
-            object->restoreName("");
+            plotweave::InPlaceRename::putBack(*object, "");
     };
     for (const Target& target : {kMySQL, kPostgreSQL, kOracle, kSQLServer}) {
         Sample s(target.type, nameless);

@@ -6,6 +6,7 @@
 
 #include "DrawnDesign.h"
 #include "plotweave/control/PWNavigator.h"
+#include "plotweave/model/Renaming.h"
 
 namespace plotweave::test {
 namespace {
@@ -378,7 +379,7 @@ TEST_F(DiagramObjectTest, ARefusedOrIdleRenameRecordsNothing) {
 }
 
 TEST_F(DiagramObjectTest, UndoPutsAnEmptyNameBack) {
-    design.relation->restoreName("");
+    plotweave::InPlaceRename::putBack(*design.relation, "");
     expectOneStep([&] { connector->cmdRenameDiagramObject("named"); });
     PWDiagramNote* nameless = addNote(kFrame, "");
     expectOneStep([&] { nameless->cmdRenameDiagramObject("named"); });

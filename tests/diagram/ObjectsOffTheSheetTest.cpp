@@ -129,6 +129,38 @@ TEST_F(ObjectsOffTheSheet, WhatLiesBeyondTheMostPagesIsBroughtOntoTheSheet) {
     EXPECT_EQ(read.relation(0).vertex(1).x(), edge);
 }
 
+/// A name of no size that lies off the sheet, beyond it or before it, is brought onto it with the size of its text,
+/// whether a connector's or a figure's.
+TEST_F(ObjectsOffTheSheet, ANameOfNoSizeOffTheSheetComesOntoItWithItsTextsSize) {
+    const int beyond = (PWDiagram::kMaxSheetDimension + 5) * page.width;
+    const std::map<std::string, std::function<void(GDiagramLinkedName&)>> damages = {
+        {"before the sheet", [](GDiagramLinkedName& n) { n.set_x(-900), n.set_width(0), n.set_height(0); }},
+        {"beyond the most pages", [beyond](GDiagramLinkedName& n) { n.set_x(beyond), n.set_width(0); }},
+    };
+    const auto figureName = [](GDiagram& drawn) -> GDiagramLinkedName* {
+        for (GDiagramShape& entry : *drawn.mutable_shape()) {
+            if (entry.customshape().has_rectangle())
+                return entry.mutable_customshape()->mutable_rectangle()->mutable_linkedname();
+        }
+        return nullptr;
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        GModel file = sound;
+        damage(*file.mutable_diagram(0)->mutable_relation(0)->mutable_linkedname());
+        damage(*figureName(*file.mutable_diagram(0)));
+        GModel saved = loadedWhole(file);
+        GDiagram& read = *saved.mutable_diagram(0);
+        const int edge = read.paperwidth() * page.width;
+        for (const GDiagramLinkedName* name : {read.mutable_relation(0)->mutable_linkedname(), figureName(read)}) {
+            EXPECT_GT(name->width(), 0);
+            EXPECT_GT(name->height(), 0);
+            EXPECT_GE(name->x(), 0);
+            EXPECT_LE(name->x() + name->width(), edge);
+        }
+    }
+}
+
 /// A plain call keeps the rules of the sheet: it takes no count that load would not read, and leaves no object beyond.
 TEST_F(ObjectsOffTheSheet, RestoringASheetKeepsItsRules) {
     const std::string before = snapshot(*model);

@@ -571,7 +571,9 @@ TEST_F(ModelFile, ARelationThatLoadingRenamesKeepsItsConnectors) {
     for (const DatabaseType type : {DatabaseTypeMySQL, DatabaseTypeOracle, DatabaseTypeSQLServer}) {
         SCOPED_TRACE(type);
         record.set_databasetype(type);
+        const std::string handed = record.SerializeAsString();
         ASSERT_EQ(model->load(record), PWStatusSuccess) << model->getLastStatusMessage();
+        EXPECT_TRUE(record.SerializeAsString() == handed) << "the record handed to load changed";
         ASSERT_EQ(model->numberOfModelRelations(), 2);
         EXPECT_STREQ(model->modelRelationAtIndex(1)->getName(), "fk_1");
         PWDiagram* diagram = model->diagramAtIndex(0);

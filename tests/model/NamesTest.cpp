@@ -120,6 +120,29 @@ TEST(Names, LookupsFollowRenamesMovesAndDeletions) {
     EXPECT_FALSE(model->isAvailableRuleName("keep_orders", "big_orders", "shop"));
 }
 
+/// A plain rename leaves a table or view in its schema whichever schema it names, so it refuses a name taken there,
+/// changing nothing, and what it takes loads as saved.
+TEST(Names, APlainRenameAsksForTheNameWhereTheObjectStays) {
+    for (const char* otherSchema : {"", "elsewhere", "sales"}) {
+        SCOPED_TRACE(otherSchema);
+        auto model = makeModel(DatabaseTypePostgreSQL);
+        const Design design = buildDesign(*model);
+        addTable(*model, "other", "sales");
+        const std::string before = snapshot(*model);
+        const std::vector<std::pair<PWModelObject*, const char*>> renames = {
+            {design.customer, "orders"}, {design.view, "customer"}, {design.orders, "big_orders"}};
+        for (const auto& [object, taken] : renames) {
+            EXPECT_EQ(object->rename(taken, otherSchema), PWStatusNameUsedByOtherObject) << taken;
+            EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
+        }
+        EXPECT_EQ(snapshot(*model), before);
+        // A name free where the object lies is taken, and the object stays there.
+        ASSERT_EQ(design.customer->rename("patron", otherSchema), PWStatusSuccess);
+        EXPECT_EQ(design.customer->getModelDBSchemaName(), "shop");
+        EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    }
+}
+
 /// What holds across a schema is found under the name of the schema where it lies at the moment: after the schema's new
 /// name, whether the registry holds the schema or not, after a foreign key's new source table, and after a table came
 /// back from a move made while the registry did not hold it.

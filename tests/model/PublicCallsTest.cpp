@@ -33,7 +33,6 @@ const std::set<std::string> kAwaitingMends = {
     // connectors of a view that no longer reads the table.
     "PWModelTable::retireModelField(PWModelField*)",
     "PWDiagram::removeDiagramObject(PWDiagramObject*)",
-    "PWModelTable::rename(const char*, const char*)",
     "PWModelRelation::setSourceTable(PWModelTable*)",
     "PWModelRelation::setTargetTable(PWModelTable*)",
     "PWModelRelation::setSourceFields(std::vector<PWModelField*>)",
@@ -42,22 +41,10 @@ const std::set<std::string> kAwaitingMends = {
     "PWModelIndex::addModelIndexField(std::string, PWModelFieldOrder, int, std::string, PWModelIndexFieldNullsOrder)",
     "PWModelExclude::addModelExcludeElement(std::string, std::string)",
     "PWModelIndexField::setField(PWModelField*)",
-    // A name that load reads as another: a view's of a table's.
-    "PWModelView::rename(const char*, const char*)",
     // A connector's end or route that load lays anew.
     "PWDiagramCardinalPlug::placeEnd(_PWPoint)",
     "PWDiagramRelationBase::setSourceDTable(PWDiagramTableBase*)",
     "PWDiagramRelationBase::setTargetDTable(PWDiagramTableBase*)",
-    // What the rules refuse, stored without asking them: a colour, a name, a paper's margins.
-    "PWDiagramTableBase::storeObjectColor(PWColor)",
-    "PWDiagramRelationBase::storeObjectColor(PWColor)",
-    "PWDiagramShape::storeObjectColor(PWColor)",
-    "PWDiagramNote::storeObjectColor(PWColor)",
-    "PWDiagramLayer::storeObjectColor(PWColor)",
-    "PWDiagram::restoreName(const std::string&)",
-    "PWDiagramObject::restoreName(const std::string&)",
-    "PWModelObject::restoreName(const char*, bool)",
-    "PWModel::restorePaper(const PWPaper&)",
 };
 
 /// Every call that awaits a mend has its row.

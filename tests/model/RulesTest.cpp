@@ -252,6 +252,13 @@ const Rule kRules[] = {
          return w.model().cmdSetPage(&paper);
      },
      [](GModel& r, bool ok) { r.mutable_paper()->set_rightmargin(pick(ok, 2.0, kNaN)); }},
+    {"paper margin, restorer", PWStatusPaperMarginsTooLarge,
+     [](World& w, bool ok) {
+         PWPaper paper = *w.model().getPaper();
+         paper.setRightMargin(pick(ok, 1.0, kInfinity));
+         return statusAfter(w.model(), [&] { w.model().restorePaper(paper); });
+     },
+     nullptr},
     {"server edition, plain setter", PWStatusModelInvalidFileFormat,
      [](World& w, bool ok) {
          return statusAfter(w.model(),
@@ -484,6 +491,22 @@ const Rule kRules[] = {
     {"diagram name, repeated", PWStatusNameUsedByOtherObject,
      [](World& w, bool ok) { return w.second->cmdRename(pick(ok, "Third", w.diagram->getName())); },
      [](GModel& r, bool ok) { r.mutable_diagram(1)->set_name(pick(ok, std::string("Third"), r.diagram(0).name())); }, nullptr, [](GModel& r) { r.mutable_diagram(1)->set_name(r.diagram(0).name() + " Copy 1"); }},
+    {"diagram name, restorer", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) {
+         return statusAfter(w.model(), [&] { w.second->restoreName(pick<std::string>(ok, "Third", w.diagram->getName())); });
+     },
+     nullptr},
+    // A box's name is its table's: the restorer must not leave the table nameless.
+    {"diagram object name, restorer", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) {
+         const PWStatus note = w.note->restoreName(pick<std::string>(ok, "Named", ""));
+         return failed(note) ? note : w.diagram->findDiagramTableByModelTable(w.t)->restoreName(pick<std::string>(ok, "t2", ""));
+     },
+     nullptr},
+    {"model object name, restorer", PWStatusNewNameCannotBeEmpty,
+     [](World& w, bool ok) { return w.t->restoreName(pick<const char*>(ok, "x", nullptr)); }, nullptr},
+    {"model object name, restorer of a shared one", PWStatusNameUsedByOtherObject,
+     [](World& w, bool ok) { return w.t->restoreName(pick<const char*>(ok, "x", w.u->getName()), true); }, nullptr},
     {"diagram made with no name", PWStatusNewNameCannotBeEmpty,
      [](World& w, bool ok) { return w.model().createDiagram(nullptr, pick(ok, "Third", "")); }, nullptr},
     {"diagram made with a name that another has", PWStatusNameUsedByOtherObject,
@@ -516,6 +539,19 @@ const Rule kRules[] = {
     {"colour, plain setter", PWStatusDiagramFontSizeIsInvalid,
      [](World& w, bool ok) {
          return w.note->setObjectColor(pick(ok, PWMakeColor(1, 1, 0, 1), PWMakeColor(-1, 0, 0, 1)));
+     },
+     nullptr, "PWDiagramColorIsInvalid"},
+    // What each kind stores of its own colour asks the same rule, as the setter and load do.
+    {"colour, stored by each kind", PWStatusDiagramFontSizeIsInvalid,
+     [](World& w, bool ok) {
+         const PWColor colour = pick(ok, PWMakeColor(0, 0.5, 1, 1), PWMakeColor(0.5, kNaN, 0.5, 1));
+         const auto store = [&](auto* object) { return object->storeObjectColor(colour); };
+         const PWStatus answers[] = {store(w.figure), store(w.note), store(w.connector),
+                                     store(w.diagram->findDiagramTableByModelTable(w.t))};
+         for (const PWStatus status : answers) {
+             if (ok == failed(status)) return status;
+         }
+         return answers[0];
      },
      nullptr, "PWDiagramColorIsInvalid"},
     {"colour of the selected objects", PWStatusDiagramFontSizeIsInvalid,

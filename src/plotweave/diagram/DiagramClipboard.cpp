@@ -142,9 +142,13 @@ void PWDiagram::fitToSheet(PWDiagramObject* object) {
     if (!asConnector(object) && !asLine(object)) object->fitFrame(object->getRect(), {}, getRealSheetSize());
     PWDiagramLinkedName* name = object->getLinkedName();
     if (!name) return;
-    // Where a record's size is negative, a name takes the one that it is made with: that of its text.
-    const _PWSize size = name->getRect().size;
-    if (size.width < 0 || size.height < 0) {
+    // Where a record's size is negative, or it has none and is brought onto the sheet, a name takes the one that it is
+    // made with: that of its text.
+    const _PWRect stored = name->getRect();
+    const _PWSize sheet = getRealSheetSize();
+    const bool offSheet =
+        stored.origin.x < 0 || stored.origin.y < 0 || PWMaxX(stored) > sheet.width || PWMaxY(stored) > sheet.height;
+    if (stored.size.width < 0 || stored.size.height < 0 || (PWIsEmptyRect(stored) && offSheet)) {
         name->fitFrame(name->getFitRect(), name->getMinimumSize(), getRealSheetSize());
     } else {
         name->fitFrame(name->getRect(), {}, getRealSheetSize());

@@ -35,15 +35,15 @@ PWStatus PWDiagram::rename(const char* name) {
     if (auto status = rules::diagramName(*m_model, this, textOrEmpty(name)); failed(status)) {
         return m_model->fail(status, textOrEmpty(name));
     }
-    restoreName(name);
+    m_model->succeed();
+    m_name = textOrEmpty(name);
+    m_model->notifyObjectListChanged({.kind = PWUpdateDiagramRenamed, .diagram = this});
+    m_model->notifyPropertiesChanged(nullptr);
     return PWStatusSuccess;
 }
 
 void PWDiagram::restoreName(const std::string& name) {
-    m_model->succeed();
-    m_name = name;
-    m_model->notifyObjectListChanged({.kind = PWUpdateDiagramRenamed, .diagram = this});
-    m_model->notifyPropertiesChanged(nullptr);
+    rename(name.c_str());
 }
 
 PWStatus PWDiagram::cmdRename(const char* name) {

@@ -46,8 +46,9 @@ _PWPoint farEdges(PWDiagramObject* object) {
     }
     const PWDiagramRelationBase* connector = asConnector(object);
     if (!connector) {
+        // A frame of no size still stands where its origin is.
         const _PWRect rect = object->getRect();
-        return PWIsEmptyRect(rect) ? _PWPoint{} : _PWPoint{PWMaxX(rect), PWMaxY(rect)};
+        return PWIsEmptyRect(rect) ? rect.origin : _PWPoint{PWMaxX(rect), PWMaxY(rect)};
     }
     const auto& vertices = connector->getVertices();
     const auto followsTheSheet = [&](std::size_t i) {

@@ -170,7 +170,8 @@ public:
     /// diagram of such a name under a derived one.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
-    /// `rename` for undo and redo, which also puts back an empty name.
+    /// `rename` without an answer, for undo and redo: it asks the same rules and records what it refused as the last
+    /// status.
     void restoreName(const std::string& name);
 
     // The lists, which are the diagram's own and follow every change (see `PWList`); they change only through the
@@ -580,7 +581,8 @@ private:
     void paintGestureFeedback(PWPaintConfig config, _PWRect rect);
     _PWPoint choosePasteOffset(_PWRect bounds, long hash, _PWPoint point);
     /// Fits the frame of a pasted or loaded object and its name to the sheet, as setting them would: a shift by
-    /// nothing, or none, sets neither. A name of a negative size takes the size of its text.
+    /// nothing, or none, sets neither. A name of a negative size, or of none that lies off the sheet, takes the size
+    /// of its text.
     void fitToSheet(PWDiagramObject* object);
     /// `ObjectList::reorderFrom` on the shapes, and on the connectors.
     bool reorderShapesFrom(int first, const Objects& order);

@@ -9,10 +9,12 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PendingEdit.h"
+#include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/Renaming.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -76,14 +78,22 @@ PWStatus PWDiagramObject::rename(const std::string& name) {
 }
 
 PWStatus PWDiagramObject::restoreName(const std::string& name) {
+    return rename(name);
+}
+
+PWStatus PWDiagramObject::putBackName(const std::string& name) {
     if (!name.empty()) return rename(name);
 
     if (PWModelObject* shown = shownModelObject(*this)) {
-        if (auto status = shown->restoreName(""); failed(status)) return status;
+        if (auto status = InPlaceRename::putBack(*shown, ""); failed(status)) return status;
     }
     m_name.clear();
     nameDidChange();
     return PWStatusSuccess;
+}
+
+PWStatus plotweave::DiagramObjectAccess::putBackName(PWDiagramObject* object, const std::string& name) {
+    return object->putBackName(name);
 }
 
 void PWDiagramObject::nameDidChange() {
@@ -170,8 +180,12 @@ PWStatus PWDiagramObject::setBold(bool bold) {
     return PWStatusSuccess;
 }
 
+PWStatus PWDiagramObject::colourRule(PWColor color) const {
+    return rules::ask(*getModel(), rules::colour(color));
+}
+
 PWStatus PWDiagramObject::setObjectColor(PWColor color) {
-    if (auto status = rules::ask(*getModel(), rules::colour(color)); failed(status)) return status;
+    if (auto status = colourRule(color); failed(status)) return status;
     return storeObjectColor(color);
 }
 

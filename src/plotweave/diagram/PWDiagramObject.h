@@ -29,7 +29,8 @@ class PWModel;
 
 namespace plotweave {
 class ObjectList;
-}
+struct DiagramObjectAccess;
+}  // namespace plotweave
 
 /// Sent by address when the host is to open an in-place editor. It and its texts are valid only during the callback.
 struct PWMsgBeginEditParam {
@@ -83,7 +84,7 @@ public:
     virtual std::string getName() const { return m_name; }
     /// Refuses an empty name.
     virtual PWStatus rename(const std::string& name);
-    /// `rename` for undo and redo, which also puts back an empty name.
+    /// `rename` for a host that puts a name back: it asks the same rules, so that an empty name is refused.
     PWStatus restoreName(const std::string& name);
 
     /// The label that shows the name of a connector or figure, or null.
@@ -247,8 +248,11 @@ protected:
     /// a text applies it, then calls this.
     virtual PWStatus applyEdit(PWControl* control, const char* text, int step);
 
-    /// Stores a colour that `setObjectColor` has let through; a kind that has no colour of its own keeps none.
+    /// Stores a colour; a kind that has no colour of its own keeps none. A kind that keeps one asks `colourRule` first,
+    /// so that a colour out of range, NaN or infinite is refused here as `setObjectColor` and load refuse it.
     virtual PWStatus storeObjectColor(PWColor color) = 0;
+    /// Whether the colour rule lets `color` through; a refusal is recorded as the model's last status.
+    PWStatus colourRule(PWColor color) const;
 
     /// An empty frame at `origin`, which is moved off negative coordinates and, when the model snaps, down to the grid.
     PWDiagramObject(PWDiagram* diagram, _PWPoint origin, PWDiagramObjectType type);
@@ -296,7 +300,11 @@ protected:
 private:
     friend class PWDiagram;
     friend class plotweave::ObjectList;
+    friend struct plotweave::DiagramObjectAccess;
 
+    /// What undo and redo put back, which a state of the model held: also an empty name, which a model object that
+    /// the object shows loses as well.
+    PWStatus putBackName(const std::string& name);
     void nameDidChange();
     void fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet);
     void setKeepAspect(_PWEvent event, bool keep);

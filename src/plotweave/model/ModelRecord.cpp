@@ -183,18 +183,23 @@ PWStatus loadRelations(PWModel& model, const GModel& record, GivenNames& given) 
 }
 
 /// The connectors of a relation that loading gave another name name it so: the first entry of some ends goes to the
-/// first relation of those ends, and so on.
-void nameConnectorsAsGiven(GModel& diagrams, const GivenNames& given) {
-    for (GDiagram& diagram : *diagrams.mutable_diagram()) {
+/// first relation of those ends, and so on. Answers the entries so renamed, each with the name that it had.
+std::vector<std::pair<GDiagramRelation*, std::string>> nameConnectorsAsGiven(GModel& record, const GivenNames& given) {
+    std::vector<std::pair<GDiagramRelation*, std::string>> stored;
+    for (GDiagram& diagram : *record.mutable_diagram()) {
         std::map<RelationEnds, std::size_t> seen;
         for (GDiagramRelation& entry : *diagram.mutable_relation()) {
             const RelationEnds ends = endsOf(entry);
             const auto names = given.find(ends);
             if (names == given.end()) continue;
             const std::size_t index = seen[ends]++;
-            if (index < names->second.size()) entry.set_modelrelationname(names->second[index]);
+            if (index >= names->second.size()) continue;
+            std::string name = names->second[index];
+            entry.mutable_modelrelationname()->swap(name);
+            stored.emplace_back(&entry, std::move(name));
         }
     }
+    return stored;
 }
 
 /// The database type and level that their setters would refuse, or success: the objects are read by them.
@@ -352,8 +357,10 @@ PWStatus PWModel::loadContents(GModel& record) {
     if (succeeded(status)) status = loadRelations(*this, record, given);
     if (failed(status)) return status;
     if (given.empty()) return loadDiagrams(record);
-    GModel diagrams;
-    *diagrams.mutable_diagram() = record.diagram();
-    nameConnectorsAsGiven(diagrams, given);
-    return loadDiagrams(diagrams);
+    // The connectors' entries bear the given names while the diagrams are read, and then their own again: the record
+    // is handed back as it came, and no diagram of it is copied.
+    auto stored = nameConnectorsAsGiven(record, given);
+    status = loadDiagrams(record);
+    for (auto& [entry, name] : stored) entry->mutable_modelrelationname()->swap(name);
+    return status;
 }

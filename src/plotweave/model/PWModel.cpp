@@ -162,11 +162,17 @@ PWStatus PWModel::checkPaper(const PWPaper* paper) {
 PWStatus PWModel::setPaper(const PWPaper* paper) {
     if (auto status = checkPaper(paper); failed(status)) return status;
     if (paper != m_paper.get() && !diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
-    restorePaper(*paper);
+    storePaper(*paper);
     return succeed();
 }
 
 void PWModel::restorePaper(const PWPaper& paper) {
+    if (failed(checkPaper(&paper))) return;
+    storePaper(paper);
+    succeed();
+}
+
+void PWModel::storePaper(const PWPaper& paper) {
     if (&paper != m_paper.get()) m_paper.reset(paper.copy());
     paperDidChange();
 }

@@ -109,8 +109,9 @@ public:
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
     /// refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
-    /// Puts back a paper that the model had, without the checks: undo and redo restore a whole state, in which it was
-    /// valid.
+    /// Puts back a paper that the model had, for undo and redo: it refuses margins that exceed the paper as
+    /// `setPaper` does, and records the refusal as the last status, but leaves out the check that the diagrams fit,
+    /// since undo and redo restore a whole state, in which they did.
     void restorePaper(const PWPaper& paper);
     PWStatus cmdSetPage(const PWPaper* paper);
 
@@ -615,6 +616,8 @@ private:
     void followBoxSides(CMDList& commands);
     /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
     /// with a new paper.
+    /// Takes a copy of a paper that has been checked.
+    void storePaper(const PWPaper& paper);
     void paperDidChange();
     /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
     /// each to `connectors` and its creation command to `commands`, where given.

@@ -56,7 +56,11 @@ bool PWModelObject::hasName(const char* name) const {
     return wanted.size() == own.size() && pwEqualStrings(wanted, own, getIsCaseSensitive());
 }
 
-PWStatus PWModelObject::restoreName(const char* name, bool shared) {
+PWStatus PWModelObject::restoreName(const char* name, bool /*shared*/) {
+    return renameInPlace(name, getModelDBSchemaName().c_str());
+}
+
+PWStatus PWModelObject::putBackName(const char* name, bool shared) {
     if (!shared && !pwEmptyString(name)) return renameInPlace(name, getModelDBSchemaName().c_str());
     storeName(name);
     nameDidChange();

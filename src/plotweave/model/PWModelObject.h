@@ -69,12 +69,13 @@ public:
     /// Whether `name` is this object's name under its case rule. Null counts as "".
     bool hasName(const char* name) const;
 
-    /// Changes the name without history, after the checks of the object's kind. Tables and views test the name in
-    /// the schema `newSchemaName` (null: their own). A refusal is recorded and leaves the name as it was. The
+    /// Changes the name without history, after the checks of the object's kind. Tables and views stay in their schema
+    /// (`cmdRename` moves them): the name has to be free there, and also in the schema `newSchemaName` where one is
+    /// named. A refusal is recorded and leaves the name as it was. The
     /// connectors of the views that read a renamed table, view or schema follow, as the file's would on loading.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
-    /// `rename` for undo and redo, which also puts back what `rename` would refuse: an empty or missing name and,
-    /// with `shared`, one that another object has too.
+    /// `rename` in the object's own schema, for a host that puts a name back: it asks the same rules, so that an empty
+    /// or missing name, or one that another object has, is refused and recorded, whatever `shared` says.
     PWStatus restoreName(const char* name, bool shared = false);
     /// Replaces the comment without history; null removes it.
     PWStatus changeComment(const char* comment);
@@ -138,6 +139,10 @@ private:
     template <class T>
     friend class plotweave::OwningList;
     friend struct plotweave::InPlaceRename;
+
+    /// What undo and redo put back, which a state of the model held: also an empty or missing name and, with
+    /// `shared`, one that another object has too.
+    PWStatus putBackName(const char* name, bool shared);
 
     void didJoin(PWModelObject& container);
     void didLeave();

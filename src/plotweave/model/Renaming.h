@@ -19,7 +19,17 @@ struct InPlaceRename {
     static PWStatus apply(PWModelObject& object, const char* newName, const char* newSchemaName) {
         return object.renameInPlace(newName, newSchemaName);
     }
+    /// Puts back a name that a state of the model held, as undo and redo and a copy of a compared column need:
+    /// also an empty or missing one and, with `shared`, one that another object has too.
+    static PWStatus putBack(PWModelObject& object, const char* name, bool shared = false) {
+        return object.putBackName(name, shared);
+    }
 };
+
+/// Whether `newName` is free for a table or view in the schema where it lies. The plain rename leaves the object in
+/// its schema even when it names another, so the name has to be free there too, or the file would hold two objects
+/// of one name. Success when `newSchemaName` is null or names the object's own schema: the rename asks there anyway.
+PWStatus nameFreeWhereItStays(const PWModelObject& object, const char* newName, const char* newSchemaName);
 
 /// `PWModelObject::cmdRename` for a name or schema that is known to differ.
 PWStatus cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/model/Renaming.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -138,7 +139,7 @@ private:
 
     PWModelField* copyOf(const PWModelField* column, bool autoIncrement) {
         PWModelField* copy = m_copies.emplace_back(column->copy()).get();
-        copy->restoreName(column->getName(), true);
+        plotweave::InPlaceRename::putBack(*copy, column->getName(), true);
         copy->setAutoInc(autoIncrement);
         return copy;
     }

@@ -197,6 +197,7 @@ void PWDiagramTableBase::redistributeBorderSpaceToRelationships(_PWPoint* end, _
 }
 
 PWStatus PWDiagramTableBase::storeObjectColor(PWColor color) {
+    if (auto status = colourRule(color); failed(status)) return status;
     m_titleBarColor = color;
     invalidateSurface();
     getModel()->notifyPropertiesChanged(this);

@@ -132,6 +132,7 @@ _PWPoint PWDiagramRelationBase::getLinkedNameDefaultOrigin(const PWDiagramLinked
 }
 
 PWStatus PWDiagramRelationBase::storeObjectColor(PWColor color) {
+    if (auto status = colourRule(color); failed(status)) return status;
     m_lineColor = color;
     invalidateSurface();
     getModel()->notifyPropertiesChanged(this);

@@ -47,6 +47,7 @@ PWDiagramLayer::~PWDiagramLayer() {
 }
 
 PWStatus PWDiagramLayer::storeObjectColor(PWColor color) {
+    if (auto status = colourRule(color); failed(status)) return status;
     m_color = color;
     return appearanceDidChange(*this);
 }

@@ -14,6 +14,7 @@ PWDiagramShape::PWDiagramShape(PWDiagram* diagram, _PWPoint origin, const std::s
 }
 
 PWStatus PWDiagramShape::storeObjectColor(PWColor color) {
+    if (auto status = colourRule(color); failed(status)) return status;
     m_color = color;
     return appearanceDidChange(*this);
 }

@@ -68,6 +68,7 @@ PWStatus PWDiagramNote::setFontItalic(bool italic) {
 }
 
 PWStatus PWDiagramNote::storeObjectColor(PWColor color) {
+    if (auto status = colourRule(color); failed(status)) return status;
     m_color = color;
     return appearanceDidChange(*this);
 }

@@ -45,11 +45,11 @@ CMDRenameModelObject::CMDRenameModelObject(PWModelObject* object, const char* ol
 
 bool CMDRenameModelObject::Execute() {
     if (m_newSchemaName) return succeeded(InPlaceRename::apply(*m_object, m_newName.c_str(), m_newSchemaName->c_str()));
-    return succeeded(m_object->restoreName(m_newName.c_str()));
+    return succeeded(InPlaceRename::putBack(*m_object, m_newName.c_str()));
 }
 
 bool CMDRenameModelObject::UnExecute() {
-    return succeeded(m_object->restoreName(textOrNull(m_oldName), m_oldNameWasShared));
+    return succeeded(InPlaceRename::putBack(*m_object, textOrNull(m_oldName), m_oldNameWasShared));
 }
 
 CMDChangeModelObjectComment::CMDChangeModelObjectComment(PWModelObject* object, const char* oldComment,

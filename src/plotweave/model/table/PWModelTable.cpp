@@ -8,6 +8,7 @@
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/Renaming.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/ViewConnectors.h"
 
@@ -66,6 +67,7 @@ bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
     const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = nameFreeWhereItStays(*this, newName, schemaName); failed(status)) return fail(status, newName);
     if (auto status = renameInPlace(newName, schemaName); failed(status)) return status;
     followViewTextsOf(*this, former);
     return succeed();

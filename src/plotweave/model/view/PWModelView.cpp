@@ -9,6 +9,7 @@
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/Renaming.h"
 #include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/commands/ChildCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
@@ -25,6 +26,9 @@ PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
     const FormerName former{nameText(), getModelDBSchemaName()};
+    if (auto status = nameFreeWhereItStays(*this, newName, newSchemaName); failed(status)) {
+        return fail(status, newName);
+    }
     if (auto status = renameInPlace(newName, newSchemaName); failed(status)) return status;
     followViewTextsOf(*this, former);
     return succeed();
