@@ -1109,5 +1109,19 @@ TEST(Rules, APDFOfPagesBeyondTheSheetWritesOnlyTheSheetsPages) {
     EXPECT_LT(readFile(folder.file("all.pdf")).size(), 1'000'000u);
 }
 
+/// A child taken out of its table stays with the caller when it is handed to the model, which holds no child.
+TEST(Rules, TheModelRefusesAChildAndLeavesItToTheCaller) {
+    World w;
+    PWModelTrigger* trigger = nullptr;
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(w.t->createModelTrigger(&trigger, "tr"), PWStatusSuccess);
+    ASSERT_EQ(w.t->createModelIndex(&index, "ix2"), PWStatusSuccess);
+    ASSERT_EQ(w.t->removeModelTrigger(trigger), PWStatusSuccess);
+    ASSERT_EQ(w.t->removeModelIndex(index), PWStatusSuccess);
+    EXPECT_EQ(added(w, std::unique_ptr<PWModelObject>(trigger)), PWStatusModelTriggerNotExist);
+    std::unique_ptr<PWModelObject> kept(index);
+    EXPECT_EQ(w.model().insertModelObject(kept.get(), 0), PWStatusModelIndexNotExist);
+}
+
 }  // namespace
 }  // namespace plotweave::test

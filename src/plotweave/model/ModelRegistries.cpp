@@ -63,6 +63,8 @@ PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
 
 PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules names) {
     if (!object) return fail(PWStatusModelTableNotExist);
+    // A child belongs in its table or view: no registry would own it.
+    if (!isRegistryKind(object->getObjectType())) return fail(missingStatus(object->getObjectType()));
     if (object->isInModel() && object->getModel() == this) return PWStatusSuccess;
     // Only an object made for this model may become the model's: another's would be owned twice, and so would one
     // that a step took out.
