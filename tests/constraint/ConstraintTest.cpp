@@ -166,9 +166,11 @@ TEST(UniqueConstraint, LoadsOnlyKnownColumnsAndSavesNoEntryWithoutOne) {
     unique->delModelUniqueField(2);
     ASSERT_EQ(unique->numberOfModelUniqueFields(), 2);
 
+    // An entry of a unique is a column, so no entry is left without one, and the entry saves as it was.
     unique->modelUniqueFieldAtIndex(1)->setField(nullptr);
-    EXPECT_EQ(unique->save(&record), PWStatusModelSaveError);
-    EXPECT_STREQ(design.model.getLastStatusMessage(), "model unique field error.");
+    EXPECT_EQ(design.model.getLastStatus(), PWStatusModelFieldNotExist);
+    EXPECT_EQ(unique->save(&record), PWStatusSuccess);
+    EXPECT_EQ(record.uniquefield_size(), 2);
 }
 
 // Elsewhere it is numbered, as an index of a taken name is: a constraint without its name could not be written.

@@ -143,8 +143,8 @@ TEST(TableOnServer, APostgreSQLIndexMethodAsTheServerReportsItIsNoChange) {
                 d.model->setDatabaseVersion(c.version);
                 d.index().setMethod(method);
                 if (!geometric) return;
-                d.entry().setField(nullptr);
                 d.entry().setFieldExpr("point(a, a)");
+                d.entry().setField(nullptr);
             });
         };
         // From a B-tree to the design, and then compared with what the server reports: nothing is left to change.
