@@ -101,7 +101,8 @@ public:
     /// Refuses, and records, with `PWStatusModelObjectInUse` a column that the key, an index, constraint or trigger
     /// of the table, or a relation lists: the file names it there. `cmdDeleteModelField` takes the uses along.
     PWStatus removeModelField(PWModelField* field);
-    /// Takes the column there out, unless something lists it, as `removeModelField` refuses it; the caller then owns it.
+    /// Takes the column there out, unless something lists it, as `removeModelField` refuses it; the caller then owns
+    /// it.
     void delModelField(int position);
     /// The same for one that the list holds; any other is refused, recorded, and nothing changes.
     void delModelField(PWModelField* field);
