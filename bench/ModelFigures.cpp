@@ -138,8 +138,9 @@ double deleteAndUndo(int tables) {
 
 /// Tables that each have an index `idx_b`, as real MySQL schemas repeat index names, moved to PostgreSQL, where the
 /// indexes of a schema share one set of names: all of them but the first of each schema are renamed apart. With
-/// `tablesPerSchema`, the tables lie in schemas of that many each, and else in none.
-double renameApart(int tables, int tablesPerSchema = 0) {
+/// `tablesPerSchema`, the tables lie in schemas of that many each, and else in none. With `undone`, the move is made
+/// unclocked, and undoing and redoing it is clocked.
+double renameApart(int tables, int tablesPerSchema = 0, bool undone = false) {
     auto model = emptyDesign();
     model->setDatabaseType(DatabaseTypeMySQL);
     PWModelDBSchema* schema = nullptr;
@@ -152,7 +153,13 @@ double renameApart(int tables, int tablesPerSchema = 0) {
         if (schema) check(*model, table->setModelDBSchema(schema));
         check(*model, table->createModelIndex(nullptr, "idx_b"));
     }
-    const double seconds = cpuSeconds([&] { check(*model, model->cmdSetDatabaseType(DatabaseTypePostgreSQL)); });
+    const auto move = [&] { check(*model, model->cmdSetDatabaseType(DatabaseTypePostgreSQL)); };
+    const auto undoAndRedo = [&] {
+        model->undo();
+        model->redo();
+    };
+    if (undone) move();
+    const double seconds = undone ? cpuSeconds(undoAndRedo) : cpuSeconds(move);
     const int perSchema = tablesPerSchema > 0 ? std::min(tables, tablesPerSchema) : tables;
     require(
         model->modelTableAtIndex(1)->modelIndexAtIndex(0)->nameText() == "idx_b_copy_" + std::to_string(perSchema - 1),
@@ -231,9 +238,15 @@ void addModelFigures() {
     addGrowth("change_database_type", changeDatabaseType);
     addGrowth("delete_undo", deleteAndUndo);
     addGrowth("delete_column_of_many_indexes", deleteColumnOfManyIndexes);
-    addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000, 0), std::bind_front(renameApart, 250, 0));
+    addRatio("growth/rename_apart", 4.4, std::bind_front(renameApart, 1000, 0, false),
+             std::bind_front(renameApart, 250, 0, false));
     addGrowthPerDoubling(
         "growth/rename_apart_over_schemas", 1.1, [](int tables) { return renameApart(tables, 125); }, 1000, 16000);
+    addGrowthPerDoubling(
+        "growth/rename_apart_over_small_schemas", 1.1, [](int tables) { return renameApart(tables, 8); }, 1000, 16000);
+    addGrowthPerDoubling(
+        "growth/undo_rename_apart_over_small_schemas", 1.1, [](int tables) { return renameApart(tables, 8, true); },
+        1000, 16000);
     addRatio("load/columns_of_one_name", 6, std::bind_front(loadColumnsNamed, true),
              std::bind_front(loadColumnsNamed, false));
     addRatio("load/one_repaired_value", 1.02, std::bind_front(loadRepairing, true),

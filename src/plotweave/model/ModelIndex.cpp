@@ -136,7 +136,8 @@ PWModelTable* filedEnd(const PWModelRelation& relation, PWModelTable* table) {
     return table && table->getModel() == relation.getModel() ? table : nullptr;
 }
 
-/// Entries that were in use at once are kept empty up to that many, and this many more.
+/// Entries that were in use at once are kept empty up to twice that many, and this many more: an object that leaves its
+/// schema as it goes, as a deleted table does, leaves two.
 constexpr std::size_t kLeastKeptEmpty = 64;
 
 }  // namespace
@@ -223,8 +224,8 @@ void ModelIndex::Buckets<Key, Object, Hash, Equal, Entry>::unfile(const Probe& p
     Entry* entry = at ? at : find(probe, Hash()(probe));
     entry->list.erase(&object, rankOf(object));
     if (!entry->list.empty()) return;
-    // Sweeping only once the empty entries outnumber those ever in use costs a constant for each emptying.
-    if (++m_empty > m_mostInUse + kLeastKeptEmpty) {
+    // Sweeping only once the empty entries outnumber twice those ever in use costs a constant for each emptying.
+    if (++m_empty > 2 * m_mostInUse + kLeastKeptEmpty) {
         rebuild(m_entries - m_empty, false);
         m_empty = 0;
     }
@@ -243,28 +244,110 @@ std::uint64_t ModelIndex::newStamp() {
 }
 
 template <class Object>
+std::span<Object* const> RankList<Object>::items() const {
+    if (m_single) return {&m_single, 1};
+    if (!m_shared) return {};
+    // Only a change of the list makes holes, and that ends what was read before.
+    if (m_shared->holes() != 0) m_shared->closeHoles();
+    return std::span<Object* const>(m_shared->objects).subspan(m_shared->room);
+}
+
+template <class Object>
+std::size_t RankList<Object>::Shared::slotOf(std::uint32_t rank) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(ranks.begin() + static_cast<std::ptrdiff_t>(room), ranks.end(), rank) - ranks.begin());
+}
+
+template <class Object>
+void RankList<Object>::Shared::put(std::size_t slot, Object* object, std::uint32_t rank) {
+    objects[slot] = object;
+    ranks[slot] = rank;
+}
+
+template <class Object>
+void RankList<Object>::Shared::closeHoles() {
+    std::size_t to = objects.size();
+    for (std::size_t from = objects.size(); from-- > room;) {
+        if (objects[from]) put(--to, objects[from], ranks[from]);
+    }
+    const auto dropped = static_cast<std::ptrdiff_t>(to - std::min(to, held));
+    objects.erase(objects.begin(), objects.begin() + dropped);
+    ranks.erase(ranks.begin(), ranks.begin() + dropped);
+    room = objects.size() - held;
+    std::fill_n(objects.begin(), room, nullptr);
+    std::fill_n(ranks.begin(), room, 0);
+}
+
+template <class Object>
+void RankList<Object>::Shared::addRoom() {
+    const std::size_t more = held;
+    objects.insert(objects.begin(), more, nullptr);
+    ranks.insert(ranks.begin(), more, 0);
+    room += more;
+}
+
+template <class Object>
 void RankList<Object>::insert(Object* object, std::uint32_t rank) {
     if (empty()) {
         m_single = object;
         return;
     }
-    if (m_single) m_all.push_back(std::exchange(m_single, nullptr));
-    m_all.insert(placeOf(m_all, rank), object);
+    if (!m_shared) m_shared = std::make_unique<Shared>();
+    Shared& shared = *m_shared;
+    if (m_single) {
+        shared.objects.push_back(std::exchange(m_single, nullptr));
+        shared.ranks.push_back(ModelIndex::rankOf(*shared.objects.back()));
+        shared.held = 1;
+    }
+    std::size_t slot = shared.slotOf(rank);
+    // A hole, or the room, lies between the ranks on either side of the slot as well.
+    if (slot < shared.objects.size() && !shared.objects[slot]) {
+        shared.put(slot, object, rank);
+    } else if (slot > 0 && !shared.objects[slot - 1]) {
+        if (slot == shared.room) --shared.room;
+        shared.put(slot - 1, object, rank);
+    } else if (slot - shared.room < shared.objects.size() - slot) {
+        if (shared.room == 0) {
+            shared.addRoom();
+            slot += shared.room;
+        }
+        const auto first = static_cast<std::ptrdiff_t>(shared.room);
+        const auto last = static_cast<std::ptrdiff_t>(slot);
+        std::move(shared.objects.begin() + first, shared.objects.begin() + last, shared.objects.begin() + first - 1);
+        std::move(shared.ranks.begin() + first, shared.ranks.begin() + last, shared.ranks.begin() + first - 1);
+        --shared.room;
+        shared.put(slot - 1, object, rank);
+    } else {
+        shared.objects.insert(shared.objects.begin() + static_cast<std::ptrdiff_t>(slot), object);
+        shared.ranks.insert(shared.ranks.begin() + static_cast<std::ptrdiff_t>(slot), rank);
+    }
+    shared.mostHeld = std::max(shared.mostHeld, ++shared.held);
 }
 
 template <class Object>
 void RankList<Object>::erase(const Object* object, std::uint32_t rank) {
-    if (m_all.empty()) {
+    if (!m_shared || m_shared->held == 0) {
         if (m_single == object) m_single = nullptr;
         return;
     }
-    const auto place = placeOf(m_all, rank);
-    if (place == m_all.end() || *place != object) return;
-    m_all.erase(place);
-    if (m_all.size() == 1) {
-        m_single = m_all.front();
+    Shared& shared = *m_shared;
+    const std::size_t slot = shared.slotOf(rank);
+    if (slot == shared.objects.size() || shared.objects[slot] != object) return;
+    shared.objects[slot] = nullptr;
+    --shared.held;
+    while (!shared.objects.back()) {
+        shared.objects.pop_back();
+        shared.ranks.pop_back();
+    }
+    if (shared.held == 1) {
+        m_single = shared.objects.back();
         // Its room stays for the next time the key is shared.
-        m_all.clear();
+        shared.objects.clear();
+        shared.ranks.clear();
+        shared.room = 0;
+        shared.held = 0;
+    } else if (shared.holes() > shared.mostHeld) {
+        shared.closeHoles();
     }
 }
 

@@ -25,22 +25,44 @@ namespace plotweave {
 
 /// Objects by a rank that each carries. Most keys of an index are held by one object, which the list keeps in itself,
 /// so that filing and finding it read no memory of the list's own.
+///
+/// A shared key keeps its objects with their ranks beside them, and room before the first. One that leaves leaves a
+/// hole, which keeps its rank, so leaving costs a search however long the list is, and one that comes back with its
+/// rank, as undo brings it, takes its hole again. One that comes in takes a hole or the room right beside its place,
+/// and else moves what lies between its place and the nearer end: objects that come in by falling or rising rank, as a
+/// walk of a registry brings them, move nothing. The holes close when the list is read, or once there are more of them
+/// than the list ever held objects, which costs a constant for each hole.
 template <class Object>
 class RankList {
 public:
-    bool empty() const { return !m_single && m_all.empty(); }
-    std::span<Object* const> items() const {
-        if (!m_all.empty()) return m_all;
-        return {&m_single, m_single ? std::size_t{1} : std::size_t{0}};
-    }
+    bool empty() const { return !m_single && (!m_shared || m_shared->held == 0); }
+    /// By rank. Reading closes the holes, which only a change makes, and a change ends what was read before anyway.
+    std::span<Object* const> items() const;
 
     void insert(Object* object, std::uint32_t rank);
     /// Nothing happens unless the list holds `object` with that rank.
     void erase(const Object* object, std::uint32_t rank);
 
 private:
+    struct Shared {
+        std::vector<Object*> objects;      ///< Null for room and for a hole.
+        std::vector<std::uint32_t> ranks;  ///< Of each object or hole, rising after the room, which has 0.
+        std::size_t room = 0;              ///< The slots before the first object or hole.
+        std::size_t held = 0;
+        std::size_t mostHeld = 0;
+
+        std::size_t holes() const { return objects.size() - room - held; }
+        /// The first slot after the room whose rank is not below `rank`.
+        std::size_t slotOf(std::uint32_t rank) const;
+        void put(std::size_t slot, Object* object, std::uint32_t rank);
+        /// Moves the objects to the end, leaving room before them of at most as many.
+        void closeHoles();
+        void addRoom();
+    };
+
     Object* m_single = nullptr;  ///< The one object while there is no other, and null otherwise.
-    std::vector<Object*> m_all;  ///< Every object once there are two or more.
+    /// Every object once there are two or more, and kept for the next time the key is shared.
+    std::unique_ptr<Shared> m_shared;
 };
 
 /// The objects that an index files under one key.
@@ -150,8 +172,8 @@ private:
         bool operator()(const PlaceProbe& probe, const PlaceKey& key) const;
     };
 
-    /// Lists by key, each in rank order. A list that empties keeps its entry, up to as many as were ever in use at
-    /// once, so that objects that leave and come back, as deleting and undoing do, allocate nothing.
+    /// Lists by key, each in rank order. A list that empties keeps its entry, up to twice as many as were ever in use
+    /// at once, so that objects that leave and come back, as deleting and undoing do, allocate nothing.
     ///
     /// The entries stay where they were made, so a list that was asked for holds while others come and go. The table
     /// that finds them is open: a lookup reads the slot, with the key's hash, and then the entry itself, where a node
