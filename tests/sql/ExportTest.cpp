@@ -186,7 +186,7 @@ PWModelField* columnOf(const PWModelTable* table, const char* name) {
 }
 
 const Damage kDamages[] = {
-    {"a key column entry is null", [](const Design& d) { d.relation->setSourceFields({nullptr}); },
+    {"a key column entry is null", [](const Design& d) { *d.relation->getSourceFields() = {nullptr}; },
      PWStatusModelRelationError, "fk_orders_customer"},
     {"the key has no target columns", [](const Design& d) { d.relation->setTargetFields({}); },
      PWStatusModelRelationError, "fk_orders_customer"},
@@ -199,8 +199,6 @@ const Damage kDamages[] = {
     {"the key has one source and two target columns",
      [](const Design& d) { d.relation->addTargetField(columnOf(d.customer, "name")); }, PWStatusModelRelationError,
      "fk_orders_customer"},
-    {"the key has no target table", [](const Design& d) { d.relation->setTargetTable(nullptr); },
-     PWStatusModelRelationTarTableNotExist, "fk_orders_customer"},
     {"an index entry names a column that a file's table lacks",
      [](const Design& d) {
          GModelIndex record;

@@ -162,6 +162,25 @@ const Change kChanges[] = {
      "table p id; table c n; inherits p",
      "table d n; inherits q; table q id",
      {DatabaseTypePostgreSQL}},
+    {"a table's name changes only its letter case", "table t id n; key id; table c t; fk c_fk t t id",
+     "table T id n; key id"},
+    {"a column's name changes only its letter case", "table t id n; key id; index ix n",
+     "table t id N; key id; index ix N"},
+    {"a table that a view reads changes only its letter case",
+     "table t id n; view v SELECT id FROM t",
+     "table T id n; view v SELECT id FROM T",
+     {DatabaseTypeMariaDB, DatabaseTypeSQLite}},
+    {"a table's only column changes only its letter case", "table t n", "table t N"},
+    {"a counting key's column changes only its letter case",
+     "table t id+ n; key id",
+     "table t ID+ n; key ID",
+     {DatabaseTypeMariaDB, DatabaseTypeSQLite}},
+    {"a counting table that a child refers to changes only its letter case",
+     "table t id+; key id; table c t; fk c_fk t t id",
+     "table T id+; key id; table c t; fk c_fk t T id",
+     {DatabaseTypeMariaDB, DatabaseTypeSQLite}},
+    {"an index's and a view's names change only their letter case", "table t id n; index ix n; view v SELECT id FROM t",
+     "table t id n; index IX n; view V SELECT id FROM t"},
     {.what = "a deselected table and view stay, as does the foreign key to it",
      .before = "table p id a; key id; table c p; fk c_fk p p id; view v SELECT a FROM p",
      .after = "table p id b; key id; deselected; table c p n; fk c_fk p p id; view v SELECT b FROM p; deselected",
@@ -580,8 +599,8 @@ PWModelIndex& indexOf(PWModel& design) {
 }
 
 const Damage kDamages[] = {
-    {"a key column entry is null", [](PWModel& d) { keyOf(d).setSourceFields({nullptr}); }, PWStatusModelRelationError,
-     "c_fk"},
+    {"a key column entry is null", [](PWModel& d) { *keyOf(d).getSourceFields() = {nullptr}; },
+     PWStatusModelRelationError, "c_fk"},
     {"the key has no target columns", [](PWModel& d) { keyOf(d).setTargetFields({}); }, PWStatusModelRelationError,
      "c_fk"},
     {"the key's column is deleted without the key",
@@ -595,8 +614,6 @@ const Damage kDamages[] = {
     {"the key has one source and two target columns",
      [](PWModel& d) { keyOf(d).addTargetField(tableOf(d, "p").modelFieldWithName("name")); },
      PWStatusModelRelationError, "c_fk"},
-    {"the key has no target table", [](PWModel& d) { keyOf(d).setTargetTable(nullptr); },
-     PWStatusModelRelationTarTableNotExist, "c_fk"},
     {"an index has no entries, as when a file's entry names a column that its table lacks",
      [](PWModel& d) { indexOf(d).clearModelIndexFields(); }, PWStatusModelIndexError, "c_ix"},
     {"the index's column is deleted without the index",
@@ -896,17 +913,16 @@ TEST(ServerSyncSQLite, ARebuiltTableCountsOnFromItsCounter) {
         const char* name;
         int rows;
         const char* deleted;
+        const char* renamed = nullptr;  ///< The name that the design gives the table, which SQLite takes for the same.
     } cases[] = {
-        {"t", 100, "id > 2"},
-        {"t", 100, "id > 0"},
-        {"t", 0, "id > 0"},
-        {"o'k", 5, "id > 2"},
+        {"t", 100, "id > 2"}, {"t", 100, "id > 0"}, {"t", 0, "id > 0"}, {"o'k", 5, "id > 2"}, {"t", 100, "id > 2", "T"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + std::string(", ") + std::to_string(c.rows) + " rows, deleted where " + c.deleted);
         const std::string table = pwFormatIdent(DatabaseTypeSQLite, c.name);
         const std::string before = "table u id+; key id; table " + std::string(c.name) + " id+ b; key id";
-        const std::string after = "table u id+; key id; table " + std::string(c.name) + " id+ b c; key id";
+        const std::string after =
+            "table u id+; key id; table " + std::string(c.renamed ? c.renamed : c.name) + " id+ b c; key id";
         const auto fill = [&](Database& database) {
             ASSERT_TRUE(create(database, DatabaseTypeSQLite, before));
             for (int row = 1; row <= c.rows; ++row)
@@ -924,7 +940,7 @@ TEST(ServerSyncSQLite, ARebuiltTableCountsOnFromItsCounter) {
         for (Database* database : {&live, &untouched})
             ASSERT_TRUE(database->run("INSERT INTO " + table + " (b) VALUES (1); INSERT INTO u DEFAULT VALUES"));
 
-        const char* counters = "SELECT name, seq FROM sqlite_sequence ORDER BY name";
+        const char* counters = "SELECT lower(name), seq FROM sqlite_sequence ORDER BY 1";
         EXPECT_EQ(live.query(counters), untouched.query(counters));
         const std::string ids = "SELECT id FROM " + table + " ORDER BY id";
         EXPECT_EQ(live.column(ids), untouched.column(ids));

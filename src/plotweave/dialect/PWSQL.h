@@ -52,6 +52,8 @@ struct PWSQLParams {
     bool withAutoIncValue = false;  ///< Write a table's next auto-increment value.
     bool withAutoIncrement = true;  ///< Write a column's auto-increment attribute.
     bool rebuildTable = false;      ///< A SQLite table differs in more than its options, so its ALTER rebuilds it.
+    /// The ALTER of a MySQL or MariaDB column gives it the name of the one that it turns into, where that differs.
+    bool renamesColumns = false;
     /// With `rebuildTable`: the name of the primary key that the table has, which it keeps where the design has none.
     std::string existingKeyName = {};
     /// Writes a table and its children under this name in place of the table's own, as for a trial copy.

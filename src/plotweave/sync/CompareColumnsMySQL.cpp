@@ -34,7 +34,8 @@ public:
           m_copies(copies),
           m_source(source),
           m_target(target),
-          m_keyGoes(keyGoes) {}
+          m_keyGoes(keyGoes),
+          m_renames(m_columns.params().renamesColumns) {}
 
     PWModelSyncStatus compare() {
         startTempOrder(m_source);
@@ -42,7 +43,7 @@ public:
         // Each placement counts on those before it, so once a column moves they all run in turn.
         m_additions = hasMovedColumn() ? Phase::ColumnChanges : Phase::ColumnAdditions;
         for (PWModelField* wanted : *m_source.getFields()) {
-            if (PWModelField* existing = m_columns.counterpartOf(wanted, *m_target.getFields())) {
+            if (PWModelField* existing = counterpartOf(wanted, m_target, m_source)) {
                 change(existing, wanted);
             } else {
                 add(wanted);
@@ -59,10 +60,23 @@ public:
     }
 
 private:
+    /// The column of `other` that `column` pairs with: the one of its name, or else, where a rename can give a column
+    /// other letters, one whose name differs only in its letter case and that no column of `own` has as it is.
+    PWModelField* counterpartOf(const PWModelField* column, const PWModelTable& other, const PWModelTable& own) const {
+        if (PWModelField* same = m_columns.counterpartOf(column, *other.getFields())) return same;
+        if (!m_renames) return nullptr;
+        const auto isRenamed = [&](const PWModelField* candidate) {
+            return pwEqualStringsCI(candidate->nameText(), column->nameText()) &&
+                   !m_columns.counterpartOf(candidate, *own.getFields());
+        };
+        const auto found = std::ranges::find_if(*other.getFields(), isRenamed);
+        return found == other.getFields()->end() ? nullptr : *found;
+    }
+
     bool hasMovedColumn() const {
         std::vector<int> positions;
         for (const PWModelField* wanted : *m_source.getFields()) {
-            const PWModelField* existing = m_columns.counterpartOf(wanted, *m_target.getFields());
+            const PWModelField* existing = counterpartOf(wanted, m_target, m_source);
             if (existing) positions.push_back(m_target.indexOfModelField(existing));
         }
         return !std::ranges::is_sorted(positions);
@@ -115,7 +129,7 @@ private:
     /// Takes AUTO_INCREMENT from the columns of the database's key before that changes, and gives it back afterwards.
     void suspendAutoIncrement() {
         for (PWModelField* existing : *m_target.getModelPrimaryKey()->getModelFields()) {
-            PWModelField* wanted = m_columns.counterpartOf(existing, *m_source.getFields());
+            PWModelField* wanted = counterpartOf(existing, m_source, m_target);
             if (!wanted || !wanted->getAutoInc() || !existing->getAutoInc()) continue;
             PWModelField* without = copyOf(existing, false);
             modifyInPlace(Phase::ColumnChanges, without, wanted, false);
@@ -150,6 +164,7 @@ private:
     PWModelTable& m_source;
     PWModelTable& m_target;
     bool m_keyGoes;
+    bool m_renames;
     Phase m_additions = Phase::ColumnAdditions;
 };
 
@@ -158,6 +173,9 @@ private:
 PWModelSyncStatus PWSyncModel::DoCompareFieldsForMySQL(PWModelTable* source, PWModelTable* target) {
     if (!isPair(source, target, PWModelObjectTypeTable)) return PWModelSyncStatusNotCompared;
     ChildComparison columns = childrenOf(source, target, allIn(Phase::ColumnDrops));
+    // The server takes two names of columns that differ only in their letter case for one: where the case counts, a
+    // column that the design names in other letters is the same, renamed.
+    columns.params().renamesColumns = m_options.identCaseSensitive;
     columns.params().withCharsetCollation = m_options.charset;
     columns.params().columnCharsetDefaults = &m_defaults.tableCharsetValues;
     columns.params().columnCollationDefaults = &m_defaults.tableCollationValues;

@@ -52,7 +52,8 @@ bool isReferenced(const PWModelTable* table) {
 }  // namespace
 
 void PWSyncModel::DoCompareTables() {
-    OwnerComparison<PWModelTable> tables(*this, m_target->getModelTables(), m_progress);
+    // SQLite takes two names of tables that differ only in their letter case for one.
+    OwnerComparison<PWModelTable> tables(*this, m_target->getModelTables(), m_progress, m_type == DatabaseTypeSQLite);
     tables.compare(
         orderTables(m_source->getModelTables(), m_type == DatabaseTypePostgreSQL).create,
         [this](PWModelTable* table) {
@@ -140,7 +141,10 @@ void PWSyncModel::alterTable(PWModelTable* source, PWModelTable* target) {
 
 void PWSyncModel::alterSQLiteTable(PWModelTable* source, PWModelTable* target) {
     PWSQL sql = creationBufferFor(source);
-    sql.rebuildTable = run(kDefinitionSteps, *this, source, target);
+    // SQLite cannot rename a table to a name that it takes for the same, so where the letter case counts the rebuild
+    // renames it.
+    const bool renamed = m_options.identCaseSensitive && source->nameText() != target->nameText();
+    sql.rebuildTable = run(kDefinitionSteps, *this, source, target) || renamed;
     // A rebuild writes the whole design of the table, which may hold what cannot be written.
     m_script->failure().note(target->getAlterSQL(sql, source), *m_source);
     m_script->add(Phase::Table, sql);

@@ -87,6 +87,11 @@ public:
         if (found == m_candidates.end()) return nullptr;
         return pwFindModelObjectByName(&found->second, object, m_caseSensitive, m_defaultSchema);
     }
+    /// The first whose name and schema differ from those of `object` in their letter case at most.
+    T* findFolded(const T* object) const {
+        const auto found = m_candidates.find(keyOf(*object));
+        return found == m_candidates.end() ? nullptr : found->second.front();
+    }
 
 private:
     std::string keyOf(const T& object) const {

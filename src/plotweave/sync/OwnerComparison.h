@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -16,20 +17,27 @@ namespace plotweave {
 template <class Owner>
 class OwnerComparison {
 public:
-    /// `existing` must outlive the comparison; `progress` may be null.
-    OwnerComparison(const PWSyncModel& sync, const PWList<Owner>& existing, int* progress)
+    /// `existing` must outlive the comparison; `progress` may be null. `foldsNames`: the server takes two names that
+    /// differ only in their letter case for one, so that an owner whose name the design writes in other letters is
+    /// the same, renamed.
+    OwnerComparison(const PWSyncModel& sync, const PWList<Owner>& existing, int* progress, bool foldsNames = false)
         : m_sync(sync),
           m_existing(existing),
           m_defaultSchema(sync.getSchemaName(nullptr)),
           m_index(existing, sync.getCompareIdentCaseSensitive(), m_defaultSchema),
-          m_progress(progress) {}
+          m_progress(progress),
+          m_foldsNames(foldsNames && sync.getCompareIdentCaseSensitive()) {}
 
     /// Calls `create(wanted)` or `alter(wanted, existing)` for each owner of the design that takes part, in turn.
     template <class Create, class Alter>
     void compare(const std::vector<Owner*>& wanted, Create create, Alter alter) {
         select(wanted);
+        const std::span<Owner* const> folded =
+            m_foldsNames ? std::span<Owner* const>(wanted) : std::span<Owner* const>();
+        const CounterpartIndex<Owner> named(folded, true, m_defaultSchema);
         for (Owner* owner : wanted) {
             Owner* counterpart = m_index.find(owner);
+            if (!counterpart && m_foldsNames) counterpart = foldedCounterpart(owner, named);
             m_kept.insert(counterpart);
             if (owner->getSyncSelected()) {
                 if (!counterpart) {
@@ -64,6 +72,14 @@ public:
     }
 
 private:
+    /// One of the database whose name differs only in its letter case, which no other owner of the design has as it is,
+    /// and which no other owner of the design took.
+    Owner* foldedCounterpart(const Owner* owner, const CounterpartIndex<Owner>& named) const {
+        Owner* candidate = m_index.findFolded(owner);
+        if (!candidate || named.find(candidate) || m_kept.contains(candidate)) return nullptr;
+        return candidate;
+    }
+
     /// All at once, since a foreign key asks whether a table further down the list is selected.
     void select(const std::vector<Owner*>& wanted) const {
         for (Owner* owner : m_existing) owner->setSyncSelected(!m_sync.getSyncExistInSourceOnly());
@@ -89,6 +105,7 @@ private:
     std::string m_defaultSchema;
     CounterpartIndex<Owner> m_index;
     int* m_progress;
+    bool m_foldsNames;
     std::unordered_set<const Owner*> m_kept;  ///< Those that the design has too, whether or not they take part.
 };
 

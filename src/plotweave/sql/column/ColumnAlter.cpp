@@ -53,7 +53,12 @@ void alterMySQL(const Change& change) {
     const bool needsDrop = change.out.type() == DatabaseTypeMariaDB
                                ? change.column.needDropMariaDB(change.sql, &change.wanted, nullptr)
                                : needDropMySQL(change.sql, change.column, change.wanted);
-    if (!needsDrop && change.needsRedefinition()) change.out.addClause("MODIFY COLUMN " + change.definition());
+    if (needsDrop) return;
+    if (change.sql.renamesColumns && change.column.nameText() != change.wanted.nameText()) {
+        change.out.addClause("CHANGE COLUMN " + change.out.quote(change.column.nameText()) + " " + change.definition());
+    } else if (change.needsRedefinition()) {
+        change.out.addClause("MODIFY COLUMN " + change.definition());
+    }
 }
 
 /// Whether the column takes its values from a sequence already, as a serial one does.
