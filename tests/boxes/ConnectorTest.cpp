@@ -1,5 +1,6 @@
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "support/Design.h"
 
 namespace plotweave::test {
 namespace {
@@ -82,6 +84,12 @@ TEST_F(Connector, ParallelConnectorsKeepTheirDistanceAroundBends) {
     connector->setVertices(route, 2, 0, true);
     EXPECT_EQ(vertices(), (Points{{320, 165}, {435, 165}, {435, 265}, {580, 265}}));
     connector->setVertices({route.rbegin(), route.rend()}, 2, 1, false);
+    EXPECT_EQ(vertices(), (Points{{320, 135}, {465, 135}, {465, 235}, {580, 235}}));
+
+    // A place outside the bundle is its nearest line.
+    connector->setVertices(route, 2, std::numeric_limits<int>::min(), true);
+    EXPECT_EQ(vertices(), (Points{{320, 165}, {435, 165}, {435, 265}, {580, 265}}));
+    connector->setVertices({route.rbegin(), route.rend()}, 2, std::numeric_limits<int>::max(), false);
     EXPECT_EQ(vertices(), (Points{{320, 135}, {465, 135}, {465, 235}, {580, 235}}));
 }
 
@@ -170,6 +178,24 @@ TEST_F(Connector, FollowsDraggedBoxesAndReturnsOnCancel) {
         connector->getLinkedName()->resetActions();
         for (PWDiagramObject* box : diagram->getSelectedShapes()) box->resetActions();
         EXPECT_EQ(snapshot(*model), before);
+    }
+}
+
+/// Load puts each end on its box's side, so a plain move of a box outside a gesture takes the ends along as well.
+TEST_F(Connector, APlainMoveOfABoxSavesTheEndsThatLoadReads) {
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"moveFrame", [&] { source->moveFrame(-1, -2); }},
+        {"moveObject to a pointer",
+         [&] {
+             source->moveObject(_PWPoint{97, 96});
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const _PWPoint origin = source->getRect().origin;
+        move();
+        ASSERT_NE(source->getRect().origin, origin);
+        EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
     }
 }
 

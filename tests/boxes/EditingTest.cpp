@@ -223,6 +223,17 @@ TEST_F(Editing, PendingCreationIsLinkedEvenWhenTheEditIsCancelled) {
     }
 }
 
+TEST_F(Editing, NoPendingCommandsLeaveTheEditAStepOfItsOwn) {
+    PWDiagramTable* box = addBox("t");
+    box->setTempCmds(nullptr);
+    box->editField(&viewer, PWBoxRowTitle, false);
+    EXPECT_EQ(box->endEdit(&viewer, "renamed", 0), PWStatusSuccess);
+    EXPECT_EQ(box->getName(), "renamed");
+    EXPECT_EQ(model->getUndoCount(), 1);
+    model->undo();
+    EXPECT_EQ(box->getName(), "t");
+}
+
 TEST_F(Editing, AnEditEndsHarmlesslyAfterUndoHasTakenTheBoxAway) {
     PWDiagramTable* box = addBox("t");
     model->getUndoManager()->linkCommand(new CMDCreateDiagramObject(box));

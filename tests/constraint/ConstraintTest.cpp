@@ -6,6 +6,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/dialect/PWSQL.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRule.h"
@@ -143,6 +144,12 @@ TYPED_TEST(EveryConstraintKind, RenameRefusesOnlyTheNameOfAnother) {
 }
 
 TYPED_TEST(EveryConstraintKind, CannotBeSavedWithoutAName) {
+    if (!rules::mayBeNameless(this->object->getObjectType())) {
+        // Nor can it be left without one.
+        EXPECT_EQ(this->object->rename(nullptr, nullptr), PWStatusNewNameCannotBeEmpty);
+        EXPECT_STREQ(this->object->getName(), "name");
+        return;
+    }
     ASSERT_TRUE(this->object->setName(nullptr));
     typename TypeParam::Record record;
     EXPECT_EQ(this->object->save(&record), PWStatusModelSaveError);

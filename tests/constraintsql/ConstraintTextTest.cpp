@@ -5,6 +5,7 @@
 
 #include "constraintsql/Sample.h"
 #include "plotweave/model/Renaming.h"
+#include "plotweave/model/commands/ChildCommands.h"
 
 namespace plotweave::test {
 namespace {
@@ -88,6 +89,15 @@ TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
     EXPECT_EQ(altered(&Sample::key, kOracle, nullptr, capital).size(), 2u);
 }
 
+/// What the redo of a column's deletion leaves before its steps take the column out of what uses it: the table no
+/// longer lists the column, and a key may still. No plain call leaves a key so.
+void retireHalfway(PWModelTable* table, PWModelField* column) {
+    CMDDeleteModelField step(table, column, table->indexOfModelField(column), nullptr);
+    column->setHeldByStep(false);  // as the undo before a redo leaves it
+    step.Execute();
+    column->setHeldByStep(false);  // no history holds it: the table frees it
+}
+
 /// Statuses read as their argument, which names the relation.
 const char* relationTexts(const char* key) {
     return std::string_view(key).starts_with("PWModelRelation") ? "%s" : nullptr;
@@ -111,20 +121,21 @@ TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
         PWStatus status;
         bool listsDiffer = false;
     } cases[] = {
-        {"no target table", [](Sample& s) { s.key->setTargetTable(nullptr); }, PWStatusModelRelationTarTableNotExist},
-        {"no source table", [](Sample& s) { s.key->setSourceTable(nullptr); }, PWStatusModelRelationSrcTableNotExist},
+        {"no target table", [](Sample& s) { s.detach()->setTargetTable(nullptr); },
+         PWStatusModelRelationTarTableNotExist},
+        {"no source table", [](Sample& s) { s.detach()->setSourceTable(nullptr); },
+         PWStatusModelRelationSrcTableNotExist},
         {"an entry without a column",
          [](Sample& s) {
-             s.key->setSourceFields({s.a, nullptr});
+             *s.key->getSourceFields() = {s.a, nullptr};
          },
          kColumns, true},
         {"no target columns", [](Sample& s) { s.key->setTargetFields({}); }, kColumns, true},
         {"no columns", [](Sample& s) { s.key->setAttributes({}); }, kColumns, true},
         {"two target columns for one", [](Sample& s) { s.key->addTargetField(s.p->modelFieldWithName("b")); }, kColumns,
          true},
-        // A deletion takes the column out of the key too; a plain removal leaves the key naming it.
-        {"a source column deleted", [](Sample& s) { s.t->retireModelField(s.a); }, kColumns},
-        {"a target column deleted", [](Sample& s) { s.p->retireModelField(s.p->modelFieldWithName("a")); }, kColumns},
+        {"a source column deleted", [](Sample& s) { retireHalfway(s.t, s.a); }, kColumns},
+        {"a target column deleted", [](Sample& s) { retireHalfway(s.p, s.p->modelFieldWithName("a")); }, kColumns},
     };
     for (const Target& target : {kPostgreSQL, kMySQL, kSQLite, kOracle, kSQLServer}) {
         for (const auto& c : cases) {
@@ -191,7 +202,7 @@ TEST(ConstraintSQL, AUniqueOrExclusionThatCannotBeWrittenFailsNamingItselfAndWri
         const char* what;
         Sample::Change damage;
     } cases[] = {
-        {"its column deleted", [](Sample& s) { s.t->retireModelField(s.a); }},
+        {"its column deleted", [](Sample& s) { retireHalfway(s.t, s.a); }},
         {"no columns",
          [](Sample& s) {
              s.unique->clearModelUniqueFields();

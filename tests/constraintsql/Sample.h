@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ struct Sample : SmallDesign {
     PWModelExclude* exclude = nullptr;
     PWModelRule* rule = nullptr;
     PWModelTrigger* trigger = nullptr;
+
+    /// Makes `key` a copy of the key that the model does not hold, which alone may lose a table, as a definition may.
+    PWModelRelation* detach() {
+        detached.reset(key->copy());
+        key = detached.get();
+        return key;
+    }
+    std::unique_ptr<PWModelRelation> detached;
 };
 
 struct Target {

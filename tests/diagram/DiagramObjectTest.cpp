@@ -144,6 +144,13 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
          [](Sheet& s, int n) {
              s.connector->setVertices({{-n, n}, {n, n}, {n, -n}});
          }},
+        {"spread parallel connectors, placed beyond their count",
+         [](Sheet& s, int n) {
+             const std::vector<_PWPoint> route = {{300, 300}, {600, 300}, {600, 500}};
+             s.connector->setVertices(route, 2, n, true);
+             s.answers += testing::PrintToString(s.connector->getVertices());
+             s.connector->setVertices(route, n, -n, false);
+         }},
         {"place a connector's end by a box",
          [](Sheet& s, int n) {
              _PWPoint end{-n, n};
@@ -202,12 +209,24 @@ TEST(DiagramObjectGeometry, MovesAndResizesByTheLargestNumbersEndAsLargeOnesDo) 
          }},
         {"mark a rectangle dirty",
          [](Sheet& s, int n) {
-             s.diagram->flushDirtyRect();
-             s.viewer.dirtyRects.clear();
-             s.diagram->addDirtyRect(Sheet::around(n));
-             s.diagram->flushDirtyRect();
-             for (const _PWRect dirty : s.viewer.dirtyRects) {
-                 s.answers += testing::PrintToString(PWIntersectionRect(dirty, s.viewer.getControlRect()));
+             const _PWRect rects[] = {Sheet::around(n), PWMakeRect(n - 1, n - 1, n, n),
+                                      PWMakeRect(-n - 1, -n - 1, n, n)};
+             for (const bool ofObject : {false, true}) {
+                 for (const _PWRect rect : rects) {
+                     s.diagram->flushDirtyRect();
+                     s.viewer.dirtyRects.clear();
+                     if (ofObject) {
+                         s.diagram->addObjectDirtyRect(rect);
+                     } else {
+                         s.diagram->addDirtyRect(rect);
+                     }
+                     s.diagram->flushDirtyRect();
+                     // What lies beyond the window, however far, is nothing to paint.
+                     for (const _PWRect dirty : s.viewer.dirtyRects) {
+                         const _PWRect shown = PWIntersectionRect(dirty, s.viewer.getControlRect());
+                         if (!PWIsEmptyRect(shown)) s.answers += testing::PrintToString(shown);
+                     }
+                 }
              }
          }},
         {"scroll a rectangle into view",

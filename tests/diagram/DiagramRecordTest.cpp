@@ -416,6 +416,34 @@ std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
     return records;
 }
 
+/// Load gives each view box a connector to each box of what its view reads, so the diagram keeps exactly those, after
+/// a deletion of one of them alone and a plain insertion of a box.
+TEST_F(DiagramRecordTest, TheViewRelationsSavedAreThoseThatLoadMakes) {
+    const auto viewRelationsOf = [](const GModel& record) {
+        int count = 0;
+        for (const GDiagram& each : record.diagram()) count += each.viewrelation_size();
+        return count;
+    };
+    const auto expectSavedAsLoaded = [&](int saved, const char* after) {
+        const auto [first, second] = savedAndReloaded(*model);
+        EXPECT_EQ(viewRelationsOf(first), saved) << after;
+        EXPECT_EQ(viewRelationsOf(second), saved) << after;
+    };
+
+    PWDiagramViewRelation* reads = diagram->findDiagramViewRelation(viewBox, orders);
+    EXPECT_EQ(diagram->cmdDeleteDiagramObject(reads), PWStatusModelObjectInUse);
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelObjectInUse);
+    EXPECT_EQ(diagram->findDiagramViewRelation(viewBox, orders), reads);
+    expectSavedAsLoaded(2, "a deletion of a view relation alone");
+
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(viewBox), PWStatusSuccess);
+    auto* box = new PWDiagramView(design.view, diagram, {750, 50});
+    ASSERT_EQ(diagram->insertDiagramObject(box, -1), PWStatusSuccess);
+    EXPECT_NE(diagram->findDiagramViewRelation(box, customer), nullptr);
+    EXPECT_NE(diagram->findDiagramViewRelation(box, orders), nullptr);
+    expectSavedAsLoaded(2, "a plain insertion of a view box");
+}
+
 TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     customer->setRect({{500, 600}, customer->getRect().size});
     for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {

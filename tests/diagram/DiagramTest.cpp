@@ -251,6 +251,28 @@ TEST_F(DiagramTest, ABoxIsDeletedWithItsConnectorsAndTheirNames) {
     EXPECT_EQ(diagram->numberOfDiagramObjects(), 0);
 }
 
+/// Load makes a view's connectors from the boxes, wherever the view reads what a box shows: one taken off alone would
+/// come back, so it leaves only with one of its boxes.
+TEST_F(DiagramTest, AViewConnectorLeavesOnlyWithABox) {
+    PWDiagramViewRelation* reading = diagram->findDiagramViewRelation(viewBox, orders);
+    const PWDiagram::Objects alone = {reading};
+    const PWDiagram::Objects withANote = {addNote(kFrame), reading};
+    const std::string before = snapshot(*model);
+    const int steps = model->getUndoCount();
+    for (const PWDiagram::Objects* chosen : {&alone, &withANote}) {
+        EXPECT_EQ(diagram->cmdDeleteDiagramObjects(chosen), PWStatusModelObjectInUse);
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelObjectInUse);
+    }
+    EXPECT_EQ(diagram->cmdDeleteDiagramObjects(diagram->getRelations()), PWStatusModelObjectInUse);
+    EXPECT_EQ(diagram->cmdDeleteDiagramObject(reading), PWStatusModelObjectInUse);
+    EXPECT_EQ(model->getUndoCount(), steps);
+    EXPECT_EQ(snapshot(*model), before);
+
+    const PWDiagram::Objects withItsBox = {reading, orders};
+    EXPECT_EQ(diagram->cmdDeleteDiagramObjects(&withItsBox), PWStatusSuccess);
+    EXPECT_FALSE(diagram->containsObject(reading));
+}
+
 TEST_F(DiagramTest, DeletingALinkedNameAloneHidesIt) {
     PWDiagramLinkedName* name = connector->getLinkedName();
     name->setVisible(true);
@@ -297,6 +319,28 @@ TEST_F(DiagramTest, DeletingFromTheModelTakesEveryBoxAndConnectorOfTheObject) {
     expectOneStep([&] { model->cmdDeleteModelView(design.view); });
     EXPECT_THAT(*diagram->getShapes(), ElementsAre(orders));
     EXPECT_THAT(*diagram->getRelations(), IsEmpty());
+}
+
+/// A key's connector runs from the box of its source table to that of its target, as its entry in the file names them.
+TEST_F(DiagramTest, AKeysConnectorRunsBetweenTheBoxesOfItsTables) {
+    diagram->cmdDeleteDiagramObject(connector);
+    const PWDiagram::Objects relations = diagram->getRelations()->toVector();
+    PWDiagramRelation* made = nullptr;
+    for (auto [source, target] : {std::pair{customer, orders}, std::pair{orders, orders}}) {
+        EXPECT_EQ(diagram->createDiagramRelationFromModelRelation(&made, design.relation, source, target),
+                  PWStatusDiagramObjectNotExist);
+        EXPECT_EQ(model->getLastStatus(), PWStatusDiagramObjectNotExist);
+        const auto loose = std::make_unique<PWDiagramRelation>(design.relation, diagram, source, target);
+        // A connector does not own the name that it is made with.
+        const std::unique_ptr<PWDiagramLinkedName> name(loose->getLinkedName());
+        EXPECT_EQ(diagram->addDiagramObject(loose.get()), PWStatusDiagramObjectNotExist);
+    }
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(diagram->getRelations()->toVector(), relations);
+
+    EXPECT_EQ(diagram->createDiagramRelationFromModelRelation(&made, design.relation, orders, customer),
+              PWStatusSuccess);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
 TEST_F(DiagramTest, AHostMayAskAboutAnObjectThatIsGone) {

@@ -5,31 +5,13 @@
 
 #include "DrawnDesign.h"
 #include "plotweave/graphics/PWPaper.h"
+#include "support/FileRoundTrip.h"
 
 // A file may put objects off their sheet: one of an earlier version whose count of pages load reads otherwise, or one
 // that a plain call shrank under them. Each object then costs at most its place, and the rest of the file is read.
 
 namespace plotweave::test {
 namespace {
-
-/// What a file holds, by kind.
-std::map<std::string, int> countsOf(const GModel& record) {
-    std::map<std::string, int> counts = {{"tables", record.table_size()},
-                                         {"views", record.view_size()},
-                                         {"schemas", record.dbschema_size()},
-                                         {"relations", record.relation_size()},
-                                         {"diagrams", record.diagram_size()}};
-    for (const GModelTable& table : record.table()) counts["columns"] += table.field_size();
-    for (const GDiagram& diagram : record.diagram()) {
-        for (const GDiagramShape& entry : diagram.shape()) {
-            ++counts[entry.has_table() || entry.has_view() ? "boxes" : "other shape entries"];
-        }
-        counts["layers"] += diagram.group_size();
-        counts["connectors"] += diagram.relation_size();
-        counts["view connectors"] += diagram.viewrelation_size();
-    }
-    return counts;
-}
 
 /// The shop design, whose first diagram reaches into the last of its 4 × 3 pages with the orders box, a figure and its
 /// shown name, a note, a line, an arrow and a bend of the foreign key's connector; a second diagram shows a box.

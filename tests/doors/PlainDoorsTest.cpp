@@ -87,13 +87,13 @@ PWStatus setAttributesNaming(Doors& d, const Objects& s, bool sourceEnd) {
     return recorded(d, [&] { d.mine.relation->setAttributes(attributes); });
 }
 
-/// What `hand` records on this model's relation with its source end set aside, which is put back after it.
+/// What `hand` records on a copy of this model's relation whose source end has no table, which only a relation that
+/// the model does not hold may lack.
 template <class Hand>
 PWStatus withoutSourceTable(Doors& d, Hand hand) {
-    d.mine.relation->setSourceTable(nullptr);
-    const PWStatus status = recorded(d, hand);
-    d.mine.relation->setSourceTable(d.mine.table);
-    return status;
+    const std::unique_ptr<PWModelRelation> copy(d.mine.relation->copy());
+    copy->setSourceTable(nullptr);
+    return recorded(d, [&] { hand(*copy); });
 }
 
 /// The connector of the model's relation on its active diagram.
@@ -578,37 +578,36 @@ const std::vector<Door> kPlainDoors = {
      [](Doors& d, const Objects& s) { return setRelationNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
     {"PWModelRelation::setModelRelation(const PWModelRelation*, bool&, CMDList*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setRelationNaming(d, s, /*sourceEnd=*/false); }, true, kHeldElsewhere},
+    // A relation that the model holds keeps a table at each end, as a file names both, and its lists name columns.
     {"PWModelRelation::setSourceTable(PWModelTable*)", PWStatusModelTableNotExist,
      [](Doors& d, const Objects& s) {
          const PWStatus status = recorded(d, [&] { d.mine.relation->setSourceTable(s.table); });
          EXPECT_EQ(d.mine.relation->getSourceTable(), d.mine.table);
          return status;
-     },
-     true, kHeldElsewhere},
+     }},
     {"PWModelRelation::setTargetTable(PWModelTable*)", PWStatusModelTableNotExist,
-     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }, true,
-     kHeldElsewhere},
-    // The plain setters of a relation's columns; an end of no table takes only its model's.
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetTable(s.table); }); }},
+    // The plain setters of a relation's columns; an end of no table takes only its model's, and null is none.
     {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },
-     true, kHeldElsewhere},
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setSourceFields({s.column}); }); },},
     {"PWModelRelation::setTargetFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
-     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },
-     true, kHeldElsewhere},
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.mine.relation->setTargetFields({s.column}); }); },},
     {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/true); }, true, kHeldElsewhere},
     {"PWModelRelation::setAttributes(plotweave::RelationAttributes)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) { return setAttributesNaming(d, s, /*sourceEnd=*/false); }, true, kHeldElsewhere},
     {"PWModelRelation::setSourceFields(std::vector<PWModelField*>)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return withoutSourceTable(d, [&] { d.mine.relation->setSourceFields({s.column}); });
+         return withoutSourceTable(d, [&](PWModelRelation& copy) { copy.setSourceFields({s.column}); });
      },
-     true, kHeldElsewhere},
+     // A relation that the model does not hold may take a column that it does not hold either.
+     true, {Stranger::Foreign, Stranger::TakenOut}},
     {"PWModelRelation::addSourceField(PWModelField*)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
-         return withoutSourceTable(d, [&] { d.mine.relation->addSourceField(s.column); });
+         return withoutSourceTable(d, [&](PWModelRelation& copy) { copy.addSourceField(s.column); });
      },
-     true, kHeldElsewhere},
+     // A relation that the model does not hold may take a column that it does not hold either.
+     true, {Stranger::Foreign, Stranger::TakenOut}},
     {"PWModel::createModelAndDiagramRelations(PWModelRelation**, const char*, std::vector<PWDiagramRelation*>*, PWModelTable*, PWModelTable*, bool, CMDList*)", PWStatusModelRelationSrcTableNotExist,
      [](Doors& d, const Objects& s) {
          return d.own->createModelAndDiagramRelations(nullptr, "x", nullptr, s.table, d.mine.table, false, nullptr);
@@ -734,12 +733,12 @@ TEST(PlainDoors, AnImportOfAnotherModelLeavesNoStepHere) {
     EXPECT_EQ(d.own->save(record), PWStatusSuccess);
 }
 
-/// A column list with a null entry, which the plain setters take, is a state that undo puts back.
+/// A column list with a null entry, which only the list itself takes, is a state that undo puts back.
 TEST(PlainDoors, UndoPutsBackARelationWhoseColumnsHoldANullEntry) {
     Doors d;
     PWModelRelation& relation = *d.mine.relation;
     const std::vector<PWModelField*> columns = *relation.getSourceFields();
-    relation.setSourceFields({nullptr});
+    *relation.getSourceFields() = {nullptr};
     ASSERT_EQ(relation.getSourceFields()->size(), 1U);
     const std::unique_ptr<PWModelRelation> definition(relation.copy());
     definition->setSourceFields(columns);

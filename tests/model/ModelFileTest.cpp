@@ -264,6 +264,27 @@ TEST_F(ModelFile, APaperThatTheSettersWouldRefuseEndsTheLoadAndANarrowOneGrowsTh
     EXPECT_TRUE(snapshot(*target) == snapshot(*model));
 }
 
+/// A paper whose pages the boxes pass would have load grow the sheets: the restorer refuses it as the setter does, and
+/// undo and redo still put back the papers of a step.
+TEST_F(ModelFile, APaperThatTheDiagramsPassIsRefusedByTheRestorerAsByTheSetter) {
+    drawAll(*model);
+    const std::string before = snapshot(*model);
+    const PWPaper narrow("A4", 10, 10.5, 0.5, 0.5, PWPaperOrientationPortrait);
+    EXPECT_EQ(model->setPaper(&narrow), PWStatusObjectsOutsideDiagram);
+    model->restorePaper(narrow);
+    EXPECT_EQ(model->getLastStatus(), PWStatusObjectsOutsideDiagram);
+    EXPECT_EQ(snapshot(*model), before);
+
+    const PWPaper wide("A3", 0.5, 0.5, 0.5, 0.5, PWPaperOrientationLandscape);
+    ASSERT_EQ(model->cmdSetPage(&wide), PWStatusSuccess);
+    const std::string after = snapshot(*model);
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+    model->redo();
+    EXPECT_EQ(snapshot(*model), after);
+    EXPECT_EQ(snapshotOfReloaded(*model), after);
+}
+
 /// `record` with one more entry, a copy of `entry` under another name and schema.
 template <class Entry>
 GModel withCopy(GModel record, Entry* (GModel::*add)(), const Entry& entry, const std::string& name,
@@ -642,7 +663,7 @@ TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(saveOnFullDevice(path), PWStatusModelSaveError);
     EXPECT_EQ(saveOnFullDevice(folder.file("new.model")), PWStatusModelSaveError);
     EXPECT_EQ(model->save(folder.file("missing/shop.model").c_str()), PWStatusModelSaveError);
-    design.relation->setTargetTable(nullptr);
+    design.relation->getTargetFields()->push_back(nullptr);  // Which a physical model cannot save.
     EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
 
     EXPECT_EQ(readFile(path), "the old model");

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
+#include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -21,56 +24,14 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/FileRoundTrip.h"
 
 namespace plotweave::test {
 namespace {
 
-/// What a file holds, kind by kind.
-struct Counts {
-    int schemas = 0, tables = 0, columns = 0, views = 0, relations = 0, diagrams = 0;
-    int boxes = 0, connectors = 0, viewConnectors = 0;
-    bool operator==(const Counts&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Counts& c) {
-    return out << c.schemas << " schemas, " << c.tables << " tables, " << c.columns << " columns, " << c.views
-               << " views, " << c.relations << " relations, " << c.diagrams << " diagrams, " << c.boxes << " boxes, "
-               << c.connectors << " connectors, " << c.viewConnectors << " view connectors";
-}
-
-Counts countsOf(const GModel& record) {
-    Counts counts{.schemas = record.dbschema_size(),
-                  .tables = record.table_size(),
-                  .views = record.view_size(),
-                  .relations = record.relation_size(),
-                  .diagrams = record.diagram_size()};
-    for (const GModelTable& table : record.table()) counts.columns += table.field_size();
-    for (const GDiagram& diagram : record.diagram()) {
-        for (const GDiagramShape& shape : diagram.shape()) counts.boxes += shape.has_table() || shape.has_view();
-        counts.connectors += diagram.relation_size();
-        counts.viewConnectors += diagram.viewrelation_size();
-    }
-    return counts;
-}
-
-GModel saved(PWModel& model) {
-    GModel record;
-    EXPECT_EQ(model.save(record), PWStatusSuccess) << model.getLastStatusMessage();
-    record.clear_activediagramindex();
-    return record;
-}
-
-/// Loads what `model` saves: every object of the file is read, and a second save, load and save give the same bytes.
+/// Loads what `model` saves: every object of the file is read, and a second save gives the same bytes.
 void expectLoadsWhole(PWModel& model) {
-    GModel first = saved(model);
-    auto reopened = makeModel(DatabaseTypeGeneric);
-    ASSERT_EQ(reopened->load(first), PWStatusSuccess) << reopened->getLastStatusMessage();
-    GModel second = saved(*reopened);
-    EXPECT_EQ(countsOf(second), countsOf(first));
-    EXPECT_EQ(second.SerializeAsString(), first.SerializeAsString()) << "the save after a load differs";
-    auto again = makeModel(DatabaseTypeGeneric);
-    ASSERT_EQ(again->load(second), PWStatusSuccess) << again->getLastStatusMessage();
-    EXPECT_EQ(saved(*again).SerializeAsString(), second.SerializeAsString()) << "the second load and save differ";
+    EXPECT_EQ(loadFault(fileOf(model)), "");
 }
 
 class NamedRecords : public testing::Test {
@@ -111,6 +72,11 @@ TEST_F(NamedRecords, APlainRemovalOfWhatAnotherRecordNamesIsRefusedAndChangesNot
              return t.design.orders->removeModelField(t.design.orders->modelFieldWithName("customer_id"));
          },
          PWStatusModelObjectInUse},
+        {"a column that a unique and a trigger list, retired",
+         [](NamedRecords& t) {
+             return t.design.customer->retireModelField(t.design.customer->modelFieldWithName("email"));
+         },
+         PWStatusModelObjectInUse},
         {"a column that the key lists, destroyed",
          [](NamedRecords& t) {
              t.design.customer->delModelField(t.design.customer->modelFieldWithName("id"));
@@ -139,12 +105,75 @@ TEST_F(NamedRecords, WhatNothingNamesAnyMoreIsTakenOut) {
     ASSERT_EQ(model->removeModelObject(design.view), PWStatusSuccess);
     PWModelField* name = design.customer->modelFieldWithName("name");
     ASSERT_EQ(design.customer->removeModelField(name), PWStatusSuccess);
+    ASSERT_EQ(design.orders->retireModelField(design.orders->modelFieldWithName("total")), PWStatusSuccess);
     std::unique_ptr<PWModelObject> customer(design.customer);
     ASSERT_EQ(model->removeModelObject(design.customer), PWStatusSuccess);
     std::unique_ptr<PWModelObject> column(name);  // goes before its table
     EXPECT_EQ(model->numberOfModelTables(), 1);
     expectLoadsWhole(*model);
     model->resetHistory();  // before the objects that its steps point to go
+}
+
+/// A plain deletion takes along what hangs on its object, recording nothing, and keeps that alive as long as the
+/// history, whose steps may point to it: undoing them all touches no freed object.
+TEST_F(NamedRecords, APlainDeletionKeepsWhatItTakesAlongForTheHistory) {
+    PWDiagramRelation* connector = diagram->findDiagramRelationByModelRelation(design.relation);
+    ASSERT_EQ(design.relation->cmdSetCardinality(true, PWCardinalityOneOrMore), PWStatusSuccess);
+    ASSERT_EQ(connector->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
+    ASSERT_EQ(customerBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
+    ASSERT_EQ(viewBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
+    const int steps = model->getUndoCount();
+    std::unique_ptr<PWModelObject> view(design.view);
+    ASSERT_EQ(model->deleteModelView(design.view, nullptr), PWStatusSuccess);
+    std::unique_ptr<PWModelObject> customer(design.customer);
+    ASSERT_EQ(model->deleteModelTable(design.customer, nullptr), PWStatusSuccess);
+    EXPECT_EQ(model->numberOfModelRelations(), 0);
+    EXPECT_EQ(diagram->getShapes()->size(), 1U);
+    EXPECT_EQ(model->getUndoCount(), steps);
+    expectLoadsWhole(*model);
+    while (model->getUndoCount() > 0) model->undo();
+    model->resetHistory();  // before the objects that its steps point to go
+}
+
+/// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the
+/// model let go meanwhile, or a view connector of what its view no longer reads, refuses it, and nothing changes.
+TEST_F(NamedRecords, ADiagramPutBackShowsOnlyWhatTheModelHolds) {
+    const struct {
+        const char* label;
+        std::function<void(NamedRecords&, std::unique_ptr<PWModelObject>&)> change;
+        PWStatus refusal;
+    } cases[] = {
+        {"a relation that its connector shows, taken out",
+         [](NamedRecords& t, std::unique_ptr<PWModelObject>& taken) {
+             ASSERT_EQ(t.model->removeModelObject(t.design.relation), PWStatusSuccess);
+             taken.reset(t.design.relation);
+         },
+         PWStatusModelRelationNotExist},
+        {"a view that its box shows, taken out",
+         [](NamedRecords& t, std::unique_ptr<PWModelObject>& taken) {
+             ASSERT_EQ(t.model->removeModelObject(t.design.view), PWStatusSuccess);
+             taken.reset(t.design.view);
+         },
+         PWStatusModelViewNotExist},
+        {"a view that no longer reads a table of its connectors",
+         [](NamedRecords& t, std::unique_ptr<PWModelObject>&) { t.design.view->setSelectSQL("SELECT 1"); },
+         PWStatusDiagramObjectNotExist},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        model = makeModel(DatabaseTypePostgreSQL);
+        design = buildDesign(*model);
+        diagram = drawAll(*model);
+        std::unique_ptr<PWModelObject> taken;  // after the diagram, whose objects point to it
+        ASSERT_EQ(model->removeDiagram(diagram), PWStatusSuccess);
+        std::unique_ptr<PWDiagram> held(diagram);
+        each.change(*this, taken);
+        const std::string before = snapshot(*model);
+        EXPECT_EQ(model->addDiagram(diagram, 0), each.refusal);
+        EXPECT_EQ(model->getLastStatus(), each.refusal);
+        EXPECT_EQ(snapshot(*model), before);
+        expectLoadsWhole(*model);
+    }
 }
 
 /// What a view's text reads decides its connectors, as load makes them from the boxes: a plain change of the text, or
@@ -164,6 +193,17 @@ TEST_F(NamedRecords, APlainChangeOfWhatAViewReadsBringsItsConnectorsAlong) {
          [](NamedRecords& t) {
              t.design.orders->rename("purchases", nullptr);
              t.design.orders->rename("orders", nullptr);
+         },
+         2},
+        {"a name put back by the host", [](NamedRecords& t) { t.design.orders->restoreName("purchases"); }, 1},
+        {"a view's name put back that another view reads",
+         [](NamedRecords& t) {
+             PWModelView* reader = nullptr;
+             t.model->cmdCreateModelView(&reader, "reader", "shop");
+             reader->setSelectSQL("SELECT * FROM big_orders");
+             t.diagram->createDiagramViewFromModelView(nullptr, nullptr, reader, {600, 600}, true);
+             t.model->resetHistory();
+             t.design.view->restoreName("large_orders");
          },
          2},
         {"a table that leaves the view's schema", [](NamedRecords& t) { t.design.orders->setModelDBSchema(nullptr); },
@@ -213,6 +253,96 @@ TEST_F(NamedRecords, AViewConnectorThatLoadWouldNotReadIsRefused) {
     expectLoadsWhole(*model);
 }
 
+/// A table of the design's schema with columns of these names, shown on the diagram or not.
+PWModelTable* addTable(PWModel& model, const char* name, std::initializer_list<const char*> columns) {
+    PWModelTable* table = nullptr;
+    EXPECT_EQ(model.cmdCreateModelTable(&table, name, "shop"), PWStatusSuccess);
+    for (const char* column : columns) EXPECT_EQ(table->cmdCreateModelField(nullptr, column), PWStatusSuccess);
+    return table;
+}
+
+/// A relation's end lists columns of its table, as a file names them by that table, and its connectors join boxes of
+/// its tables: another table takes the columns of the same names, and a diagram without its box loses the connector.
+TEST_F(NamedRecords, APlainRepointingOfARelationEndKeepsItsColumnsAndConnectorsTrue) {
+    PWModelTable* client = addTable(*model, "client", {"id", "email"});
+    PWDiagramTable* clientBox = nullptr;
+    ASSERT_EQ(diagram->createDiagramTableFromModelTable(&clientBox, nullptr, client, PWMakePoint(50, 900), true, true),
+              PWStatusSuccess);
+    PWModelTable* unshown = addTable(*model, "unshown", {"id"});
+    // A step that points to the old connector, which has to outlive the re-pointing.
+    ASSERT_EQ(design.relation->getActiveDiagramRelation()->cmdSetVisible(false), PWStatusSuccess);
+    PWModelField* customerId = design.orders->modelFieldWithName("customer_id");
+
+    model->succeed();
+    design.relation->setTargetTable(client);
+    EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+    EXPECT_EQ(*design.relation->getTargetFields(), std::vector<PWModelField*>{client->modelFieldWithName("id")});
+    EXPECT_EQ(*design.relation->getSourceFields(), std::vector<PWModelField*>{customerId});
+    const PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->getSourceDTable(), ordersBox);
+    EXPECT_EQ(connector->getTargetDTable(), clientBox);
+    expectLoadsWhole(*model);
+
+    design.relation->setSourceTable(design.customer);  // Which has no column "customer_id".
+    EXPECT_TRUE(design.relation->getSourceFields()->empty());
+    connector = design.relation->getActiveDiagramRelation();
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->getSourceDTable(), customerBox);
+    EXPECT_EQ(connector->getTargetDTable(), clientBox);
+    expectLoadsWhole(*model);
+
+    design.relation->setTargetTable(unshown);
+    EXPECT_EQ(design.relation->getActiveDiagramRelation(), nullptr);
+    expectLoadsWhole(*model);
+
+    // An end of no table, which no file can name, by a setter or with a relation handed over.
+    const std::string before = snapshot(*model);
+    for (const bool sourceEnd : {true, false}) {
+        model->succeed();
+        sourceEnd ? design.relation->setSourceTable(nullptr) : design.relation->setTargetTable(nullptr);
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelTableNotExist);
+        EXPECT_EQ(snapshot(*model), before);
+    }
+    const auto endless = std::make_unique<PWModelRelation>(model.get(), "endless", design.orders, nullptr);
+    EXPECT_EQ(model->addModelObject(endless.get()), PWStatusModelTableNotExist);
+    EXPECT_EQ(snapshot(*model), before);
+    model->undo();
+    expectLoadsWhole(*model);
+}
+
+/// A column list holds columns of its end's table: a null entry, which the file cannot name, is refused as the `cmd`
+/// form refuses it, and so is another table's column.
+TEST_F(NamedRecords, APlainColumnListTakesOnlyColumnsOfItsEnd) {
+    PWModelField* email = design.customer->modelFieldWithName("email");
+    const struct {
+        const char* label;
+        std::function<void(PWModelRelation&)> change;
+    } cases[] = {
+        {"a null source column", [](PWModelRelation& r) { r.setSourceFields({nullptr}); }},
+        {"a null target column",
+         [](PWModelRelation& r) {
+             r.setTargetFields({r.getTargetFields()->front(), nullptr});
+         }},
+        {"a null column among the attributes",
+         [](PWModelRelation& r) {
+             RelationAttributes attributes = r.attributes();
+             attributes.sourceFields.push_back(nullptr);
+             r.setAttributes(attributes);
+         }},
+        {"a column of the other end's table", [email](PWModelRelation& r) { r.setSourceFields({email}); }},
+    };
+    const std::string before = snapshot(*model);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        model->succeed();
+        each.change(*design.relation);
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelFieldNotExist);
+        EXPECT_EQ(snapshot(*model), before);
+        expectLoadsWhole(*model);
+    }
+}
+
 /// A connector's end stands for what its box shows, which is what a file names: a box of another object is refused.
 TEST_F(NamedRecords, AConnectorEndTakesOnlyABoxOfWhatItStandsFor) {
     PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
@@ -256,6 +386,84 @@ TEST_F(NamedRecords, AConnectorEndIsPlacedOnItsBoxSide) {
         const _PWRect box = connector->getSourceCardinalPlug()->boxRect();
         EXPECT_TRUE(end.x >= box.origin.x - 40 && end.x <= box.origin.x + box.size.width + 40) << end.x;
         EXPECT_TRUE(end.y >= box.origin.y - 40 && end.y <= box.origin.y + box.size.height + 40) << end.y;
+        expectLoadsWhole(*model);
+    }
+}
+
+/// A retired column comes back as a new one does, under a name that no other column has taken since.
+TEST_F(NamedRecords, ARetiredColumnComesBackOnlyUnderAFreeName) {
+    PWModelField* total = design.orders->modelFieldWithName("total");
+    ASSERT_EQ(design.orders->retireModelField(total), PWStatusSuccess);
+    ASSERT_EQ(design.orders->createModelField(nullptr, "total"), PWStatusSuccess);
+    const std::string before = snapshot(*model);
+    EXPECT_EQ(design.orders->insertModelField(total, 1), PWStatusModelFieldAlreadyExist);
+    EXPECT_EQ(snapshot(*model), before);
+    expectLoadsWhole(*model);
+
+    ASSERT_TRUE(total->setName("grand_total"));
+    EXPECT_EQ(design.orders->insertModelField(total, 1), PWStatusSuccess);
+    expectLoadsWhole(*model);
+}
+
+/// A file writes a linked name inside its owner's entry, and keeps only its place among the shapes: the two leave and
+/// come back together, and a name is not taken out from under its owner.
+TEST_F(NamedRecords, ALinkedNameLeavesAndComesBackWithItsOwner) {
+    PWDiagramShape* figure = nullptr;
+    ASSERT_EQ(diagram->createDiagramShape(&figure, PWMakePoint(600, 600), "cloud", PWDiagramShapeTypeCloud),
+              PWStatusSuccess);
+    PWDiagramObject* const owners[] = {diagram->findDiagramRelationByModelRelation(design.relation), figure};
+    for (PWDiagramObject* owner : owners) {
+        SCOPED_TRACE(owner == figure ? "a figure" : "a connector");
+        PWDiagramLinkedName* name = owner->getLinkedName();
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(diagram->containsObject(name));
+
+        const std::string before = snapshot(*model);
+        EXPECT_EQ(diagram->removeDiagramObject(name), PWStatusModelObjectInUse);
+        EXPECT_TRUE(diagram->containsObject(name));
+        // Nor is the name of a listed owner swapped for one that no list holds.
+        auto other = std::make_unique<PWDiagramLinkedName>(diagram, owner, PWMakePoint(0, 0), false);
+        model->succeed();
+        owner->setLinkedName(other.get());
+        EXPECT_EQ(model->getLastStatus(), PWStatusDiagramObjectNotExist);
+        EXPECT_EQ(owner->getLinkedName(), name);
+        if (owner->getLinkedName() == other.get()) static_cast<void>(other.release());  // no use after it is freed
+        EXPECT_EQ(snapshot(*model), before);
+
+        ASSERT_EQ(diagram->removeDiagramObject(owner), PWStatusSuccess);
+        EXPECT_FALSE(diagram->containsObject(name));
+        expectLoadsWhole(*model);
+        EXPECT_EQ(diagram->insertDiagramObject(name, -1), PWStatusDiagramObjectNotExist) << "a name without its owner";
+
+        ASSERT_EQ(diagram->insertDiagramObject(owner, -1), PWStatusSuccess);
+        EXPECT_TRUE(diagram->containsObject(name));
+        expectLoadsWhole(*model);
+    }
+}
+
+/// Load gives every box the view connectors of what it shows: so does a plain insertion.
+TEST_F(NamedRecords, APlainInsertionOfABoxBringsItsViewConnectors) {
+    for (const bool ofView : {true, false}) {
+        SCOPED_TRACE(ofView ? "a view box" : "a box of a table that the view reads");
+        model = makeModel(DatabaseTypePostgreSQL);
+        design = buildDesign(*model);
+        diagram = drawAll(*model);
+        PWDiagramTableBase* before =
+            ofView ? static_cast<PWDiagramTableBase*>(diagram->findDiagramViewByModelView(design.view))
+                   : diagram->findDiagramTableByModelTable(design.orders);
+        const PWDiagram::Objects leaving{before};
+        ASSERT_EQ(diagram->cmdDeleteDiagramObjects(&leaving), PWStatusSuccess);
+        model->resetHistory();
+
+        std::unique_ptr<PWDiagramTableBase> box;
+        if (ofView) {
+            box = std::make_unique<PWDiagramView>(design.view, diagram, PWMakePoint(700, 40));
+        } else {
+            box = std::make_unique<PWDiagramTable>(design.orders, diagram, PWMakePoint(700, 40));
+        }
+        ASSERT_EQ(diagram->insertDiagramObject(box.get(), -1), PWStatusSuccess);
+        PWDiagramTableBase* inserted = box.release();
+        EXPECT_EQ(diagram->getConnectorsOfBox(inserted).size(), ofView ? 2U : 1U);
         expectLoadsWhole(*model);
     }
 }

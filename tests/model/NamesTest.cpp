@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/Children.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -26,6 +29,7 @@
 #include "support/Export.h"
 #include "support/FiledNames.h"
 #include "support/Server.h"
+#include "support/SmallDesign.h"
 
 namespace plotweave::test {
 namespace {
@@ -463,6 +467,8 @@ TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
                 EXPECT_EQ(b->cmdSetModelDBSchema(s1), PWStatusNameUsedByOtherObject);
                 EXPECT_STREQ(model->getLastStatusMessage(), move.named);
                 EXPECT_EQ(b->cmdSetModelDBSchema("s1"), PWStatusNameUsedByOtherObject);
+                EXPECT_EQ(b->setModelDBSchema(s1), PWStatusNameUsedByOtherObject);
+                EXPECT_STREQ(model->getLastStatusMessage(), move.named);
                 EXPECT_EQ(snapshot(*model), before);
                 EXPECT_EQ(model->getUndoCount(), 0);
             } else {
@@ -472,12 +478,68 @@ TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
             if (type != kPostgreSQL && type != kMariaDB) continue;
             // The server holds both answers: it takes the move that is allowed, and refuses the one that is not.
             if (refused) {
-                b->setModelDBSchema(s1);
+                // No public call puts b there any more: the link alone.
+                SchemaLink::store(*b, s1);
                 EXPECT_FALSE(runsOnServer(*model));
             } else {
                 EXPECT_TRUE(runsOnServer(*model));
             }
         }
+    }
+}
+
+/// The plain move asks what the undoable one asks, under the case rule of the database: a table or view of the model
+/// does not take a schema where its name, or that of one of its children, is taken, and what is left loads whole.
+TEST(Names, APlainMoveToASchemaWhereANameIsTakenIsRefusedAsTheUndoableOne) {
+    const struct {
+        const char* what;
+        DatabaseType database;
+        const char* taken;  ///< The name of the table in s1, or of its index.
+        const char* mover;  ///< The name of what moves from s2, or of its index.
+        PWModelObjectType kind;
+        PWStatus expected;
+    } cases[] = {
+        {"a table of the name of one there, but for its letter case", kMySQL, "t", "T", PWModelObjectTypeTable,
+         PWStatusNameUsedByOtherObject},
+        {"a view of the name of a table there", kMySQL, "v", "V", PWModelObjectTypeView, PWStatusNameUsedByOtherObject},
+        {"a table whose index has the name of one there", kPostgreSQL, "ix", "ix", PWModelObjectTypeIndex,
+         PWStatusNameUsedByOtherObject},
+        {"a table whose name differs in case where case counts", kPostgreSQL, "t", "T", PWModelObjectTypeTable,
+         PWStatusSuccess},
+    };
+    for (const auto& move : cases) {
+        SCOPED_TRACE(move.what);
+        auto model = makeModel(move.database);
+        model->registerLocalizedFormatFunction([](const char*) { return "%s"; });
+        model->setModelCaseSensitivity(PWModelCaseInsensitive);
+        const bool ofIndex = move.kind == PWModelObjectTypeIndex;
+        PWModelTable* there = addTable(*model, ofIndex ? "a" : move.taken, "s1");
+        PWModelObject* mover = nullptr;
+        if (move.kind == PWModelObjectTypeView) {
+            PWModelView* view = nullptr;
+            ASSERT_EQ(model->cmdCreateModelView(&view, move.mover, "s2"), PWStatusSuccess);
+            mover = view;
+        } else {
+            mover = addTable(*model, ofIndex ? "b" : move.mover, "s2");
+        }
+        if (ofIndex) {
+            ASSERT_EQ(there->createModelIndex(nullptr, move.taken), PWStatusSuccess);
+            ASSERT_EQ(static_cast<PWModelTable*>(mover)->createModelIndex(nullptr, move.mover), PWStatusSuccess);
+        }
+        PWModelDBSchema* s1 = there->getModelDBSchema();
+        const std::string before = snapshot(*model);
+        const PWStatus status = move.kind == PWModelObjectTypeView
+                                    ? static_cast<PWModelView*>(mover)->setModelDBSchema(s1)
+                                    : static_cast<PWModelTable*>(mover)->setModelDBSchema(s1);
+        EXPECT_EQ(status, move.expected);
+        EXPECT_EQ(model->getLastStatus(), move.expected);
+        if (failed(move.expected)) {
+            EXPECT_STREQ(model->getLastStatusMessage(), move.mover);
+            EXPECT_EQ(snapshot(*model), before);
+        } else {
+            EXPECT_EQ(mover->getModelDBSchemaName(), "s1");
+        }
+        EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
     }
 }
 
@@ -556,6 +618,189 @@ TEST(CaseConversion, TheLaterOfTwoObjectsYieldsAndAViewYieldsToATable) {
 
 /// Children that come to share a namespace across the tables: the later table's yield, and the names of one run of
 /// renames take their numbers in turn, past those that other objects hold, where only the table's own names count.
+/// Every way of naming a child of a table: what each path answers for the empty name.
+struct NamelessChildPath {
+    const char* what;
+    std::function<PWStatus(PWModelTable&, PWModelObjectType)> tryEmpty;
+};
+
+/// A child of `kind` that no list holds, made for `table`.
+std::unique_ptr<PWModelObject> freeChild(PWModelTable& table, PWModelObjectType kind, const char* name) {
+    PWModel* model = table.getModel();
+    switch (kind) {
+        case PWModelObjectTypeIndex: return std::make_unique<PWModelIndex>(model, name, &table);
+        case PWModelObjectTypeUnique: return std::make_unique<PWModelUnique>(model, name, &table);
+        case PWModelObjectTypeCheck: return std::make_unique<PWModelCheck>(&table, name);
+        case PWModelObjectTypeExclude: return std::make_unique<PWModelExclude>(model, name, &table);
+        case PWModelObjectTypeRule: return std::make_unique<PWModelRule>(model, name, &table);
+        default: return std::make_unique<PWModelTrigger>(model, name, &table);
+    }
+}
+
+/// Hands the table a child of `kind` named `name` at `position` (-1 through the adder), which it owns if it takes it.
+PWStatus handChild(PWModelTable& table, PWModelObjectType kind, const char* name, int position) {
+    std::unique_ptr<PWModelObject> child = freeChild(table, kind, name);
+    const auto hand = [&]<class Child>(PWStatus (PWModelTable::*add)(Child*),
+                                       PWStatus (PWModelTable::*insert)(Child*, int)) {
+        auto* typed = static_cast<Child*>(child.get());
+        const PWStatus status = position < 0 ? (table.*add)(typed) : (table.*insert)(typed, position);
+        if (succeeded(status)) static_cast<void>(child.release());
+        return status;
+    };
+    switch (kind) {
+        case PWModelObjectTypeIndex: return hand(&PWModelTable::addModelIndex, &PWModelTable::insertModelIndex);
+        case PWModelObjectTypeUnique: return hand(&PWModelTable::addModelUnique, &PWModelTable::insertModelUnique);
+        case PWModelObjectTypeCheck: return hand(&PWModelTable::addModelCheck, &PWModelTable::insertModelCheck);
+        case PWModelObjectTypeExclude: return hand(&PWModelTable::addModelExclude, &PWModelTable::insertModelExclude);
+        case PWModelObjectTypeRule: return hand(&PWModelTable::addModelRule, &PWModelTable::insertModelRule);
+        default: return hand(&PWModelTable::addModelTrigger, &PWModelTable::insertModelTrigger);
+    }
+}
+
+PWStatus createChild(PWModelTable& table, PWModelObjectType kind, const char* name, bool undoable) {
+    CMDList* none = nullptr;
+    switch (kind) {
+        case PWModelObjectTypeIndex:
+            return undoable ? table.cmdCreateModelIndex(nullptr, name, none) : table.createModelIndex(nullptr, name);
+        case PWModelObjectTypeUnique:
+            return undoable ? table.cmdCreateModelUnique(nullptr, name, none) : table.createModelUnique(nullptr, name);
+        case PWModelObjectTypeCheck:
+            return undoable ? table.cmdCreateModelCheck(nullptr, name, none) : table.createModelCheck(nullptr, name);
+        case PWModelObjectTypeExclude:
+            return undoable ? table.cmdCreateModelExclude(nullptr, name, none)
+                            : table.createModelExclude(nullptr, name);
+        case PWModelObjectTypeRule:
+            return undoable ? table.cmdCreateModelRule(nullptr, name, none) : table.createModelRule(nullptr, name);
+        default:
+            return undoable ? table.cmdCreateModelTrigger(nullptr, name, none)
+                            : table.createModelTrigger(nullptr, name);
+    }
+}
+
+/// The names of the table's children of `kind`, in order, each in brackets.
+std::string childNames(PWModelTable& table, PWModelObjectType kind) {
+    std::string names;
+    for (const PWModelObject* child : childrenOf(table, kind)) names += "[" + child->nameText() + "]";
+    return names;
+}
+
+/// An index or constraint may be nameless, and every path takes the empty name, also beside another nameless one. A
+/// rule or trigger may not: every path refuses it with 1018, records that and changes nothing, and load reads one that
+/// a file holds nameless under a new one's name, which the reloaded model keeps.
+TEST(Names, EveryPathTakesAnEmptyChildNameWhereItsKindMayBeNamelessAndRefusesItElse) {
+    const NamelessChildPath paths[] = {
+        {"create", [](PWModelTable& t, PWModelObjectType kind) { return createChild(t, kind, "", false); }},
+        {"cmd create", [](PWModelTable& t, PWModelObjectType kind) { return createChild(t, kind, "", true); }},
+        {"add", [](PWModelTable& t, PWModelObjectType kind) { return handChild(t, kind, "", -1); }},
+        {"insert", [](PWModelTable& t, PWModelObjectType kind) { return handChild(t, kind, "", 0); }},
+        {"rename",
+         [](PWModelTable& t, PWModelObjectType kind) { return childrenOf(t, kind).back()->rename("", nullptr); }},
+        {"cmd rename",
+         [](PWModelTable& t, PWModelObjectType kind) { return childrenOf(t, kind).back()->cmdRename("", nullptr); }},
+    };
+    const struct {
+        PWModelObjectType kind;
+        const char* readAs;  ///< The name that load reads a nameless one under.
+    } kinds[] = {{PWModelObjectTypeIndex, ""},      {PWModelObjectTypeUnique, ""},
+                 {PWModelObjectTypeCheck, ""},      {PWModelObjectTypeExclude, ""},
+                 {PWModelObjectTypeRule, "Rule 1"}, {PWModelObjectTypeTrigger, "Trigger 1"}};
+    for (const auto& [kind, readAs] : kinds) {
+        const bool nameless = *readAs == '\0';
+        for (const NamelessChildPath& path : paths) {
+            SCOPED_TRACE(std::string(path.what) + " of kind " + std::to_string(kind));
+            SmallDesign design;
+            PWModelTable* table = design.addTable("t");
+            // One nameless where the kind may be, and one to rename.
+            if (nameless) {
+                ASSERT_EQ(createChild(*table, kind, "", false), PWStatusSuccess);
+            }
+            ASSERT_EQ(createChild(*table, kind, "named", false), PWStatusSuccess);
+            const std::string before = childNames(*table, kind);
+            const int steps = design.model.getUndoCount();
+
+            const PWStatus status = path.tryEmpty(*table, kind);
+            if (nameless) {
+                EXPECT_EQ(status, PWStatusSuccess);
+                const bool renames = std::string(path.what).ends_with("rename");
+                EXPECT_EQ(childNames(*table, kind), renames               ? "[][]"
+                                                    : path.what[0] == 'i' ? "[][][named]"
+                                                                          : "[][named][]");
+                EXPECT_EQ(snapshotOfReloaded(design.model), snapshot(design.model));
+            } else {
+                EXPECT_EQ(status, PWStatusNewNameCannotBeEmpty);
+                EXPECT_EQ(design.model.getLastStatus(), PWStatusNewNameCannotBeEmpty);
+                EXPECT_EQ(childNames(*table, kind), before);
+                EXPECT_EQ(design.model.getUndoCount(), steps);
+            }
+        }
+
+        SCOPED_TRACE("load of kind " + std::to_string(kind));
+        SmallDesign design;
+        PWModelTable* table = design.addTable("t");
+        ASSERT_EQ(createChild(*table, kind, "first", false), PWStatusSuccess);
+        ASSERT_EQ(createChild(*table, kind, readAs, false), PWStatusSuccess);
+        ASSERT_EQ(createChild(*table, kind, "last", false), PWStatusSuccess);
+        GModel record;
+        ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+        // The file of an earlier version, whose plain builders made a nameless rule or trigger.
+        GModelTable& stored = *record.mutable_table(0);
+        const auto emptySecond = [](auto& entries) {
+            if (entries.size() == 3) entries.Mutable(1)->set_name("");
+        };
+        emptySecond(*stored.mutable_index());
+        emptySecond(*stored.mutable_unique());
+        emptySecond(*stored.mutable_checkconstraint());
+        emptySecond(*stored.mutable_exclude());
+        emptySecond(*stored.mutable_rule());
+        emptySecond(*stored.mutable_trigger());
+        SmallDesign reader;
+        ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+        PWModelTable* read = reader.model.modelTableWithNameAndSchema("t", nullptr);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(childNames(*read, kind), std::string("[first][") + readAs + "][last]");
+        EXPECT_EQ(snapshotOfReloaded(reader.model), snapshot(reader.model));
+    }
+}
+
+/// A view's rules follow the rule of a table's: no path makes one nameless, and load names one that a file holds so.
+TEST(Names, AViewsRuleIsNeverNameless) {
+    SmallDesign design;
+    PWModelView* view = design.addView("v", nullptr, "SELECT 1");
+    PWModelRule* rule = nullptr;
+    ASSERT_EQ(view->createModelRule(&rule, "r"), PWStatusSuccess);
+    const auto hand = [&](int position) {
+        auto nameless = std::make_unique<PWModelRule>(&design.model, "", view);
+        const PWStatus status =
+            position < 0 ? view->addModelRule(nameless.get()) : view->insertModelRule(nameless.get(), position);
+        if (succeeded(status)) static_cast<void>(nameless.release());
+        return status;
+    };
+    const std::function<PWStatus()> paths[] = {
+        [&] { return view->createModelRule(nullptr, ""); },
+        [&] { return view->cmdCreateModelRule(nullptr, "", nullptr); },
+        [&] { return hand(-1); },
+        [&] { return hand(0); },
+        [&] { return rule->rename("", nullptr); },
+        [&] { return rule->cmdRename("", nullptr); },
+    };
+    const int steps = design.model.getUndoCount();
+    for (const auto& path : paths) {
+        design.model.setLastStatus(PWStatusSuccess, "");
+        EXPECT_EQ(path(), PWStatusNewNameCannotBeEmpty);
+        EXPECT_EQ(design.model.getLastStatus(), PWStatusNewNameCannotBeEmpty);
+        EXPECT_EQ(view->numberOfModelRules(), 1);
+        EXPECT_STREQ(rule->getName(), "r");
+    }
+    EXPECT_EQ(design.model.getUndoCount(), steps);
+
+    GModel record;
+    ASSERT_EQ(design.model.save(record), PWStatusSuccess);
+    record.mutable_view(0)->mutable_rule(0)->set_name("");
+    SmallDesign reader;
+    ASSERT_EQ(reader.model.load(record), PWStatusSuccess);
+    EXPECT_STREQ(reader.model.modelViewWithNameAndSchema("v", nullptr)->modelRuleAtIndex(0)->getName(), "Rule 1");
+}
+
 TEST(CaseConversion, ChildrenOfTheLaterTableYieldAndTakeTheNextFreeNumbers) {
     using Names = std::vector<std::vector<std::string>>;
     struct Case {

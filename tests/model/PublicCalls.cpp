@@ -50,6 +50,29 @@ void addAll(std::vector<PWModelObject*>& objects, const List& list) {
 
 }  // namespace
 
+Calls::Calls(std::unique_ptr<PWModel> made, unsigned seed)
+    : owned(std::move(made)), model(*owned), draw(model, seed, RandomEditor::Draws::AlsoOutOfRange) {
+    host.listenTo(model);
+    host.onMessage = [this](const TestHost::Message& message) {
+        host.clear();
+        if (message.code == PWMessageHistoryChanged &&
+            recordAt<PWMsgHistoryChanged>(message.p1).type == HistoryCleared) {
+            letGoOfTakenOut();
+        }
+    };
+}
+
+void Calls::letGoOfTakenOut() {
+    const auto keep = [this](auto& held) {
+        for (auto& object : held) letGo.emplace_back(std::move(object));
+        held.clear();
+    };
+    keep(takenOut);
+    keep(diagramsTakenOut);
+    keep(figuresTakenOut);
+    keep(namesTakenOut);
+}
+
 std::vector<PWModelObject*> Calls::modelObjects() const {
     std::vector<PWModelObject*> objects;
     addAll(objects, model.getModelDBSchemas());
@@ -124,6 +147,70 @@ std::string Calls::name() {
     return name;
 }
 
+Argument<const plotweave::FormerName&>::Argument(Calls& c) {
+    std::vector<const PWParsedObject*> read;
+    for (PWModelView* view : c.model.getModelViews()) {
+        if (const auto* items = view->getParsedTables()) read.insert(read.end(), items->begin(), items->end());
+    }
+    if (const PWParsedObject* item = c.draw.flag() ? c.draw.pick(read) : nullptr) {
+        value.name = item->getName();
+        value.schemaName = item->getSchemaName();
+        c.draw.note("(read: \"" + value.schemaName + "\".\"" + value.name + "\")");
+    } else {
+        value.name = c.name();
+        std::vector<std::string> schemas = {"", "other"};
+        for (PWModelDBSchema* schema : c.model.getModelDBSchemas())
+            schemas.emplace_back(textOrEmpty(schema->getName()));
+        value.schemaName = c.draw.logged(c.draw.pick(schemas));
+    }
+    value.exactCase = c.draw.flag();
+}
+
+Argument<const PWModelObject&>::Argument(Calls& c) {
+    switch (c.draw.below(4)) {
+        case 0: value = c.some<PWModelTable>(); break;
+        case 1: value = c.some<PWModelView>(); break;
+        default: value = c.some<PWModelObject>(); break;
+    }
+    if (!value) {
+        c.draw.note("(a table that the model does not hold)");
+        stray = std::make_unique<PWModelTable>(&c.model, c.name());
+        value = stray.get();
+    }
+}
+
+Argument<const plotweave::TableOptionValue&>::Argument(Calls& c) {
+    switch (c.draw.below(4)) {
+        case 0:
+            if (c.draw.flag()) {
+                value = c.name();
+            } else {
+                c.draw.note("(unset)");
+                value = OptionalText();
+            }
+            break;
+        case 1: value = static_cast<long long>(c.draw.number(30)); break;
+        case 2: value = c.draw.logged(c.draw.flag()); break;
+        default: {
+            std::vector<std::string> names;
+            for (int i = c.draw.below(3); i > 0; --i) names.push_back(c.name());
+            value = std::move(names);
+        }
+    }
+}
+
+Argument<const PWList<PWDiagramObject>*>::Argument(Calls& c) {
+    if (PWDiagram* diagram = c.some<PWDiagram>()) {
+        const std::pair<const char*, const PWList<PWDiagramObject>*> lists[] = {
+            {"shapes", diagram->getShapes()},
+            {"groups", diagram->getGroups()},
+            {"connectors", diagram->getRelations()}};
+        const auto& [kind, list] = lists[c.draw.below(3)];
+        c.draw.note(std::string("(the ") + kind + " of \"" + diagram->getName() + "\")");
+        value = list;
+    }
+}
+
 namespace {
 
 /// Takes `object` back out of the objects that the calls took out, when there is one of its class there.
@@ -152,6 +239,21 @@ void handOver(std::unique_ptr<Object> object, std::vector<std::unique_ptr<Base>>
     }
 }
 
+/// Puts a figure back with `add`; its linked name, which left with it, comes back with it.
+template <class Add>
+PWStatus putFigureBack(Calls& c, PWDiagramObject* object, Add add) {
+    const PWStatus status = add(object);
+    if (PWDiagramObject* name = object->getLinkedName(); name && succeeded(status)) {
+        const auto kept = std::find_if(c.namesTakenOut.begin(), c.namesTakenOut.end(),
+                                       [&](const auto& each) { return each.get() == name; });
+        if (kept != c.namesTakenOut.end()) {
+            static_cast<void>(kept->release());
+            c.namesTakenOut.erase(kept);
+        }
+    }
+    return status;
+}
+
 /// The model's object of one of the kinds that it holds in its registries, made with a drawn name, or one taken out.
 std::unique_ptr<PWModelObject> registryObject(Calls& c) {
     if (auto object = putBack<PWModelObject>(c.takenOut, c.draw)) return object;
@@ -161,10 +263,8 @@ std::unique_ptr<PWModelObject> registryObject(Calls& c) {
         case 1: return std::make_unique<PWModelView>(&c.model, name);
         case 2: return std::make_unique<PWModelDBSchema>(&c.model, name);
         default: {
-            PWModelTable* source = c.some<PWModelTable>();
-            PWModelTable* target = c.some<PWModelTable>();
-            if (!source || !target) return nullptr;
-            return std::make_unique<PWModelRelation>(&c.model, name, source, target);
+            // Now and then without a table, which the model refuses.
+            return std::make_unique<PWModelRelation>(&c.model, name, c.some<PWModelTable>(), c.some<PWModelTable>());
         }
     }
 }
@@ -221,6 +321,93 @@ void childCalls(std::vector<Call>& calls, const std::string& owner, const std::s
                          Child* child = parent ? c.draw.pick(*(parent->*children)()) : nullptr;
                          if (child && succeeded((parent->*remove)(child))) c.takenOut.emplace_back(child);
                      }});
+}
+
+/// Up to two of the table's columns, or of none.
+std::vector<PWModelField*> columnsOf(Calls& c, const PWModelTable* table) {
+    std::vector<PWModelField*> columns;
+    for (int i = table ? c.draw.below(3) : 0; i > 0; --i) columns.push_back(c.draw.pick(*table->getFields()));
+    return columns;
+}
+
+/// The rows that hand over whole values: former names, and sets of options and attributes drawn field by field.
+void valueCalls(std::vector<Call>& calls) {
+    using namespace plotweave;
+    calls.push_back(
+        PW_CALL(PWModelView, cmdUpdateReferences, const PWModelObject&, const plotweave::FormerName&, CMDList*));
+    calls.push_back(PW_CALL(PWModelView, setOptions, plotweave::ViewOptions));
+    calls.push_back(
+        PW_CALL(PWModelTable, setTableOptionValue, const plotweave::TableOptionValue&, PWModelObjectProperty));
+    calls.push_back(PW_CALL(PWDiagram, cmdDeleteDiagramObjects, const PWList<PWDiagramObject>*, CMDList*));
+    calls.push_back({"PWModel::cmdUpdateModelViews(PWModelObject*, const plotweave::FormerName&, CMDList*)",
+                     [](Calls& c) {
+                         Argument<const PWModelObject&> object(c);
+                         Argument<const FormerName&> former(c);
+                         c.model.cmdUpdateModelViews(object.value, former.get());
+                     },
+                     true});
+    // The columns of the relation's own tables now and then, as those are the ones that it may take.
+    const Call relation = PW_CALL(PWModelRelation, setAttributes, plotweave::RelationAttributes);
+    calls.push_back({relation.key, [](Calls& c) {
+                         PWModelRelation* self = c.some<PWModelRelation>();
+                         if (!self) return c.draw.note("(nothing to call on)");
+                         c.callOn<PWModelRelation>();
+                         RelationAttributes attributes = Argument<RelationAttributes>(c).get();
+                         if (c.draw.flag()) {
+                             c.draw.note("(the columns of its tables)");
+                             attributes.sourceFields = columnsOf(c, self->getSourceTable());
+                             attributes.targetFields = columnsOf(c, self->getTargetTable());
+                         }
+                         self->setAttributes(std::move(attributes));
+                     }});
+    // One declaration for every kind of constraint whose attributes are one set.
+    const std::vector<Call> constraints = {
+        callOf("", &ConstraintOf<CheckAttributes>::setAttributes),
+        callOf("", &ConstraintOf<ExcludeAttributes>::setAttributes),
+        callOf("", &ConstraintOf<RuleAttributes>::setAttributes),
+        callOf("", &ConstraintOf<TriggerAttributes>::setAttributes),
+        callOf("", &ConstraintOf<UniqueAttributes>::setAttributes),
+    };
+    calls.push_back(
+        {"ConstraintOf::setAttributes(Attributes)", [constraints](Calls& c) { c.draw.pick(constraints).make(c); }});
+}
+
+/// The rows of the plain deletions of one kind of child, by position and by pointer, of a child of the owner's list or
+/// of none (a position outside it, or null). What the list lets go is kept with the others taken out when the caller
+/// then owns it; otherwise the call destroys it.
+template <class Owner, class Child, class Pointer>
+void deletionCalls(std::vector<Call>& calls, const std::string& name, const std::string& pointer,
+                   int (Owner::*count)() const, Child* (Owner::*at)(int) const, void (Owner::*byPosition)(int),
+                   void (Owner::*byPointer)(Pointer), bool callerOwns) {
+    const auto deleted = [=](bool atPosition) {
+        return [=](Calls& c) {
+            Owner* owner = c.some<Owner>();
+            if (!owner) return c.draw.note("(nothing to call on)");
+            const int position = c.draw.number(std::max((owner->*count)(), 1));
+            Child* child = (owner->*at)(position);
+            if (atPosition) {
+                (owner->*byPosition)(position);
+            } else {
+                (owner->*byPointer)(child);
+            }
+            if (!callerOwns || !child) return;
+            for (int i = 0; i < (owner->*count)(); ++i) {
+                if ((owner->*at)(i) == child) return;  // refused: the list keeps it
+            }
+            c.takenOut.emplace_back(child);
+        };
+    };
+    calls.push_back({name + "(int)", deleted(true)});
+    calls.push_back({name + "(" + pointer + ")", deleted(false)});
+}
+
+/// The row of a deletion from the model that hands the caller the object, and the history what hung on it.
+template <class Object>
+Call modelDeletion(const std::string& key, PWStatus (PWModel::*remove)(Object*, CMDList*)) {
+    return {key, [=](Calls& c) {
+                Object* object = c.some<Object>();
+                if (succeeded((c.model.*remove)(object, nullptr))) c.takenOut.emplace_back(object);
+            }};
 }
 
 std::vector<Call> makeCalls() {
@@ -875,7 +1062,9 @@ std::vector<Call> makeCalls() {
          [](Calls& c) {
              if (PWDiagram* diagram = c.some<PWDiagram>()) {
                  handOver(figure(c, *diagram), c.figuresTakenOut,
-                          [&](PWDiagramObject* o) { return diagram->addDiagramObject(o); });
+                          [&](PWDiagramObject* o) {
+                              return putFigureBack(c, o, [&](PWDiagramObject* f) { return diagram->addDiagramObject(f); });
+                          });
              }
          },
          true},
@@ -884,7 +1073,10 @@ std::vector<Call> makeCalls() {
              if (PWDiagram* diagram = c.some<PWDiagram>()) {
                  const int index = c.draw.number(5);
                  handOver(figure(c, *diagram), c.figuresTakenOut,
-                          [&](PWDiagramObject* o) { return diagram->insertDiagramObject(o, index); });
+                          [&](PWDiagramObject* o) {
+                              return putFigureBack(
+                                  c, o, [&](PWDiagramObject* f) { return diagram->insertDiagramObject(f, index); });
+                          });
              }
          },
          true},
@@ -892,7 +1084,9 @@ std::vector<Call> makeCalls() {
          [](Calls& c) {
              PWDiagram* diagram = c.some<PWDiagram>();
              PWDiagramObject* object = diagram ? c.draw.pick(*diagram->getShapes()) : nullptr;
-             if (object && succeeded(diagram->removeDiagramObject(object))) c.figuresTakenOut.emplace_back(object);
+             if (!object || failed(diagram->removeDiagramObject(object))) return;
+             c.figuresTakenOut.emplace_back(object);
+             if (PWDiagramObject* name = object->getLinkedName()) c.namesTakenOut.emplace_back(name);
          }},
     };
     using T = PWModelTable;
@@ -912,6 +1106,60 @@ std::vector<Call> makeCalls() {
                                   &T::removeModelTrigger);
     childCalls<PWModelView, PWModelRule>(calls, "PWModelView", "ModelRule", &PWModelView::getRules,
                                          &PWModelView::insertModelRule, &PWModelView::removeModelRule);
+    valueCalls(calls);
+    deletionCalls<PWModel, PWModelRelation, PWModelRelation*>(
+        calls, "PWModel::delModelRelation", "PWModelRelation*", &PWModel::numberOfModelRelations,
+        &PWModel::modelRelationAtIndex, &PWModel::delModelRelation, &PWModel::delModelRelation, true);
+    calls.push_back(modelDeletion("PWModel::deleteModelTable(PWModelTable*, CMDList*)", &PWModel::deleteModelTable));
+    calls.push_back(modelDeletion("PWModel::deleteModelView(PWModelView*, CMDList*)", &PWModel::deleteModelView));
+    calls.push_back(modelDeletion("PWModel::removeModelAndDiagramRelations(PWModelRelation*, CMDList*)",
+                                  &PWModel::removeModelAndDiagramRelations));
+    calls.push_back(
+        modelDeletion("PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)", &PWModel::deleteModelDBSchema));
+    // The entries of a constraint or index are destroyed.
+    using E = PWModelExclude;
+    deletionCalls<E, PWModelExcludeElement, const PWModelExcludeElement*>(
+        calls, "PWModelExclude::delModelExcludeElement", "const PWModelExcludeElement*",
+        &E::numberOfModelExcludeElements, &E::modelExcludeElementAtIndex, &E::delModelExcludeElement,
+        &E::delModelExcludeElement, false);
+    using G = PWModelTrigger;
+    deletionCalls<G, PWModelTriggerField, const PWModelTriggerField*>(
+        calls, "PWModelTrigger::delModelTriggerField", "const PWModelTriggerField*", &G::numberOfModelTriggerFields,
+        &G::modelTriggerFieldAtIndex, &G::delModelTriggerField, &G::delModelTriggerField, false);
+    using U = PWModelUnique;
+    deletionCalls<U, PWModelUniqueField, const PWModelUniqueField*>(
+        calls, "PWModelUnique::delModelUniqueField", "const PWModelUniqueField*", &U::numberOfModelUniqueFields,
+        &U::modelUniqueFieldAtIndex, &U::delModelUniqueField, &U::delModelUniqueField, false);
+    using I = PWModelIndex;
+    deletionCalls<I, PWModelIndexField, PWModelIndexField*>(
+        calls, "PWModelIndex::delModelIndexField", "PWModelIndexField*", &I::numberOfModelIndexFields,
+        &I::modelIndexFieldAtIndex, &I::delModelIndexField, &I::delModelIndexField, false);
+    // A table's and a view's children go to the caller.
+    deletionCalls<T, PWModelField, PWModelField*>(calls, "PWModelTable::delModelField", "PWModelField*",
+                                                  &T::numberOfModelFields, &T::modelFieldAtIndex, &T::delModelField,
+                                                  &T::delModelField, true);
+    deletionCalls<T, PWModelIndex, PWModelIndex*>(calls, "PWModelTable::delModelIndex", "PWModelIndex*",
+                                                  &T::numberOfModelIndexes, &T::modelIndexAtIndex, &T::delModelIndex,
+                                                  &T::delModelIndex, true);
+    deletionCalls<T, PWModelUnique, PWModelUnique*>(calls, "PWModelTable::delModelUnique", "PWModelUnique*",
+                                                    &T::numberOfModelUniques, &T::modelUniqueAtIndex,
+                                                    &T::delModelUnique, &T::delModelUnique, true);
+    deletionCalls<T, PWModelCheck, PWModelCheck*>(calls, "PWModelTable::delModelCheck", "PWModelCheck*",
+                                                  &T::numberOfModelChecks, &T::modelCheckAtIndex, &T::delModelCheck,
+                                                  &T::delModelCheck, true);
+    deletionCalls<T, PWModelExclude, PWModelExclude*>(calls, "PWModelTable::delModelExclude", "PWModelExclude*",
+                                                      &T::numberOfModelExcludes, &T::modelExcludeAtIndex,
+                                                      &T::delModelExclude, &T::delModelExclude, true);
+    deletionCalls<T, PWModelRule, PWModelRule*>(calls, "PWModelTable::delModelRule", "PWModelRule*",
+                                                &T::numberOfModelRules, &T::modelRuleAtIndex, &T::delModelRule,
+                                                &T::delModelRule, true);
+    deletionCalls<T, PWModelTrigger, PWModelTrigger*>(calls, "PWModelTable::delModelTrigger", "PWModelTrigger*",
+                                                      &T::numberOfModelTriggers, &T::modelTriggerAtIndex,
+                                                      &T::delModelTrigger, &T::delModelTrigger, true);
+    using V = PWModelView;
+    deletionCalls<V, PWModelRule, PWModelRule*>(calls, "PWModelView::delModelRule", "PWModelRule*",
+                                                &V::numberOfModelRules, &V::modelRuleAtIndex, &V::delModelRule,
+                                                &V::delModelRule, true);
     return calls;
 }
 
@@ -923,37 +1171,6 @@ const std::set<std::string> kNotDrawn = {
     // A paste reads outside bytes, which the clipboard's tests draw; a gesture moves what a press chose.
     "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
     "PWDiagramLine::moveObject(_PWEvent)",
-    // Awaiting a row that keeps what they let go, which the caller then owns.
-    "PWModel::delModelRelation(int)",
-    "PWModel::delModelRelation(PWModelRelation*)",
-    "PWModel::deleteModelTable(PWModelTable*, CMDList*)",
-    "PWModel::deleteModelView(PWModelView*, CMDList*)",
-    "PWModel::removeModelAndDiagramRelations(PWModelRelation*, CMDList*)",
-    "PWModel::deleteModelDBSchema(PWModelDBSchema*, CMDList*)",
-    "PWModelExclude::delModelExcludeElement(int)",
-    "PWModelExclude::delModelExcludeElement(const PWModelExcludeElement*)",
-    "PWModelTrigger::delModelTriggerField(int)",
-    "PWModelTrigger::delModelTriggerField(const PWModelTriggerField*)",
-    "PWModelUnique::delModelUniqueField(int)",
-    "PWModelUnique::delModelUniqueField(const PWModelUniqueField*)",
-    "PWModelIndex::delModelIndexField(int)",
-    "PWModelIndex::delModelIndexField(PWModelIndexField*)",
-    "PWModelTable::delModelField(int)",
-    "PWModelTable::delModelField(PWModelField*)",
-    "PWModelTable::delModelIndex(int)",
-    "PWModelTable::delModelIndex(PWModelIndex*)",
-    "PWModelTable::delModelUnique(int)",
-    "PWModelTable::delModelUnique(PWModelUnique*)",
-    "PWModelTable::delModelCheck(int)",
-    "PWModelTable::delModelCheck(PWModelCheck*)",
-    "PWModelTable::delModelExclude(int)",
-    "PWModelTable::delModelExclude(PWModelExclude*)",
-    "PWModelTable::delModelRule(int)",
-    "PWModelTable::delModelRule(PWModelRule*)",
-    "PWModelTable::delModelTrigger(int)",
-    "PWModelTable::delModelTrigger(PWModelTrigger*)",
-    "PWModelView::delModelRule(int)",
-    "PWModelView::delModelRule(PWModelRule*)",
     // What to paint again, which no file holds.
     "PWDiagram::addDirtyRect(_PWRect)",
     "PWDiagram::addObjectDirtyRect(_PWRect)",
@@ -962,15 +1179,6 @@ const std::set<std::string> kNotDrawn = {
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
     "PWDiagramLine::moveVertex(_PWEvent)",
-    // Awaiting a draw of their values: a former name, and a whole set of a relation's, a constraint's or a view's
-    // options.
-    "PWModel::cmdUpdateModelViews(PWModelObject*, const plotweave::FormerName&, CMDList*)",
-    "PWModelView::cmdUpdateReferences(const PWModelObject&, const plotweave::FormerName&, CMDList*)",
-    "ConstraintOf::setAttributes(Attributes)",
-    "PWModelRelation::setAttributes(plotweave::RelationAttributes)",
-    "PWModelView::setOptions(plotweave::ViewOptions)",
-    "PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>*, CMDList*)",
-    "PWModelTable::setTableOptionValue(const plotweave::TableOptionValue&, PWModelObjectProperty)",
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/PWStrings.h"
@@ -20,20 +21,39 @@
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
+#include "plotweave/model/constraint/PWModelExclude.h"
+#include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/TableOptions.h"
+#include "plotweave/model/view/FormerName.h"
+#include "plotweave/model/view/ViewOptions.h"
 #include "support/RandomEditor.h"
+#include "support/TestHost.h"
 
 namespace plotweave::test {
 
 /// What a sequence of calls works on: the model, the draws, and what the calls took out and handed back, which stays
 /// alive as long as the model, since the model may still point to it.
 struct Calls {
-    Calls(std::unique_ptr<PWModel> made, unsigned seed)
-        : owned(std::move(made)), model(*owned), draw(model, seed, RandomEditor::Draws::AlsoOutOfRange) {}
+    Calls(std::unique_ptr<PWModel> made, unsigned seed);
+    Calls(const Calls&) = delete;
+    Calls& operator=(const Calls&) = delete;
+
+    /// Hands nothing taken out so far back, as what it names may be gone: the history frees what its steps took out
+    /// when it lets them go.
+    void letGoOfTakenOut();
 
     // Before the model, so that they outlive it.
+    std::vector<std::shared_ptr<void>> letGo;
     std::vector<std::unique_ptr<PWModelObject>> takenOut;
     std::vector<std::unique_ptr<PWDiagram>> diagramsTakenOut;
     std::vector<std::unique_ptr<PWDiagramObject>> figuresTakenOut;
+    /// The linked names that left with figures taken out, until those come back.
+    std::vector<std::unique_ptr<PWDiagramObject>> namesTakenOut;
+    TestHost host;
     std::unique_ptr<PWModel> owned;
     PWModel& model;
     RandomEditor draw;
@@ -319,6 +339,81 @@ struct Argument<PWControl*> {
     PWControl* get() const { return nullptr; }
 };
 
+/// A whole set of options or attributes, each field drawn in turn as an argument of its type would be.
+template <class Whole>
+constexpr bool kFieldByField =
+    std::is_same_v<Whole, plotweave::ViewOptions> || std::is_same_v<Whole, plotweave::RelationAttributes> ||
+    std::is_same_v<Whole, plotweave::CheckAttributes> || std::is_same_v<Whole, plotweave::ExcludeAttributes> ||
+    std::is_same_v<Whole, plotweave::RuleAttributes> || std::is_same_v<Whole, plotweave::TriggerAttributes> ||
+    std::is_same_v<Whole, plotweave::UniqueAttributes>;
+
+/// Becomes a drawn value of whatever field it initialises.
+struct AnyField {
+    Calls& c;
+    template <class Field>
+    operator Field() const {
+        return Argument<Field>(c).get();
+    }
+};
+
+/// The number of fields of the aggregate `Whole`: the most values that it may be initialised with.
+template <class Whole, class... Fields>
+constexpr std::size_t fieldCount() {
+    if constexpr (requires(Calls & c) { Whole{Fields{c}..., AnyField{c}}; }) {
+        return fieldCount<Whole, Fields..., AnyField>();
+    } else {
+        return sizeof...(Fields);
+    }
+}
+
+template <class Whole>
+struct Argument<Whole, std::enable_if_t<kFieldByField<Whole>>> {
+    explicit Argument(Calls& c) : value(drawn(c, std::make_index_sequence<fieldCount<Whole>()>())) {}
+    Whole get() const { return value; }
+    Whole value;
+
+private:
+    // A braced list is evaluated in order, so that a seed draws the same fields.
+    template <std::size_t... Field>
+    static Whole drawn(Calls& c, std::index_sequence<Field...>) {
+        return Whole{(static_cast<void>(Field), AnyField{c})...};
+    }
+};
+
+/// What a table or view was called: now and then a name that a view still reads, which may have been the object's
+/// before a plain rename, and else a name as any is drawn, in one of the model's schemas or another.
+template <>
+struct Argument<const plotweave::FormerName&> {
+    explicit Argument(Calls& c);
+    const plotweave::FormerName& get() const { return value; }
+    plotweave::FormerName value;
+};
+
+/// One of the model's objects, or now and then one made for the model that it does not hold.
+template <>
+struct Argument<const PWModelObject&> {
+    explicit Argument(Calls& c);
+    const PWModelObject& get() const { return *value; }
+    PWModelObject* value;
+    std::unique_ptr<PWModelObject> stray;
+};
+
+/// A value of any of an option's kinds: an unset or a drawn text, a number, a flag or a list of names.
+template <>
+struct Argument<const plotweave::TableOptionValue&> {
+    explicit Argument(Calls& c);
+    const plotweave::TableOptionValue& get() const { return value; }
+    plotweave::TableOptionValue value;
+};
+
+/// One of the lists of one of the model's diagrams, which may be that of the diagram called, or none.
+template <>
+struct Argument<const PWList<PWDiagramObject>*> {
+    explicit Argument(Calls& c);
+    const PWList<PWDiagramObject>* get() const { return value; }
+    const PWList<PWDiagramObject>* value = nullptr;
+};
+
 /// A call of one public declaration.
 struct Call {
     /// The declaration, as `publicDeclarations` keys it.
@@ -330,7 +425,8 @@ struct Call {
 
 template <class Parameter>
 constexpr bool kNamed = std::is_same_v<std::remove_cvref_t<Parameter>, std::string> ||
-                        std::is_same_v<std::remove_cvref_t<Parameter>, const char*>;
+                        std::is_same_v<std::remove_cvref_t<Parameter>, const char*> ||
+                        std::is_same_v<std::remove_cvref_t<Parameter>, plotweave::FormerName>;
 
 /// The member of these parameter types, among the overloads of its name.
 template <class... Parameters>

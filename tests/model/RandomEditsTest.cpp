@@ -4,14 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "plotweave/base/plotweave.pb.h"
 
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -19,6 +15,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/FileRoundTrip.h"
 #include "support/FiledNames.h"
 #include "support/RandomEditor.h"
 
@@ -81,36 +78,6 @@ RandomEditor::Draws draws() {
 /// Edits after which the file does not load as it was saved, until they are mended.
 const std::set<std::string> kAwaitingMends = {};
 
-/// What a file holds, as the bytes that `save` writes. Which diagram is active is left out: loading makes the first one
-/// active.
-std::string fileOf(PWModel& model) {
-    GModel record;
-    const PWStatus status = model.save(record);
-    EXPECT_EQ(status, PWStatusSuccess) << model.getLastStatusMessage();
-    EXPECT_TRUE(record.IsInitialized()) << record.InitializationErrorString();
-    record.clear_activediagramindex();
-    return record.SerializePartialAsString();
-}
-
-/// Empty when `bytes` load into a new model that saves them again, and else what went wrong.
-std::string roundTripFault(const std::string& bytes) {
-    GModel record;
-    if (!record.ParseFromString(bytes)) return "the file does not parse";
-    auto reopened = makeModel(DatabaseTypeGeneric);
-    if (auto status = reopened->load(record); failed(status)) {
-        return "load returns " + std::to_string(status) + " (" + reopened->getLastStatusMessage() + ")";
-    }
-    GModel again;
-    reopened->save(again);
-    again.clear_activediagramindex();
-    if (again.SerializePartialAsString() == bytes) return {};
-    std::string difference;
-    google::protobuf::util::MessageDifferencer differencer;
-    differencer.ReportDifferencesToString(&difference);
-    differencer.Compare(record, again);
-    return "the second save differs:\n" + difference;
-}
-
 /// Moves every table and view to the schema named "", which no schema may be: they go to none, without history.
 void moveIntoTheNamelessSchema(PWModel& model) {
     PWModelDBSchema* nameless = nullptr;
@@ -125,38 +92,29 @@ void moveIntoTheNamelessSchema(PWModel& model) {
 /// by the seed's sequence of edits. With `checkEach`, the file is tried after each edit: the first fault then names its
 /// edit.
 std::string editSequence(unsigned seed, bool checkEach) {
-    constexpr DatabaseType kTypes[] = {DatabaseTypeGeneric, DatabaseTypeMySQL,  DatabaseTypePostgreSQL,
-                                       DatabaseTypeOracle,  DatabaseTypeSQLite, DatabaseTypeSQLServer,
-                                       DatabaseTypeMariaDB};
-    auto model = makeModel(kTypes[seed % std::size(kTypes)]);
-    buildDesign(*model, seed % 3 == 0 ? "" : "shop");
+    auto model = seededDesign(seed);
     if (seed % 6 == 3) moveIntoTheNamelessSchema(*model);
     drawAll(*model);
     RandomEditor editor(*model, seed, draws());
     editor.leaveOut(kAwaitingMends);
-    for (int step = 0; step < 30; ++step) {
+    const std::string fault = firstFault(*model, 30, checkEach, [&] {
         const int action = editor.below(11);
         if (action < 3) editor.edit();
         if (action == 3) editor.setPlainly();
         if (action == 4) editor.setLevelPlainly();
         if (action == 5) editor.buildPlainly();
         if (action > 5) editor.editDiagram();
-        if (auto filed = filedWhereTheyLie(*model); !filed)
-            return std::string(filed.message()) + "\nafter the edits" + editor.log();
-        if (!checkEach && step < 29) continue;
-        if (std::string fault = roundTripFault(fileOf(*model)); !fault.empty()) {
-            return fault + "\nafter the edits" + editor.log();
-        }
-    }
-    return {};
+        const auto filed = filedWhereTheyLie(*model);
+        return filed ? std::string() : std::string(filed.message());
+    });
+    return fault.empty() ? fault : fault + "\nafter the edits" + editor.log();
 }
 
 class SaveAndLoad : public testing::TestWithParam<unsigned> {};
 
 /// One seed alone: --gtest_filter='Seeds/SaveAndLoad.*/17'.
 TEST_P(SaveAndLoad, WhatTheEditsLeaveSavesAFileThatLoadsToTheSameBytes) {
-    if (editSequence(GetParam(), false).empty()) return;
-    ADD_FAILURE() << "seed " << GetParam() << ": " << editSequence(GetParam(), true);
+    if (std::string fault = faultOfSeed(GetParam(), editSequence); !fault.empty()) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SaveAndLoad, testing::Range(1U, 121U));

@@ -26,6 +26,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
+#include "support/FileRoundTrip.h"
 #include "support/TestHost.h"
 
 namespace plotweave::test {
@@ -145,8 +146,10 @@ TEST_F(Registries, RelationsAreFoundInListOrderAsTheirEndsChange) {
     EXPECT_THAT(model->relationsOf(design.customer), ElementsAre(design.relation, namesake));
     EXPECT_THAT(model->relationsOf(design.orders), ElementsAre());
 
-    namesake->setSourceTable(nullptr);
-    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "", ""), namesake);
+    PWModelTable* unplaced = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&unplaced, "unplaced", nullptr), PWStatusSuccess);
+    namesake->setSourceTable(unplaced);
+    EXPECT_EQ(model->modelRelationWithNameTableAndSchema("fk_orders_customer", "unplaced", ""), namesake);
     EXPECT_EQ(model->cmdDeleteModelRelation(namesake), PWStatusSuccess);
     EXPECT_EQ(model->cmdDeleteModelRelation(namesake), PWStatusModelRelationNotExist);
     model->undo();
@@ -319,6 +322,8 @@ TEST_F(Registries, AHeldListIsTheListAcrossDeletionsUndoAndRedo) {
         table->createModelExclude(nullptr, ("ex" + suffix).c_str());
         view->createModelRule(nullptr, ("vr" + suffix).c_str());
     }
+    // A view's connector leaves only with one of its boxes: the connectors are those of the keys.
+    view->setSelectSQL("SELECT 1");
     PWDiagram* diagram = drawAll(*model);
     // A box takes its connectors' names out of the same list, so the shapes are notes, on a sheet of their own.
     PWDiagram* sheet = nullptr;
@@ -402,6 +407,21 @@ TEST_F(Registries, ASchemaThatStillHoldsATableOrViewIsNotDeleted) {
 
     expectOneStep([&] { return model->cmdDeleteModelDBSchema(empty); });
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
+/// Whether a schema holds a table or view is asked of the tables and views, not of a count that a caller can move.
+TEST_F(Registries, ASchemaWhoseCountWasLoweredByHandIsNotDeletedWhileItHoldsATable) {
+    PWModelDBSchema* shop = design.orders->getModelDBSchema();
+    while (shop->getTableCount() > 0) shop->decTableCount();
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(model->removeModelObject(shop), PWStatusModelDBSchemaNotEmpty);
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelDBSchemaNotEmpty);
+    EXPECT_EQ(model->cmdDeleteModelDBSchema(shop), PWStatusModelDBSchemaNotEmpty);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(loadFault(fileOf(*model)), "");
 }
 
 TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {

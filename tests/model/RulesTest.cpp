@@ -426,8 +426,9 @@ const Rule kRules[] = {
          // A connector does not own the linked name that it was made with.
          std::unique_ptr<PWDiagramObject> name(connector->getLinkedName());
          const PWStatus status = added(*w.diagram, std::move(connector));
+         // The diagram takes it over with the connector.
          if (succeeded(status)) {
-             EXPECT_EQ(w.diagram->addDiagramObject(name.release()), PWStatusSuccess);
+             EXPECT_TRUE(w.diagram->containsObject(name.release()));
          }
          return status;
      },
@@ -966,14 +967,10 @@ TEST(Rules, APaperRefusesAnOrientationThatNamesNoneAndKeepsItsOwn) {
     EXPECT_EQ(paper.getPaperOrientation(), PWPaperOrientationLandscape);
 }
 
-/// A rule or trigger may be made nameless. A column only an older file holds nameless: load reads it under a new
-/// column's name, and what lists it in the file (the key, an index, a relation, a connector) lists it still.
-TEST(Rules, ARuleOrTriggerMadeNamelessAndAFilesNamelessColumnLoad) {
+/// A column only an older file holds nameless: load reads it under a new column's name, and what lists it in the file
+/// (the key, an index, a relation, a connector) lists it still.
+TEST(Rules, AFilesNamelessColumnLoadsUnderANewColumnsName) {
     World world;
-    PWModelTrigger* trigger = nullptr;
-    ASSERT_EQ(world.t->cmdCreateModelTrigger(&trigger, "", nullptr), PWStatusSuccess);
-    PWModelRule* rule = nullptr;
-    ASSERT_EQ(world.u->cmdCreateModelRule(&rule, "", nullptr), PWStatusSuccess);
     PWModelField* keyed = nullptr;
     ASSERT_EQ(world.u->cmdCreateModelField(&keyed, "keyed"), PWStatusSuccess);
     ASSERT_EQ(world.u->getModelPrimaryKey()->cmdSetModelFieldPrimaryKey(keyed, true), PWStatusSuccess);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ std::string described(const PWModelObject& object) {
            object.getModelDBSchemaName() + "\"";
 }
 
+/// Strictly rising, as each object is filed once.
+bool byRank(std::span<PWModelObject* const> objects) {
+    return std::ranges::adjacent_find(objects, [](const PWModelObject* a, const PWModelObject* b) {
+               return ModelIndex::rankOf(*a) >= ModelIndex::rankOf(*b);
+           }) == objects.end();
+}
+
 }  // namespace
 
 testing::AssertionResult filedWhereTheyLie(const PWModel& model) {
@@ -53,9 +61,12 @@ testing::AssertionResult filedWhereTheyLie(const PWModel& model) {
     const ModelIndex& index = ModelIndex::of(model);
     for (const PWModelObject* object : objects) {
         const std::string place = object->getModelDBSchemaName();
+        const auto named = index.named(object->getObjectType(), object->nameText());
+        if (std::ranges::count(named, object) != 1 || !byRank(named))
+            return testing::AssertionFailure() << described(*object) << " is not filed once by rank in the model";
         for (const std::string& schema : schemas) {
             const auto filed = index.namedIn(object->getObjectType(), object->nameText(), schema);
-            if (std::ranges::count(filed, object) != (pwEqualStringsCI(schema, place) ? 1 : 0)) {
+            if (std::ranges::count(filed, object) != (pwEqualStringsCI(schema, place) ? 1 : 0) || !byRank(filed)) {
                 return testing::AssertionFailure() << described(*object) << " is filed wrongly in \"" << schema << "\"";
             }
             for (const PWModelObject* other : filed) {

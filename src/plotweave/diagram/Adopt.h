@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 
 namespace plotweave {
@@ -12,8 +13,8 @@ template <class Object>
 PWStatus adopt(Object** out, std::unique_ptr<Object> made) {
     Object* object = made.release();
     PWDiagram* diagram = object->getDiagram();
-    diagram->addDiagramObject(object);
-    if (PWDiagramLinkedName* name = object->getLinkedName()) diagram->addDiagramObject(name);
+    DiagramAccess::placeObject(*diagram, object);
+    if (PWDiagramLinkedName* name = object->getLinkedName()) DiagramAccess::placeObject(*diagram, name);
     if (out) *out = object;
     return PWStatusSuccess;
 }

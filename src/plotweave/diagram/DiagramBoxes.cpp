@@ -182,6 +182,9 @@ PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** o
     for (const PWDiagramTable* box : {source, target}) {
         if (auto status = requireOwn(*this, box); failed(status)) return status;
     }
+    if (auto status = rules::ask(*m_model, rules::relationConnectorEnds(relation, source, target)); failed(status)) {
+        return status;
+    }
     if (auto status = rules::ask(*m_model, rules::newShowing(*this, *relation)); failed(status)) return status;
     return adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
 }

@@ -4,10 +4,13 @@
 #include <unordered_set>
 
 #include "plotweave/diagram/DiagramContents.h"
+#include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -53,6 +56,21 @@ PWDiagram::Objects inRemovalOrder(const ObjectSet& leaving) {
     return objects;
 }
 
+/// A view connector goes with either of its boxes, or once its view no longer reads its target: otherwise load would
+/// make it again. A refusal is recorded with the connector's name.
+PWStatus requireViewRelationsLeaveWithABox(PWModel& model, const PWDiagram::Objects& chosen) {
+    const std::unordered_set<const PWDiagramObject*> boxes(chosen.begin(), chosen.end());
+    for (const PWDiagramObject* object : chosen) {
+        if (object->getObjectType() != PWDiagramObjectTypeViewRelation) continue;
+        const auto* connector = static_cast<const PWDiagramViewRelation*>(object);
+        const PWDiagramObject* ends[] = {connector->getSourceDTable(), connector->getTargetDTable()};
+        if (boxes.contains(ends[0]) || boxes.contains(ends[1])) continue;
+        if (auto status = rules::viewRelationLeaving(*connector); failed(status))
+            return model.fail(status, connector->getName().c_str());
+    }
+    return PWStatusSuccess;
+}
+
 }  // namespace
 
 PWStatus PWDiagram::cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands) {
@@ -69,6 +87,7 @@ PWStatus PWDiagram::cmdDeleteDiagramObjects(const Objects* objects, CMDList* com
     for (const PWDiagramObject* object : chosen) {
         if (auto status = requireOwn(*this, object); failed(status)) return status;
     }
+    if (auto status = requireViewRelationsLeaveWithABox(*m_model, chosen); failed(status)) return status;
 
     CommandCollector steps(m_model);
     const ObjectSet leaving = withDependents(*this, chosen);

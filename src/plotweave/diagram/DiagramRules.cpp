@@ -10,7 +10,9 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -53,10 +55,28 @@ PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown) {
     }
 }
 
-PWStatus newViewRelation(const PWDiagram& diagram, const PWDiagramView& source, const PWDiagramTableBase& target) {
+PWStatus viewRelation(const PWDiagramView& source, const PWDiagramTableBase& target) {
     const PWModelView* view = source.getModelView();
-    const bool reads = view && view->isReferencingModelObject(target.getName(), target.getSchemaName());
-    return allowIf(reads && !diagram.findDiagramViewRelation(&source, &target), PWStatusDiagramObjectNotExist);
+    return allowIf(view && view->isReferencingModelObject(target.getName(), target.getSchemaName()),
+                   PWStatusDiagramObjectNotExist);
+}
+
+PWStatus newViewRelation(const PWDiagram& diagram, const PWDiagramView& source, const PWDiagramTableBase& target) {
+    if (auto status = viewRelation(source, target); failed(status)) return status;
+    return allowIf(!diagram.findDiagramViewRelation(&source, &target), PWStatusDiagramObjectNotExist);
+}
+
+PWStatus relationConnectorEnds(const PWModelRelation* relation, const PWDiagramTable* source,
+                               const PWDiagramTable* target) {
+    const bool ends = relation && source && target && source->getModelTable() == relation->getSourceTable() &&
+                      target->getModelTable() == relation->getTargetTable();
+    return allowIf(ends, PWStatusDiagramObjectNotExist);
+}
+
+PWStatus viewRelationLeaving(const PWDiagramViewRelation& connector) {
+    const PWDiagramView* source = connector.getSourceDView();
+    const PWDiagramTableBase* target = connector.getTargetDTable();
+    return allowIf(!source || !target || failed(viewRelation(*source, *target)), PWStatusModelObjectInUse);
 }
 
 Answer notation(std::int32_t notation) {

@@ -12,10 +12,13 @@ namespace google::protobuf {
 class Message;
 }
 class PWDiagram;
+class PWDiagramTable;
 class PWDiagramTableBase;
 class PWDiagramView;
+class PWDiagramViewRelation;
 class PWModel;
 class PWModelObject;
+class PWModelRelation;
 
 // What a diagram and its objects may hold, in the form of the model's rules (`model/ModelRules.h`). A value that
 // names nothing, or a number out of its range, is refused with the status that its kind gives any value it cannot
@@ -39,9 +42,19 @@ PWStatus diagramName(const PWModel& model, const PWDiagram* diagram, std::string
 /// `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist` where the diagram has the box, and with
 /// `PWStatusDiagramObjectNotExist`, as the list refuses an object that it holds, where it has the connector.
 PWStatus newShowing(const PWDiagram& diagram, const PWModelObject& shown);
-/// A new connector from a view's box to a box of a table or view, which a diagram has once where the view reads what
-/// the target shows, as load makes it: else refused with `PWStatusDiagramObjectNotExist`.
+/// A connector from a view's box to a box of a table or view, which load makes where the view reads what the target
+/// shows: else refused with `PWStatusDiagramObjectNotExist`.
+PWStatus viewRelation(const PWDiagramView& source, const PWDiagramTableBase& target);
+/// A new one of those, which a diagram has once.
 PWStatus newViewRelation(const PWDiagram& diagram, const PWDiagramView& source, const PWDiagramTableBase& target);
+/// The boxes of a new connector of `relation`, which its entry in a file names by the relation's tables: refused with
+/// `PWStatusDiagramObjectNotExist` unless `source` shows the relation's source table and `target` its target (and so
+/// for no relation).
+PWStatus relationConnectorEnds(const PWModelRelation* relation, const PWDiagramTable* source,
+                               const PWDiagramTable* target);
+/// A view connector that leaves its diagram while both of its boxes stay, which load would make again: refused with
+/// `PWStatusModelObjectInUse` while the view reads what the target shows.
+PWStatus viewRelationLeaving(const PWDiagramViewRelation& connector);
 Answer notation(std::int32_t notation);
 PWStatus sheetDimension(_PWSize pages);
 

@@ -13,6 +13,7 @@
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
@@ -82,6 +83,17 @@ PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
     // The whole name, past any zero byte in it.
     if (auto status = rules::diagramName(*this, diagram, diagram->m_name); failed(status)) {
         return fail(status, diagram->getName());
+    }
+    // What it shows must be the model's, as a box or connector added alone must, or load would drop it.
+    for (const PWDiagramObject* object :
+         joined({*diagram->getShapes(), *diagram->getGroups(), *diagram->getRelations()})) {
+        if (auto status = requireShown(*diagram, *object); failed(status)) return status;
+        if (object->getObjectType() != PWDiagramObjectTypeViewRelation) continue;
+        const auto* connector = static_cast<const PWDiagramViewRelation*>(object);
+        const PWDiagramView* source = connector->getSourceDView();
+        const PWDiagramTableBase* target = connector->getTargetDTable();
+        const PWStatus rule = source && target ? rules::viewRelation(*source, *target) : PWStatusDiagramObjectNotExist;
+        if (auto status = rules::ask(*this, rule); failed(status)) return status;
     }
     return restoreDiagram(diagram, index);
 }

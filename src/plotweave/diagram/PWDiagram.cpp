@@ -12,8 +12,10 @@
 #include "plotweave/diagram/PendingEdit.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
+#include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
+#include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/diagram/input/Gesture.h"
@@ -26,6 +28,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/view/ViewConnectors.h"
 
 using namespace plotweave;
 
@@ -121,6 +124,24 @@ bool PWDiagram::containsObject(const PWDiagramObject* object) const {
 }
 
 PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
+    if (auto status = placeDiagramObject(object, index); failed(status)) return status;
+
+    // What load makes with the object comes with it: its linked name right above it, and a box's view relations.
+    if (PWDiagramLinkedName* name = object->getLinkedName(); name && !containsObject(name)) {
+        const bool besideIt = listOfType(name->getObjectType()) == listOfType(object->getObjectType());
+        restoreDiagramObject(name, besideIt && index >= 0 ? indexOfDiagramObject(object) + 1 : -1);
+    }
+    if (const PWModelObject* shown = shownModelObject(*object); shown && asBox(object)) {
+        followViewTextsOf(*shown, {shown->nameText(), shown->getModelDBSchemaName()});
+    }
+    return m_model->succeed();
+}
+
+PWStatus plotweave::DiagramAccess::placeObject(PWDiagram& diagram, PWDiagramObject* object) {
+    return diagram.placeDiagramObject(object, -1);
+}
+
+PWStatus PWDiagram::placeDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
     if (auto status = requireShown(*this, *object); failed(status)) return status;
     if (const PWModelObject* shown = shownModelObject(*object)) {
@@ -131,6 +152,17 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
         const PWStatus rule =
             rules::newViewRelation(*this, *connector->getSourceDView(), *connector->getTargetDTable());
         if (auto status = rules::ask(*m_model, rule); failed(status)) return status;
+    }
+    if (object->getObjectType() == PWDiagramObjectTypeRelation) {
+        const auto* connector = static_cast<const PWDiagramRelation*>(object);
+        const PWStatus rule = rules::relationConnectorEnds(connector->getModelRelation(), connector->getSourceDTable(),
+                                                           connector->getTargetDTable());
+        if (auto status = rules::ask(*m_model, rule); failed(status)) return status;
+    }
+    // A linked name is written inside its owner's entry: without the owner, nothing would fill its place.
+    if (object->getObjectType() == PWDiagramObjectTypeLinkedName) {
+        const PWDiagramObject* owner = ownerOfName(*object);
+        if (!owner || owner->getLinkedName() != object || !containsObject(owner)) return requireOwn(*this, nullptr);
     }
     return restoreDiagramObject(object, index);
 }
@@ -155,7 +187,14 @@ PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     if (const PWDiagramTableBase* box = asBox(object); box && !getConnectorsOfBox(box).empty()) {
         return m_model->fail(PWStatusModelObjectInUse, object->getName().c_str());
     }
-    return takeDiagramObject(object);
+    // So does a linked name's owner, which writes the name inside its own entry.
+    if (const PWDiagramObject* owner = ownerOfName(*object); owner && containsObject(owner)) {
+        return m_model->fail(PWStatusModelObjectInUse, owner->getName().c_str());
+    }
+    PWDiagramLinkedName* name = object->getLinkedName();
+    if (auto status = takeDiagramObject(object); failed(status)) return status;
+    // The name's place among the shapes, which load gives to the name of an owner, goes with it.
+    return name && containsObject(name) ? takeDiagramObject(name) : m_model->succeed();
 }
 
 PWStatus plotweave::DiagramAccess::takeObject(PWDiagram& diagram, PWDiagramObject* object) {
@@ -313,11 +352,6 @@ void PWDiagram::setDragField(PWDiagramDragField* dragField) {
     // The image stands in no list of the diagram, as a new object does.
     if (dragField && failed(requireNew(*this, dragField))) return;
     m_dragField = dragField;
-}
-
-void PWDiagram::addDirtyRect(_PWRect rect) {
-    // A host may hand in any rectangle at all.
-    m_dirtyRect = PWUnionRect(m_dirtyRect, reached(rect));
 }
 
 void PWDiagram::flushDirtyRect() {

@@ -187,19 +187,25 @@ public:
     int indexOfDiagramObject(const PWDiagramObject* object) const;
     bool containsObject(const PWDiagramObject* object) const;
 
-    /// Takes ownership. A negative index puts the object on top. A connector's linked name is not inserted with it:
-    /// insert it yourself. Refuses null, an object made for another diagram and one that is here already, with
-    /// `PWStatusDiagramObjectNotExist`; a box or connector that shows a table, view or relation that the model does not
-    /// hold, with that kind's "does not exist", and a connector whose ends are not on this diagram; a second box of a
-    /// table or view, with `PWStatusDiagramTableAlreadyExist` or `PWStatusDiagramViewAlreadyExist`, as the creation of
-    /// a box and load refuse it; a view connector to a box of what the view does not read, or a second one between the
-    /// same two boxes, with `PWStatusDiagramObjectNotExist`, as load makes no such one. A refused object stays the
-    /// caller's.
+    /// Takes ownership. A negative index puts the object on top. What a load makes with the object comes with it: its
+    /// linked name, right above a figure and on top for a connector, where the diagram does not list it yet, and the
+    /// view relations of a box, as `cmdUpdateDiagramViewRelations` gives them. Refuses null, an object made for another
+    /// diagram and one that is here already, with `PWStatusDiagramObjectNotExist`; a box or connector that shows a
+    /// table, view or relation that the model does not hold, with that kind's "does not exist", and a connector whose
+    /// ends are not on this diagram; a second box of a table or view, with `PWStatusDiagramTableAlreadyExist` or
+    /// `PWStatusDiagramViewAlreadyExist`, as the creation of a box and load refuse it; a view connector to a box of
+    /// what the view does not read, or a second one between the same two boxes, with `PWStatusDiagramObjectNotExist`,
+    /// as load makes no such one; a relation's connector whose boxes do not show the relation's source and target
+    /// tables, with `PWStatusDiagramObjectNotExist`, as its entry names the boxes by those tables; and a linked name
+    /// whose owner the diagram does not list, with `PWStatusDiagramObjectNotExist`, as its owner's entry writes it. A
+    /// refused object stays the caller's.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box
     /// that a connector starts or ends at stays, as the connector's entry in the file names it: it is refused with
-    /// `PWStatusModelObjectInUse` and the box's name, recorded. `cmdDeleteDiagramObject` takes the connectors along.
+    /// `PWStatusModelObjectInUse` and the box's name, recorded; so does a linked name while its owner is listed, with
+    /// the owner's name. The linked name of a connector or figure leaves with it and is the caller's too.
+    /// `cmdDeleteDiagramObjects` takes the connectors along.
     PWStatus removeDiagramObject(PWDiagramObject* object);
     /// Moves a listed object to another position of its list, without repainting or telling the host. One that the
     /// diagram does not list, null included, records `PWStatusDiagramObjectNotExist`.
@@ -275,9 +281,9 @@ public:
     // Repainting.
 
     /// Takes any rectangle at all.
-    void addDirtyRect(_PWRect rect);
-    /// `addDirtyRect` of what an object on the sheet paints on, which is always within reach.
-    void addObjectDirtyRect(_PWRect rect) { m_dirtyRect = PWUnionRect(m_dirtyRect, rect); }
+    void addDirtyRect(_PWRect rect) { m_dirtyRect = PWUnionRect(m_dirtyRect, plotweave::reached(rect)); }
+    /// `addDirtyRect` of what an object paints on.
+    void addObjectDirtyRect(_PWRect rect) { addDirtyRect(rect); }
     /// Reports what was added since the last flush to every control of the model.
     void flushDirtyRect();
     void clearDirtyRect();
@@ -378,6 +384,8 @@ public:
     /// A routed connector, and its linked name placed beside the source end. Makes nothing unless both tables have a
     /// box here. `out` may be null.
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation);
+    /// Refused with `PWStatusDiagramObjectNotExist` unless `source` shows the relation's source table and `target` its
+    /// target, as load finds the boxes.
     PWStatus createDiagramRelationFromModelRelation(PWDiagramRelation** out, PWModelRelation* relation,
                                                     PWDiagramTable* source, PWDiagramTable* target);
     /// Refused with `PWStatusDiagramObjectNotExist` unless the view reads what `target` shows and has no connector
@@ -400,7 +408,9 @@ public:
     PWStatus cmdUpdateDiagramViewRelation(PWDiagramView* viewBox, CMDList* commands = nullptr);
     /// Takes objects off the diagram, with their connectors and linked names; the model keeps what they show. A linked
     /// name whose owner stays is only hidden. Refuses a null list, and changes nothing when an object is not on the
-    /// diagram.
+    /// diagram. A view connector leaves with either of its boxes, or once its view no longer reads its target: while it
+    /// does, load makes the connector from the boxes, so one chosen without them is refused with
+    /// `PWStatusModelObjectInUse` and its name, recorded, and nothing changes.
     PWStatus cmdDeleteDiagramObjects(const Objects* objects, CMDList* commands = nullptr);
     PWStatus cmdDeleteDiagramObjects(const PWList<PWDiagramObject>* objects, CMDList* commands = nullptr);
     PWStatus cmdDeleteDiagramObject(PWDiagramObject* object, CMDList* commands = nullptr);
@@ -559,6 +569,8 @@ private:
     /// The same for the far edges of an object alone, as `liesOnSheet` counts them.
     bool growSheetToHold(PWDiagramObject* object);
 
+    /// `insertDiagramObject` without what comes with the object, for a creator that makes that itself.
+    PWStatus placeDiagramObject(PWDiagramObject* object, int index);
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.
     PWStatus restoreDiagramObject(PWDiagramObject* object, int index);

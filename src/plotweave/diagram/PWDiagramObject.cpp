@@ -154,9 +154,10 @@ PWStatus PWDiagramObject::moveObject(int dx, int dy) {
 }
 
 PWStatus PWDiagramObject::moveFrame(int dx, int dy) {
-    // A line is the one kind that moves more than its frame, and nothing hangs on it.
+    // A line is the one kind that moves more than its frame, and nothing hangs on it. Outside a gesture, nothing
+    // else would put the ends of a box's connectors back on its sides, where load reads them.
     if (asLine(this)) return moveObject(dx, dy);
-    return placeFrame(PWOffsetRect(m_rect, reached(dx), reached(dy)));
+    return setRect(PWOffsetRect(m_rect, reached(dx), reached(dy)));
 }
 
 PWStatus PWDiagramObject::resizeObject(int dx, int dy, int dw, int dh) {
@@ -212,7 +213,8 @@ PWStatus PWDiagramObject::setVisible(bool visible) {
 
 void PWDiagramObject::setLinkedName(PWDiagramLinkedName* linkedName) {
     // Another object's label would be taken over twice, and the diagram would delete it with either object.
-    const bool namesThis = linkedName && linkedName->getLinkedObject() == this;
+    // A listed object's entry would then write a name that no list holds, in place of the one that keeps its place.
+    const bool namesThis = linkedName && linkedName->getLinkedObject() == this && !m_diagram->containsObject(this);
     if (failed(requireNew(*m_diagram, namesThis ? linkedName : nullptr))) return;
     m_linkedName = linkedName;
 }

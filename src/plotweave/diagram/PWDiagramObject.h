@@ -90,8 +90,9 @@ public:
     /// The label that shows the name of a connector or figure, or null.
     PWDiagramLinkedName* getLinkedName() const { return m_linkedName; }
     /// Takes only a new label made for this object on its diagram, which the diagram takes over with the object: one
-    /// that names it (`PWDiagramLinkedName::getLinkedObject`) and that no list of the diagram holds, nor a step. Null
-    /// or any other changes nothing, and `PWStatusDiagramObjectNotExist` is recorded.
+    /// that names it (`PWDiagramLinkedName::getLinkedObject`) and that no list of the diagram holds, nor a step, while
+    /// the diagram does not list the object yet. Null or any other changes nothing, and
+    /// `PWStatusDiagramObjectNotExist` is recorded.
     void setLinkedName(PWDiagramLinkedName* linkedName);
 
     /// The layer whose drag is carrying this object along, or null.
@@ -123,7 +124,9 @@ public:
     PWStatus setOrigin(_PWPoint origin);
     PWStatus setSize(_PWSize size);
     virtual PWStatus moveObject(int dx, int dy);
-    /// `moveObject` for the steps that put what hangs on the object in place themselves: a box's connectors stay.
+    /// `moveObject` for the steps of a gesture, which put what hangs on the object in place themselves: the
+    /// connectors whose vertices the gesture holds stay, and the ends of the others follow the box, as `setRect` has
+    /// them.
     PWStatus moveFrame(int dx, int dy);
     /// Unlike `setRect`, cuts off what would leave the sheet.
     virtual PWStatus resizeObject(int dx, int dy, int dw, int dh);
@@ -226,8 +229,8 @@ public:
     PWStatus endEdit(PWControl* control, const char* text, int step);
 
     /// Takes over commands that are already applied, such as the object's creation, to be linked in one step with the
-    /// next in-place edit. They replace the list; `commands` itself stays the caller's.
-    void setTempCmds(const CMDList* commands) { m_editCommands = *commands; }
+    /// next in-place edit. They replace the list; `commands` itself stays the caller's, and null is no commands.
+    void setTempCmds(const CMDList* commands) { m_editCommands = commands ? *commands : CMDList{}; }
 
     // Undoable changes. Each appends to `commands`, or links into the history when that is null, and records nothing
     // when the value stays.

@@ -8,23 +8,21 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
 namespace {
 
-/// Appends the commands of a cascade to the caller's list. Without a list they are deleted, and with them what
-/// they own.
-PWStatus handOver(const CMDList& cascade, CMDList* commands) {
-    if (commands) commands->reserve(commands->size() + cascade.size());
-    for (CMDBase* command : cascade) {
-        if (commands) {
-            commands->push_back(command);
-        } else {
-            delete command;
-        }
+/// Appends the commands of a cascade to the caller's list. Without a list they are never undone, and live as long as
+/// the history, with what they took out, since its steps may point to that.
+PWStatus handOver(PWModel& model, const CMDList& cascade, CMDList* commands) {
+    if (!commands) {
+        for (CMDBase* command : cascade) model.getUndoManager()->retireCommand(command);
+        return PWStatusSuccess;
     }
+    commands->insert(commands->end(), cascade.begin(), cascade.end());
     return PWStatusSuccess;
 }
 
@@ -44,7 +42,7 @@ PWStatus PWModel::deleteModelTable(PWModelTable* table, CMDList* commands) {
         record<CMDDeleteModelObject>(this, &cascade, relation, position, nullptr);
     }
     removeBoxes(table, cascade);
-    return handOver(cascade, commands);
+    return handOver(*this, cascade, commands);
 }
 
 PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
@@ -52,7 +50,7 @@ PWStatus PWModel::deleteModelView(PWModelView* view, CMDList* commands) {
     if (auto status = takeModelObject(view); failed(status)) return status;
     CMDList cascade;
     removeBoxes(view, cascade);
-    return handOver(cascade, commands);
+    return handOver(*this, cascade, commands);
 }
 
 PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands) {
@@ -60,7 +58,7 @@ PWStatus PWModel::removeModelAndDiagramRelations(PWModelRelation* relation, CMDL
     if (auto status = takeModelObject(relation); failed(status)) return status;
     CMDList cascade;
     removeConnectors(relation, cascade);
-    return handOver(cascade, commands);
+    return handOver(*this, cascade, commands);
 }
 
 PWStatus PWModel::deleteModelDBSchema(PWModelDBSchema* schema, CMDList*) {

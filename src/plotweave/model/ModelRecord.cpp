@@ -25,6 +25,7 @@
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/RecordReading.h"
 #include "plotweave/model/RefusedRead.h"
+#include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/ScratchRecord.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -61,8 +62,8 @@ PWStatus saveEach(const OwningList<Object>& objects, Entries* entries) {
 /// Takes a schema, table, view or relation that was read, and refused, out of the model again.
 template <class Object>
 void leave(PWModel& model, Object* object) {
-    // Its schema counted it when it was read.
-    if constexpr (requires { object->setModelDBSchema(nullptr); }) object->setModelDBSchema(nullptr);
+    // Its schema counted it when it was read. No view's connector shows it yet, and its name may be taken in no schema.
+    if constexpr (requires { object->setModelDBSchema(nullptr); }) SchemaLink::store(*object, nullptr);
     model.removeModelObject(object);
     delete object;
 }

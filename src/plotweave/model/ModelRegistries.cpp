@@ -51,6 +51,14 @@ const PWModelTable* ownTable(const PWModel& model, const PWModelTable* table) {
     return table && table->getModel() == &model ? table : nullptr;
 }
 
+/// Whether a table or view of the model lies in the schema. The count follows each table's and view's schema, but a
+/// caller may move it too; the lists are what a file names.
+bool holdsTableOrView(const PWModel& model, const PWModelDBSchema& schema) {
+    const auto inSchema = [&schema](const auto* object) { return object->getModelDBSchema() == &schema; };
+    return schema.getTableCount() > 0 || std::ranges::any_of(model.getModelTables(), inSchema) ||
+           std::ranges::any_of(model.getModelViews(), inSchema);
+}
+
 }  // namespace
 
 PWStatus PWModel::addModelObject(PWModelObject* object) {
@@ -72,6 +80,11 @@ PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules
         return fail(missingStatus(object->getObjectType()));
     }
     if (auto status = requireJoinable(*this, *object); failed(status)) return status;
+    // A file names a relation by both its tables. Load and paste fill them in from the entry; a host hands them over.
+    if (names == NameRules::Ask && object->getObjectType() == PWModelObjectTypeRelation) {
+        const auto& relation = static_cast<const PWModelRelation&>(*object);
+        if (!relation.getSourceTable() || !relation.getTargetTable()) return fail(PWStatusModelTableNotExist);
+    }
     if (names == NameRules::Ask) {
         if (auto status = rules::joiningName(*this, *object); failed(status))
             return fail(status, object->nameText().c_str());
@@ -124,7 +137,7 @@ PWStatus PWModel::requireUnnamed(const PWModelObject& object) {
     // connector its table, view or relation: without it, load would drop what names it.
     switch (object.getObjectType()) {
         case PWModelObjectTypeDBSchema:
-            if (const int count = static_cast<const PWModelDBSchema&>(object).getTableCount(); count > 0) {
+            if (holdsTableOrView(*this, static_cast<const PWModelDBSchema&>(object))) {
                 return fail(PWStatusModelDBSchemaNotEmpty, object.nameText().c_str());
             }
             return PWStatusSuccess;

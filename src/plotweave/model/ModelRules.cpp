@@ -22,6 +22,19 @@ constexpr int kMostDecimals = 1000;
 constexpr int kLeastDecimals = -1000;
 constexpr int kNoPrecision = -1;
 
+/// What a child's rename answers for a name that another object of its namespace holds.
+PWStatus nameTakenStatus(PWModelObjectType kind) {
+    switch (kind) {
+        case PWModelObjectTypeIndex: return PWStatusModelIndexAlreadyExist;
+        case PWModelObjectTypeUnique: return PWStatusModelUniqueNameIsNotAvailable;
+        case PWModelObjectTypeCheck: return PWStatusModelCheckNameIsNotAvailable;
+        case PWModelObjectTypeExclude: return PWStatusModelExcludeNameIsNotAvailable;
+        case PWModelObjectTypeRule: return PWStatusModelRuleAlreadyExist;
+        case PWModelObjectTypeTrigger: return PWStatusModelTriggerAlreadyExist;
+        default: return PWStatusNameUsedByOtherObject;
+    }
+}
+
 bool isRegistryKind(PWModelObjectType type) {
     return type == PWModelObjectTypeDBSchema || type == PWModelObjectTypeTable || type == PWModelObjectTypeView;
 }
@@ -51,10 +64,19 @@ PWStatus newObjectName(PWModelObjectType /*kind*/, std::string_view name) {
     return allowIf(!name.empty(), PWStatusNewNameCannotBeEmpty);
 }
 
+bool mayBeNameless(PWModelObjectType kind) {
+    return kind != PWModelObjectTypeField && kind != PWModelObjectTypeRule && kind != PWModelObjectTypeTrigger;
+}
+
 PWStatus newChildName(PWModelObjectType kind, std::string_view name) {
-    const bool named =
-        kind == PWModelObjectTypeField || kind == PWModelObjectTypeRule || kind == PWModelObjectTypeTrigger;
-    return allowIf(!named || !name.empty(), PWStatusNewNameCannotBeEmpty);
+    return allowIf(mayBeNameless(kind) || !name.empty(), PWStatusNewNameCannotBeEmpty);
+}
+
+PWStatus childName(const PWModel* model, PWModelObjectType kind, const char* name, const std::string& owner,
+                   const std::string& schema, const PWModelObject* child) {
+    const TextView wanted(name);
+    if (auto status = newChildName(kind, wanted); failed(status) || wanted.empty() || !model) return status;
+    return allowIf(!findClash(*model, {kind, std::string(wanted), owner, schema, child}), nameTakenStatus(kind));
 }
 
 PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column) {

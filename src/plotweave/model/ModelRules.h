@@ -30,11 +30,21 @@ PWStatus serverEdition(std::int32_t edition);
 /// The name that a new schema, table or view is made with, and that a schema, table, view or relation is renamed to:
 /// never empty, since no server runs a CREATE statement without a name, nor takes a quoted name that is empty.
 PWStatus newObjectName(PWModelObjectType kind, std::string_view name);
-/// The name that `cmdRename` gives a column, or a rule or a trigger of a table or view, that a column's own
-/// `cmdRenameModelField` gives it, and that `cmdCreateModelField` makes a column with. A rule or a trigger may be made
-/// nameless, to be named in a designer, but not renamed so, since no server runs a CREATE TABLE, CREATE RULE or
-/// CREATE TRIGGER without its names.
+/// Whether a child of a table or view of that kind may be without a name: a key, an index or a unique, check or
+/// exclusion constraint, for which the script writes no name and the database makes one. A column, a rule and a
+/// trigger may not, since no server runs a CREATE TABLE, CREATE RULE or CREATE TRIGGER without their names.
+bool mayBeNameless(PWModelObjectType kind);
+/// The name that a child of a table or view of `kind` is made with, renamed to or read under: refused when it is null
+/// or empty and the kind may not be nameless (`mayBeNameless`).
 PWStatus newChildName(PWModelObjectType kind, std::string_view name);
+/// The name of an index, or of a unique, check or exclusion constraint, rule or trigger, of the table or view named
+/// `owner` in `schema`, `child` apart: refused where `newChildName` refuses it, and with the kind's "already exists"
+/// where an object of its namespace holds it under the rules of the model's database (`findClash`); the empty name of
+/// a kind that may be nameless is never taken. Every way of naming one asks it: the plain creators, adders and
+/// inserters, `rename`, the `cmd` creators and renames; load reads a refused name under a derived one. A child of no
+/// model has no namespace.
+PWStatus childName(const PWModel* model, PWModelObjectType kind, const char* name, const std::string& owner,
+                   const std::string& schema, const PWModelObject* child);
 
 /// The name of a column of `table`, `column` apart: refused when it is null or empty, as `newChildName` refuses it, and
 /// with `PWStatusModelFieldAlreadyExist` where another column of the table has it under the columns' case rule; a

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/Children.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 
@@ -167,6 +170,16 @@ PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameR
     return findTableOrView(model, request.name, request);
 }
 
+/// Whether a child of `table` has its name in the schema that `request` asks about: that of its table, or for an index
+/// of a schema of its own that one, as its rename and load ask there.
+bool namesInSchema(const PWModelObject& child, const PWModelTable& table, const NameRequest& request) {
+    if (child.getObjectType() == PWModelObjectTypeIndex) {
+        const std::string& own = static_cast<const PWModelIndex&>(child).attributes().schema;
+        if (!own.empty()) return pwEqualStrings(own, request.schema, child.getIsCaseSensitive());
+    }
+    return isSchemaFoundAs(table.getModelDBSchema(), request.schema.c_str());
+}
+
 /// The first table of the schema that has a child of `kind` in the way; with `any`, the table of the first such child
 /// that the index lists, which ends the search there.
 PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request, bool any) {
@@ -175,7 +188,7 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
     for (const PWModelObject* child : ModelIndex::of(model).namedIn(kind, request.name, schema)) {
         PWModelTable* table = ModelIndex::tableOf(*child);
         if (!table || !isInTheWay(*child, request)) continue;
-        if (!isSchemaFoundAs(table->getModelDBSchema(), request.schema.c_str())) continue;
+        if (!namesInSchema(*child, *table, request)) continue;
         if (any) return table;
         if (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first)) first = table;
     }
@@ -204,6 +217,17 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request, bool 
 }
 
 }  // namespace
+
+NewChildNames::NewChildNames(const PWModel& model, PWModelObjectType kind, std::vector<std::string> held)
+    : m_model(model), m_kind(kind), m_held(std::move(held)) {}
+
+std::string NewChildNames::next(const std::string& owner, const std::string& schema) {
+    const std::string prefix = m_kind == PWModelObjectTypeRule ? "Rule " : "Trigger ";
+    return m_numbers.next(owner + '\0' + schema, prefix, [&](const std::string& name) {
+        return succeeded(rules::childName(&m_model, m_kind, name.c_str(), owner, schema, nullptr)) &&
+               std::ranges::none_of(m_held, [&](const std::string& held) { return pwEqualStringsCI(held, name); });
+    });
+}
 
 PWModelObject* findInSchema(const PWModel& model, PWModelObjectType kind, const char* name, const char* schemaName,
                             const PWModelObject* ignored) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "plotweave/model/PWModelObject.h"
 
@@ -57,6 +58,22 @@ public:
 
 private:
     std::unordered_map<std::string, int> m_next;
+};
+
+/// The names of new rules or triggers made without one, for a run in which nothing else changes names: the kind's word
+/// and the first number that `rules::childName` takes and that no name of `held` is, compared without regard to case.
+/// Load passes the names that the file's list holds, so that a rule or trigger stored without a name is read under a
+/// name that no other one of the list has.
+class NewChildNames {
+public:
+    NewChildNames(const PWModel& model, PWModelObjectType kind, std::vector<std::string> held = {});
+    std::string next(const std::string& owner, const std::string& schema);
+
+private:
+    const PWModel& m_model;
+    PWModelObjectType m_kind;
+    std::vector<std::string> m_held;
+    NumberedNames m_numbers;
 };
 
 /// `availableName` for a run of renames that each take the name they are given, as renaming apart does, so that n

@@ -44,12 +44,6 @@ PWStatus refusalOf(PWModelObjectType kind) {
 
 }  // namespace
 
-PWStatus plotweave::nameFreeWhereItStays(const PWModelObject& object, const char* newName, const char* newSchemaName) {
-    if (!newSchemaName || isSchemaNamed(schemaOf(object), newSchemaName)) return PWStatusSuccess;
-    return rules::registryName(*object.getModel(), object.getObjectType(), pwToString(newName),
-                               object.getModelDBSchemaName(), &object);
-}
-
 PWStatus plotweave::cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,
                                     NameMatch match, CMDList* commands) {
     PWModel& model = *object.getModel();

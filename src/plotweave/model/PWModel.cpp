@@ -167,6 +167,10 @@ PWStatus PWModel::setPaper(const PWPaper* paper) {
 }
 
 void PWModel::restorePaper(const PWPaper& paper) {
+    setPaper(&paper);
+}
+
+void PWModel::putBackPaper(const PWPaper& paper) {
     if (failed(checkPaper(&paper))) return;
     storePaper(paper);
     succeed();

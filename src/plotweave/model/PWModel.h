@@ -30,6 +30,7 @@ class PWPaper;
 class PWParsedObject;
 class PWUndoManager;
 class CMDSetModelCaseSensitivity;
+class CMDSetPage;
 class CMDStoreDatabaseType;
 
 namespace plotweave {
@@ -109,9 +110,8 @@ public:
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
     /// refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
-    /// Puts back a paper that the model had, for undo and redo: it refuses margins that exceed the paper as
-    /// `setPaper` does, and records the refusal as the last status, but leaves out the check that the diagrams fit,
-    /// since undo and redo restore a whole state, in which they did.
+    /// `setPaper` that answers nothing: it refuses what `setPaper` refuses, a paper whose pages the diagrams' objects
+    /// pass too, and records the refusal as the last status.
     void restorePaper(const PWPaper& paper);
     PWStatus cmdSetPage(const PWPaper* paper);
 
@@ -259,7 +259,8 @@ public:
     /// a schema named as another and a table or view named as an object of its schema's namespace
     /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
     /// a design document, a relation named as another object of its namespace with `PWStatusModelRelationAlreadyExist`,
-    /// as creation refuses it. A refused object stays the caller's.
+    /// as creation refuses it. A relation without a table at either end is refused with `PWStatusModelTableNotExist`,
+    /// as its setters refuse to let go of one. A refused object stays the caller's.
     PWStatus addModelObject(PWModelObject* object);
     /// The same at `position` of its list, or at the end when that is outside the list.
     PWStatus insertModelObject(PWModelObject* object, int position);
@@ -395,8 +396,8 @@ public:
 
     // Deletion takes the object out with all that hangs on it: relations, boxes and connectors.
 
-    /// After these four the caller owns the object. What hung on it goes to commands appended to `commands`, or is
-    /// destroyed when that is null.
+    /// After these four the caller owns the object. What hung on it goes to commands appended to `commands`; when that
+    /// is null, it is never put back, and lives as long as the history, whose steps may point to it.
     PWStatus deleteModelTable(PWModelTable* table, CMDList* commands);
     PWStatus deleteModelView(PWModelView* view, CMDList* commands);
     PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands);
@@ -496,8 +497,10 @@ public:
     PWStatus createDiagram(PWDiagram** out, std::string name);
     /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
     /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
-    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name). A refused diagram
-    /// stays the caller's.
+    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one with a box or
+    /// connector of what the model does not hold with the kind's "does not exist", and one with a view connector
+    /// of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses them. A
+    /// refused diagram stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
@@ -552,6 +555,12 @@ private:
     // They replay the change with the renames that were recorded with it.
     friend class ::CMDStoreDatabaseType;
     friend class ::CMDSetModelCaseSensitivity;
+    friend class ::CMDSetPage;
+
+    /// Puts back a paper that the model had, for undo and redo: it refuses margins that exceed the paper as
+    /// `setPaper` does, and records the refusal as the last status, but leaves out the check that the diagrams fit,
+    /// since undo and redo restore a whole state, in which they did.
+    void putBackPaper(const PWPaper& paper);
 
     /// The setting alone, without the renames: for loading, and for the steps that replay a change.
     void storeModelLevel(PWModelLevel level);

@@ -57,7 +57,7 @@ bool PWModelObject::hasName(const char* name) const {
 }
 
 PWStatus PWModelObject::restoreName(const char* name, bool /*shared*/) {
-    return renameInPlace(name, getModelDBSchemaName().c_str());
+    return rename(name, getModelDBSchemaName().c_str());
 }
 
 PWStatus PWModelObject::putBackName(const char* name, bool shared) {

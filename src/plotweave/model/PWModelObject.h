@@ -15,6 +15,7 @@ class PWSQL;
 
 namespace plotweave {
 struct InPlaceRename;
+struct RegistryRename;
 class ModelIndex;
 struct NameEntry;
 struct PlaceEntry;
@@ -75,7 +76,8 @@ public:
     /// connectors of the views that read a renamed table, view or schema follow, as the file's would on loading.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
     /// `rename` in the object's own schema, for a host that puts a name back: it asks the same rules, so that an empty
-    /// or missing name, or one that another object has, is refused and recorded, whatever `shared` says.
+    /// or missing name, or one that another object has, is refused and recorded, whatever `shared` says, and the
+    /// connectors of the views that read the object follow as they do a rename.
     PWStatus restoreName(const char* name, bool shared = false);
     /// Replaces the comment without history; null removes it.
     PWStatus changeComment(const char* comment);
@@ -139,6 +141,7 @@ private:
     template <class T>
     friend class plotweave::OwningList;
     friend struct plotweave::InPlaceRename;
+    friend struct plotweave::RegistryRename;
 
     /// What undo and redo put back, which a state of the model held: also an empty or missing name and, with
     /// `shared`, one that another object has too.

@@ -26,10 +26,16 @@ struct InPlaceRename {
     }
 };
 
-/// Whether `newName` is free for a table or view in the schema where it lies. The plain rename leaves the object in
-/// its schema even when it names another, so the name has to be free there too, or the file would hold two objects
-/// of one name. Success when `newSchemaName` is null or names the object's own schema: the rename asks there anyway.
-PWStatus nameFreeWhereItStays(const PWModelObject& object, const char* newName, const char* newSchemaName);
+/// The plain rename of a table or view, and its step to `renameInPlace`, which both kinds share. The name has to be
+/// free by `rules::registryName` in the schema `newSchemaName` (null: the object's own) and, since the plain rename
+/// leaves the object in its schema even when it names another, in its own too, or the file would hold two objects of
+/// one name. A refusal is recorded and changes nothing.
+struct RegistryRename {
+    /// Also brings the connectors of the views that read the object along.
+    static PWStatus rename(PWModelObject& object, const char* newName, const char* newSchemaName);
+    /// Asks only `newSchemaName`, where the undoable rename puts the object.
+    static PWStatus inPlace(PWModelObject& object, const char* newName, const char* newSchemaName);
+};
 
 /// `PWModelObject::cmdRename` for a name or schema that is known to differ.
 PWStatus cmdRenameObject(PWModelObject& object, const std::string& newName, const std::string& newSchemaName,

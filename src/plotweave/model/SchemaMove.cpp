@@ -12,6 +12,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/FormerName.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/model/view/ViewConnectors.h"
 #include "plotweave/undo/Recording.h"
 
 namespace plotweave {
@@ -83,6 +84,22 @@ std::string describeSchemaMove(const char* key, const PWModelObject& object, con
                                const PWModelDBSchema* newSchema) {
     const auto nameOf = [](const PWModelDBSchema* schema) { return schema ? schema->nameText().c_str() : "default"; };
     return object.getModel()->getLocalizedString(key, object.nameText().c_str(), nameOf(oldSchema), nameOf(newSchema));
+}
+
+PWStatus setSchemaOf(PWModelObject& object, PWModelDBSchema* schema) {
+    // A schema of another model is refused as one that the object may not keep.
+    const bool asksName =
+        schema != schemaOf(object) && object.isInModel() && (!schema || schema->getModel() == object.getModel());
+    if (asksName) {
+        if (auto status = refuseTakenName(object, schema ? schema->getName() : nullptr); failed(status)) return status;
+    }
+    const FormerName former{object.nameText(), object.getModelDBSchemaName()};
+    PWModelView* view = asView(object);
+    const PWStatus status =
+        view ? SchemaLink::store(*view, schema) : SchemaLink::store(static_cast<PWModelTable&>(object), schema);
+    if (failed(status)) return status;
+    followViewTextsOf(object, former);
+    return PWStatusSuccess;
 }
 
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,

@@ -21,6 +21,11 @@ struct SchemaLink {
     }
 };
 
+/// The whole of the plain `setModelDBSchema`: moves only the link, and the connectors of the views that read the object
+/// there, or read it no longer, follow. An object of the model is refused, recorded, as `cmdSetModelDBSchema` refuses
+/// it, where its name or that of one of its children is taken in that schema.
+PWStatus setSchemaOf(PWModelObject& object, PWModelDBSchema* schema);
+
 /// The whole of `cmdSetModelDBSchema`. `formerName` is the name by which views read the object: its own, unless it has
 /// just been renamed.
 PWStatus cmdMoveToSchema(PWModelObject& object, PWModelDBSchema* schema, const std::string& formerName,

@@ -108,5 +108,15 @@ TEST_F(Index, ItsNameIsTestedInTheSchemaOfItsTable) {
     EXPECT_STREQ(index->getName(), "outside");
 }
 
+/// An index of a schema of its own has its name to itself there, as load reads it: the indexes of its table's schema
+/// do not count, nor does it count for them.
+TEST_F(Index, OneOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
+    PWModelIndex* apart = addIndex("other", a);
+    addIndex("ix", addColumn("x", addTable("u")));
+    apart->setSchema("elsewhere");
+    EXPECT_TRUE(apart->setName("ix"));
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 }  // namespace
 }  // namespace plotweave::test

@@ -30,6 +30,9 @@ struct DiagramAccess {
     static void storeNotation(PWDiagram* diagram, PWDiagramNotation notation);
     /// `removeDiagramObject` for a step that takes out what ends at a box as well, in its own order.
     static PWStatus takeObject(PWDiagram& diagram, PWDiagramObject* object);
+    /// `addDiagramObject` for a creator, which puts in the linked name and the connectors that come with the object
+    /// itself.
+    static PWStatus placeObject(PWDiagram& diagram, PWDiagramObject* object);
     /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);

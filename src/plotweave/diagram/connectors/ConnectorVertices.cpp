@@ -72,7 +72,8 @@ _PWPoint bendShift(_PWPoint previous, _PWPoint bend, _PWPoint next, _PWPoint pla
     return {dx, turnsLeft ? -dx : dx};
 }
 
-/// The route, of at least two points, shifted sideways to be line `index` of `count` parallel ones.
+/// The route, of at least two points, shifted sideways to be line `index` of `count` parallel ones (`index` below
+/// `count`, so the shift stays within the bundle).
 std::vector<_PWPoint> parallelTo(const std::vector<_PWPoint>& route, int count, int index) {
     constexpr double kBundleWidth = 60;
     const int shift = static_cast<int>(((count - 1) / 2.0 - index) / count * kBundleWidth);
@@ -157,7 +158,8 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
     if (points.size() < 2) return initVertices();
     for (_PWPoint& point : points) point = reached(point);
     if (count >= 2) {
-        points = parallelTo(points, count, index);
+        // A place outside the bundle is its nearest line.
+        points = parallelTo(points, count, std::clamp(index, 0, count - 1));
         if (!forward) std::reverse(points.begin(), points.end());
     }
     points.front() = checkVerticeLinkedToTable(points.front(), m_sourceBox);

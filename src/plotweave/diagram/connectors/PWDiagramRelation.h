@@ -12,7 +12,8 @@ class PWModelRelation;
 /// cardinalities are those of the model relation, which it does not own. When it is hidden, its plugs still show.
 class PWDiagramRelation : public PWDiagramRelationBase {
 public:
-    /// Also makes a hidden linked name, which the caller must add to the diagram: the connector never frees it.
+    /// Also makes a hidden linked name, which `insertDiagramObject` takes with the connector: the connector never frees
+    /// it.
     PWDiagramRelation(PWModelRelation* relation, PWDiagram* diagram, PWDiagramTable* source, PWDiagramTable* target);
 
     PWModelRelation* getModelRelation() const { return m_relation; }

@@ -77,7 +77,8 @@ public:
     /// no route, and give `initVertices`.
     void setVertices(std::vector<_PWPoint> points);
     /// The same for connector `index` of `count` that share the route, each shifted sideways by its place. From a count
-    /// of 2 on, `forward` is false for points that run from the target to the source.
+    /// of 2 on, `forward` is false for points that run from the target to the source; an `index` outside the count is
+    /// the nearest line.
     void setVertices(std::vector<_PWPoint> points, int count, int index, bool forward);
     /// Puts back vertices that the connector had, exactly as they were: undo and redo do not route again.
     void restoreVertices(std::span<const _PWPoint> points);

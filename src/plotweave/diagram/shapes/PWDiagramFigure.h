@@ -6,8 +6,8 @@
 
 /// A closed drawing that stretches with its frame. A new one has its kind's default size, no fill and a grey border.
 ///
-/// The constructor also makes the figure's linked name, hidden and below it. Whoever makes the figure owns both, and
-/// adds both to the diagram.
+/// The constructor also makes the figure's linked name, hidden and below it. Whoever makes the figure owns both, until
+/// `insertDiagramObject` takes the figure, and the name with it.
 class PWDiagramFigure : public PWDiagramShape {
 public:
     _PWSize getDefaultSize() const override;

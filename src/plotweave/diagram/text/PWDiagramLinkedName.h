@@ -5,7 +5,8 @@
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 
 /// The label that shows the name of a connector or figure. It has no text of its own: editing it renames that object.
-/// The object makes it, but the diagram owns it like any other.
+/// The object makes it, but the diagram owns it like any other. Making one neither lists it nor gives it to the object:
+/// it is its maker's until the object takes it (`PWDiagramObject::setLinkedName`) and the diagram the object.
 class PWDiagramLinkedName : public PWDiagramLabel {
 public:
     /// An empty label at the sheet's corner, for `setLinkedObject` to complete.

@@ -12,7 +12,7 @@ public:
 
 private:
     bool apply(const PWPaper& paper) override {
-        m_model->restorePaper(paper);
+        m_model->putBackPaper(paper);
         return true;
     }
 

@@ -95,7 +95,7 @@ CMDDeleteModelField::CMDDeleteModelField(PWModelTable* table, PWModelField* fiel
 
 bool CMDDeleteModelField::Execute() {
     const PWModelTable::IndexMarksHold hold(*m_table);
-    m_table->retireModelField(m_field);
+    m_table->shelveModelField(m_field);
     m_field->setHeldByStep(true);
     CMDMacro::Execute();
     return true;
@@ -104,7 +104,7 @@ bool CMDDeleteModelField::Execute() {
 bool CMDDeleteModelField::UnExecute() {
     const PWModelTable::IndexMarksHold hold(*m_table);
     m_field->setHeldByStep(false);
-    m_table->insertModelField(m_field, m_position);
+    m_table->placeModelField(m_field, m_position);
     CMDMacro::UnExecute();
     return true;
 }

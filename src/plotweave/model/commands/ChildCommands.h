@@ -62,8 +62,8 @@ private:
     std::string makeDescription() override;
 };
 
-/// Its sub-commands delete what used the column. The table keeps the removed column alive, because a deletion
-/// without cascade leaves indexes and relations pointing to it.
+/// Its sub-commands delete what used the column, or take the column out of it. The table keeps the removed column
+/// alive for the history, whose steps point to it.
 class CMDDeleteModelField : public CMDMacro {
 public:
     CMDDeleteModelField(PWModelTable* table, PWModelField* field, int position, const CMDList* commands);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -13,22 +14,15 @@ namespace {
 struct Kind {
     PWModelObjectType type;
     const char* word;
-    decltype(&PWModel::isAvailableCheckName) isAvailable;
-    PWStatus nameTaken;
     PWStatus nullSource;
 };
 
 constexpr Kind kKinds[] = {
-    {PWModelObjectTypeUnique, "unique", &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable,
-     PWStatusModelUniqueError},
-    {PWModelObjectTypeCheck, "check", &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable,
-     PWStatusModelCheckError},
-    {PWModelObjectTypeExclude, "exclude", &PWModel::isAvailableExcludeName, PWStatusModelExcludeNameIsNotAvailable,
-     PWStatusModelExcludeError},
-    {PWModelObjectTypeRule, "rule", &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist,
-     PWStatusModelRuleError},
-    {PWModelObjectTypeTrigger, "trigger", &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist,
-     PWStatusModelTriggerError},
+    {PWModelObjectTypeUnique, "unique", PWStatusModelUniqueError},
+    {PWModelObjectTypeCheck, "check", PWStatusModelCheckError},
+    {PWModelObjectTypeExclude, "exclude", PWStatusModelExcludeError},
+    {PWModelObjectTypeRule, "rule", PWStatusModelRuleError},
+    {PWModelObjectTypeTrigger, "trigger", PWStatusModelTriggerError},
 };
 
 const Kind& kindOf(const Constraint& constraint) {
@@ -41,7 +35,11 @@ Constraint::Constraint(PWModel* model, std::string name, PWModelObjectType type,
     : PWModelObject(model, std::move(name), type), m_owner(owner) {}
 
 PWStatus Constraint::rename(const char* newName, const char*) {
-    if (rivalFor(newName)) return fail(kindOf(*this).nameTaken, textOrEmpty(newName));
+    const std::string owner = m_owner ? m_owner->nameText() : std::string();
+    const PWModel* model = m_owner ? getModel() : nullptr;
+    if (auto status = rules::childName(model, getObjectType(), newName, owner, namingSchema(), this); failed(status)) {
+        return fail(status, textOrEmpty(newName));
+    }
     storeName(newName);
     return succeed();
 }
@@ -57,14 +55,13 @@ std::string Constraint::getModelDBSchemaName() const {
 
 const PWModelObject* Constraint::rivalFor(const char* name) const {
     if (!getModel() || !m_owner) return nullptr;
-    PWModelObject* holder = nullptr;
-    (getModel()->*kindOf(*this).isAvailable)(textOrEmpty(name), m_owner->nameText(), namingSchema(), &holder);
-    return holder == this ? nullptr : holder;
+    return findClash(*getModel(), {getObjectType(), textOrEmpty(name), m_owner->nameText(), namingSchema(), this});
 }
 
 void Constraint::loadName(const std::string& name) {
-    // Any number of constraints may be nameless, and each is created so before it loads.
-    if (name.empty() && getName() && nameText().empty()) return;
+    // Each is created before it loads: nameless, or where its kind must have a name under a derived one, which it
+    // keeps for an empty stored name. Any number of constraints may be nameless.
+    if (name.empty() && (!rules::mayBeNameless(getObjectType()) || (getName() && nameText().empty()))) return;
     // A name that another object holds, as a file written under other rules may have it, gets a number, as an index's
     // does, rather than being lost.
     if (!name.empty() && rivalFor(name.c_str())) {

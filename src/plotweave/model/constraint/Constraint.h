@@ -18,8 +18,9 @@ namespace plotweave {
 /// list and belongs to the caller.
 class Constraint : public PWModelObject {
 public:
-    /// Refuses only a name that another object holds. Null leaves the object without a name, and then it cannot be
-    /// saved. The second argument is ignored.
+    /// Refuses what `rules::childName` refuses: a name that another object holds and, for a rule or trigger, an empty
+    /// or null one. Null leaves a constraint of another kind without a name, and then it cannot be saved. The second
+    /// argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     /// Whether `rename` accepted the name.
     bool setName(const char* name) { return succeeded(rename(name, nullptr)); }

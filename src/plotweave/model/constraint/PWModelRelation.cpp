@@ -15,6 +15,7 @@
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -36,11 +37,27 @@ PWStatus requireEnds(const PWModelRelation& definition, Require require) {
     return PWStatusSuccess;
 }
 
-/// What an end of `relation` may list: null entries, which save and the scripts answer for, and the columns made for
-/// its table, or for the relation's model where the end has no table. Otherwise the refusal, recorded.
-PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* table, const Fields& fields) {
+/// What an end of `relation` may be: a table made for its model that the relation may keep. Only a relation that
+/// neither the model nor a step holds may have none yet, as a file cannot name a relation without both. Otherwise the
+/// refusal, recorded.
+PWStatus requireEndTable(const PWModelRelation& relation, const PWModelTable* table) {
+    const bool placed = relation.isInModel() || relation.isHeldByStep();
+    return requireOwnReference(relation, table, PWModelObjectTypeTable, /*mayBeNull=*/!placed);
+}
+
+/// Whether an end's list may hold a null entry: a set-all puts back whatever state a step recorded, while the setters
+/// of a list take only what a file can name.
+enum class NullEntries { Refused, Taken };
+
+/// What an end of `relation` may list: the columns made for its table, or for the relation's model where the end has
+/// no table, and null entries where `nulls` takes them. Otherwise the refusal, recorded.
+PWStatus requireEndColumns(const PWModelRelation& relation, const PWModelTable* table, const Fields& fields,
+                           NullEntries nulls = NullEntries::Refused) {
     return requireOfEachColumn(fields, [&](const PWModelField* field) {
-        if (!field) return PWStatusSuccess;
+        if (!field) {
+            return nulls == NullEntries::Taken ? PWStatusSuccess
+                                               : refuse(relation, missingStatus(PWModelObjectTypeField));
+        }
         if (!table) return requireOwnReference(relation, field, PWModelObjectTypeField);
         return isColumnOf(relation, table, field) ? PWStatusSuccess
                                                   : refuse(relation, missingStatus(PWModelObjectTypeField));
@@ -171,8 +188,22 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 }
 
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
-    if (failed(requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true))) return;
+    if (failed(requireEndTable(*this, table))) return;
+    if (table == (sourceEnd ? m_sourceTable : m_targetTable)) return;
+    // A file names the end's columns by its table, so the end takes the new table's columns of the same names, as load
+    // would read them, and lets go of the others.
+    if (table) {
+        Fields& fields = sourceEnd ? m_attributes.sourceFields : m_attributes.targetFields;
+        for (PWModelField*& field : fields) field = field ? table->modelFieldStoredAs(field->nameText()) : nullptr;
+        std::erase(fields, nullptr);
+    }
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
+    // The connectors join the boxes of the old table; they are made anew between those of the new one, where a diagram
+    // shows it. The old ones live on with the history, whose steps may point to them.
+    if (!isInModel()) return;
+    CMDList unrecorded;
+    recreateDiagramRelation(&unrecorded);
+    for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);
 }
 
 void PWModelRelation::setTables(PWModelTable* source, PWModelTable* target) {
@@ -222,8 +253,8 @@ PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& 
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
     const auto ofModel = [this](const PWModelTable* table, const Fields& fields) {
-        const PWStatus status = requireOwnReference(*this, table, PWModelObjectTypeTable, /*mayBeNull=*/true);
-        return failed(status) ? status : requireEndColumns(*this, table, fields);
+        const PWStatus status = requireEndTable(*this, table);
+        return failed(status) ? status : requireEndColumns(*this, table, fields, NullEntries::Taken);
     };
     if (auto status = requireEnds(*source, ofModel); failed(status)) return status;
     if (auto status = cardinalitiesRefusal(source->m_attributes); failed(status)) {

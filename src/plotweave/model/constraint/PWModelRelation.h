@@ -51,9 +51,12 @@ public:
     // Plain accessors: no history, status, redraw or message.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
-    /// These two take null or a table made for the relation's model that it may keep (`plotweave::mayKeep`): for a
-    /// relation that the model holds, one that the model holds. Any other changes nothing, and
-    /// `PWStatusModelTableNotExist` is recorded.
+    /// These two take a table made for the relation's model that it may keep (`plotweave::mayKeep`): for a relation
+    /// that the model holds, one that the model holds. Null is taken only by a relation that neither the model nor a
+    /// step holds. Any other changes nothing, and `PWStatusModelTableNotExist` is recorded. Another table makes the end
+    /// list that table's columns of the same names, letting go of the names that it lacks, and, for a relation that
+    /// the model holds, makes the connectors anew between the boxes of its tables, recording nothing: the old ones live
+    /// as long as the history, whose steps may point to them.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
@@ -65,10 +68,10 @@ public:
 
     std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
-    /// These two take null entries, which `save` and the scripts answer for, and columns made for the source or the
-    /// target table (for an end of no table, columns made for the relation's model) that the relation may keep
-    /// (`plotweave::mayKeep`): for a relation that the model holds, those in the table's list. Any other changes
-    /// nothing, and `PWStatusModelFieldNotExist` is recorded.
+    /// These two take columns made for the source or the target table (for an end of no table, columns made for the
+    /// relation's model) that the relation may keep (`plotweave::mayKeep`): for a relation that the model holds, those
+    /// in the table's list. A null entry, or any other column, changes nothing, and `PWStatusModelFieldNotExist` is
+    /// recorded.
     void setSourceFields(std::vector<PWModelField*> fields) {
         setFields(m_sourceTable, m_attributes.sourceFields, fields);
     }
@@ -130,8 +133,9 @@ public:
     /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
     /// is not used. A source with a table that `setSourceTable` would refuse is refused with
     /// `PWStatusModelTableNotExist`, one with a column that `setSourceFields` would refuse with
-    /// `PWStatusModelFieldNotExist`, and one with a cardinality that `setCardinality` would refuse with
-    /// `PWStatusModelRelationError`, before anything changes.
+    /// `PWStatusModelFieldNotExist` (but for null entries, which a recorded state may hold and `save` and the scripts
+    /// answer for), and one with a cardinality that `setCardinality` would refuse with `PWStatusModelRelationError`,
+    /// before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist",

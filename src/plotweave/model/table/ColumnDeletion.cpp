@@ -142,7 +142,7 @@ PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CM
     const IndexMarksHold hold(*this);
     if (auto status = Uses(*this, *field, cascade, steps.list()).takeAway(); failed(status)) return status;
     const int position = indexOfModelField(field);
-    if (auto status = retireModelField(field); failed(status)) return status;
+    if (auto status = shelveModelField(field); failed(status)) return status;
     reorderModelFieldPrimaryKey(field, commands ? commands : steps.list());
     steps.commitAs<CMDDeleteModelField>(commands, this, field, position);
     if (!commands) getModel()->flushActiveDiagram();

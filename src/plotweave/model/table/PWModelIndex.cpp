@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -29,9 +30,10 @@ std::string PWModelIndex::namespaceName() const {
 }
 
 PWStatus PWModelIndex::rename(const char* newName, const char* /*newSchemaName*/) {
-    PWModelObject* holder = nullptr;
-    if (getModel()) getModel()->isAvailableIndexName(textOrEmpty(newName), ownerName(), namespaceName(), &holder);
-    if (holder && holder != this) return fail(PWStatusModelIndexAlreadyExist, textOrEmpty(newName));
+    if (auto status = rules::childName(getModel(), getObjectType(), newName, ownerName(), namespaceName(), this);
+        failed(status)) {
+        return fail(status, textOrEmpty(newName));
+    }
     storeName(newName);
     return succeed();
 }

@@ -9,6 +9,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/Renaming.h"
+#include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/table/TableChildren.h"
 #include "plotweave/model/view/ViewConnectors.h"
 
@@ -66,22 +67,11 @@ bool PWModelTable::holdsChildOf(PWModelObjectType kind) const {
 }
 
 PWStatus PWModelTable::rename(const char* newName, const char* schemaName) {
-    const FormerName former{nameText(), getModelDBSchemaName()};
-    if (auto status = nameFreeWhereItStays(*this, newName, schemaName); failed(status)) return fail(status, newName);
-    if (auto status = renameInPlace(newName, schemaName); failed(status)) return status;
-    followViewTextsOf(*this, former);
-    return succeed();
+    return RegistryRename::rename(*this, newName, schemaName);
 }
 
 PWStatus PWModelTable::renameInPlace(const char* newName, const char* schemaName) {
-    const std::string schema = schemaName ? schemaName : getModelDBSchemaName();
-    if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
-        failed(status)) {
-        return fail(status, newName);
-    }
-    storeName(newName);
-    nameDidChange();
-    return succeed();
+    return RegistryRename::inPlace(*this, newName, schemaName);
 }
 
 void PWModelTable::nameDidChange() {
@@ -111,10 +101,7 @@ std::string PWModelTable::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelTable::setModelDBSchema(PWModelDBSchema* schema) {
-    const FormerName former{nameText(), getModelDBSchemaName()};
-    if (auto status = storeModelDBSchema(schema); failed(status)) return status;
-    followViewTextsOf(*this, former);
-    return PWStatusSuccess;
+    return setSchemaOf(*this, schema);
 }
 
 PWStatus PWModelTable::storeModelDBSchema(PWModelDBSchema* schema) {

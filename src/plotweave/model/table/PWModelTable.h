@@ -60,10 +60,11 @@ public:
     /// Null for a table in no schema.
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
-    /// Only moves the table: it tests no name, rewrites no view and keeps a schema that is left empty; the connectors
-    /// of the views that read it there, or read it no longer, follow. A schema that the table may not keep
-    /// (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused with
-    /// `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// Only moves the table: it rewrites no view and keeps a schema that is left empty; the connectors of the views
+    /// that read it there, or read it no longer, follow. A schema that the table may not keep (`plotweave::mayKeep`:
+    /// for a table of the model, one in the model's list) is refused with `PWStatusModelDBSchemaNotExist`; null stands
+    /// for none. A table of the model is refused, as `cmdSetModelDBSchema` refuses it, where its name or that of one of
+    /// its indexes, constraints, rules or triggers is taken there.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
@@ -109,6 +110,11 @@ public:
     /// Refuses an empty name with `PWStatusNewNameCannotBeEmpty`, as a rename and the plain `createModelField` do, and
     /// leaves `out` as it was.
     PWStatus cmdCreateModelField(PWModelField** out, const char* name, CMDList* commands = nullptr);
+
+    // Indexes, constraints, rules and triggers. Their creators, adders and inserters name a new one as its rename
+    // would, by `rules::childName`: they refuse, record and change nothing for a name that another object of its
+    // namespace holds, and for an empty one where the kind must have a name (a rule or trigger). A null name makes an
+    // index or constraint nameless, and a rule or trigger under the first free `Rule N` or `Trigger N`.
 
     const PWList<PWModelIndex>* getIndexes() const { return &m_indexes.items(); }
     int numberOfModelIndexes() const { return m_indexes.size(); }
@@ -207,8 +213,9 @@ public:
     /// A position outside the table changes nothing and succeeds; the column's own position fails.
     PWStatus moveModelField(PWModelField* field, int position);
     PWStatus cmdMoveModelField(PWModelField* field, int position, CMDList* commands = nullptr);
-    /// `removeModelField` for commands: the table keeps the column alive until it is inserted again, since an index,
-    /// constraint, trigger or relation may still point to it.
+    /// `removeModelField`, but the table keeps the column alive until it is inserted again, and frees it with itself.
+    /// Refuses a column that its key, an index, constraint or trigger of it, or a relation lists, as `removeModelField`
+    /// does, with `PWStatusModelObjectInUse` and the column's name, recorded.
     PWStatus retireModelField(PWModelField* field);
     /// Takes the column out of the table and its key, and out of all that uses it. With `cascade` the relations,
     /// indexes, unique and exclusion constraints that use it are deleted whole; without it they stay and no longer
@@ -456,6 +463,12 @@ private:
     PWStatus storeModelDBSchema(PWModelDBSchema* schema);
     /// `removeModelField` for the step that deletes a column, which takes its uses away in its own order.
     PWStatus takeModelField(PWModelField* field);
+    /// `retireModelField` for that step, which redoes the deletion before it takes the uses away again.
+    PWStatus shelveModelField(PWModelField* field);
+    /// `insertModelField` for the undo of that step, which puts the column back where its name is free again.
+    PWStatus placeModelField(PWModelField* field, int position);
+    /// Refuses, recorded, a listed column that a record of the file names by its name, which load would then not read.
+    PWStatus requireUnnamedField(const PWModelField* field);
     PWStatus renameInPlace(const char* newName, const char* schemaName) override;
 
     friend class plotweave::ModelIndex;

@@ -10,6 +10,7 @@
 
 #include "plotweave/base/Ranges.h"
 #include "plotweave/model/ModelRules.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -46,8 +47,6 @@ bool isColumnNamed(const PWModelTable& table, const PWModelField* field) {
            anyLists(table.getTriggers(), &PWModelTrigger::getModelTriggerFields);
 }
 
-using NameTest = bool (PWModel::*)(const std::string&, const std::string&, const std::string&, PWModelObject**) const;
-
 template <class Child>
 std::unique_ptr<Child> makeChild(PWModelTable& table, const char* name) {
     return std::make_unique<Child>(table.getModel(), name, &table);
@@ -58,22 +57,23 @@ std::unique_ptr<PWModelCheck> makeChild(PWModelTable& table, const char* name) {
     return std::make_unique<PWModelCheck>(&table, name);
 }
 
-/// The name of a new child of the table, as its kind's rename asks it: refused with `taken` where `isAvailable`, the
-/// namespace rule of the kind, finds it held. The empty name is not tested: a child may be nameless, or the caller is
-/// about to replace it.
-PWStatus childName(const PWModelTable& table, NameTest isAvailable, PWStatus taken, const char* name) {
+/// The name of a new child of the table, as its kind's rename asks it, in the table's schema.
+PWStatus childName(const PWModelTable& table, PWModelObjectType kind, const char* name) {
     PWModel& model = *table.getModel();
-    if (pwEmptyString(name) || (model.*isAvailable)(name, table.nameText(), table.getModelDBSchemaName(), nullptr)) {
-        return PWStatusSuccess;
-    }
-    return model.fail(taken, name);
+    const PWStatus status =
+        rules::childName(&model, kind, name, table.nameText(), table.getModelDBSchemaName(), nullptr);
+    return failed(status) ? model.fail(status, textOrEmpty(name)) : status;
 }
 
+/// A null name is that of no name for a kind that may be nameless, and a new child's name for one that may not.
 template <class Child>
-PWStatus create(PWModelTable& table, OwningList<Child>& list, NameTest isAvailable, PWStatus taken, Child** out,
-                const char* name) {
-    if (auto status = childName(table, isAvailable, taken, name); failed(status)) return status;
-    Child* child = list.append(makeChild<Child>(table, textOrEmpty(name)));
+PWStatus create(PWModelTable& table, OwningList<Child>& list, PWModelObjectType kind, Child** out, const char* name) {
+    const std::string given =
+        name || rules::mayBeNameless(kind)
+            ? textOrEmpty(name)
+            : NewChildNames(*table.getModel(), kind).next(table.nameText(), table.getModelDBSchemaName());
+    if (auto status = childName(table, kind, given.c_str()); failed(status)) return status;
+    Child* child = list.append(makeChild<Child>(table, given.c_str()));
     if (out) *out = child;
     return table.getModel()->succeed();
 }
@@ -88,10 +88,9 @@ PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child,
 
 /// `adopt` for a child whose name its kind's rule covers: a new one is named as `create` names one.
 template <class Child>
-PWStatus adoptNamed(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing,
-                    NameTest isAvailable, PWStatus taken) {
+PWStatus adoptNamed(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing) {
     if (isFreeChild(table, child)) {
-        if (auto status = childName(table, isAvailable, taken, child->getName()); failed(status)) return status;
+        if (auto status = childName(table, child->getObjectType(), child->getName()); failed(status)) return status;
     }
     return adopt(table, list, child, position, missing);
 }
@@ -171,15 +170,17 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
 PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
     // The list of deleted columns lends one back only to the step that deleted it.
     if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
-    const int retired = m_retiredFields.indexOf(field);
-    // A new column is named as `createModelField` names one; the step that deleted a column puts it back where its
-    // name is free again.
-    if (retired < 0 && isFreeChild(*this, field)) {
+    // A new or retired column is named as `createModelField` names one, as another column may have taken its name.
+    if (m_retiredFields.indexOf(field) >= 0 || isFreeChild(*this, field)) {
         if (auto status = rules::columnName(this, field->getName(), nullptr); failed(status)) {
             return fail(status, field->getName());
         }
     }
-    const bool wasRetired = disown(m_retiredFields, retired);
+    return placeModelField(field, position);
+}
+
+PWStatus PWModelTable::placeModelField(PWModelField* field, int position) {
+    const bool wasRetired = disown(m_retiredFields, m_retiredFields.indexOf(field));
     if (auto status = adopt(*this, m_fields, field, position, PWStatusModelFieldNotExist); failed(status))
         return status;
     if (wasRetired) indexesDidChange();
@@ -188,10 +189,15 @@ PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
 }
 
 PWStatus PWModelTable::removeModelField(PWModelField* field) {
+    if (auto status = requireUnnamedField(field); failed(status)) return status;
+    return takeModelField(field);
+}
+
+PWStatus PWModelTable::requireUnnamedField(const PWModelField* field) {
     if (indexOfModelField(field) >= 0 && isColumnNamed(*this, field)) {
         return fail(PWStatusModelObjectInUse, field->getName());
     }
-    return takeModelField(field);
+    return PWStatusSuccess;
 }
 
 PWStatus PWModelTable::takeModelField(PWModelField* field) {
@@ -201,15 +207,17 @@ PWStatus PWModelTable::takeModelField(PWModelField* field) {
 }
 
 PWStatus PWModelTable::retireModelField(PWModelField* field) {
+    if (auto status = requireUnnamedField(field); failed(status)) return status;
+    return shelveModelField(field);
+}
+
+PWStatus PWModelTable::shelveModelField(PWModelField* field) {
     const PWStatus status = takeModelField(field);
     return succeeded(status) ? adopt(*this, m_retiredFields, field, -1, PWStatusModelFieldNotExist) : status;
 }
 
 void PWModelTable::delModelField(int position) {
-    if (const PWModelField* field = m_fields.at(position); field && isColumnNamed(*this, field)) {
-        fail(PWStatusModelObjectInUse, field->getName());
-        return;
-    }
+    if (failed(requireUnnamedField(m_fields.at(position)))) return;
     disown(m_fields, position);
 }
 
@@ -236,16 +244,13 @@ PWModelIndex* PWModelTable::modelIndexWithName(const char* name) const {
 }
 
 PWStatus PWModelTable::createModelIndex(PWModelIndex** out, const char* name) {
-    const PWStatus status =
-        create(*this, m_indexes, &PWModel::isAvailableIndexName, PWStatusModelIndexAlreadyExist, out, name);
+    const PWStatus status = create(*this, m_indexes, PWModelObjectTypeIndex, out, name);
     if (succeeded(status)) indexesDidChange();
     return status;
 }
 
 PWStatus PWModelTable::insertModelIndex(PWModelIndex* index, int position) {
-    if (auto status = adoptNamed(*this, m_indexes, index, position, PWStatusModelIndexNotExist,
-                                 &PWModel::isAvailableIndexName, PWStatusModelIndexAlreadyExist);
-        failed(status))
+    if (auto status = adoptNamed(*this, m_indexes, index, position, PWStatusModelIndexNotExist); failed(status))
         return status;
     indexesDidChange();
     return PWStatusSuccess;
@@ -296,11 +301,10 @@ PWModelUnique* PWModelTable::modelUniqueWithName(const char* name) const {
     return m_uniques.withName(name);
 }
 PWStatus PWModelTable::createModelUnique(PWModelUnique** out, const char* name) {
-    return create(*this, m_uniques, &PWModel::isAvailableUniqueName, PWStatusModelUniqueNameIsNotAvailable, out, name);
+    return create(*this, m_uniques, PWModelObjectTypeUnique, out, name);
 }
 PWStatus PWModelTable::insertModelUnique(PWModelUnique* unique, int position) {
-    return adoptNamed(*this, m_uniques, unique, position, PWStatusModelUniqueNotExist, &PWModel::isAvailableUniqueName,
-                      PWStatusModelUniqueNameIsNotAvailable);
+    return adoptNamed(*this, m_uniques, unique, position, PWStatusModelUniqueNotExist);
 }
 PWStatus PWModelTable::removeModelUnique(PWModelUnique* unique) {
     return release(m_uniques, unique, PWStatusModelUniqueNotExist);
@@ -317,11 +321,10 @@ PWModelCheck* PWModelTable::modelCheckWithName(const char* name) const {
     return m_checks.withName(name);
 }
 PWStatus PWModelTable::createModelCheck(PWModelCheck** out, const char* name) {
-    return create(*this, m_checks, &PWModel::isAvailableCheckName, PWStatusModelCheckNameIsNotAvailable, out, name);
+    return create(*this, m_checks, PWModelObjectTypeCheck, out, name);
 }
 PWStatus PWModelTable::insertModelCheck(PWModelCheck* check, int position) {
-    return adoptNamed(*this, m_checks, check, position, PWStatusModelCheckNotExist, &PWModel::isAvailableCheckName,
-                      PWStatusModelCheckNameIsNotAvailable);
+    return adoptNamed(*this, m_checks, check, position, PWStatusModelCheckNotExist);
 }
 PWStatus PWModelTable::removeModelCheck(PWModelCheck* check) {
     return release(m_checks, check, PWStatusModelCheckNotExist);
@@ -338,12 +341,10 @@ PWModelExclude* PWModelTable::modelExcludeWithName(const char* name) const {
     return m_excludes.withName(name);
 }
 PWStatus PWModelTable::createModelExclude(PWModelExclude** out, const char* name) {
-    return create(*this, m_excludes, &PWModel::isAvailableExcludeName, PWStatusModelExcludeNameIsNotAvailable, out,
-                  name);
+    return create(*this, m_excludes, PWModelObjectTypeExclude, out, name);
 }
 PWStatus PWModelTable::insertModelExclude(PWModelExclude* exclude, int position) {
-    return adoptNamed(*this, m_excludes, exclude, position, PWStatusModelExcludeNotExist,
-                      &PWModel::isAvailableExcludeName, PWStatusModelExcludeNameIsNotAvailable);
+    return adoptNamed(*this, m_excludes, exclude, position, PWStatusModelExcludeNotExist);
 }
 PWStatus PWModelTable::removeModelExclude(PWModelExclude* exclude) {
     return release(m_excludes, exclude, PWStatusModelExcludeNotExist);
@@ -360,11 +361,10 @@ PWModelRule* PWModelTable::modelRuleWithName(const char* name) const {
     return m_rules.withName(name);
 }
 PWStatus PWModelTable::createModelRule(PWModelRule** out, const char* name) {
-    return create(*this, m_rules, &PWModel::isAvailableRuleName, PWStatusModelRuleAlreadyExist, out, name);
+    return create(*this, m_rules, PWModelObjectTypeRule, out, name);
 }
 PWStatus PWModelTable::insertModelRule(PWModelRule* rule, int position) {
-    return adoptNamed(*this, m_rules, rule, position, PWStatusModelRuleNotExist, &PWModel::isAvailableRuleName,
-                      PWStatusModelRuleAlreadyExist);
+    return adoptNamed(*this, m_rules, rule, position, PWStatusModelRuleNotExist);
 }
 PWStatus PWModelTable::removeModelRule(PWModelRule* rule) {
     return release(m_rules, rule, PWStatusModelRuleNotExist);
@@ -381,11 +381,10 @@ PWModelTrigger* PWModelTable::modelTriggerWithName(const char* name) const {
     return m_triggers.withName(name);
 }
 PWStatus PWModelTable::createModelTrigger(PWModelTrigger** out, const char* name) {
-    return create(*this, m_triggers, &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist, out, name);
+    return create(*this, m_triggers, PWModelObjectTypeTrigger, out, name);
 }
 PWStatus PWModelTable::insertModelTrigger(PWModelTrigger* trigger, int position) {
-    return adoptNamed(*this, m_triggers, trigger, position, PWStatusModelTriggerNotExist,
-                      &PWModel::isAvailableTriggerName, PWStatusModelTriggerAlreadyExist);
+    return adoptNamed(*this, m_triggers, trigger, position, PWStatusModelTriggerNotExist);
 }
 PWStatus PWModelTable::removeModelTrigger(PWModelTrigger* trigger) {
     return release(m_triggers, trigger, PWStatusModelTriggerNotExist);

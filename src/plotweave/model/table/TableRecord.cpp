@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/ChildRecords.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -78,16 +79,6 @@ PWStatus saveChildren(const OwningList<Child>& children, RepeatedPtrField<Record
         if (auto status = child->save(records->Add()); failed(status)) return status;
     }
     return PWStatusSuccess;
-}
-
-/// Each child is created unnamed, and takes its name from its record as far as its kind allows.
-template <class Child, class Record>
-void loadChildren(PWModelTable& table, PWStatus (PWModelTable::*create)(Child**, const char*),
-                  const RepeatedPtrField<Record>& records) {
-    for (const Record& record : records) {
-        Child* child = nullptr;
-        if (succeeded((table.*create)(&child, nullptr))) child->load(&record);
-    }
 }
 
 /// The names under which a table's loaded columns are read where the table already has the stored one, as earlier
@@ -173,12 +164,12 @@ PWStatus PWModelTable::load(const GModelTable* record) {
     }
 
     if (record->has_primarykey()) m_primaryKey->load(&record->primarykey());
-    loadChildren(*this, &PWModelTable::createModelIndex, record->index());
+    loadChildren(*this, &PWModelTable::createModelIndex, PWModelObjectTypeIndex, record->index());
     indexesDidChange();
-    loadChildren(*this, &PWModelTable::createModelCheck, record->checkconstraint());
-    loadChildren(*this, &PWModelTable::createModelUnique, record->unique());
-    loadChildren(*this, &PWModelTable::createModelExclude, record->exclude());
-    loadChildren(*this, &PWModelTable::createModelRule, record->rule());
-    loadChildren(*this, &PWModelTable::createModelTrigger, record->trigger());
+    loadChildren(*this, &PWModelTable::createModelCheck, PWModelObjectTypeCheck, record->checkconstraint());
+    loadChildren(*this, &PWModelTable::createModelUnique, PWModelObjectTypeUnique, record->unique());
+    loadChildren(*this, &PWModelTable::createModelExclude, PWModelObjectTypeExclude, record->exclude());
+    loadChildren(*this, &PWModelTable::createModelRule, PWModelObjectTypeRule, record->rule());
+    loadChildren(*this, &PWModelTable::createModelTrigger, PWModelObjectTypeTrigger, record->trigger());
     return PWStatusSuccess;
 }

@@ -6,6 +6,7 @@
 #include "plotweave/dialect/PWIdentifier.h"
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
@@ -25,24 +26,11 @@ PWModelView::PWModelView(PWModel* model, std::string name)
 PWModelView::~PWModelView() = default;
 
 PWStatus PWModelView::rename(const char* newName, const char* newSchemaName) {
-    const FormerName former{nameText(), getModelDBSchemaName()};
-    if (auto status = nameFreeWhereItStays(*this, newName, newSchemaName); failed(status)) {
-        return fail(status, newName);
-    }
-    if (auto status = renameInPlace(newName, newSchemaName); failed(status)) return status;
-    followViewTextsOf(*this, former);
-    return succeed();
+    return RegistryRename::rename(*this, newName, newSchemaName);
 }
 
 PWStatus PWModelView::renameInPlace(const char* newName, const char* newSchemaName) {
-    const std::string schema = newSchemaName ? newSchemaName : getModelDBSchemaName();
-    if (auto status = rules::registryName(*getModel(), getObjectType(), pwToString(newName), schema, this);
-        failed(status)) {
-        return fail(status, newName);
-    }
-    storeName(newName);
-    nameDidChange();
-    return succeed();
+    return RegistryRename::inPlace(*this, newName, newSchemaName);
 }
 
 void PWModelView::nameDidChange() {
@@ -61,10 +49,7 @@ std::string PWModelView::getModelDBSchemaName() const {
 }
 
 PWStatus PWModelView::setModelDBSchema(PWModelDBSchema* schema) {
-    const FormerName former{nameText(), getModelDBSchemaName()};
-    if (auto status = storeModelDBSchema(schema); failed(status)) return status;
-    followViewTextsOf(*this, former);
-    return PWStatusSuccess;
+    return setSchemaOf(*this, schema);
 }
 
 PWStatus PWModelView::storeModelDBSchema(PWModelDBSchema* schema) {
@@ -160,15 +145,16 @@ PWModelRule* PWModelView::modelRuleWithName(const char* name) const {
 
 /// The rule of a table's rules, which a rule's rename asks too.
 PWStatus PWModelView::ruleName(const char* name) const {
-    if (pwEmptyString(name) || getModel()->isAvailableRuleName(name, nameText(), getModelDBSchemaName())) {
-        return PWStatusSuccess;
-    }
-    return fail(PWStatusModelRuleAlreadyExist, name);
+    const PWStatus status =
+        rules::childName(getModel(), PWModelObjectTypeRule, name, nameText(), getModelDBSchemaName(), nullptr);
+    return failed(status) ? fail(status, textOrEmpty(name)) : status;
 }
 
 PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
-    if (auto status = ruleName(name); failed(status)) return status;
-    PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), textOrEmpty(name), this));
+    const std::string given =
+        name ? name : NewChildNames(*getModel(), PWModelObjectTypeRule).next(nameText(), getModelDBSchemaName());
+    if (auto status = ruleName(given.c_str()); failed(status)) return status;
+    PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), given, this));
     if (out) *out = rule;
     return succeed();
 }

@@ -76,7 +76,8 @@ public:
     /// Changes only the link and the schemas' counts, and tells the host; the connectors of the views that read it
     /// there, or read it no longer, and its own, follow. A schema that the view may not keep
     /// (`plotweave::mayKeep`: for a view of the model, one in the model's list) is refused with
-    /// `PWStatusModelDBSchemaNotExist`; null stands for none.
+    /// `PWStatusModelDBSchemaNotExist`; null stands for none. A view of the model is refused, as `cmdSetModelDBSchema`
+    /// refuses it, where its name or that of one of its rules is taken there.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
@@ -166,8 +167,9 @@ public:
     PWModelRule* modelRuleAtIndex(int index) const { return m_rules.at(index); }
     int indexOfModelRule(const PWModelRule* rule) const;
     PWModelRule* modelRuleWithName(const char* name) const;
-    /// Refuses, unless it is empty, a name that the database's rules find taken, as a rule's rename does: in
-    /// PostgreSQL, that of another of the view's rules.
+    /// Refuses an empty name, and one that the database's rules find taken, as a rule's rename does
+    /// (`rules::childName`: in PostgreSQL, that of another of the view's rules). Null makes the rule under the first
+    /// free `Rule N`.
     PWStatus createModelRule(PWModelRule** out, const char* name);
     PWStatus cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands = nullptr);
     PWStatus cmdDeleteModelRule(PWModelRule* rule, CMDList* commands = nullptr);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/ChildRecords.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/constraint/PWModelRule.h"
@@ -53,9 +54,6 @@ PWStatus PWModelView::load(const GModelView* record) {
 
     if (record->rule().empty()) return PWStatusSuccess;
     while (!m_rules.empty()) m_replacedRules.push_back(m_rules.takeAt(0));
-    for (const GModelRule& entry : record->rule()) {
-        PWModelRule* rule = nullptr;
-        if (succeeded(createModelRule(&rule, nullptr))) rule->load(&entry);
-    }
+    loadChildren(*this, &PWModelView::createModelRule, PWModelObjectTypeRule, record->rule());
     return PWStatusSuccess;
 }
