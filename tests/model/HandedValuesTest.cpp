@@ -266,6 +266,13 @@ TEST(HandedValues, NumbersAndEnumsAreRefusedOrReadWhole) {
              return h.model.setPaper(&paper);
          }},
         {"model level 7", [](Drawn& h) { return h.model.cmdSetModelLevel(static_cast<PWModelLevel>(7)); }},
+        {"model type 4, then a relation of a taken name",
+         [](Drawn& h) {
+             h.model.succeed();
+             h.model.setModelType(static_cast<PWModelType>(4));
+             if (failed(h.model.getLastStatus())) return h.model.getLastStatus();
+             return h.model.cmdCreateModelRelation(nullptr, "fk", nullptr, h.t, h.u, false);
+         }},
         {"database version negative",
          [](Drawn& h) {
              h.model.setDatabaseVersion(-5);

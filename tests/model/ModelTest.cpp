@@ -34,6 +34,25 @@ TEST(Model, SettingsTellTheHost) {
     EXPECT_EQ(host.messages.back().p2, 120000);
 }
 
+// A type or level that names none would behave as no model does and save a file that no model opens.
+TEST(Model, ATypeOrLevelThatNamesNoneIsRefused) {
+    PWModel model(static_cast<PWModelType>(4), static_cast<PWModelLevel>(7));
+    EXPECT_EQ(model.getLastStatus(), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(model.getModelType(), PWModelTypeDocument);
+    EXPECT_EQ(model.getModelLevel(), PWModelLevelPhysical);
+    PWModel oddLevel(PWModelTypeLiveDatabase, static_cast<PWModelLevel>(-1));
+    EXPECT_EQ(oddLevel.getLastStatus(), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(oddLevel.getModelType(), PWModelTypeLiveDatabase);
+    EXPECT_EQ(snapshotOfReloaded(oddLevel), snapshot(oddLevel));
+
+    model.succeed();
+    model.setModelType(PWModelTypeLiveDatabase);
+    EXPECT_EQ(model.getLastStatus(), PWStatusSuccess);
+    model.setModelType(static_cast<PWModelType>(4));
+    EXPECT_EQ(model.getLastStatus(), PWStatusModelInvalidFileFormat);
+    EXPECT_EQ(model.getModelType(), PWModelTypeLiveDatabase);
+}
+
 TEST(Model, TheHostCanStillQueryAModelThatAnnouncesTheEndOfItsHistory) {
     TestHost host;
     auto* model = makeModel(DatabaseTypeMySQL).release();

@@ -45,6 +45,11 @@ PWStatus databaseType(std::int32_t type) {
     return allowIf(isKnownDatabaseType(type), PWStatusModelInvalidFileFormat);
 }
 
+PWStatus modelType(std::int32_t type) {
+    return allowIf(within<std::int32_t>(type, PWModelTypeDocument, PWModelTypeLiveDatabase),
+                   PWStatusModelInvalidFileFormat);
+}
+
 PWStatus modelLevel(std::int32_t level) {
     return allowIf(within<std::int32_t>(level, PWModelLevelConceptual, PWModelLevelPhysical),
                    PWStatusModelInvalidFileFormat);

@@ -22,6 +22,7 @@ class PWModelTable;
 namespace plotweave::rules {
 
 PWStatus databaseType(std::int32_t type);
+PWStatus modelType(std::int32_t type);
 PWStatus modelLevel(std::int32_t level);
 PWStatus caseSensitivity(std::int32_t sensitivity);
 /// Whatever the database type, since one that is not SQL Server keeps the ordinary edition in place of any.

@@ -32,14 +32,18 @@ std::unique_ptr<PWPaper> initialPaper(PWModelType type) {
 }  // namespace
 
 PWModel::PWModel(PWModelType type, PWModelLevel level)
-    : m_modelType(type),
-      m_modelLevel(level),
+    : m_modelType(succeeded(rules::modelType(type)) ? type : PWModelTypeDocument),
+      m_modelLevel(succeeded(rules::modelLevel(level)) ? level : PWModelLevelPhysical),
       m_databaseVersion(version(1)),
       m_modelVersion(kFileVersion),
-      m_paper(initialPaper(type)),
+      m_paper(initialPaper(m_modelType)),
       m_undoManager(std::make_unique<PWUndoManager>(this)),
       m_index(std::make_unique<ModelIndex>()) {
     PWImages::loadResourceImages();
+    // A file records the level, and load refuses one that names none, so such a model would save a file that no model
+    // opens. The refusal is the new model's last status.
+    if (failed(rules::ask(*this, rules::modelType(type)))) return;
+    rules::ask(*this, rules::modelLevel(level));
 }
 
 PWModel::~PWModel() {
@@ -59,6 +63,11 @@ void PWModel::destroyContents() {
     m_tables.clear();
     m_schemas.clear();
     m_retiredSchemas.clear();
+}
+
+void PWModel::setModelType(PWModelType type) {
+    if (failed(rules::ask(*this, rules::modelType(type)))) return;
+    m_modelType = type;
 }
 
 void PWModel::setModelLevel(PWModelLevel level) {

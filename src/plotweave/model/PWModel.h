@@ -59,6 +59,8 @@ struct PWCoordinateMap {
 /// An `out` pointer may be null and is written only on success.
 class PWModel {
 public:
+    /// A type that names none is taken as that of a design, and a level that names none as the physical one; the
+    /// refusal is the new model's last status.
     PWModel(PWModelType type, PWModelLevel level);
     PWModel(const PWModel&) = delete;
     PWModel& operator=(const PWModel&) = delete;
@@ -72,7 +74,7 @@ public:
     // and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
-    void setModelType(PWModelType type) { m_modelType = type; }
+    void setModelType(PWModelType type);
     PWModelLevel getModelLevel() const { return m_modelLevel; }
     void setModelLevel(PWModelLevel level);
     DatabaseType getDatabaseType() const { return m_databaseType; }
