@@ -13,6 +13,7 @@
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "support/Design.h"
 #include "support/SmallDesign.h"
 
 namespace plotweave::test {
@@ -143,19 +144,17 @@ TYPED_TEST(EveryConstraintKind, RenameRefusesOnlyTheNameOfAnother) {
     EXPECT_STREQ(this->object->getName(), "name");
 }
 
-TYPED_TEST(EveryConstraintKind, CannotBeSavedWithoutAName) {
+TYPED_TEST(EveryConstraintKind, ANullNameIsNoName) {
     if (!rules::mayBeNameless(this->object->getObjectType())) {
         // Nor can it be left without one.
         EXPECT_EQ(this->object->rename(nullptr, nullptr), PWStatusNewNameCannotBeEmpty);
         EXPECT_STREQ(this->object->getName(), "name");
         return;
     }
+    // Without a name the constraint would be one that save refuses.
     ASSERT_TRUE(this->object->setName(nullptr));
-    typename TypeParam::Record record;
-    EXPECT_EQ(this->object->save(&record), PWStatusModelSaveError);
-    EXPECT_EQ(this->model.getLastStatusMessage(),
-              std::string("model ") + TypeParam::kWord + " name cannot be null in table t of schema s.");
-    EXPECT_EQ(record.ByteSizeLong(), 0U);
+    EXPECT_STREQ(this->object->getName(), "");
+    EXPECT_EQ(snapshotOfReloaded(this->model), snapshot(this->model));
 }
 
 TEST(UniqueConstraint, LoadsOnlyKnownColumnsAndSavesNoEntryWithoutOne) {

@@ -164,11 +164,15 @@ TEST_F(TableRecord, AKeyReloadsWithTheNameItHadOrWithoutOne) {
     }
 }
 
+TEST_F(TableRecord, ANullIndexNameIsNoName) {
+    PWModelIndex* index = addIndex("ix", a);
+    ASSERT_TRUE(index->setName(nullptr));
+    EXPECT_STREQ(index->getName(), "");
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 TEST_F(TableRecord, ASaveErrorSaysWhereTheFaultIs) {
     table->cmdSetModelDBSchema("s");
-    PWModelIndex* index = addIndex("ix", a);
-    index->setName(nullptr);
-    EXPECT_EQ(saveError(), "model index name cannot be null in table t of schema s.");
     b->setType(nullptr);
     EXPECT_EQ(saveError(), "model field type cannot be null at field b in table t of schema s.");
     EXPECT_FALSE(a->setName(nullptr)) << "no column of a table is nameless";

@@ -40,7 +40,8 @@ PWStatus Constraint::rename(const char* newName, const char*) {
     if (auto status = rules::childName(model, getObjectType(), newName, owner, namingSchema(), this); failed(status)) {
         return fail(status, textOrEmpty(newName));
     }
-    storeName(newName);
+    // No name is the empty one, as the creators give it: that is what a file holds for a nameless constraint.
+    storeName(textOrEmpty(newName));
     return succeed();
 }
 

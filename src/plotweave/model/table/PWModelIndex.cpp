@@ -34,7 +34,8 @@ PWStatus PWModelIndex::rename(const char* newName, const char* /*newSchemaName*/
         failed(status)) {
         return fail(status, textOrEmpty(newName));
     }
-    storeName(newName);
+    // No name is the empty one, as `PWModelTable::createModelIndex` gives it: that is what a file holds for it.
+    storeName(textOrEmpty(newName));
     return succeed();
 }
 

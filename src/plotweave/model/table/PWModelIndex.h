@@ -61,7 +61,7 @@ public:
     std::string getModelDBSchemaName() const override;
 
     /// Refuses a name that is taken in `getSchema`, or in the table's schema when that is empty. Null leaves the index
-    /// without a name. The second argument is ignored.
+    /// without a name, which is the empty one. The second argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     bool setName(const char* name) { return rename(name, nullptr) == PWStatusSuccess; }
     PWStatus setComment(const char* comment) { return changeComment(comment); }
