@@ -19,8 +19,8 @@ namespace plotweave {
 class Constraint : public PWModelObject {
 public:
     /// Refuses what `rules::childName` refuses: a name that another object holds and, for a rule or trigger, an empty
-    /// or null one. Null leaves a constraint of another kind without a name, which is the empty one. The second argument
-    /// is ignored.
+    /// or null one. Null leaves a constraint of another kind without a name, which is the empty one. The second
+    /// argument is ignored.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     /// Whether `rename` accepted the name.
     bool setName(const char* name) { return succeeded(rename(name, nullptr)); }
