@@ -49,8 +49,12 @@ const PWModelDBSchema* schemaOfHolder(const PWModelObject* holder) {
 }
 
 /// The name of the schema that the object lies in, "" for none: that of a table or view, of a relation's source table,
-/// or of the table that holds any other child.
+/// of an index's schema of its own, or of the table that holds any other child.
 std::string_view placeOf(const PWModelObject& object) {
+    if (object.getObjectType() == PWModelObjectTypeIndex) {
+        const std::string& own = static_cast<const PWModelIndex&>(object).attributes().schema;
+        if (!own.empty()) return own;
+    }
     const PWModelObject* holder = &object;
     if (object.getObjectType() == PWModelObjectTypeRelation) {
         holder = static_cast<const PWModelRelation&>(object).getSourceTable();

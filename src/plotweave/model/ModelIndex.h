@@ -93,8 +93,9 @@ struct PlaceEntry : IndexEntry<PlaceKey, PWModelObject> {};
 ///
 /// Every object but a schema is filed a second time, under its schema's name as well, so that a lookup within one
 /// schema reads only what lies there however many schemas share the name. A table or view is in its own schema, a
-/// relation in that of its source table and any other child in that of its table; such an object is filed again
-/// whenever that changes: a move to another schema, a new name of the schema, a new source table.
+/// relation in that of its source table, an index of a schema of its own in that one, and any other child in that of
+/// its table; such an object is filed again whenever that changes: a move to another schema, a new name of the schema,
+/// a new source table, an index's new schema of its own.
 ///
 /// Names are always folded, because the case rule can change at any time; callers filter by the rule, which also tells
 /// apart two schemas whose names differ only in letter case.

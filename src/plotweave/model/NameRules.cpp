@@ -262,8 +262,11 @@ PWModelObject* findAnyClash(const PWModel& model, const NameRequest& request) {
 bool isNameOfAnother(const PWModelObject& object, const std::string& name) {
     if (!object.getModel() || name.empty()) return false;
     const PWModelTable* table = ModelIndex::tableOf(object);
-    return findAnyClash(*object.getModel(), {object.getObjectType(), name, table ? table->nameText() : "",
-                                             object.getModelDBSchemaName(), &object});
+    const std::string schema = object.getObjectType() == PWModelObjectTypeIndex
+                                   ? static_cast<const PWModelIndex&>(object).namespaceName()
+                                   : object.getModelDBSchemaName();
+    return findAnyClash(*object.getModel(),
+                        {object.getObjectType(), name, table ? table->nameText() : "", schema, &object});
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/table/TableFixture.h"
+#include "plotweave/base/plotweave.pb.h"
 #include "plotweave/undo/Recording.h"
 
 namespace plotweave::test {
@@ -116,6 +117,35 @@ TEST_F(Index, OneOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
     apart->setSchema("elsewhere");
     EXPECT_TRUE(apart->setName("ix"));
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
+/// Indexes of one schema of their own share its names, whatever tables they are of: a rename there, a move there and
+/// load all find a name of that schema taken.
+TEST_F(Index, ThoseOfOneSchemaOfTheirOwnShareItsNames) {
+    start(DatabaseTypeOracle);
+    addIndex("ix", a)->setSchema("elsewhere");
+    PWModelIndex* second = addIndex("other", addColumn("x", addTable("u")));
+    PWModelIndex* third = addIndex("ix", addColumn("y", addTable("w")));
+    second->setSchema("elsewhere");
+    EXPECT_EQ(second->rename("ix", nullptr), PWStatusModelIndexAlreadyExist);
+    EXPECT_STREQ(second->getName(), "other");
+    model->succeed();
+    third->setSchema("elsewhere");
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelIndexAlreadyExist);
+    EXPECT_EQ(third->getSchema(), "");
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+
+    GModel record;
+    ASSERT_EQ(model->save(record), PWStatusSuccess);
+    for (GModelTable& entry : *record.mutable_table()) {
+        if (entry.name() == "w") entry.mutable_index(0)->set_schema("elsewhere");
+    }
+    auto reloaded = makeModel(DatabaseTypeOracle);
+    ASSERT_EQ(reloaded->load(record), PWStatusSuccess);
+    const PWModelIndex* readAgain = reloaded->modelTableWithNameAndSchema("w", nullptr)->modelIndexAtIndex(0);
+    EXPECT_EQ(readAgain->getSchema(), "elsewhere");
+    EXPECT_STRNE(readAgain->getName(), "ix");
+    EXPECT_EQ(snapshotOfReloaded(*reloaded), snapshot(*reloaded));
 }
 
 }  // namespace

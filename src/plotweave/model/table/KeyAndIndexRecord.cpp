@@ -97,6 +97,7 @@ PWStatus PWModelIndex::load(const GModelIndex* record) {
     loadComment(*this, *record);
     if (record->has_indextype()) setType(static_cast<PWModelIndexType>(record->indextype()));
     loadFields(kIndexFields, m_attributes, *record);
+    schemaDidChange();
     // Only now, since the index's schema decides whether the name is free.
     if (record->has_name() && !setName(record->name().c_str()) && !record->name().empty()) {
         const PWModel& model = *getModel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
@@ -37,6 +38,26 @@ PWStatus PWModelIndex::rename(const char* newName, const char* /*newSchemaName*/
     // No name is the empty one, as `PWModelTable::createModelIndex` gives it: that is what a file holds for it.
     storeName(textOrEmpty(newName));
     return succeed();
+}
+
+void PWModelIndex::setSchema(std::string text) {
+    if (auto status = requireNameFreeIn(text); failed(status)) {
+        fail(status, nameText().c_str());
+        return;
+    }
+    m_attributes.schema = std::move(text);
+    schemaDidChange();
+}
+
+PWStatus PWModelIndex::requireNameFreeIn(const std::string& schema) const {
+    // A copy that a designer edits lies in no namespace, though it knows its table.
+    if (schema == m_attributes.schema || !ModelIndex::holds(*this)) return PWStatusSuccess;
+    const std::string place = schema.empty() ? getModelDBSchemaName() : schema;
+    return rules::childName(getModel(), getObjectType(), getName(), ownerName(), place, this);
+}
+
+void PWModelIndex::schemaDidChange() {
+    if (ModelIndex::holds(*this)) ModelIndex::of(*getModel()).didMove(*this);
 }
 
 bool PWModelIndex::isFoundIndexField(const char* name) const {
@@ -89,13 +110,18 @@ PWStatus PWModelIndex::setModelIndex(const PWModelIndex* source) {
 
 PWStatus PWModelIndex::store(const PWModelIndex& source) {
     if (auto status = requireColumnsOf(*this, m_table, source.m_entries.items()); failed(status)) return status;
+    if (auto status = requireNameFreeIn(source.m_attributes.schema); failed(status)) {
+        return fail(status, nameText().c_str());
+    }
     if (&source != this) {
         setComment(source.getComment());
+        const bool moves = source.m_attributes.schema != m_attributes.schema;
         m_attributes = source.m_attributes;
         m_entries.clear();
         for (const PWModelIndexField* entry : source.m_entries) {
             m_entries.append(std::unique_ptr<PWModelIndexField>(entry->copy(this)));
         }
+        if (moves) schemaDidChange();
     }
     return succeed();
 }

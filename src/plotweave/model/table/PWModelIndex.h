@@ -59,6 +59,8 @@ public:
     PWModelTable* getModelTable() const { return m_table; }
     /// That of the table, whatever `getSchema` says.
     std::string getModelDBSchemaName() const override;
+    /// Where the name of the index has to be free: `getSchema`, or the table's schema when that is empty.
+    std::string namespaceName() const;
 
     /// Refuses a name that is taken in `getSchema`, or in the table's schema when that is empty. Null leaves the index
     /// without a name, which is the empty one. The second argument is ignored.
@@ -86,7 +88,9 @@ public:
     std::string getConstraint() const { return m_attributes.constraint; }
     void setConstraint(std::string text) { m_attributes.constraint = std::move(text); }
     std::string getSchema() const { return m_attributes.schema; }
-    void setSchema(std::string text) { m_attributes.schema = std::move(text); }
+    /// The schema that the index lies in where it is not its table's, which its name then has to be free in: a schema
+    /// where another index holds the name is refused and recorded as the last status.
+    void setSchema(std::string text);
     bool getUnique() const { return m_attributes.unique; }
     void setUnique(bool on) { m_attributes.unique = on; }
     bool getClustered() const { return m_attributes.clustered; }
@@ -144,11 +148,14 @@ public:
     PWStatus getAlterSQL(PWSQL& sql, PWModelIndex* target);
 
 private:
-    /// The names under which the model tests the name of the index.
+    /// The name under which the model tests the name of the index.
     std::string ownerName() const;
-    std::string namespaceName() const;
     /// `setModelIndex` without the table's count of which indexes its columns are in.
     PWStatus store(const PWModelIndex& source);
+    /// Whether the name of an index of the model is free in `schema`, its own or, when empty, its table's.
+    PWStatus requireNameFreeIn(const std::string& schema) const;
+    /// The model files the index's name under the schema that it lies in.
+    void schemaDidChange();
 
     PWModelTable* m_table;
     plotweave::IndexAttributes m_attributes;
