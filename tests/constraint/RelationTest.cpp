@@ -12,6 +12,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
+#include "support/Design.h"
 #include "support/SmallDesign.h"
 #include "support/TestHost.h"
 
@@ -146,6 +147,22 @@ TEST_F(ForeignKey, ANewTableAtEitherEndMovesTheConnectorInTheSameStep) {
     EXPECT_EQ(relation->cmdSetModelRelation(nullptr), PWStatusModelRelationError);
     EXPECT_STREQ(relation->getComment(), "kept");
     EXPECT_EQ(connector(), original);
+}
+
+// The plain form keeps the connectors true as a plain change of one end does: a connector between the boxes of the old
+// tables would be one that the file's diagram cannot read.
+TEST_F(ForeignKey, ANewTableThroughThePlainFormMovesTheConnectorToo) {
+    PWModelTable* other = addTable("other");
+    PWDiagram* diagram = drawAll(model);
+    const std::unique_ptr<PWModelRelation> definition(relation->copy());
+    definition->setTargetTable(other);
+    bool structural = false;
+    ASSERT_EQ(relation->setModelRelation(definition.get(), structural), PWStatusSuccess);
+    EXPECT_TRUE(structural);
+    const PWDiagramRelation* connector = diagram->findDiagramRelationByModelRelation(relation);
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->getTargetDTable(), diagram->findDiagramTableByModelTable(other));
+    EXPECT_EQ(snapshotOfReloaded(model), snapshot(model));
 }
 
 TEST_F(ForeignKey, EveryFieldSurvivesSavingAndLoading) {

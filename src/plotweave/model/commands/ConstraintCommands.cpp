@@ -15,9 +15,9 @@ const char* cardinalityKey(const PWModelRelation& relation, bool sourceEnd) {
 
 }  // namespace
 
-PWStatus plotweave::assignRelation(PWModelRelation* relation, const PWModelRelation* source) {
+PWStatus plotweave::RelationState::assign(PWModelRelation* relation, const PWModelRelation* source) {
     bool structural = false;
-    return relation->setModelRelation(source, structural);
+    return relation->assign(source, structural);
 }
 
 CMDSetModelUnique::CMDSetModelUnique(PWModelUnique* unique, const PWModelUnique* oldState,

@@ -30,6 +30,8 @@ struct RelationAttributes {
     std::string onUpdate;
 };
 
+struct RelationState;
+
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
@@ -130,12 +132,12 @@ public:
     // The whole relation.
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
-    /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used. A source with a table that `setSourceTable` would refuse is refused with
-    /// `PWStatusModelTableNotExist`, one with a column that `setSourceFields` would refuse with
-    /// `PWStatusModelFieldNotExist` (but for null entries, which a recorded state may hold and `save` and the scripts
-    /// answer for), and one with a cardinality that `setCardinality` would refuse with `PWStatusModelRelationError`,
-    /// before anything changes.
+    /// whether either table is now another one; then, for a relation that the model holds, the connectors are made anew
+    /// between the boxes of its tables, as `setSourceTable` makes them, recording nothing. `commands` is not used. A
+    /// source with a table that `setSourceTable` would refuse is refused with `PWStatusModelTableNotExist`, one with a
+    /// column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist` (but for null entries, which a
+    /// recorded state may hold and `save` and the scripts answer for), and one with a cardinality that `setCardinality`
+    /// would refuse with `PWStatusModelRelationError`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist",
@@ -184,6 +186,12 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
+    /// `setModelRelation` without the connectors, for the step that records it, which leaves them to steps of their
+    /// own.
+    PWStatus assign(const PWModelRelation* source, bool& structural);
+    /// Makes the connectors anew between the boxes of the relation's tables, recording nothing: the old ones live as
+    /// long as the history, whose steps may point to them.
+    void followEnds();
     PWStatus storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);
 
@@ -191,6 +199,7 @@ private:
     void notifySelectedConnector(bool alsoLinkedName);
 
     friend class plotweave::ModelIndex;
+    friend struct plotweave::RelationState;
 
     PWModelTable* m_sourceTable;
     PWModelTable* m_targetTable;
