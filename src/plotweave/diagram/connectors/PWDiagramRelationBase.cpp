@@ -7,6 +7,7 @@
 #include <span>
 
 #include "plotweave/diagram/Halo.h"
+#include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -72,8 +73,8 @@ void PWDiagramRelationBase::replaceBox(PWDiagramTableBase*& end, PWDiagramTableB
     if (failed(requireOwn(*getDiagram(), box))) return;
     // An end stands for the table or view that its box shows: the relation's table, or what the view reads. A file
     // names that object, so a box of any other would be read as the old one's.
-    const PWModelObject* shown = end ? end->getModelObject() : nullptr;
-    if (end && box != end && (!shown || box->getModelObject() != shown)) {
+    const PWModelObject* shown = end ? shownModelObject(*end) : nullptr;
+    if (end && box != end && (!shown || shownModelObject(*box) != shown)) {
         getModel()->fail(PWStatusDiagramObjectNotExist);
         return;
     }
