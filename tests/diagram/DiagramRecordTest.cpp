@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <google/protobuf/util/message_differencer.h>
 
@@ -549,6 +550,36 @@ TEST(LevelChange, SavesAFileThatLoadsToTheSameBytesInPlaceAndThroughACopy) {
             }
         }
     }
+}
+
+/// A frame put back by a plain call brings the ends of the box's connectors along, as `setRect` does, so that load
+/// reads them where they were saved; unlike `setRect`, it keeps a size below the least.
+TEST_F(DiagramRecordTest, APutBackFrameTakesTheEndsOfItsConnectorsAlong) {
+    const struct {
+        const char* what;
+        _PWPoint by;
+        _PWSize grow;
+    } changes[] = {{"a unit right", {1, 0}, {}},
+                   {"two units down", {0, 2}, {}},
+                   {"far", {60, 300}, {}},
+                   {"a unit wider", {}, {1, 0}},
+                   {"shorter", {}, {0, -40}}};
+    for (PWDiagramTableBase* box : std::initializer_list<PWDiagramTableBase*>{customer, orders, viewBox}) {
+        for (const auto& [what, by, grow] : changes) {
+            SCOPED_TRACE(box->getName() + ", " + what);
+            const _PWRect before = box->getRect();
+            box->restoreRect({before.origin + by, {before.size.width + grow.width, before.size.height + grow.height}});
+            EXPECT_EQ(reloadFault(*model), "");
+            box->setRect(before);
+        }
+    }
+
+    const _PWPoint end = connector->getVertices().front();
+    orders->restoreRect(PWOffsetRect(orders->getRect(), 60, 300));
+    EXPECT_EQ(connector->getVertices().front(), (end + _PWPoint{60, 300}));
+    orders->restoreRect({orders->getRect().origin, {10, 10}});
+    EXPECT_EQ(orders->getRect().size, (_PWSize{10, 10}));
+    EXPECT_EQ(reloadFault(*model), "");
 }
 
 }  // namespace
