@@ -582,5 +582,23 @@ TEST_F(DiagramRecordTest, APutBackFrameTakesTheEndsOfItsConnectorsAlong) {
     EXPECT_EQ(reloadFault(*model), "");
 }
 
+/// Vertices put back by a plain call lie where load reads them: an end a unit or two off its box's side lies on it,
+/// for a foreign key's connector and a view's alike.
+TEST_F(DiagramRecordTest, PutBackVerticesLieWhereLoadReadsThem) {
+    PWDiagramViewRelation* reads = diagram->findDiagramViewRelation(viewBox, orders);
+    for (PWDiagramRelationBase* each : std::initializer_list<PWDiagramRelationBase*>{connector, reads}) {
+        const std::vector<_PWPoint> route = each->getVertices();
+        for (const int off : {1, 2, -2}) {
+            SCOPED_TRACE(testing::Message() << each->getName() << ", ends " << off << " off");
+            const std::vector<_PWPoint> points = {
+                route.front() + _PWPoint{off, 0}, {600, 700}, route.back() + _PWPoint{-off, 0}};
+            each->restoreVertices(points);
+            EXPECT_EQ(each->getVertices().front(), route.front());
+            EXPECT_EQ(each->getVertices().back(), route.back());
+            EXPECT_EQ(reloadFault(*model), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plotweave::test
