@@ -10,6 +10,7 @@
 
 #include "DrawnDesign.h"
 #include "plotweave/base/PWHash.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/Recording.h"
 
 namespace plotweave::test {
@@ -598,6 +599,41 @@ TEST_F(DiagramRecordTest, PutBackVerticesLieWhereLoadReadsThem) {
             EXPECT_EQ(reloadFault(*model), "");
         }
     }
+}
+
+/// A paper that makes the sheet a unit or two shorter than a connector's end on a box's bottom side takes the end
+/// along. One that makes it shorter than an end which lies along a side beyond its corner is refused, as the end
+/// would lie off the sheet, where load grows the sheet to reach it.
+TEST_F(DiagramRecordTest, ANewPaperLeavesNoConnectorEndBeyondTheSheet) {
+    diagram->setSheetDimension({1, 1});
+    const _PWSize page = model->getPaper()->getDrawableSize();
+    ASSERT_EQ(connector->getVertices().front(), (_PWPoint{385, 150}));
+    orders->setRect({{400, page.height - 203}, orders->getRect().size});
+    connector->setVertices({{500, page.height}, {150, 1000}, {150, 250}});
+    for (const double margin : {0.52, 0.54}) {
+        SCOPED_TRACE(testing::Message() << "top margin " << margin);
+        PWPaper paper = *model->getPaper();
+        paper.setTopMargin(margin);
+        model->restorePaper(paper);
+        EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+        EXPECT_LT(model->getPaper()->getDrawableSize().height, page.height);
+        EXPECT_EQ(reloadFault(*model), "");
+    }
+
+    // On the line of the box's left side, far below the box.
+    orders->setRect({{400, 50}, orders->getRect().size});
+    const _PWPoint below{385, page.height - 20};
+    connector->restoreVertices(std::vector<_PWPoint>{below, {150, 1000}, {150, 250}});
+    ASSERT_EQ(connector->getVertices().front(), below);
+    connector->getLinkedName()->setOrigin({250, 110});
+    const std::string before = snapshot(*model);
+    PWPaper paper = *model->getPaper();
+    paper.setTopMargin(1.0);
+    EXPECT_EQ(model->setPaper(&paper), PWStatusObjectsOutsideDiagram);
+    model->restorePaper(paper);
+    EXPECT_EQ(model->getLastStatus(), PWStatusObjectsOutsideDiagram);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(reloadFault(*model), "");
 }
 
 }  // namespace
