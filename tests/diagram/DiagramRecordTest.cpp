@@ -4,11 +4,13 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <google/protobuf/util/message_differencer.h>
 
 #include "DrawnDesign.h"
 #include "plotweave/base/PWHash.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/Recording.h"
 
 namespace plotweave::test {
@@ -549,6 +551,89 @@ TEST(LevelChange, SavesAFileThatLoadsToTheSameBytesInPlaceAndThroughACopy) {
             }
         }
     }
+}
+
+/// A frame put back by a plain call brings the ends of the box's connectors along, as `setRect` does, so that load
+/// reads them where they were saved; unlike `setRect`, it keeps a size below the least.
+TEST_F(DiagramRecordTest, APutBackFrameTakesTheEndsOfItsConnectorsAlong) {
+    const struct {
+        const char* what;
+        _PWPoint by;
+        _PWSize grow;
+    } changes[] = {{"a unit right", {1, 0}, {}},
+                   {"two units down", {0, 2}, {}},
+                   {"far", {60, 300}, {}},
+                   {"a unit wider", {}, {1, 0}},
+                   {"shorter", {}, {0, -40}}};
+    for (PWDiagramTableBase* box : std::initializer_list<PWDiagramTableBase*>{customer, orders, viewBox}) {
+        for (const auto& [what, by, grow] : changes) {
+            SCOPED_TRACE(box->getName() + ", " + what);
+            const _PWRect before = box->getRect();
+            box->restoreRect({before.origin + by, {before.size.width + grow.width, before.size.height + grow.height}});
+            EXPECT_EQ(reloadFault(*model), "");
+            box->setRect(before);
+        }
+    }
+
+    const _PWPoint end = connector->getVertices().front();
+    orders->restoreRect(PWOffsetRect(orders->getRect(), 60, 300));
+    EXPECT_EQ(connector->getVertices().front(), (end + _PWPoint{60, 300}));
+    orders->restoreRect({orders->getRect().origin, {10, 10}});
+    EXPECT_EQ(orders->getRect().size, (_PWSize{10, 10}));
+    EXPECT_EQ(reloadFault(*model), "");
+}
+
+/// Vertices put back by a plain call lie where load reads them: an end a unit or two off its box's side lies on it,
+/// for a foreign key's connector and a view's alike.
+TEST_F(DiagramRecordTest, PutBackVerticesLieWhereLoadReadsThem) {
+    PWDiagramViewRelation* reads = diagram->findDiagramViewRelation(viewBox, orders);
+    for (PWDiagramRelationBase* each : std::initializer_list<PWDiagramRelationBase*>{connector, reads}) {
+        const std::vector<_PWPoint> route = each->getVertices();
+        for (const int off : {1, 2, -2}) {
+            SCOPED_TRACE(testing::Message() << each->getName() << ", ends " << off << " off");
+            const std::vector<_PWPoint> points = {
+                route.front() + _PWPoint{off, 0}, {600, 700}, route.back() + _PWPoint{-off, 0}};
+            each->restoreVertices(points);
+            EXPECT_EQ(each->getVertices().front(), route.front());
+            EXPECT_EQ(each->getVertices().back(), route.back());
+            EXPECT_EQ(reloadFault(*model), "");
+        }
+    }
+}
+
+/// A paper that makes the sheet a unit or two shorter than a connector's end on a box's bottom side takes the end
+/// along. One that makes it shorter than an end which lies along a side beyond its corner is refused, as the end
+/// would lie off the sheet, where load grows the sheet to reach it.
+TEST_F(DiagramRecordTest, ANewPaperLeavesNoConnectorEndBeyondTheSheet) {
+    diagram->setSheetDimension({1, 1});
+    const _PWSize page = model->getPaper()->getDrawableSize();
+    ASSERT_EQ(connector->getVertices().front(), (_PWPoint{385, 150}));
+    orders->setRect({{400, page.height - 203}, orders->getRect().size});
+    connector->setVertices({{500, page.height}, {150, 1000}, {150, 250}});
+    for (const double margin : {0.52, 0.54}) {
+        SCOPED_TRACE(testing::Message() << "top margin " << margin);
+        PWPaper paper = *model->getPaper();
+        paper.setTopMargin(margin);
+        model->restorePaper(paper);
+        EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
+        EXPECT_LT(model->getPaper()->getDrawableSize().height, page.height);
+        EXPECT_EQ(reloadFault(*model), "");
+    }
+
+    // On the line of the box's left side, far below the box.
+    orders->setRect({{400, 50}, orders->getRect().size});
+    const _PWPoint below{385, page.height - 20};
+    connector->restoreVertices(std::vector<_PWPoint>{below, {150, 1000}, {150, 250}});
+    ASSERT_EQ(connector->getVertices().front(), below);
+    connector->getLinkedName()->setOrigin({250, 110});
+    const std::string before = snapshot(*model);
+    PWPaper paper = *model->getPaper();
+    paper.setTopMargin(1.0);
+    EXPECT_EQ(model->setPaper(&paper), PWStatusObjectsOutsideDiagram);
+    model->restorePaper(paper);
+    EXPECT_EQ(model->getLastStatus(), PWStatusObjectsOutsideDiagram);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(reloadFault(*model), "");
 }
 
 }  // namespace

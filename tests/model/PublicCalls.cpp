@@ -497,7 +497,6 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWDiagramObject, setLinkedName, PWDiagramLinkedName*),
         PW_CALL(PWDiagramObject, setMovingLayer, PWDiagramLayer*),
         PW_CALL(PWDiagramObject, setRect, _PWRect),
-        PW_CALL(PWDiagramObject, placeFrame, _PWRect),
         PW_CALL(PWDiagramObject, restoreRect, _PWRect),
         PW_CALL(PWDiagramObject, setOrigin, _PWPoint),
         PW_CALL(PWDiagramObject, setSize, _PWSize),

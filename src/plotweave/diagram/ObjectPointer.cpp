@@ -222,7 +222,7 @@ void PWDiagramObject::setKeepAspect(_PWEvent event, bool keep) {
 
 PWStatus PWDiagramObject::resetActions() {
     if (m_action == PWObjectActionResizing) m_diagram->addDirtyRect(m_rect);
-    restoreRect(m_originalRect);
+    putBackFrame(m_originalRect);
     m_action = PWObjectActionNone;
     m_resizeDirection = PWObjectResizeNone;
     if (m_linkedName) m_linkedName->resetActions();

@@ -18,6 +18,7 @@
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/connectors/Ring.h"
 #include "plotweave/diagram/input/Gesture.h"
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
@@ -40,8 +41,9 @@ _PWSize times(_PWSize count, _PWSize cell) {
 
 /// The right and bottom edges of what an object takes of the sheet. For a free line or a connector those of its
 /// vertices, without the room that its frame or its repainting adds around them, which may pass the edge of the sheet:
-/// a vertex may stand on the edge. An end of a connector on a side of its box does not count: the line of that side,
-/// and the end with it, is held on whatever sheet there is.
+/// a vertex may stand on the edge. An end of a connector on a side of its box counts only along the side: the line of
+/// that side, and the end across it, is held on whatever sheet there is, but an end may lie beyond a corner of the
+/// side.
 _PWPoint farEdges(PWDiagramObject* object) {
     if (const PWDiagramLine* line = asLine(object)) {
         const _PWRect bounds = polyline::bounds(*line->getVertices());
@@ -54,15 +56,17 @@ _PWPoint farEdges(PWDiagramObject* object) {
         return PWIsEmptyRect(rect) ? rect.origin : _PWPoint{PWMaxX(rect), PWMaxY(rect)};
     }
     const auto& vertices = connector->getVertices();
-    const auto followsTheSheet = [&](std::size_t i) {
+    const auto sideOf = [&](std::size_t i) {
         const PWDiagramCardinalPlug* plug = i == 0                     ? connector->getSourceCardinalPlug()
                                             : i + 1 == vertices.size() ? connector->getTargetCardinalPlug()
                                                                        : nullptr;
-        return plug && plug->getPointingDirection() != PWDirectionNone;
+        return plug ? plug->getPointingDirection() : PWDirectionNone;
     };
     _PWPoint edges;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (!followsTheSheet(i)) edges = {std::max(edges.x, vertices[i].x), std::max(edges.y, vertices[i].y)};
+        const PWDirection side = sideOf(i);
+        if (side == PWDirectionNone || ring::isTopOrBottom(side)) edges.x = std::max(edges.x, vertices[i].x);
+        if (side == PWDirectionNone || !ring::isTopOrBottom(side)) edges.y = std::max(edges.y, vertices[i].y);
     }
     return edges;
 }

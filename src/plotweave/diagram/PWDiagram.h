@@ -235,7 +235,8 @@ public:
     /// Pages across and down.
     _PWSize getSheetDimension() const { return m_sheetDimension; }
     /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
-    /// by its bends, and not by the room around its line that it repaints: its ends follow the sheet's edges.
+    /// by its vertices, and not by the room around its line that it repaints; an end on the line of its box's side
+    /// counts only along that line, since across it the end follows the sheet's edge.
     PWStatus setSheetDimension(_PWSize pages);
     /// `setSheetDimension` without an answer: it asks the same rules and records what it refused as the last status.
     void restoreSheetDimension(_PWSize pages);

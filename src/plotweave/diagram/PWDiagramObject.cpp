@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectEdit.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/PendingEdit.h"
-#include "plotweave/diagram/commands/AppearanceCommands.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/OwnObjects.h"
@@ -124,6 +124,12 @@ PWStatus PWDiagramObject::placeFrame(_PWRect rect) {
 }
 
 void PWDiagramObject::restoreRect(_PWRect rect) {
+    const _PWRect oldFrame = m_rect;
+    putBackFrame(rect);
+    if (m_rect != oldFrame) frameDidChange(oldFrame, nullptr);
+}
+
+void PWDiagramObject::putBackFrame(_PWRect rect) {
     if (rect != m_rect) fitFrame(rect, {}, m_diagram->getRealSheetSize());
 }
 

@@ -115,11 +115,9 @@ public:
     /// current frame changes nothing, even when that breaks those limits. What hangs on the object follows it: the
     /// ends of a box's connectors stay on the box, but for those of a connector whose vertices a gesture holds.
     PWStatus setRect(_PWRect rect);
-    /// `setRect` of the frame alone, for the steps that put what hangs on the object in place themselves.
-    PWStatus placeFrame(_PWRect rect);
-    /// `setRect` for undo and cancelling, which put what hangs on the object back themselves: the frame is pushed onto
-    /// the sheet and cut to it, and a negative size raised to nothing, but a size below the minimum stays, as load
-    /// keeps a file's, and what hangs on the object stays where it is.
+    /// Puts back a frame that the object had: it is pushed onto the sheet and cut to it, and a negative size raised to
+    /// nothing, but a size below the minimum stays, as load keeps a file's. What hangs on the object follows it as
+    /// `setRect` has it.
     void restoreRect(_PWRect rect);
     PWStatus setOrigin(_PWPoint origin);
     PWStatus setSize(_PWSize size);
@@ -269,8 +267,12 @@ protected:
     /// `mouseMove` with the event's point already on the sheet, for a kind that has worked it out.
     void mouseMoveAt(const _PWEvent& event, _PWPoint pointer);
 
-    /// Called by `setRect` once the frame has changed from `oldFrame`, for a kind to bring along what hangs on it. With
-    /// a list, what it moves is moved even when a gesture holds it, and the changes are appended to the list.
+    /// `setRect` of the frame alone, for the steps that put what hangs on the object in place themselves.
+    PWStatus placeFrame(_PWRect rect);
+
+    /// Called by `setRect` and `restoreRect` once the frame has changed from `oldFrame`, for a kind to bring along what
+    /// hangs on it. With a list, what it moves is moved even when a gesture holds it, and the changes are appended to
+    /// the list.
     virtual void frameDidChange(_PWRect /*oldFrame*/, CMDList* /*followSteps*/) {}
 
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
@@ -308,6 +310,8 @@ private:
     /// What undo and redo put back, which a state of the model held: also an empty name, which a model object that
     /// the object shows loses as well.
     PWStatus putBackName(const std::string& name);
+    /// `restoreRect` of the frame alone: undo and cancelling put what hangs on the object back themselves.
+    void putBackFrame(_PWRect rect);
     void nameDidChange();
     void fitFrame(_PWRect rect, _PWSize minimum, _PWSize sheet);
     void setKeepAspect(_PWEvent event, bool keep);

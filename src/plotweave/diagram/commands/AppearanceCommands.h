@@ -2,18 +2,9 @@
 
 #include <string>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/undo/CommandShapes.h"
-
-namespace plotweave {
-
-/// What the steps do to a diagram object and a host must not.
-struct DiagramObjectAccess {
-    /// Puts back a name that the object had, an empty one too, for the undo step of a rename.
-    static PWStatus putBackName(PWDiagramObject* object, const std::string& name);
-};
-
-}  // namespace plotweave
 
 // One property of any diagram object. Every constructor takes the old value before the new one.
 

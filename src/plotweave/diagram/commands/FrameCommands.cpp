@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -31,12 +32,12 @@ CMDSetDiagramObjectRect::CMDSetDiagramObjectRect(PWDiagramObject* object, _PWRec
 }
 
 bool CMDSetDiagramObjectRect::Execute() {
-    m_object->placeFrame(m_newFrame);
+    DiagramObjectAccess::placeFrame(*m_object, m_newFrame);
     return runConnectorCommands(&CMDBase::Execute);
 }
 
 bool CMDSetDiagramObjectRect::UnExecute() {
-    m_object->restoreRect(m_oldFrame);
+    DiagramObjectAccess::putBackFrame(*m_object, m_oldFrame);
     return runConnectorCommands(&CMDBase::UnExecute);
 }
 

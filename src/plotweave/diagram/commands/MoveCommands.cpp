@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -19,7 +20,7 @@ void moveTo(PWDiagramObject& object, _PWRect frame) {
     // The step puts the connectors of a box back itself.
     object.moveFrame(offset.x, offset.y);
     // A move raises a small frame to its minimum size, and with snapping it stops short of the sheet's edge.
-    if (object.getRect() != frame) object.restoreRect(frame);
+    if (object.getRect() != frame) DiagramObjectAccess::putBackFrame(object, frame);
 }
 
 std::vector<PWDiagramObject*> withoutNamesOfMembers(std::vector<PWDiagramObject*> objects) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -14,9 +15,9 @@ CMDResizeDiagramObject::CMDResizeDiagramObject(PWDiagramObject* object, _PWRect 
 
 void CMDResizeDiagramObject::place(PWDiagramObject& object, Moment moment) {
     if (moment == Moment::After) {
-        object.placeFrame(m_newFrame);
+        DiagramObjectAccess::placeFrame(object, m_newFrame);
     } else {
-        object.restoreRect(m_oldFrame);
+        DiagramObjectAccess::putBackFrame(object, m_oldFrame);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
@@ -32,12 +33,12 @@ ChangeConnectorVertices::ChangeConnectorVertices(PWDiagramRelationBase* connecto
 }
 
 void ChangeConnectorVertices::placeName(std::optional<_PWRect> frame) {
-    if (frame) m_connector->getLinkedName()->restoreRect(*frame);
+    if (frame) DiagramObjectAccess::putBackFrame(*m_connector->getLinkedName(), *frame);
 }
 
 bool ChangeConnectorVertices::Execute() {
     if (m_hasRun) {
-        m_connector->restoreVertices(m_newVertices);
+        m_connector->putBackVertices(m_newVertices);
         placeName(m_newNameFrame);
         return true;
     }
@@ -49,7 +50,7 @@ bool ChangeConnectorVertices::Execute() {
 }
 
 bool ChangeConnectorVertices::UnExecute() {
-    m_connector->restoreVertices(m_oldVertices);
+    m_connector->putBackVertices(m_oldVertices);
     placeName(m_oldNameFrame);
     return true;
 }

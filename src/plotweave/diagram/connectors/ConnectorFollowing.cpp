@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
@@ -163,7 +164,7 @@ PWStatus PWDiagramRelationBase::resetActions() {
     m_targetPlug->resetActions();
     // The source plug has moved the name by its own way back, which is wrong if the name was reset before, or had
     // been stopped by the edge of the sheet.
-    if (PWDiagramLinkedName* name = getLinkedName()) name->restoreRect(m_originalNameFrame);
+    if (PWDiagramLinkedName* name = getLinkedName()) DiagramObjectAccess::putBackFrame(*name, m_originalNameFrame);
     endChange();
     m_cancelled = true;
     invalidateSurface();

@@ -169,6 +169,11 @@ void PWDiagramRelationBase::setVertices(std::vector<_PWPoint> points, int count,
 
 void PWDiagramRelationBase::restoreVertices(std::span<const _PWPoint> points) {
     if (points.size() < 2) return initVertices();
+    replaceVertices(points);
+}
+
+void PWDiagramRelationBase::putBackVertices(std::span<const _PWPoint> points) {
+    if (points.size() < 2) return initVertices();
     // On the sheet, as a load holds them: the ends of any vertices that the connector had lie there already.
     const _PWSize sheet = getDiagram()->getRealSheetSize();
     const _PWPoint source = polyline::clampToSheet(points.front(), sheet);

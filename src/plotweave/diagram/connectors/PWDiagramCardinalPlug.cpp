@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
@@ -138,13 +139,17 @@ void PWDiagramCardinalPlug::followBox() {
 void PWDiagramCardinalPlug::followLine(int slack) {
     if (m_direction == PWDirectionNone) return;
     _PWPoint end = endVertex();
-    const int line = ring::lineOf(boxRect(), m_direction, getDiagram()->getRealSheetSize());
-    if (std::abs(ring::across(end, m_direction) - line) <= slack) return;
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    const int line = ring::lineOf(boxRect(), m_direction, sheet);
+    // An end a little off its line may stay there, but not beyond the sheet, which load would grow to hold it.
+    const int edge = ring::isTopOrBottom(m_direction) ? sheet.height : sheet.width;
+    const int across = ring::across(end, m_direction);
+    if (std::abs(across - line) <= slack && across <= edge) return;
     ring::across(end, m_direction) = line;
     PWDiagramLinkedName* name = m_isSource ? m_connector->getLinkedName() : nullptr;
     const std::optional<_PWRect> nameFrame = name ? std::optional(name->getRect()) : std::nullopt;
     moveEnd(end);
-    if (nameFrame) name->restoreRect(*nameFrame);
+    if (nameFrame) DiagramObjectAccess::putBackFrame(*name, *nameFrame);
 }
 
 PWStatus PWDiagramCardinalPlug::resetActions() {

@@ -13,8 +13,9 @@ class PWDiagramCardinalPlug;
 class PWDiagramTableBase;
 
 namespace plotweave {
+class ChangeConnectorVertices;
 class DiagramContents;
-}
+}  // namespace plotweave
 
 /// A connector: a polyline from a source box to a target box, which may be the same. It owns a plug at each end, and
 /// neither box.
@@ -80,7 +81,8 @@ public:
     /// of 2 on, `forward` is false for points that run from the target to the source; an `index` outside the count is
     /// the nearest line.
     void setVertices(std::vector<_PWPoint> points, int count, int index, bool forward);
-    /// Puts back vertices that the connector had, exactly as they were: undo and redo do not route again.
+    /// Puts back vertices as load reads them from a file: on the sheet, with an end that lies a unit or two off its
+    /// box's side pulled onto it. Fewer than two points are no route, and give `initVertices`.
     void restoreVertices(std::span<const _PWPoint> points);
     /// These three save the vertices first.
     PWStatus insertVertice(_PWPoint point, int index);
@@ -218,6 +220,8 @@ private:
     // The plugs are parts of the connector: they take part in its drags and draw in its colours.
     friend class PWDiagramCardinalPlug;
     friend class plotweave::DiagramContents;
+    // Undo and redo put back the vertices that a step recorded.
+    friend class plotweave::ChangeConnectorVertices;
 
     enum class Hover { Nothing, Segment, DeletableBend, Bend, EndOnTopOrBottom, EndOnLeftOrRight };
 
@@ -227,6 +231,8 @@ private:
     std::span<const _PWPoint> bends() const;
     /// Takes the vertices as they are, and abandons any change under way.
     void replaceVertices(std::span<const _PWPoint> vertices);
+    /// Puts back vertices that the connector had, exactly as they were: undo and redo do not route again.
+    void putBackVertices(std::span<const _PWPoint> points);
     void eraseBends(int first, int last);
     void endChange();
     void commitChange(CMDList* commands);
