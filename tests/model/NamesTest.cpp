@@ -922,5 +922,18 @@ TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
     EXPECT_EQ(view->getSelectSQL(), "SELECT Orders.a, `orders_copy_1`.b FROM Orders, `orders_copy_1`");
 }
 
+/// A trigger of a schema of its own has its name there, as an index of one does: the tables of its table's schema are
+/// no rivals there, and load reads the name that rename took.
+TEST(Names, ATriggerOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
+    auto model = makeModel(DatabaseTypeSQLServer);
+    const Design design = buildDesign(*model, "");
+    PWModelTrigger* trigger = nullptr;
+    ASSERT_EQ(design.customer->createModelTrigger(&trigger, "tr_apart"), PWStatusSuccess);
+    EXPECT_FALSE(trigger->setName("ORDERS"));
+    trigger->setSchema("elsewhere");
+    EXPECT_TRUE(trigger->setName("ORDERS"));
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 }  // namespace
 }  // namespace plotweave::test

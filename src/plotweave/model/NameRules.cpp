@@ -10,6 +10,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -170,12 +171,21 @@ PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameR
     return findTableOrView(model, request.name, request);
 }
 
+/// The schema of its own that an index or a trigger names, empty for one that has its table's, and for other kinds.
+const std::string& ownSchemaOf(const PWModelObject& child) {
+    static const std::string none;
+    switch (child.getObjectType()) {
+        case PWModelObjectTypeIndex: return static_cast<const PWModelIndex&>(child).attributes().schema;
+        case PWModelObjectTypeTrigger: return static_cast<const PWModelTrigger&>(child).attributes().schema;
+        default: return none;
+    }
+}
+
 /// Whether a child of `table` has its name in the schema that `request` asks about: that of its table, or for an index
-/// of a schema of its own that one, as its rename and load ask there.
+/// or trigger of a schema of its own that one, as its rename and load ask there.
 bool namesInSchema(const PWModelObject& child, const PWModelTable& table, const NameRequest& request) {
-    if (child.getObjectType() == PWModelObjectTypeIndex) {
-        const std::string& own = static_cast<const PWModelIndex&>(child).attributes().schema;
-        if (!own.empty()) return pwEqualStrings(own, request.schema, child.getIsCaseSensitive());
+    if (const std::string& own = ownSchemaOf(child); !own.empty()) {
+        return pwEqualStrings(own, request.schema, child.getIsCaseSensitive());
     }
     return isSchemaFoundAs(table.getModelDBSchema(), request.schema.c_str());
 }
