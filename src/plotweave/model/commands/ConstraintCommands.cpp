@@ -17,7 +17,7 @@ const char* cardinalityKey(const PWModelRelation& relation, bool sourceEnd) {
 
 PWStatus plotweave::assignRelation(PWModelRelation* relation, const PWModelRelation* source) {
     bool structural = false;
-    return relation->setModelRelation(source, structural);
+    return relation->takeOver(source, structural);
 }
 
 CMDSetModelUnique::CMDSetModelUnique(PWModelUnique* unique, const PWModelUnique* oldState,

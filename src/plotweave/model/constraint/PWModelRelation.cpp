@@ -199,8 +199,11 @@ void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     }
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
     // The connectors join the boxes of the old table; they are made anew between those of the new one, where a diagram
-    // shows it. The old ones live on with the history, whose steps may point to them.
-    if (!isInModel()) return;
+    // shows it.
+    if (isInModel()) remakeConnectors();
+}
+
+void PWModelRelation::remakeConnectors() {
     CMDList unrecorded;
     recreateDiagramRelation(&unrecorded);
     for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);
@@ -249,6 +252,12 @@ void PWModelRelation::setValidTableCardinality() {
 }
 
 PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
+    const PWStatus status = takeOver(source, structural);
+    if (succeeded(status) && structural && isInModel()) remakeConnectors();
+    return status;
+}
+
+PWStatus PWModelRelation::takeOver(const PWModelRelation* source, bool& structural) {
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
@@ -286,7 +295,7 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
-    if (auto status = setModelRelation(definition, structural); failed(status)) return status;
+    if (auto status = takeOver(definition, structural); failed(status)) return status;
 
     CommandCollector steps(getModel());
     if (auto status = structural ? recreateDiagramRelation(steps.list()) : PWStatusSuccess; failed(status)) {

@@ -10,6 +10,7 @@
 class PWDiagramRelation;
 class PWModelDBSchema;
 class PWModelField;
+class PWModelRelation;
 class PWModelTable;
 
 namespace plotweave {
@@ -30,6 +31,8 @@ struct RelationAttributes {
     std::string onUpdate;
 };
 
+/// Takes over a recorded state of the relation, connectors apart; defined with the relation's steps.
+PWStatus assignRelation(PWModelRelation* relation, const PWModelRelation* source);
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
@@ -130,12 +133,12 @@ public:
     // The whole relation.
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
-    /// whether either table is now another one, so that the connectors, which are left alone, no longer fit. `commands`
-    /// is not used. A source with a table that `setSourceTable` would refuse is refused with
-    /// `PWStatusModelTableNotExist`, one with a column that `setSourceFields` would refuse with
-    /// `PWStatusModelFieldNotExist` (but for null entries, which a recorded state may hold and `save` and the scripts
-    /// answer for), and one with a cardinality that `setCardinality` would refuse with `PWStatusModelRelationError`,
-    /// before anything changes.
+    /// whether either table is now another one; then, for a relation that the model holds, the connectors are made anew
+    /// between the boxes of its tables, recording nothing, as `setSourceTable` makes them. `commands` is not used. A
+    /// source with a table that `setSourceTable` would refuse is refused with `PWStatusModelTableNotExist`, one with a
+    /// column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist` (but for null entries, which a
+    /// recorded state may hold and `save` and the scripts answer for), and one with a cardinality that `setCardinality`
+    /// would refuse with `PWStatusModelRelationError`, before anything changes.
     PWStatus setModelRelation(const PWModelRelation* source, bool& structural, CMDList* commands = nullptr);
     /// Also replaces connectors that no longer fit. Records a command even when nothing changes. A definition whose
     /// tables are not both the model's own, or whose columns are not theirs, is refused with their "does not exist",
@@ -184,6 +187,11 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
+    /// `setModelRelation` without the connectors, for the undoable form and its step, which replace them by commands.
+    PWStatus takeOver(const PWModelRelation* source, bool& structural);
+    /// The connectors made anew between the boxes of the relation's tables, recording nothing: the old ones live as
+    /// long as the history, whose steps may point to them.
+    void remakeConnectors();
     PWStatus storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);
 
@@ -191,6 +199,7 @@ private:
     void notifySelectedConnector(bool alsoLinkedName);
 
     friend class plotweave::ModelIndex;
+    friend PWStatus plotweave::assignRelation(PWModelRelation* relation, const PWModelRelation* source);
 
     PWModelTable* m_sourceTable;
     PWModelTable* m_targetTable;
