@@ -145,15 +145,17 @@ PWModelObject* findChild(PWModelObject& owner, PWModelObjectType kind, const Nam
     return nullptr;
 }
 
-PWModelObject* findTableOrView(const PWModel& model, const std::string& name, const NameRequest& request) {
+PWModelObject* findTableOrView(const PWModel& model, const std::string& name, const std::string& schema,
+                               const NameRequest& request) {
     for (const auto kind : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
-        if (auto* found = findInSchema(model, kind, name.c_str(), request.schema.c_str(), request.asker)) return found;
+        if (auto* found = findInSchema(model, kind, name.c_str(), schema.c_str(), request.asker)) return found;
     }
     return nullptr;
 }
 
 PWModelObject* findOwnersChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
-    PWModelObject* owner = findTableOrView(model, request.table, request);
+    const std::string& schema = request.ownerSchema ? *request.ownerSchema : request.schema;
+    PWModelObject* owner = findTableOrView(model, request.table, schema, request);
     return owner ? findChild(*owner, kind, request) : nullptr;
 }
 
@@ -168,7 +170,7 @@ PWModelObject* findSchema(const PWModel& model, const NameRequest& request) {
 PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameRequest& request) {
     if (probe.scope == Schemas) return findSchema(model, request);
     if (probe.scope == OfOwner) return findOwnersChild(model, probe.kind, request);
-    return findTableOrView(model, request.name, request);
+    return findTableOrView(model, request.name, request.schema, request);
 }
 
 /// The schema of its own that an index or a trigger names, empty for one that has its table's, and for other kinds.
@@ -285,7 +287,8 @@ std::string wantedName(const NameRequest& request) {
 }
 
 bool isTaken(const PWModel& model, const NameRequest& request, const std::string& name) {
-    return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker}) != nullptr;
+    return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker,
+                                request.ownerSchema}) != nullptr;
 }
 
 /// Whether what is in the way of a name depends on the table that the request names.
