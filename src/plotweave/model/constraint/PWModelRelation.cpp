@@ -190,6 +190,10 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     if (failed(requireEndTable(*this, table))) return;
     if (table == (sourceEnd ? m_sourceTable : m_targetTable)) return;
+    if (auto status = sourceEnd ? nameRefusalFrom(table) : PWStatusSuccess; failed(status)) {
+        fail(status, relationLabel(*this).c_str());
+        return;
+    }
     // A file names the end's columns by its table, so the end takes the new table's columns of the same names, as load
     // would read them, and lets go of the others.
     if (table) {
@@ -201,6 +205,12 @@ void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     // The connectors join the boxes of the old table; they are made anew between those of the new one, where a diagram
     // shows it.
     if (isInModel()) remakeConnectors();
+}
+
+PWStatus PWModelRelation::nameRefusalFrom(const PWModelTable* source) const {
+    if (!source || source == m_sourceTable || !isInModel() || nameText().empty()) return PWStatusSuccess;
+    if (getModel()->getModelType() != PWModelTypeDocument) return PWStatusSuccess;
+    return rules::relationName(*getModel(), nameText(), source->nameText(), source->getModelDBSchemaName(), this);
 }
 
 void PWModelRelation::remakeConnectors() {
@@ -252,6 +262,10 @@ void PWModelRelation::setValidTableCardinality() {
 }
 
 PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
+    if (auto status = source ? nameRefusalFrom(source->m_sourceTable) : PWStatusSuccess; failed(status)) {
+        structural = false;
+        return fail(status, relationLabel(*this).c_str());
+    }
     const PWStatus status = takeOver(source, structural);
     if (succeeded(status) && structural && isInModel()) remakeConnectors();
     return status;
@@ -292,6 +306,9 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
             return failed(status) ? status : requireOwnColumns(table, fields);
         };
         if (auto status = requireEnds(*definition, held); failed(status)) return status;
+        if (auto status = nameRefusalFrom(definition->m_sourceTable); failed(status)) {
+            return fail(status, relationLabel(*this).c_str());
+        }
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;

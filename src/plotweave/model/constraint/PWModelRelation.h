@@ -59,7 +59,8 @@ public:
     /// step holds. Any other changes nothing, and `PWStatusModelTableNotExist` is recorded. Another table makes the end
     /// list that table's columns of the same names, letting go of the names that it lacks, and, for a relation that
     /// the model holds, makes the connectors anew between the boxes of its tables, recording nothing: the old ones live
-    /// as long as the history, whose steps may point to them.
+    /// as long as the history, whose steps may point to them. A source table where the relation's name is taken, as a
+    /// rename there would find it, changes nothing either, and `PWStatusModelRelationAlreadyExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
@@ -135,6 +136,7 @@ public:
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one; then, for a relation that the model holds, the connectors are made anew
     /// between the boxes of its tables, recording nothing, as `setSourceTable` makes them. `commands` is not used. A
+    /// source table where the relation's name is taken is refused as `setSourceTable` refuses it. A
     /// source with a table that `setSourceTable` would refuse is refused with `PWStatusModelTableNotExist`, one with a
     /// column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist` (but for null entries, which a
     /// recorded state may hold and `save` and the scripts answer for), and one with a cardinality that `setCardinality`
@@ -187,6 +189,10 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
+    /// Refuses, with `PWStatusModelRelationAlreadyExist`, a source table among whose foreign keys (or in whose schema,
+    /// as the database says) the relation's name is taken, as a rename there would refuse it. A relation that the model
+    /// does not hold, one of a live database's diagram and a nameless one take any.
+    PWStatus nameRefusalFrom(const PWModelTable* source) const;
     /// `setModelRelation` without the connectors, for the undoable form and its step, which replace them by commands.
     PWStatus takeOver(const PWModelRelation* source, bool& structural);
     /// The connectors made anew between the boxes of the relation's tables, recording nothing: the old ones live as
