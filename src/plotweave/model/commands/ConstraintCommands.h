@@ -36,6 +36,11 @@ public:
     CMDSetModelRule(PWModelRule* rule, const PWModelRule* oldState, const PWModelRule* newState);
 };
 
+namespace plotweave {
+/// `setModelRelation` for a caller that does not ask whether the tables changed, connectors apart.
+PWStatus assignRelation(PWModelRelation* relation, const PWModelRelation* source);
+}  // namespace plotweave
+
 /// Leaves the connectors alone: replacing them takes commands of their own.
 class CMDSetModelRelation : public plotweave::SetAllCommand<PWModelRelation, &plotweave::assignRelation> {
 public:

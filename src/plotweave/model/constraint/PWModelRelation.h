@@ -10,7 +10,6 @@
 class PWDiagramRelation;
 class PWModelDBSchema;
 class PWModelField;
-class PWModelRelation;
 class PWModelTable;
 
 namespace plotweave {
@@ -31,8 +30,7 @@ struct RelationAttributes {
     std::string onUpdate;
 };
 
-/// Takes over a recorded state of the relation, connectors apart; defined with the relation's steps.
-PWStatus assignRelation(PWModelRelation* relation, const PWModelRelation* source);
+struct RelationSteps;
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
@@ -205,7 +203,7 @@ private:
     void notifySelectedConnector(bool alsoLinkedName);
 
     friend class plotweave::ModelIndex;
-    friend PWStatus plotweave::assignRelation(PWModelRelation* relation, const PWModelRelation* source);
+    friend struct plotweave::RelationSteps;
 
     PWModelTable* m_sourceTable;
     PWModelTable* m_targetTable;
