@@ -311,6 +311,39 @@ TEST_F(NamedRecords, APlainRepointingOfARelationEndKeepsItsColumnsAndConnectorsT
     expectLoadsWhole(*model);
 }
 
+/// A relation handed over with other tables brings its connectors along, as a re-pointed end does; the undoable form
+/// records their replacement, which its undo takes back.
+TEST_F(NamedRecords, APlainTakeOverOfOtherTablesBringsTheConnectorsAlong) {
+    PWModelTable* client = addTable(*model, "client", {"id"});
+    PWDiagramTable* clientBox = nullptr;
+    ASSERT_EQ(diagram->createDiagramTableFromModelTable(&clientBox, nullptr, client, PWMakePoint(50, 900), true, true),
+              PWStatusSuccess);
+    const auto definition = std::make_unique<PWModelRelation>(model.get(), "definition", client, design.customer);
+    const std::string before = snapshot(*model);
+
+    ASSERT_EQ(design.relation->cmdSetModelRelation(definition.get()), PWStatusSuccess);
+    EXPECT_EQ(design.relation->getActiveDiagramRelation()->getSourceDTable(), clientBox);
+    expectLoadsWhole(*model);
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+
+    bool structural = false;
+    ASSERT_EQ(design.relation->setModelRelation(definition.get(), structural), PWStatusSuccess);
+    EXPECT_TRUE(structural);
+    const PWDiagramRelation* connector = design.relation->getActiveDiagramRelation();
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->getSourceDTable(), clientBox);
+    EXPECT_EQ(connector->getTargetDTable(), customerBox);
+    expectLoadsWhole(*model);
+
+    // From a table that no diagram shows: no connector is left whose record load would drop.
+    const auto unshown =
+        std::make_unique<PWModelRelation>(model.get(), "", addTable(*model, "unshown", {"id"}), design.customer);
+    ASSERT_EQ(design.relation->setModelRelation(unshown.get(), structural), PWStatusSuccess);
+    EXPECT_EQ(design.relation->getActiveDiagramRelation(), nullptr);
+    expectLoadsWhole(*model);
+}
+
 /// A column list holds columns of its end's table: a null entry, which the file cannot name, is refused as the `cmd`
 /// form refuses it, and so is another table's column.
 TEST_F(NamedRecords, APlainColumnListTakesOnlyColumnsOfItsEnd) {

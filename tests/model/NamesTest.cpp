@@ -922,5 +922,52 @@ TEST(CaseConversion, ViewsKeepReadingTheTableTheyRead) {
     EXPECT_EQ(view->getSelectSQL(), "SELECT Orders.a, `orders_copy_1`.b FROM Orders, `orders_copy_1`");
 }
 
+/// A relation that is to lie on another source table asks there for its name, as its rename does: where the name is
+/// taken (across a schema in some databases, among the table's foreign keys in others) the change is refused, and
+/// changes nothing.
+TEST(Names, ARelationTakesAnotherSourceTableOnlyWhereItsNameIsFree) {
+    for (const DatabaseType type : {DatabaseTypeGeneric, DatabaseTypeSQLite}) {
+        SCOPED_TRACE(type);
+        auto model = makeModel(type);
+        const Design design = buildDesign(*model, "shop");
+        PWModelTable* other = addTable(*model, "other");
+        PWModelRelation* rival = nullptr;
+        ASSERT_EQ(model->cmdCreateModelRelation(&rival, "fk_orders_customer", nullptr, other, design.customer, false),
+                  PWStatusSuccess);
+        model->resetHistory();
+        const std::string before = snapshot(*model);
+        const auto definition = std::make_unique<PWModelRelation>(model.get(), "", other, design.customer);
+
+        model->succeed();
+        design.relation->setSourceTable(other);
+        EXPECT_EQ(model->getLastStatus(), PWStatusModelRelationAlreadyExist);
+        bool structural = false;
+        EXPECT_EQ(design.relation->setModelRelation(definition.get(), structural), PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(design.relation->cmdSetModelRelation(definition.get()), PWStatusModelRelationAlreadyExist);
+        EXPECT_EQ(model->getUndoCount(), 0);
+        EXPECT_EQ(design.relation->getSourceTable(), design.orders);
+        EXPECT_EQ(snapshot(*model), before);
+
+        // Once the name is free there, the relation goes, and its file loads as it is.
+        ASSERT_TRUE(rival->setName("fk_other"));
+        EXPECT_EQ(design.relation->cmdSetModelRelation(definition.get()), PWStatusSuccess);
+        EXPECT_EQ(design.relation->getSourceTable(), other);
+        EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    }
+}
+
+/// A trigger of a schema of its own has its name there, as an index of one does: the tables of its table's schema are
+/// no rivals there, and load reads the name that rename took.
+TEST(Names, ATriggerOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
+    auto model = makeModel(DatabaseTypeSQLServer);
+    const Design design = buildDesign(*model, "");
+    PWModelTrigger* trigger = nullptr;
+    ASSERT_EQ(design.customer->createModelTrigger(&trigger, "tr_apart"), PWStatusSuccess);
+    EXPECT_FALSE(trigger->setName("ORDERS"));
+    trigger->setSchema("elsewhere");
+    EXPECT_TRUE(trigger->setName("ORDERS"));
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 }  // namespace
 }  // namespace plotweave::test

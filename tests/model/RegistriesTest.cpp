@@ -141,6 +141,8 @@ TEST_F(Registries, RelationsAreFoundInListOrderAsTheirEndsChange) {
     EXPECT_FALSE(model->modelRelationWithAllAttributes("fk_orders_customer", design.orders, {nullptr, nullptr},
                                                        design.customer, {}));
 
+    // A live database's diagram, which takes two foreign keys of one name on one table.
+    model->setModelType(PWModelTypeLiveDatabase);
     design.relation->setSourceTable(design.customer);
     EXPECT_THAT(model->relationsFrom(design.customer), ElementsAre(design.relation, namesake));
     EXPECT_THAT(model->relationsOf(design.customer), ElementsAre(design.relation, namesake));

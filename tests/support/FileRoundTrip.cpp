@@ -49,21 +49,47 @@ GModel fileOf(PWModel& model) {
     return record;
 }
 
-std::string loadFault(const GModel& written, PWModelType type) {
+namespace {
+
+/// Whether `read` holds what `written` holds and, beyond it, only connectors, each with at most the place of its name.
+bool addsOnlyConnectors(std::map<std::string, int> written, std::map<std::string, int> read) {
+    const int connectors = read["connectors"] - written["connectors"];
+    const int places = read["shapes"] - written["shapes"];
+    if (connectors < 0 || places < 0 || places > connectors) return false;
+    written.erase("connectors");
+    written.erase("shapes");
+    read.erase("connectors");
+    read.erase("shapes");
+    return read == written;
+}
+
+std::string loadFault(const GModel& written, PWModelType type, bool mayComplete) {
     auto reopened = makeModel(DatabaseTypeGeneric);
     reopened->setModelType(type);
     GModel loaded = written;  // Load may take what it reads out of the record.
     if (const PWStatus status = reopened->load(loaded); failed(status))
         return "load answers " + std::to_string(status) + " (" + reopened->getLastStatusMessage() + ")";
     const GModel read = fileOf(*reopened);
-    if (countsOf(read) != countsOf(written))
+    if (countsOf(read) != countsOf(written)) {
+        // The diagram of a live database shows each relation wherever it shows both tables, so loading one gives the
+        // relations that a file's diagram left out their connectors; the file it saves then comes back as it is.
+        if (mayComplete && type == PWModelTypeLiveDatabase && addsOnlyConnectors(countsOf(written), countsOf(read))) {
+            return loadFault(read, type, /*mayComplete=*/false);
+        }
         return "written: " + describe(countsOf(written)) + "\nread:    " + describe(countsOf(read));
+    }
     if (read.SerializePartialAsString() == written.SerializePartialAsString()) return {};
     std::string difference;
     google::protobuf::util::MessageDifferencer differencer;
     differencer.ReportDifferencesToString(&difference);
     differencer.Compare(written, read);
     return "the second save differs:\n" + difference;
+}
+
+}  // namespace
+
+std::string loadFault(const GModel& written, PWModelType type) {
+    return loadFault(written, type, /*mayComplete=*/true);
 }
 
 std::unique_ptr<PWModel> seededDesign(unsigned seed) {

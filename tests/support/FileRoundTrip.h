@@ -22,7 +22,8 @@ std::map<std::string, int> countsOf(const GModel& record);
 GModel fileOf(PWModel& model);
 
 /// Empty when `written` loads into a new model of `type` (which the file does not hold) that reads every object of it
-/// and saves the same bytes, and else what went wrong.
+/// and saves the same bytes, and else what went wrong. A model of a live database may add the connectors that the
+/// file's diagrams lack, and the file that it saves then has to load so.
 std::string loadFault(const GModel& written, PWModelType type = PWModelTypeDocument);
 
 /// The design in a database that the seed picks, in no schema or in one.

@@ -81,7 +81,10 @@ PWStatus childName(const PWModel* model, PWModelObjectType kind, const char* nam
                    const std::string& schema, const PWModelObject* child) {
     const TextView wanted(name);
     if (auto status = newChildName(kind, wanted); failed(status) || wanted.empty() || !model) return status;
-    return allowIf(!findClash(*model, {kind, std::string(wanted), owner, schema, child}), nameTakenStatus(kind));
+    // A child that has a name asks beside its owner's other children, wherever its own name lies.
+    const std::string ownerSchema = child ? child->getModelDBSchemaName() : schema;
+    return allowIf(!findClash(*model, {kind, std::string(wanted), owner, schema, child, &ownerSchema}),
+                   nameTakenStatus(kind));
 }
 
 PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column) {

@@ -10,6 +10,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
@@ -144,15 +145,17 @@ PWModelObject* findChild(PWModelObject& owner, PWModelObjectType kind, const Nam
     return nullptr;
 }
 
-PWModelObject* findTableOrView(const PWModel& model, const std::string& name, const NameRequest& request) {
+PWModelObject* findTableOrView(const PWModel& model, const std::string& name, const std::string& schema,
+                               const NameRequest& request) {
     for (const auto kind : {PWModelObjectTypeTable, PWModelObjectTypeView}) {
-        if (auto* found = findInSchema(model, kind, name.c_str(), request.schema.c_str(), request.asker)) return found;
+        if (auto* found = findInSchema(model, kind, name.c_str(), schema.c_str(), request.asker)) return found;
     }
     return nullptr;
 }
 
 PWModelObject* findOwnersChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request) {
-    PWModelObject* owner = findTableOrView(model, request.table, request);
+    const std::string& schema = request.ownerSchema ? *request.ownerSchema : request.schema;
+    PWModelObject* owner = findTableOrView(model, request.table, schema, request);
     return owner ? findChild(*owner, kind, request) : nullptr;
 }
 
@@ -167,15 +170,24 @@ PWModelObject* findSchema(const PWModel& model, const NameRequest& request) {
 PWModelObject* findByProbe(const PWModel& model, const Probe& probe, const NameRequest& request) {
     if (probe.scope == Schemas) return findSchema(model, request);
     if (probe.scope == OfOwner) return findOwnersChild(model, probe.kind, request);
-    return findTableOrView(model, request.name, request);
+    return findTableOrView(model, request.name, request.schema, request);
+}
+
+/// The schema of its own that an index or a trigger names, empty for one that has its table's, and for other kinds.
+const std::string& ownSchemaOf(const PWModelObject& child) {
+    static const std::string none;
+    switch (child.getObjectType()) {
+        case PWModelObjectTypeIndex: return static_cast<const PWModelIndex&>(child).attributes().schema;
+        case PWModelObjectTypeTrigger: return static_cast<const PWModelTrigger&>(child).attributes().schema;
+        default: return none;
+    }
 }
 
 /// Whether a child of `table` has its name in the schema that `request` asks about: that of its table, or for an index
-/// of a schema of its own that one, as its rename and load ask there.
+/// or trigger of a schema of its own that one, as its rename and load ask there.
 bool namesInSchema(const PWModelObject& child, const PWModelTable& table, const NameRequest& request) {
-    if (child.getObjectType() == PWModelObjectTypeIndex) {
-        const std::string& own = static_cast<const PWModelIndex&>(child).attributes().schema;
-        if (!own.empty()) return pwEqualStrings(own, request.schema, child.getIsCaseSensitive());
+    if (const std::string& own = ownSchemaOf(child); !own.empty()) {
+        return pwEqualStrings(own, request.schema, child.getIsCaseSensitive());
     }
     return isSchemaFoundAs(table.getModelDBSchema(), request.schema.c_str());
 }
@@ -278,7 +290,8 @@ std::string wantedName(const NameRequest& request) {
 }
 
 bool isTaken(const PWModel& model, const NameRequest& request, const std::string& name) {
-    return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker}) != nullptr;
+    return findAnyClash(model, {request.kind, name, request.table, request.schema, request.asker,
+                                request.ownerSchema}) != nullptr;
 }
 
 /// Whether what is in the way of a name depends on the table that the request names.

@@ -17,6 +17,9 @@ struct NameRequest {
     const std::string& table;
     const std::string& schema;
     const PWModelObject* asker = nullptr;  ///< Does not clash with itself.
+    /// The schema of the table or view named `table`, where the name lies in another one (that of an index or trigger
+    /// of a schema of its own, which still has its table's children beside it); null where it is `schema`.
+    const std::string* ownerSchema = nullptr;
 };
 
 /// The first object whose name is in the way under the namespace rules of the model's database, or null.

@@ -148,5 +148,18 @@ TEST_F(Index, ThoseOfOneSchemaOfTheirOwnShareItsNames) {
     EXPECT_EQ(snapshotOfReloaded(*reloaded), snapshot(*reloaded));
 }
 
+/// Where index names are the table's own, one of a schema of its own still has its table's other indexes beside it,
+/// whichever of the two asks.
+TEST_F(Index, OneOfASchemaOfItsOwnKeepsItsTablesIndexesBesideIt) {
+    start(DatabaseTypeMySQL);
+    PWModelIndex* plain = addIndex("plain", a);
+    PWModelIndex* apart = addIndex("apart", b);
+    apart->setSchema("elsewhere");
+    EXPECT_EQ(plain->rename("apart", nullptr), PWStatusModelIndexAlreadyExist);
+    EXPECT_EQ(apart->rename("plain", nullptr), PWStatusModelIndexAlreadyExist);
+    EXPECT_STREQ(apart->getName(), "apart");
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 }  // namespace
 }  // namespace plotweave::test

@@ -15,9 +15,16 @@ const char* cardinalityKey(const PWModelRelation& relation, bool sourceEnd) {
 
 }  // namespace
 
-PWStatus plotweave::RelationState::assign(PWModelRelation* relation, const PWModelRelation* source) {
-    bool structural = false;
-    return relation->assign(source, structural);
+/// What the relation's steps may do that its public calls do not.
+struct plotweave::RelationSteps {
+    static PWStatus takeOver(PWModelRelation& relation, const PWModelRelation* source) {
+        bool structural = false;
+        return relation.takeOver(source, structural);
+    }
+};
+
+PWStatus plotweave::assignRelation(PWModelRelation* relation, const PWModelRelation* source) {
+    return RelationSteps::takeOver(*relation, source);
 }
 
 CMDSetModelUnique::CMDSetModelUnique(PWModelUnique* unique, const PWModelUnique* oldState,

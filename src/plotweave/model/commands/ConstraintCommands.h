@@ -37,15 +37,12 @@ public:
 };
 
 namespace plotweave {
-/// What the step below puts back.
-struct RelationState {
-    /// `setModelRelation` without the connectors, and for a caller that does not ask whether the tables changed.
-    static PWStatus assign(PWModelRelation* relation, const PWModelRelation* source);
-};
+/// `setModelRelation` for a caller that does not ask whether the tables changed, connectors apart.
+PWStatus assignRelation(PWModelRelation* relation, const PWModelRelation* source);
 }  // namespace plotweave
 
 /// Leaves the connectors alone: replacing them takes commands of their own.
-class CMDSetModelRelation : public plotweave::SetAllCommand<PWModelRelation, &plotweave::RelationState::assign> {
+class CMDSetModelRelation : public plotweave::SetAllCommand<PWModelRelation, &plotweave::assignRelation> {
 public:
     CMDSetModelRelation(PWModelRelation* relation, const PWModelRelation* oldState, const PWModelRelation* newState);
 };

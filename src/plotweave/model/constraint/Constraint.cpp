@@ -56,7 +56,9 @@ std::string Constraint::getModelDBSchemaName() const {
 
 const PWModelObject* Constraint::rivalFor(const char* name) const {
     if (!getModel() || !m_owner) return nullptr;
-    return findClash(*getModel(), {getObjectType(), textOrEmpty(name), m_owner->nameText(), namingSchema(), this});
+    const std::string ownerSchema = getModelDBSchemaName();
+    return findClash(*getModel(),
+                     {getObjectType(), textOrEmpty(name), m_owner->nameText(), namingSchema(), this, &ownerSchema});
 }
 
 void Constraint::loadName(const std::string& name) {
@@ -67,7 +69,8 @@ void Constraint::loadName(const std::string& name) {
     // does, rather than being lost.
     if (!name.empty() && rivalFor(name.c_str())) {
         const PWModel& model = *getModel();
-        const NameRequest request{getObjectType(), name, m_owner->nameText(), namingSchema(), this};
+        const std::string ownerSchema = getModelDBSchemaName();
+        const NameRequest request{getObjectType(), name, m_owner->nameText(), namingSchema(), this, &ownerSchema};
         setName(availableName(model, request, model.copySeparator()).c_str());
         return;
     }

@@ -190,6 +190,10 @@ std::string plotweave::relationLabel(const PWModelRelation& relation) {
 void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     if (failed(requireEndTable(*this, table))) return;
     if (table == (sourceEnd ? m_sourceTable : m_targetTable)) return;
+    if (auto status = sourceEnd ? nameRefusalFrom(table) : PWStatusSuccess; failed(status)) {
+        fail(status, relationLabel(*this).c_str());
+        return;
+    }
     // A file names the end's columns by its table, so the end takes the new table's columns of the same names, as load
     // would read them, and lets go of the others.
     if (table) {
@@ -200,11 +204,16 @@ void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
     // The connectors join the boxes of the old table; they are made anew between those of the new one, where a diagram
     // shows it.
-    followEnds();
+    if (isInModel()) remakeConnectors();
 }
 
-void PWModelRelation::followEnds() {
-    if (!isInModel()) return;
+PWStatus PWModelRelation::nameRefusalFrom(const PWModelTable* source) const {
+    if (!source || source == m_sourceTable || !isInModel() || nameText().empty()) return PWStatusSuccess;
+    if (getModel()->getModelType() != PWModelTypeDocument) return PWStatusSuccess;
+    return rules::relationName(*getModel(), nameText(), source->nameText(), source->getModelDBSchemaName(), this);
+}
+
+void PWModelRelation::remakeConnectors() {
     CMDList unrecorded;
     recreateDiagramRelation(&unrecorded);
     for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);
@@ -253,12 +262,16 @@ void PWModelRelation::setValidTableCardinality() {
 }
 
 PWStatus PWModelRelation::setModelRelation(const PWModelRelation* source, bool& structural, CMDList*) {
-    const PWStatus status = assign(source, structural);
-    if (succeeded(status) && structural) followEnds();
+    if (auto status = source ? nameRefusalFrom(source->m_sourceTable) : PWStatusSuccess; failed(status)) {
+        structural = false;
+        return fail(status, relationLabel(*this).c_str());
+    }
+    const PWStatus status = takeOver(source, structural);
+    if (succeeded(status) && structural && isInModel()) remakeConnectors();
     return status;
 }
 
-PWStatus PWModelRelation::assign(const PWModelRelation* source, bool& structural) {
+PWStatus PWModelRelation::takeOver(const PWModelRelation* source, bool& structural) {
     structural = source && (source->m_sourceTable != m_sourceTable || source->m_targetTable != m_targetTable);
     if (!source) return fail(PWStatusModelRelationError, relationLabel(*this).c_str());
     if (source == this) return succeed();
@@ -293,14 +306,17 @@ PWStatus PWModelRelation::cmdSetModelRelation(const PWModelRelation* definition,
             return failed(status) ? status : requireOwnColumns(table, fields);
         };
         if (auto status = requireEnds(*definition, held); failed(status)) return status;
+        if (auto status = nameRefusalFrom(definition->m_sourceTable); failed(status)) {
+            return fail(status, relationLabel(*this).c_str());
+        }
     }
     const std::unique_ptr<PWModelRelation> before(copy());
     bool structural = false;
-    if (auto status = assign(definition, structural); failed(status)) return status;
+    if (auto status = takeOver(definition, structural); failed(status)) return status;
 
     CommandCollector steps(getModel());
     if (auto status = structural ? recreateDiagramRelation(steps.list()) : PWStatusSuccess; failed(status)) {
-        assign(before.get(), structural);
+        assignRelation(this, before.get());
         return fail(status);
     }
     const bool alone = steps.empty();

@@ -30,8 +30,7 @@ struct RelationAttributes {
     std::string onUpdate;
 };
 
-struct RelationState;
-
+struct RelationSteps;
 }  // namespace plotweave
 
 /// A foreign key: columns of the source table refer to columns of the target table. The model owns it; it owns neither
@@ -58,7 +57,8 @@ public:
     /// step holds. Any other changes nothing, and `PWStatusModelTableNotExist` is recorded. Another table makes the end
     /// list that table's columns of the same names, letting go of the names that it lacks, and, for a relation that
     /// the model holds, makes the connectors anew between the boxes of its tables, recording nothing: the old ones live
-    /// as long as the history, whose steps may point to them.
+    /// as long as the history, whose steps may point to them. A source table where the relation's name is taken, as a
+    /// rename there would find it, changes nothing either, and `PWStatusModelRelationAlreadyExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
@@ -133,7 +133,8 @@ public:
 
     /// Takes over everything but the name, and redraws the tables whose foreign-key columns change. `structural` tells
     /// whether either table is now another one; then, for a relation that the model holds, the connectors are made anew
-    /// between the boxes of its tables, as `setSourceTable` makes them, recording nothing. `commands` is not used. A
+    /// between the boxes of its tables, recording nothing, as `setSourceTable` makes them. `commands` is not used. A
+    /// source table where the relation's name is taken is refused as `setSourceTable` refuses it. A
     /// source with a table that `setSourceTable` would refuse is refused with `PWStatusModelTableNotExist`, one with a
     /// column that `setSourceFields` would refuse with `PWStatusModelFieldNotExist` (but for null entries, which a
     /// recorded state may hold and `save` and the scripts answer for), and one with a cardinality that `setCardinality`
@@ -186,12 +187,15 @@ private:
     void setFields(const PWModelTable* table, std::vector<PWModelField*>& fields, std::vector<PWModelField*>& from);
     void nameDidChange() override;
     void setEnd(bool sourceEnd, PWModelTable* table);
-    /// `setModelRelation` without the connectors, for the step that records it, which leaves them to steps of their
-    /// own.
-    PWStatus assign(const PWModelRelation* source, bool& structural);
-    /// Makes the connectors anew between the boxes of the relation's tables, recording nothing: the old ones live as
+    /// Refuses, with `PWStatusModelRelationAlreadyExist`, a source table among whose foreign keys (or in whose schema,
+    /// as the database says) the relation's name is taken, as a rename there would refuse it. A relation that the model
+    /// does not hold, one of a live database's diagram and a nameless one take any.
+    PWStatus nameRefusalFrom(const PWModelTable* source) const;
+    /// `setModelRelation` without the connectors, for the undoable form and its step, which replace them by commands.
+    PWStatus takeOver(const PWModelRelation* source, bool& structural);
+    /// The connectors made anew between the boxes of the relation's tables, recording nothing: the old ones live as
     /// long as the history, whose steps may point to them.
-    void followEnds();
+    void remakeConnectors();
     PWStatus storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);
 
@@ -199,7 +203,7 @@ private:
     void notifySelectedConnector(bool alsoLinkedName);
 
     friend class plotweave::ModelIndex;
-    friend struct plotweave::RelationState;
+    friend struct plotweave::RelationSteps;
 
     PWModelTable* m_sourceTable;
     PWModelTable* m_targetTable;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
@@ -102,7 +103,10 @@ PWStatus PWModelIndex::load(const GModelIndex* record) {
     if (record->has_name() && !setName(record->name().c_str()) && !record->name().empty()) {
         const PWModel& model = *getModel();
         const std::string name = pwToString(record->name().c_str());
-        setName(model.getAvailableIndexName(name, model.copySeparator(), ownerName(), namespaceName()).c_str());
+        const std::string schema = namespaceName();
+        const std::string ownerSchema = getModelDBSchemaName();
+        const NameRequest request{PWModelObjectTypeIndex, name, ownerName(), schema, this, &ownerSchema};
+        setName(availableName(model, request, model.copySeparator()).c_str());
     }
 
     if (record->indexfield_size() > 0) m_entries.clear();
