@@ -97,6 +97,24 @@ TEST_F(DiagramTest, AskingForTheConnectorsOfADestroyedBoxFindsNone) {
     EXPECT_THAT(diagram->connectorsOfBox(orders), IsEmpty());
 }
 
+/// A deletion's step holds only what it took off: after a plain removal between its undo and its redo, the object is
+/// the caller's, and the step neither puts it back nor frees it.
+TEST_F(DiagramTest, ADeletionStepHoldsOnlyWhatItTookOff) {
+    PWDiagramNote* note = addNote(PWMakeRect(100, 100, 100, 50));
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(note), PWStatusSuccess);
+    model->undo();
+    ASSERT_EQ(diagram->removeDiagramObject(note), PWStatusSuccess);
+    std::unique_ptr<PWDiagramObject> caller(note);
+
+    model->redo();
+    EXPECT_FALSE(note->isHeldByStep());
+    model->undo();
+    EXPECT_FALSE(diagram->containsObject(note));
+    model->resetHistory();
+    ASSERT_EQ(diagram->addDiagramObject(caller.get()), PWStatusSuccess);
+    static_cast<void>(caller.release());
+}
+
 TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {
     TestViewer viewer(model.get());
     const _PWSize sheet = diagram->getSheetSize();
