@@ -23,6 +23,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/FileRoundTrip.h"
 
@@ -114,25 +115,30 @@ TEST_F(NamedRecords, WhatNothingNamesAnyMoreIsTakenOut) {
     model->resetHistory();  // before the objects that its steps point to go
 }
 
-/// A plain deletion takes along what hangs on its object, recording nothing, and keeps that alive as long as the
-/// history, whose steps may point to it: undoing them all touches no freed object.
-TEST_F(NamedRecords, APlainDeletionKeepsWhatItTakesAlongForTheHistory) {
+/// A plain deletion takes along what hangs on its object, recording nothing, and lets the history go: a step recorded
+/// before it would put back what the deletion took out for good, such as the connectors of a view box that it took
+/// along, which would then name a box that is gone.
+TEST_F(NamedRecords, APlainDeletionLetsTheHistoryGo) {
     PWDiagramRelation* connector = diagram->findDiagramRelationByModelRelation(design.relation);
     ASSERT_EQ(design.relation->cmdSetCardinality(true, PWCardinalityOneOrMore), PWStatusSuccess);
     ASSERT_EQ(connector->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
     ASSERT_EQ(customerBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
     ASSERT_EQ(viewBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
-    const int steps = model->getUndoCount();
+    ASSERT_FALSE(diagram->getRelations()->toVector().empty());
+    ASSERT_EQ(design.view->cmdSetSelectSQL(""), PWStatusSuccess);  // its step holds the view's connectors
+    model->getUndoManager()->setModifiedToFalse();
     std::unique_ptr<PWModelObject> view(design.view);
     ASSERT_EQ(model->deleteModelView(design.view, nullptr), PWStatusSuccess);
     std::unique_ptr<PWModelObject> customer(design.customer);
     ASSERT_EQ(model->deleteModelTable(design.customer, nullptr), PWStatusSuccess);
     EXPECT_EQ(model->numberOfModelRelations(), 0);
     EXPECT_EQ(diagram->getShapes()->size(), 1U);
-    EXPECT_EQ(model->getUndoCount(), steps);
-    expectLoadsWhole(*model);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    EXPECT_TRUE(model->getModified());
     while (model->getUndoCount() > 0) model->undo();
-    model->resetHistory();  // before the objects that its steps point to go
+    expectLoadsWhole(*model);
+    model->resetHistory();
+    expectLoadsWhole(*model);
 }
 
 /// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the
