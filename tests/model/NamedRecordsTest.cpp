@@ -21,6 +21,8 @@
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWUndoManager.h"
@@ -113,6 +115,32 @@ TEST_F(NamedRecords, WhatNothingNamesAnyMoreIsTakenOut) {
     EXPECT_EQ(model->numberOfModelTables(), 1);
     expectLoadsWhole(*model);
     model->resetHistory();  // before the objects that its steps point to go
+}
+
+/// An index or constraint taken out and put back names only columns that its table still lists: one whose column went
+/// meanwhile is refused, and nothing changes.
+TEST_F(NamedRecords, AChildPutBackNamesOnlyColumnsThatItsTableLists) {
+    PWModelTable& customer = *design.customer;
+    PWModelField* name = customer.modelFieldWithName("name");
+    std::unique_ptr<PWModelObject> column;  // goes after the two that name it
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(customer.createModelIndex(&index, "ix_name"), PWStatusSuccess);
+    ASSERT_NE(index->addModelIndexField(name), nullptr);
+    PWModelUnique* unique = nullptr;
+    ASSERT_EQ(customer.createModelUnique(&unique, "uq_name"), PWStatusSuccess);
+    ASSERT_NE(unique->addModelUniqueField(name, PWModelFieldOrderNone, ""), nullptr);
+    std::unique_ptr<PWModelObject> heldIndex(index);
+    ASSERT_EQ(customer.removeModelIndex(index), PWStatusSuccess);
+    std::unique_ptr<PWModelObject> heldUnique(unique);
+    ASSERT_EQ(customer.removeModelUnique(unique), PWStatusSuccess);
+    ASSERT_EQ(customer.removeModelField(name), PWStatusSuccess);
+    column.reset(name);
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(customer.insertModelIndex(index, 0), PWStatusModelFieldNotExist);
+    EXPECT_EQ(customer.addModelUnique(unique), PWStatusModelFieldNotExist);
+    EXPECT_EQ(snapshot(*model), before);
+    expectLoadsWhole(*model);
 }
 
 /// A plain deletion takes along what hangs on its object, recording nothing, and lets the history go: a step recorded
