@@ -51,6 +51,10 @@ void PWUndoManager::linkToHistory(CMDBase* command) {
 
 void PWUndoManager::retireCommand(CMDBase* command) {
     m_retired.emplace_back(command);
+    forgetSteps();
+}
+
+void PWUndoManager::forgetSteps() {
     if (m_moving || (m_undoStack.empty() && m_redoStack.empty())) return;
     m_redoStack.clear();
     m_undoStack.clear();

@@ -29,10 +29,12 @@ public:
     /// While a macro is open, the command is only collected.
     void linkCommand(CMDBase* command);
 
-    /// Takes over a command that is never to be undone, of a change made outside the history, and lets the steps go:
-    /// one recorded before the change could put back what the change took out for good, and none leads back across it.
-    /// The command lives until the history is next cleared, since what it owns may still be pointed to. A change that a
-    /// step makes while the history moves keeps the steps.
+    /// Lets the steps go after a change made outside the history: a step recorded before it could take out or put back
+    /// what the change relies on, and none leads back across it. The model counts as changed. A change that a step
+    /// makes while the history moves keeps them.
+    void forgetSteps();
+    /// Takes over a command that is never to be undone, of a change made outside the history, and lets the steps go.
+    /// The command lives until the history is next cleared, since what it owns may still be pointed to.
     void retireCommand(CMDBase* command);
 
     void undo();
