@@ -199,7 +199,7 @@ void PWModelRelation::setEnd(bool sourceEnd, PWModelTable* table) {
     }
     sourceEnd ? setTables(table, m_targetTable) : setTables(m_sourceTable, table);
     // The connectors join the boxes of the old table; they are made anew between those of the new one, where a diagram
-    // shows it. The old ones live on with the history, whose steps may point to them.
+    // shows it. The old ones live on until the history, which lets its steps go, is next cleared.
     if (!isInModel()) return;
     CMDList unrecorded;
     recreateDiagramRelation(&unrecorded);
