@@ -446,6 +446,14 @@ TEST_F(DiagramRecordTest, TheViewRelationsSavedAreThoseThatLoadMakes) {
     expectSavedAsLoaded(2, "a plain insertion of a view box");
 }
 
+/// An end that lies a pixel off its box's side, as a frame put back under it leaves it, loads where it was, as undo
+/// puts it back.
+TEST_F(DiagramRecordTest, AConnectorEndAPixelOffItsSideLoadsWhereItWas) {
+    for (PWDiagramTable* box : {orders, customer}) box->restoreRect(PWInsetRect(box->getRect(), 1, 1));
+    const auto [saved, reloaded] = savedAndReloaded(*model);
+    EXPECT_EQ(saved.diagram(0).DebugString(), reloaded.diagram(0).DebugString());
+}
+
 TEST_F(DiagramRecordTest, EveryNotationReadsTheConnectorEndsThatItSaved) {
     customer->setRect({{500, 600}, customer->getRect().size});
     for (int notation = PWDiagramNotationDefault; notation <= PWDiagramNotationClassic; ++notation) {

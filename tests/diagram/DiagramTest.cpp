@@ -8,6 +8,7 @@
 #include "plotweave/diagram/input/InputState.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/PWUndoManager.h"
+#include "support/FileRoundTrip.h"
 
 namespace plotweave::test {
 namespace {
@@ -95,6 +96,40 @@ TEST_F(DiagramTest, AskingForTheConnectorsOfADestroyedBoxFindsNone) {
     model->resetHistory();
     EXPECT_THAT(diagram->getConnectorsOfBox(orders), IsEmpty());
     EXPECT_THAT(diagram->connectorsOfBox(orders), IsEmpty());
+}
+
+/// A deletion's step holds only what it took off: after a plain removal between its undo and its redo, the object is
+/// the caller's, and the step neither puts it back nor frees it.
+TEST_F(DiagramTest, ADeletionStepHoldsOnlyWhatItTookOff) {
+    PWDiagramNote* note = addNote(PWMakeRect(100, 100, 100, 50));
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(note), PWStatusSuccess);
+    model->undo();
+    ASSERT_EQ(diagram->removeDiagramObject(note), PWStatusSuccess);
+    std::unique_ptr<PWDiagramObject> caller(note);
+
+    model->redo();
+    EXPECT_FALSE(note->isHeldByStep());
+    model->undo();
+    EXPECT_FALSE(diagram->containsObject(note));
+    model->resetHistory();
+    ASSERT_EQ(diagram->addDiagramObject(caller.get()), PWStatusSuccess);
+    static_cast<void>(caller.release());
+}
+
+/// A plain insertion lets the history go: the step that made the table that a new box shows would otherwise take the
+/// table out on undo, and free it with the step, under the box.
+TEST_F(DiagramTest, APlainInsertionLetsTheHistoryGo) {
+    PWModelTable* table = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&table, "made", nullptr, nullptr), PWStatusSuccess);
+    auto box = std::make_unique<PWDiagramTable>(table, diagram, _PWPoint{700, 700});
+    ASSERT_EQ(diagram->insertDiagramObject(box.get(), -1), PWStatusSuccess);
+    static_cast<void>(box.release());
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+
+    model->undo();
+    model->resetHistory();
+    EXPECT_EQ(model->indexOfModelTable(table), model->numberOfModelTables() - 1);
+    EXPECT_EQ(loadFault(fileOf(*model)), "");
 }
 
 TEST_F(DiagramTest, TheSheetKeepsItsObjectsInsideAlsoInPrintPreview) {

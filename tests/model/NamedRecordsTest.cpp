@@ -21,8 +21,11 @@
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelUnique.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/FileRoundTrip.h"
 
@@ -114,25 +117,56 @@ TEST_F(NamedRecords, WhatNothingNamesAnyMoreIsTakenOut) {
     model->resetHistory();  // before the objects that its steps point to go
 }
 
-/// A plain deletion takes along what hangs on its object, recording nothing, and keeps that alive as long as the
-/// history, whose steps may point to it: undoing them all touches no freed object.
-TEST_F(NamedRecords, APlainDeletionKeepsWhatItTakesAlongForTheHistory) {
+/// An index or constraint taken out and put back names only columns that its table still lists: one whose column went
+/// meanwhile is refused, and nothing changes.
+TEST_F(NamedRecords, AChildPutBackNamesOnlyColumnsThatItsTableLists) {
+    PWModelTable& customer = *design.customer;
+    PWModelField* name = customer.modelFieldWithName("name");
+    std::unique_ptr<PWModelObject> column;  // goes after the two that name it
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(customer.createModelIndex(&index, "ix_name"), PWStatusSuccess);
+    ASSERT_NE(index->addModelIndexField(name), nullptr);
+    PWModelUnique* unique = nullptr;
+    ASSERT_EQ(customer.createModelUnique(&unique, "uq_name"), PWStatusSuccess);
+    ASSERT_NE(unique->addModelUniqueField(name, PWModelFieldOrderNone, ""), nullptr);
+    std::unique_ptr<PWModelObject> heldIndex(index);
+    ASSERT_EQ(customer.removeModelIndex(index), PWStatusSuccess);
+    std::unique_ptr<PWModelObject> heldUnique(unique);
+    ASSERT_EQ(customer.removeModelUnique(unique), PWStatusSuccess);
+    ASSERT_EQ(customer.removeModelField(name), PWStatusSuccess);
+    column.reset(name);
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(customer.insertModelIndex(index, 0), PWStatusModelFieldNotExist);
+    EXPECT_EQ(customer.addModelUnique(unique), PWStatusModelFieldNotExist);
+    EXPECT_EQ(snapshot(*model), before);
+    expectLoadsWhole(*model);
+}
+
+/// A plain deletion takes along what hangs on its object, recording nothing, and lets the history go: a step recorded
+/// before it would put back what the deletion took out for good, such as the connectors of a view box that it took
+/// along, which would then name a box that is gone.
+TEST_F(NamedRecords, APlainDeletionLetsTheHistoryGo) {
     PWDiagramRelation* connector = diagram->findDiagramRelationByModelRelation(design.relation);
     ASSERT_EQ(design.relation->cmdSetCardinality(true, PWCardinalityOneOrMore), PWStatusSuccess);
     ASSERT_EQ(connector->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
     ASSERT_EQ(customerBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
     ASSERT_EQ(viewBox->cmdSetObjectColor({10, 20, 30, 255}), PWStatusSuccess);
-    const int steps = model->getUndoCount();
+    ASSERT_FALSE(diagram->getRelations()->toVector().empty());
+    ASSERT_EQ(design.view->cmdSetSelectSQL(""), PWStatusSuccess);  // its step holds the view's connectors
+    model->getUndoManager()->setModifiedToFalse();
     std::unique_ptr<PWModelObject> view(design.view);
     ASSERT_EQ(model->deleteModelView(design.view, nullptr), PWStatusSuccess);
     std::unique_ptr<PWModelObject> customer(design.customer);
     ASSERT_EQ(model->deleteModelTable(design.customer, nullptr), PWStatusSuccess);
     EXPECT_EQ(model->numberOfModelRelations(), 0);
     EXPECT_EQ(diagram->getShapes()->size(), 1U);
-    EXPECT_EQ(model->getUndoCount(), steps);
-    expectLoadsWhole(*model);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    EXPECT_TRUE(model->getModified());
     while (model->getUndoCount() > 0) model->undo();
-    model->resetHistory();  // before the objects that its steps point to go
+    expectLoadsWhole(*model);
+    model->resetHistory();
+    expectLoadsWhole(*model);
 }
 
 /// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the

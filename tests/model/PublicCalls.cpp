@@ -55,8 +55,15 @@ Calls::Calls(std::unique_ptr<PWModel> made, unsigned seed)
     host.listenTo(model);
     host.onMessage = [this](const TestHost::Message& message) {
         host.clear();
-        if (message.code == PWMessageHistoryChanged &&
-            recordAt<PWMsgHistoryChanged>(message.p1).type == HistoryCleared) {
+        if (message.code != PWMessageHistoryChanged) return;
+        const auto& change = recordAt<PWMsgHistoryChanged>(message.p1);
+        if (change.type == HistoryCommandAdded) {
+            // The new step follows `first`, and what could have been redone after it is gone.
+            const auto after = std::find(steps.begin(), steps.end(), change.first);
+            steps.erase(after == steps.end() ? steps.begin() : after + 1, steps.end());
+            steps.push_back(change.second);
+        } else if (change.type == HistoryCleared) {
+            steps.clear();
             letGoOfTakenOut();
         }
     };
@@ -1025,6 +1032,24 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWModelTable, setTableOption, int, PWModelObjectProperty),
         PW_CALL(PWModelTable, setTableOption, long long, PWModelObjectProperty),
         PW_CALL(PWModelTable, setTableOption, std::string, PWModelObjectProperty),
+        // Moves through the history, a few steps at a time, and lets it go.
+        {"PWModel::undo()",
+         [](Calls& c) {
+             for (int i = c.draw.logged(1 + c.draw.below(3)); i > 0; --i) c.model.undo();
+         }},
+        {"PWModel::redo()",
+         [](Calls& c) {
+             for (int i = c.draw.logged(1 + c.draw.below(3)); i > 0; --i) c.model.redo();
+         }},
+        {"PWModel::gotoCommand(CMDBase*)",
+         [](Calls& c) {
+             CMDBase* step = c.draw.below(6) == 0 ? nullptr : c.draw.pick(c.steps);
+             c.draw.note(step ? "(step " + std::to_string(std::ranges::find(c.steps, step) - c.steps.begin()) + " of " +
+                                    std::to_string(c.steps.size()) + ")"
+                              : "(before the first step)");
+             c.model.gotoCommand(step);
+         }},
+        {"PWModel::resetHistory()", [](Calls& c) { c.model.resetHistory(); }},
         // Hand over and take out, which moves ownership.
         {"PWModel::addModelObject(PWModelObject*)",
          [](Calls& c) {
@@ -1191,7 +1216,7 @@ bool changesWhatAFileHolds(const Declaration& d) {
     static const std::regex owners(
         R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
     static const std::regex changes(
-        R"(^(cmd|set|create|add|insert|remove|delete|del|restore|rename|move|clear|place|store|change|assign|retire|reorder|resize|offset)([A-Z].*)?$)");
+        R"(^(cmd|set|create|add|insert|remove|delete|del|restore|rename|move|clear|place|store|change|assign|retire|reorder|resize|offset|undo|redo|goto|resetHistory)([A-Z].*)?$)");
     return !d.isConst && !d.isStatic && std::regex_match(d.owner, owners) && std::regex_match(d.name, changes);
 }
 

@@ -54,6 +54,8 @@ struct Calls {
     /// The linked names that left with figures taken out, until those come back.
     std::vector<std::unique_ptr<PWDiagramObject>> namesTakenOut;
     TestHost host;
+    /// The history's steps, oldest first, as a host hears of them.
+    std::vector<CMDBase*> steps;
     std::unique_ptr<PWModel> owned;
     PWModel& model;
     RandomEditor draw;

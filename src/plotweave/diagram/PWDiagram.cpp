@@ -30,6 +30,7 @@
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/view/ViewConnectors.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 using namespace plotweave;
 
@@ -138,6 +139,8 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     if (const PWModelObject* shown = shownModelObject(*object); shown && asBox(object)) {
         followViewTextsOf(*shown, {shown->nameText(), shown->getModelDBSchemaName()});
     }
+    // A step recorded before could take out what the object shows, and free it once the history lets the step go.
+    m_model->getUndoManager()->forgetSteps();
     return m_model->succeed();
 }
 

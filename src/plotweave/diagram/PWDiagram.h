@@ -198,7 +198,7 @@ public:
     /// as load makes no such one; a relation's connector whose boxes do not show the relation's source and target
     /// tables, with `PWStatusDiagramObjectNotExist`, as its entry names the boxes by those tables; and a linked name
     /// whose owner the diagram does not list, with `PWStatusDiagramObjectNotExist`, as its owner's entry writes it. A
-    /// refused object stays the caller's.
+    /// refused object stays the caller's. One taken lets the history go, as no step knows of it.
     PWStatus insertDiagramObject(PWDiagramObject* object, int index);
     PWStatus addDiagramObject(PWDiagramObject* object);
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box

@@ -15,8 +15,8 @@ using namespace plotweave;
 
 namespace {
 
-/// Appends the commands of a cascade to the caller's list. Without a list they are never undone, and live as long as
-/// the history, with what they took out, since its steps may point to that.
+/// Appends the commands of a cascade to the caller's list. Without a list they are never undone: the history lets its
+/// steps go, and keeps them, with what they took out, until it is next cleared.
 PWStatus handOver(PWModel& model, const CMDList& cascade, CMDList* commands) {
     if (!commands) {
         for (CMDBase* command : cascade) model.getUndoManager()->retireCommand(command);

@@ -399,7 +399,7 @@ public:
     // Deletion takes the object out with all that hangs on it: relations, boxes and connectors.
 
     /// After these four the caller owns the object. What hung on it goes to commands appended to `commands`; when that
-    /// is null, it is never put back, and lives as long as the history, whose steps may point to it.
+    /// is null, it is never put back, the history lets its steps go, and it lives until the history is next cleared.
     PWStatus deleteModelTable(PWModelTable* table, CMDList* commands);
     PWStatus deleteModelView(PWModelView* view, CMDList* commands);
     PWStatus removeModelAndDiagramRelations(PWModelRelation* relation, CMDList* commands);

@@ -49,6 +49,21 @@ void PWUndoManager::linkToHistory(CMDBase* command) {
     notifyModifiedChanged();
 }
 
+void PWUndoManager::retireCommand(CMDBase* command) {
+    m_retired.emplace_back(command);
+    forgetSteps();
+}
+
+void PWUndoManager::forgetSteps() {
+    if (m_moving || (m_undoStack.empty() && m_redoStack.empty())) return;
+    m_redoStack.clear();
+    m_undoStack.clear();
+    // No step leads back to the saved state.
+    m_savePoint.reset();
+    notifyHistoryChanged(HistoryCleared, nullptr, nullptr, {});
+    notifyModifiedChanged();
+}
+
 void PWUndoManager::undo() {
     model_access::cancelObjectDrag(*m_model);
     if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
@@ -153,14 +168,18 @@ CMDBase* PWUndoManager::top() const {
 CMDBase& PWUndoManager::stepBack() {
     auto command = std::move(m_undoStack.back());
     m_undoStack.pop_back();
+    m_moving = true;
     command->UnExecute();
+    m_moving = false;
     return *m_redoStack.emplace_back(std::move(command));
 }
 
 CMDBase& PWUndoManager::stepForward() {
     auto command = std::move(m_redoStack.back());
     m_redoStack.pop_back();
+    m_moving = true;
     command->Execute();
+    m_moving = false;
     return *m_undoStack.emplace_back(std::move(command));
 }
 

@@ -29,9 +29,13 @@ public:
     /// While a macro is open, the command is only collected.
     void linkCommand(CMDBase* command);
 
-    /// Takes over a command that is never to be undone. It lives as long as the present steps, since it may own objects
-    /// that they point to.
-    void retireCommand(CMDBase* command) { m_retired.emplace_back(command); }
+    /// Lets the steps go after a change made outside the history: a step recorded before it could take out or put back
+    /// what the change relies on, and none leads back across it. The model counts as changed. A change that a step
+    /// makes while the history moves keeps them.
+    void forgetSteps();
+    /// Takes over a command that is never to be undone, of a change made outside the history, and lets the steps go.
+    /// The command lives until the history is next cleared, since what it owns may still be pointed to.
+    void retireCommand(CMDBase* command);
 
     void undo();
     void redo();
@@ -88,6 +92,7 @@ private:
     std::optional<std::size_t> m_savePoint = 0;
     PWDiagram* m_diagramAtReset = nullptr;
 
+    bool m_moving = false;  ///< While a step is undone or redone.
     bool m_inMacro = false;
     CMDList m_macroCommands;  ///< Owned.
     std::unique_ptr<PWMacroNotifier> m_macroNotifier;

@@ -100,21 +100,25 @@ CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(const Removals* removals)
     : CMDDeleteDiagramObjects(Removals(*removals)) {}
 
 CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(Removals&& removals)
-    : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()), m_removals(std::move(removals)) {
+    : CMDBase({}, removals.empty() ? nullptr : removals.back().first->getDiagram()),
+      m_removals(std::move(removals)),
+      m_held(m_removals.size(), true) {
     describeWhenAsked();
     for (const auto& [object, index] : m_removals) object->setHeldByStep(true);
 }
 
 CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
-    if (!m_holding) return;
-    for (const auto& [object, index] : m_removals) delete object;
+    for (std::size_t i = 0; i < m_removals.size(); ++i) {
+        if (m_held[i]) delete m_removals[i].first;
+    }
 }
 
 bool CMDDeleteDiagramObjects::Execute() {
-    if (std::exchange(m_holding, true)) return true;
-    for (const auto& [object, index] : m_removals) {
-        object->getDiagram()->takeDiagramObject(object);
+    for (std::size_t i = 0; i < m_removals.size(); ++i) {
+        PWDiagramObject* object = m_removals[i].first;
+        if (m_held[i] || plotweave::failed(object->getDiagram()->takeDiagramObject(object))) continue;
         object->setHeldByStep(true);
+        m_held[i] = true;
     }
     return true;
 }
@@ -124,10 +128,15 @@ std::string CMDDeleteDiagramObjects::makeDescription() {
 }
 
 bool CMDDeleteDiagramObjects::UnExecute() {
-    if (!std::exchange(m_holding, false)) return true;
-    for (auto removal = m_removals.rbegin(); removal != m_removals.rend(); ++removal) {
-        removal->first->setHeldByStep(false);
-        removal->first->getDiagram()->restoreDiagramObject(removal->first, removal->second);
+    for (std::size_t i = m_removals.size(); i-- > 0;) {
+        const auto& [object, index] = m_removals[i];
+        if (!m_held[i]) continue;
+        object->setHeldByStep(false);
+        if (plotweave::failed(object->getDiagram()->restoreDiagramObject(object, index))) {
+            object->setHeldByStep(true);
+            continue;
+        }
+        m_held[i] = false;
     }
     return true;
 }

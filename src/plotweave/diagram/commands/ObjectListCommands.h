@@ -72,7 +72,9 @@ private:
     std::string makeDescription() override;
 
     Removals m_removals;
-    bool m_holding = true;
+    /// For each removal, whether the command holds its object: it took it off, and has not put it back. A redo takes
+    /// only what is still on its diagram, as a plain removal may have handed an object to a caller since.
+    std::vector<bool> m_held;
 };
 
 namespace plotweave {

@@ -53,7 +53,7 @@ void PWDiagramRelationBase::loadLine(const Record& record) {
     std::vector<_PWPoint> vertices;
     vertices.reserve(record.vertex_size());
     for (const GPoint& vertex : record.vertex()) vertices.push_back(storedPoint(PWMakePoint(vertex)));
-    replaceVertices(vertices);
+    restoreVertices(vertices);
 }
 
 PWStatus PWDiagramRelation::save(GDiagramRelation* record) const {

@@ -132,7 +132,7 @@ void PWDiagramCardinalPlug::followSheet() {
 }
 
 void PWDiagramCardinalPlug::followBox() {
-    // Loading pulls an end that lies a pixel off onto the line, so the end must already be there.
+    // The side moved: the end goes onto its new line, even one that a file held a pixel off it.
     followLine(0);
 }
 

@@ -214,6 +214,7 @@ PWStatus PWModelRelation::nameRefusalFrom(const PWModelTable* source) const {
 }
 
 void PWModelRelation::remakeConnectors() {
+    // The old ones live on until the history, which lets its steps go, is next cleared.
     CMDList unrecorded;
     recreateDiagramRelation(&unrecorded);
     for (CMDBase* command : unrecorded) getModel()->getUndoManager()->retireCommand(command);

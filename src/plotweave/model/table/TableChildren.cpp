@@ -78,10 +78,32 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, PWModelObjectType 
     return table.getModel()->succeed();
 }
 
+/// The entries of an index, constraint or trigger, each of which may name a column of its table.
+const PWList<PWModelIndexField>& entriesOf(const PWModelIndex& index) {
+    return *index.getModelIndexFields();
+}
+const PWList<PWModelUniqueField>& entriesOf(const PWModelUnique& unique) {
+    return *unique.getModelUniqueFields();
+}
+const PWList<PWModelExcludeElement>& entriesOf(const PWModelExclude& exclude) {
+    return *exclude.getModelExcludeElements();
+}
+const PWList<PWModelTriggerField>& entriesOf(const PWModelTrigger& trigger) {
+    return *trigger.getModelTriggerFields();
+}
+
 /// Refuses with `missing`, the kind's "does not exist", what is not a free child of the table, null included.
 template <class Child>
 PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing) {
     if (!isFreeChild(table, child)) return refuse(table, missing);
+    // A file names an entry's column by its name, and load would not read one that names a column gone from the list.
+    if constexpr (requires { entriesOf(*child); }) {
+        const auto listed = [&](const PWModelField* field) {
+            return isEntryColumn(&table, field) ? PWStatusSuccess
+                                                : refuse(table, missingStatus(PWModelObjectTypeField));
+        };
+        if (auto status = requireOfEachColumn(entriesOf(*child), listed); failed(status)) return status;
+    }
     list.insert(std::unique_ptr<Child>(child), position);
     return PWStatusSuccess;
 }
