@@ -1330,6 +1330,10 @@ const std::set<std::string> kNotDrawn = {
     // What a viewer keeps of a diagram: its scroll and zoom, which no file holds.
     "PWModel::getCoordinateMap(const PWControl*, const PWDiagram*)",
     "PWModel::getPreviewCoordinateMap(const PWControl*, const PWDiagram*)",
+    // The column lists of a relation, which a caller fills for a definition that it hands to `cmdSetModelRelation` or
+    // `addModelObject`, whose rules then ask for each column.
+    "PWModelRelation::getSourceFields()",
+    "PWModelRelation::getTargetFields()",
     // An event value for a control, which the gestures hand on.
     "PWNewEvent(PWControl*)",
 };

@@ -192,6 +192,21 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
         if (any) return table;
         if (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first)) first = table;
     }
+    // A table that asks for a name in another schema goes there with its children, which are then in the way of that
+    // name as they are where the table lies now.
+    if (request.asker && request.asker->getObjectType() == PWModelObjectTypeTable && request.asker->getModel() == &model) {
+        auto& moving = const_cast<PWModelTable&>(static_cast<const PWModelTable&>(*request.asker));
+        if (!isSchemaFoundAs(moving.getModelDBSchema(), request.schema.c_str())) {
+            for (const PWModelObject* child : childrenOf(moving, kind)) {
+                const bool ownSchema = kind == PWModelObjectTypeIndex &&
+                                       !static_cast<const PWModelIndex&>(*child).attributes().schema.empty();
+                if (!isInTheWay(*child, request) || (ownSchema && !namesInSchema(*child, moving, request))) continue;
+                if (any) return &moving;
+                if (!first || ModelIndex::rankOf(moving) < ModelIndex::rankOf(*first)) first = &moving;
+                break;
+            }
+        }
+    }
     return first;
 }
 
