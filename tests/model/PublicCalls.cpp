@@ -419,7 +419,6 @@ Call modelDeletion(const std::string& key, PWStatus (PWModel::*remove)(Object*, 
             }};
 }
 
-
 /// Runs `steps` with a list of steps that the model then records as one, as an import does.
 template <class Steps>
 void asOneStep(Calls& c, Steps steps) {
@@ -515,36 +514,41 @@ void upkeepCalls(std::vector<Call>& calls) {
         asOneStep(c, [&](CMDList* steps) { to->paste(&record, steps, hash, point, nullptr); });
     };
     calls.push_back({"PWDiagram::copy(GDiagram*, CMDList*)", [=](Calls& c) { diagramCopy(c, false); }});
-    calls.push_back(
-        {"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)", [=](Calls& c) { diagramCopy(c, true); }});
-    calls.push_back({"PWModel::startImport()", [](Calls& c) {
+    calls.push_back({"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)",
+                     [=](Calls& c) { diagramCopy(c, true); }});
+    calls.push_back({"PWModel::startImport()",
+                     [](Calls& c) {
                          asOneStep(c, [&](CMDList* steps) {
                              PWModelTable* table = nullptr;
                              const std::string name = c.name();
                              c.model.cmdCreateModelTable(&table, name.c_str(), "", steps);
                          });
-                     }, true});
+                     },
+                     true});
     calls.push_back({"PWModel::endImport(DatabaseType, CMDList*, const char*)", [](Calls& c) {
                          // A list that no import of this model gave: the model frees it, and records nothing.
                          const auto type = Argument<DatabaseType>(c).get();
                          c.model.endImport(type, c.draw.flag() ? new CMDList : nullptr, "import");
                      }});
-    calls.push_back({"PWModel::saveLoadToModel(PWModel*, PWModelLevel, DatabaseType, ServerEdition, int)", [](Calls& c) {
-                         // Into a model of its own, or into itself, which is refused.
-                         auto other = std::make_unique<PWModel>(c.model.getModelType(), c.model.getModelLevel());
-                         PWModel* target = c.draw.flag() ? other.get() : &c.model;
-                         const auto level = Argument<PWModelLevel>(c).get();
-                         const auto type = Argument<DatabaseType>(c).get();
-                         const auto edition = Argument<ServerEdition>(c).get();
-                         c.model.saveLoadToModel(target, level, type, edition, c.draw.number(30));
-                     }});
-    calls.push_back({"pwGuessFieldType(PWModelField*, CMDList*)",
-                     [](Calls& c) { pwGuessFieldType(c.some<PWModelField>()); }});
+    calls.push_back(
+        {"PWModel::saveLoadToModel(PWModel*, PWModelLevel, DatabaseType, ServerEdition, int)", [](Calls& c) {
+             // Into a model of its own, or into itself, which is refused.
+             auto other = std::make_unique<PWModel>(c.model.getModelType(), c.model.getModelLevel());
+             PWModel* target = c.draw.flag() ? other.get() : &c.model;
+             const auto level = Argument<PWModelLevel>(c).get();
+             const auto type = Argument<DatabaseType>(c).get();
+             const auto edition = Argument<ServerEdition>(c).get();
+             c.model.saveLoadToModel(target, level, type, edition, c.draw.number(30));
+         }});
+    calls.push_back(
+        {"pwGuessFieldType(PWModelField*, CMDList*)", [](Calls& c) { pwGuessFieldType(c.some<PWModelField>()); }});
     calls.push_back({"createDesignModelTable(PWModelTable*)", [](Calls& c) {
-                         static_cast<void>(cmdDesignModelTable(createDesignModelTable(c.some<PWModelTable>()), c.draw.flag()));
+                         static_cast<void>(
+                             cmdDesignModelTable(createDesignModelTable(c.some<PWModelTable>()), c.draw.flag()));
                      }});
     calls.push_back({"createDesignModelView(PWModelView*)", [](Calls& c) {
-                         static_cast<void>(cmdDesignModelView(createDesignModelView(c.some<PWModelView>()), c.draw.flag()));
+                         static_cast<void>(
+                             cmdDesignModelView(createDesignModelView(c.some<PWModelView>()), c.draw.flag()));
                      }});
 }
 
@@ -1359,7 +1363,9 @@ const std::vector<NotDrawnKind>& notDrawnKinds() {
          "the fuzzers draw"},
         {"status recording", std::regex(R"(^PWModel::(fail|succeed|refuse)\(.*)"),
          "records the last status, which no file holds"},
-        {"repaints", std::regex(R"(^PWModel::(notify(DirtyRect|FullScreenDirtyRect|CursorChanged|PropertiesChanged)|repaint\w*)\(.*|^PW(Model|Diagram)\w*::invalidateSurface\w*\(\)$|^PWDiagram::(add(Object)?DirtyRect\(_PWRect\)|clearDirtyRect\(\))$)"),
+        {"repaints",
+         std::regex(
+             R"(^PWModel::(notify(DirtyRect|FullScreenDirtyRect|CursorChanged|PropertiesChanged)|repaint\w*)\(.*|^PW(Model|Diagram)\w*::invalidateSurface\w*\(\)$|^PWDiagram::(add(Object)?DirtyRect\(_PWRect\)|clearDirtyRect\(\))$)"),
          "tells the host what to paint again, or what the cursor is"},
         {"host hooks", std::regex(R"(^PWModel::register(Callback|LocalizedFormatFunction)\(.*)"),
          "hands the model the host's functions"},
@@ -1370,8 +1376,9 @@ const std::vector<NotDrawnKind>& notDrawnKinds() {
 }
 
 bool isNotDrawn(const std::string& key) {
-    return kNotDrawn.contains(key) ||
-           std::ranges::any_of(notDrawnKinds(), [&](const NotDrawnKind& kind) { return std::regex_match(key, kind.keys); });
+    return kNotDrawn.contains(key) || std::ranges::any_of(notDrawnKinds(), [&](const NotDrawnKind& kind) {
+               return std::regex_match(key, kind.keys);
+           });
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
     }
     // A table that asks for a name in another schema goes there with its children, which are then in the way of that
     // name as they are where the table lies now.
-    if (request.asker && request.asker->getObjectType() == PWModelObjectTypeTable && request.asker->getModel() == &model) {
+    if (request.asker && request.asker->getObjectType() == PWModelObjectTypeTable &&
+        request.asker->getModel() == &model) {
         auto& moving = const_cast<PWModelTable&>(static_cast<const PWModelTable&>(*request.asker));
         if (!isSchemaFoundAs(moving.getModelDBSchema(), request.schema.c_str())) {
             for (const PWModelObject* child : childrenOf(moving, kind)) {
