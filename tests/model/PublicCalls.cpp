@@ -1306,8 +1306,7 @@ std::vector<Call> makeCalls() {
     return calls;
 }
 
-/// The declarations that no sequence draws, each with why: what only the history's steps, the gestures or the model's
-/// own machinery may call.
+/// The single declarations that no sequence draws, each with why; the kinds of them are below.
 const std::set<std::string> kNotDrawn = {
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
@@ -1335,7 +1334,8 @@ const std::set<std::string> kNotDrawn = {
     "PWModel::getCoordinateMap(const PWControl*, const PWDiagram*)",
     "PWModel::getPreviewCoordinateMap(const PWControl*, const PWDiagram*)",
     // The column lists of a relation, which a caller fills for a definition that it hands to `cmdSetModelRelation` or
-    // `addModelObject`, whose rules then ask for each column.
+    // `addModelObject`, whose rules then ask for each column, and through which the tests make the relations that save
+    // and export refuse. A sequence that filled the lists of a relation that the model holds would make those too.
     "PWModelRelation::getSourceFields()",
     "PWModelRelation::getTargetFields()",
     // An event value for a control, which the gestures hand on.
