@@ -114,8 +114,8 @@ TEST_F(Moving, EverythingDraggedTogetherMovesByTheSameAmount) {
 /// A host may keep what `getVerticeAtIndex` gives while the boxes of the connector move: by a drag of one of them, of
 /// all, and of one that Escape cancels, the vertices change in place.
 TEST_F(Moving, AVertexStaysWhereItLiesInMemoryWhileItsBoxesMove) {
-    const std::array<_PWPoint*, 3> vertices{parallel->getVerticeAtIndex(0), parallel->getVerticeAtIndex(1),
-                                            parallel->getVerticeAtIndex(2)};
+    const std::array<const _PWPoint*, 3> vertices{parallel->getVerticeAtIndex(0), parallel->getVerticeAtIndex(1),
+                                                  parallel->getVerticeAtIndex(2)};
     const auto stayed = [&] {
         for (int i = 0; i < 3; ++i) {
             if (parallel->getVerticeAtIndex(i) != vertices[i]) return false;

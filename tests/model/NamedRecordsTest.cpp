@@ -266,6 +266,24 @@ TEST_F(NamedRecords, APlainChangeOfWhatAViewReadsBringsItsConnectorsAlong) {
     }
 }
 
+/// What a view reads is what its stored text names: an analysis of another text would leave connectors that load,
+/// which reads the stored text, does not make.
+TEST_F(NamedRecords, AViewIsAnalysedOnlyByTheTextThatItStores) {
+    const std::string text = design.view->getSelectSQL();
+    const std::size_t read = design.view->getParsedTables()->size();
+    ASSERT_EQ(read, 2U);
+
+    EXPECT_EQ(design.view->parseSelectSQL("SELECT 1"), PWStatusModelViewNotExist);
+    EXPECT_EQ(model->getLastStatus(), PWStatusModelViewNotExist);
+    EXPECT_EQ(design.view->getParsedTables()->size(), read);
+    model->cmdUpdateDiagramViewRelations(design.view);
+    EXPECT_EQ(diagram->getConnectorsOfBox(viewBox).size(), 2U);
+    expectLoadsWhole(*model);
+
+    EXPECT_EQ(design.view->parseSelectSQL(text), PWStatusSuccess);
+    EXPECT_EQ(design.view->getParsedTables()->size(), read);
+}
+
 /// A diagram has one view connector between two boxes, where the view reads what the target shows: load makes no
 /// other.
 TEST_F(NamedRecords, AViewConnectorThatLoadWouldNotReadIsRefused) {

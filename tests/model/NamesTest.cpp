@@ -27,6 +27,7 @@
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/Export.h"
+#include "support/FileRoundTrip.h"
 #include "support/FiledNames.h"
 #include "support/Server.h"
 #include "support/SmallDesign.h"
@@ -485,6 +486,29 @@ TEST(Names, AMoveToAnotherSchemaIsRefusedWhereAChildsNameIsTakenThere) {
                 EXPECT_TRUE(runsOnServer(*model));
             }
         }
+    }
+}
+
+/// A table takes its children along to the schema that a rename moves it to, where they would be in the way of its new
+/// name as they are where it lies.
+TEST(Names, ARenameWithAMoveAsksForTheNameBesideTheTablesOwnChildren) {
+    for (const DatabaseType type : {kPostgreSQL, kSQLServer}) {
+        SCOPED_TRACE(databaseName(type));
+        auto model = makeModel(type);
+        PWModelTable* table = addTable(*model, "t", "s1");
+        addTable(*model, "other", "s2");
+        PWModelUnique* unique = nullptr;
+        ASSERT_EQ(table->cmdCreateModelUnique(&unique, "A"), PWStatusSuccess);
+        model->resetHistory();
+        const std::string before = snapshot(*model);
+
+        EXPECT_EQ(table->cmdRename("A", "s1"), PWStatusNameUsedByOtherObject);
+        EXPECT_EQ(table->cmdRename("A", "s2"), PWStatusNameUsedByOtherObject);
+        EXPECT_EQ(table->rename("A", "s2"), PWStatusNameUsedByOtherObject);
+        EXPECT_EQ(snapshot(*model), before);
+        EXPECT_EQ(model->getUndoCount(), 0);
+        EXPECT_EQ(table->cmdRename("B", "s2"), PWStatusSuccess);
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
     }
 }
 

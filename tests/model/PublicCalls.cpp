@@ -5,7 +5,11 @@
 #include <regex>
 #include <set>
 
+#include "plotweave/base/PWHash.h"
 #include "plotweave/base/PWStrings.h"
+#include "plotweave/base/plotweave.pb.h"
+#include "plotweave/designer/PWDesignModelTable.h"
+#include "plotweave/designer/PWDesignModelView.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
@@ -23,6 +27,7 @@
 #include "plotweave/diagram/text/PWDiagramNote.h"
 #include "plotweave/diagram/text/TextObject.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/Constraint.h"
 #include "plotweave/model/constraint/ConstraintEntry.h"
@@ -55,6 +60,11 @@ Calls::Calls(std::unique_ptr<PWModel> made, unsigned seed)
     host.listenTo(model);
     host.onMessage = [this](const TestHost::Message& message) {
         host.clear();
+        if (message.code == PWMessageCopy) {
+            const auto& copied = recordAt<PWMsgCopyParam>(message.p1);
+            clipboard.assign(static_cast<const char*>(copied.data), static_cast<std::size_t>(copied.length));
+            return;
+        }
         if (message.code != PWMessageHistoryChanged) return;
         const auto& change = recordAt<PWMsgHistoryChanged>(message.p1);
         if (change.type == HistoryCommandAdded) {
@@ -415,6 +425,139 @@ Call modelDeletion(const std::string& key, PWStatus (PWModel::*remove)(Object*, 
                 Object* object = c.some<Object>();
                 if (succeeded((c.model.*remove)(object, nullptr))) c.takenOut.emplace_back(object);
             }};
+}
+
+/// Runs `steps` with a list of steps that the model then records as one, as an import does.
+template <class Steps>
+void asOneStep(Calls& c, Steps steps) {
+    CMDList* commands = c.model.startImport();
+    steps(commands);
+    c.model.endImport(c.model.getDatabaseType(), commands, nullptr);
+}
+
+/// The rows of the calls that bring what depends on an object in line with it, select, filter, lay out, cut, copy
+/// and paste, convert, and bracket steps.
+void upkeepCalls(std::vector<Call>& calls) {
+    using namespace plotweave;
+    const std::vector<Call> rows = {
+        PW_CALL(PWDiagram, connectorBoxesDidChange, PWDiagramRelationBase*),
+        PW_CALL(PWDiagram, sheetDidResize),
+        PW_CALL(PWDiagram, zoomRatioDidChange, double),
+        PW_CALL(PWDiagram, recreateGridPattern, double),
+        PW_CALL(PWDiagram, invalidateDiagramObjects),
+        PW_CALL(PWDiagram, loadDiagramObjectsToTree),
+        PW_CALL(PWDiagram, flushDirtyRect),
+        PW_CALL(PWDiagram, selectAll),
+        PW_CALL(PWDiagram, selectAll, PWDiagramObjectType),
+        PW_CALL(PWDiagram, selectObject, PWDiagramObject*),
+        PW_CALL(PWDiagram, unselectObject, PWDiagramObject*),
+        PW_CALL(PWDiagram, unselectAll),
+        PW_CALL(PWDiagram, selectionFilter, PWDiagramObjectType),
+        PW_CALL(PWDiagram, filterObject, PWControl*, const std::string&, int),
+        PW_CALL(PWDiagram, nextFilteredObject, PWControl*),
+        PW_CALL(PWDiagram, previousFilteredObject, PWControl*),
+        PW_CALL(PWDiagramCardinalPlug, updateDirection, PWDirection),
+        PW_CALL(PWDiagramCardinalPlug, updatePosition),
+        PW_CALL(PWDiagramCardinalPlug, followSheet),
+        PW_CALL(PWDiagramCardinalPlug, followBox),
+        PW_CALL(PWDiagramCardinalPlug, saveOriginalPointingDirection),
+        PW_CALL(PWDiagramRelationBase, initVertices),
+        PW_CALL(PWDiagramRelationBase, followSheet),
+        PW_CALL(PWDiagramRelationBase, followBoxSides, CMDList*),
+        PW_CALL(PWDiagramRelationBase, saveOriginalVertices),
+        PW_CALL(PWDiagramRelationBase, registerCmdChangeVertices, CMDList*),
+        PW_CALL(PWDiagramRelationBase, takeChangeOfVertices, plotweave::Described),
+        PW_CALL(PWDiagramRelationBase, updateVerticeOnTableMove, PWDiagramTableBase*, int, int, bool),
+        PW_CALL(PWDiagramRelationBase, updateVerticeOnTableResize, PWDiagramTableBase*),
+        callOf("PWDiagramRelation::makeChangeOfVertices(VertexList&&, plotweave::Described)",
+               Of<PWDiagramRelationBase::VertexList&&, Described>::in(&PWDiagramRelation::makeChangeOfVertices)),
+        callOf("PWDiagramViewRelation::makeChangeOfVertices(VertexList&&, plotweave::Described)",
+               Of<PWDiagramRelationBase::VertexList&&, Described>::in(&PWDiagramViewRelation::makeChangeOfVertices)),
+        PW_CALL(PWDiagramRelation, highlightRelationFields),
+        PW_CALL(PWDiagramViewRelation, highlightRelationFields),
+        PW_CALL(PWDiagramLine, saveOriginalVertices),
+        PW_CALL(PWDiagramTable, highlightColumn, PWModelField*),
+        PW_CALL(PWDiagramTableBase, highlightColumn, PWModelField*),
+        PW_CALL(PWDiagramTableBase, redistributeBorderSpaceToRelationships, _PWPoint*, _PWPoint*),
+        PW_CALL(PWModel, relationEndsDidChange, PWModelRelation*),
+        PW_CALL(PWModel, flushActiveDiagram),
+        PW_CALL(PWModel, forgetControl, const PWControl*),
+        PW_CALL(PWModel, backUpForPreview),
+        PW_CALL(PWModel, recalPreviewDimension),
+        PW_CALL(PWModelObject, notifyPropertiesChange),
+        PW_CALL(PWModelRelation, recreateDiagramRelation, CMDList*),
+        PW_CALL(PWModelTable, handleFieldInIndex),
+        PW_CALL(PWModelView, parseSelectSQL, const std::string&),
+        callOf("PWModelField::convertFromQorFieldTypeStruct(DatabaseType, QuorbelTypeStruct)",
+               Of<DatabaseType, PWModelField::QuorbelTypeStruct>::in(&PWModelField::convertFromQorFieldTypeStruct)),
+    };
+    calls.insert(calls.end(), rows.begin(), rows.end());
+    // What asks for a list of steps is handed one that the model then records, as a host does with an import's.
+    calls.push_back({"PWModel::copy(CMDList*)", [](Calls& c) {
+                         if (c.draw.flag()) return static_cast<void>(c.model.copy());
+                         asOneStep(c, [&](CMDList* steps) { c.model.copy(steps); });
+                     }});
+    calls.push_back({"PWModel::cut(CMDList*)", [](Calls& c) {
+                         asOneStep(c, [&](CMDList* steps) { c.model.cut(c.draw.flag() ? steps : nullptr); });
+                     }});
+    calls.push_back({"PWModel::paste(CMDList*, const void*, int, _PWPoint, PWControl*)", [](Calls& c) {
+                         // The last copy, or a part of it now and then, as bytes that do not parse.
+                         std::string bytes = c.clipboard;
+                         if (c.draw.below(6) == 0) bytes.resize(bytes.size() / 2);
+                         const _PWPoint point = c.draw.point();
+                         asOneStep(c, [&](CMDList* steps) {
+                             c.model.paste(steps, bytes.data(), static_cast<int>(bytes.size()), point, nullptr);
+                         });
+                     }});
+    const auto diagramCopy = [](Calls& c, bool pasted) {
+        PWDiagram* from = c.some<PWDiagram>();
+        PWDiagram* to = c.some<PWDiagram>();
+        if (!from || !to) return c.draw.note("(nothing to call on)");
+        GDiagram record;
+        const bool cut = !pasted && c.draw.flag();
+        asOneStep(c, [&](CMDList* steps) { from->copy(&record, cut ? steps : nullptr); });
+        if (!pasted) return;
+        const long hash = c.draw.flag() ? 0 : static_cast<long>(PWHash(&record));
+        const _PWPoint point = c.draw.point();
+        asOneStep(c, [&](CMDList* steps) { to->paste(&record, steps, hash, point, nullptr); });
+    };
+    calls.push_back({"PWDiagram::copy(GDiagram*, CMDList*)", [=](Calls& c) { diagramCopy(c, false); }});
+    calls.push_back({"PWDiagram::paste(const GDiagram*, CMDList*, long, _PWPoint, PWControl*)",
+                     [=](Calls& c) { diagramCopy(c, true); }});
+    calls.push_back({"PWModel::startImport()",
+                     [](Calls& c) {
+                         asOneStep(c, [&](CMDList* steps) {
+                             PWModelTable* table = nullptr;
+                             const std::string name = c.name();
+                             c.model.cmdCreateModelTable(&table, name.c_str(), "", steps);
+                         });
+                     },
+                     true});
+    calls.push_back({"PWModel::endImport(DatabaseType, CMDList*, const char*)", [](Calls& c) {
+                         // A list that no import of this model gave: the model frees it, and records nothing.
+                         const auto type = Argument<DatabaseType>(c).get();
+                         c.model.endImport(type, c.draw.flag() ? new CMDList : nullptr, "import");
+                     }});
+    calls.push_back(
+        {"PWModel::saveLoadToModel(PWModel*, PWModelLevel, DatabaseType, ServerEdition, int)", [](Calls& c) {
+             // Into a model of its own, or into itself, which is refused.
+             auto other = std::make_unique<PWModel>(c.model.getModelType(), c.model.getModelLevel());
+             PWModel* target = c.draw.flag() ? other.get() : &c.model;
+             const auto level = Argument<PWModelLevel>(c).get();
+             const auto type = Argument<DatabaseType>(c).get();
+             const auto edition = Argument<ServerEdition>(c).get();
+             c.model.saveLoadToModel(target, level, type, edition, c.draw.number(30));
+         }});
+    calls.push_back(
+        {"pwGuessFieldType(PWModelField*, CMDList*)", [](Calls& c) { pwGuessFieldType(c.some<PWModelField>()); }});
+    calls.push_back({"createDesignModelTable(PWModelTable*)", [](Calls& c) {
+                         static_cast<void>(
+                             cmdDesignModelTable(createDesignModelTable(c.some<PWModelTable>()), c.draw.flag()));
+                     }});
+    calls.push_back({"createDesignModelView(PWModelView*)", [](Calls& c) {
+                         static_cast<void>(
+                             cmdDesignModelView(createDesignModelView(c.some<PWModelView>()), c.draw.flag()));
+                     }});
 }
 
 std::vector<Call> makeCalls() {
@@ -1131,6 +1274,7 @@ std::vector<Call> makeCalls() {
     childCalls<PWModelView, PWModelRule>(calls, "PWModelView", "ModelRule", &PWModelView::getRules,
                                          &PWModelView::insertModelRule, &PWModelView::removeModelRule);
     valueCalls(calls);
+    upkeepCalls(calls);
     deletionCalls<PWModel, PWModelRelation, PWModelRelation*>(
         calls, "PWModel::delModelRelation", "PWModelRelation*", &PWModel::numberOfModelRelations,
         &PWModel::modelRelationAtIndex, &PWModel::delModelRelation, &PWModel::delModelRelation, true);
@@ -1187,23 +1331,80 @@ std::vector<Call> makeCalls() {
     return calls;
 }
 
-/// The declarations that no sequence draws, each with why: what only the history's steps, the gestures or the model's
-/// own machinery may call.
+/// The single declarations that no sequence draws, each with why; the kinds of them are below.
 const std::set<std::string> kNotDrawn = {
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
     // A paste reads outside bytes, which the clipboard's tests draw; a gesture moves what a press chose.
     "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
     "PWDiagramLine::moveObject(_PWEvent)",
-    // What to paint again, which no file holds.
-    "PWDiagram::addDirtyRect(_PWRect)",
-    "PWDiagram::addObjectDirtyRect(_PWRect)",
-    "PWDiagram::clearDirtyRect()",
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
     "PWDiagramLine::moveVertex(_PWEvent)",
+    // Each sequence ends by saving the model and loading what it wrote, which is what these do.
+    "PWModel::save(GModel&)",
+    "PWModel::save(const char*)",
+    "PWModel::load(GModel&)",
+    "PWModel::load(const char*)",
+    // Hands out the engines of the layouts, which change nothing until `cmdRearrangeObjects` or the like runs them.
+    "PWDiagram::getOgdfLayout()",
+    "PWDiagram::getSimpleLayout()",
+    // Fills the host's record of a right click from the diagram.
+    "PWDiagram::configRightClickParam(PWMsgRightClickObjectParam*, _PWPoint, bool)",
+    // The order of columns that a synchronisation or an ALTER script works out, which no file holds.
+    "PWModelTable::getTempOrderedFields()",
+    "addFieldIntoTempOrderedFields(PWModelTable*, PWModelField*)",
+    // What a viewer keeps of a diagram: its scroll and zoom, which no file holds.
+    "PWModel::getCoordinateMap(const PWControl*, const PWDiagram*)",
+    "PWModel::getPreviewCoordinateMap(const PWControl*, const PWDiagram*)",
+    // The column lists of a relation, which a caller fills for a definition that it hands to `cmdSetModelRelation` or
+    // `addModelObject`, whose rules then ask for each column, and through which the tests make the relations that save
+    // and export refuse. A sequence that filled the lists of a relation that the model holds would make those too.
+    "PWModelRelation::getSourceFields()",
+    "PWModelRelation::getTargetFields()",
+    // An event value for a control, which the gestures hand on.
+    "PWNewEvent(PWControl*)",
 };
+
+/// The kinds of declaration that no sequence draws, by a pattern of their keys, each with why. None of them changes
+/// a value that a file holds; some are not const because they fill a cache or a buffer of the object's.
+struct NotDrawnKind {
+    const char* kind;
+    std::regex keys;
+    const char* why;
+};
+
+const std::vector<NotDrawnKind>& notDrawnKinds() {
+    static const std::vector<NotDrawnKind> kinds = {
+        {"painting and printing", std::regex(R"(^PWDiagram\w*::(paint|print)\w*\(.*)"),
+         "draws a picture of the diagram, or writes one to a file, and changes no record"},
+        {"script writers",
+         std::regex(
+             R"(^PWModel\w*::(get(Create|Alter|Drop)?SQL(_Options)?|getDiff|needDrop(MSSQL|MariaDB))\(PWSQL&.*|^PWModel::exportSQL\(.*)"),
+         "writes SQL into a buffer or a file, which the script tests read"},
+        {"readers of one record", std::regex(R"(^PW(Model|Diagram)\w*::load\(const G\w+\*(, PWModel\*)?\)$)"),
+         "reads what a record holds into a new object, as the model's load does, which each sequence ends with and "
+         "the fuzzers draw"},
+        {"status recording", std::regex(R"(^PWModel::(fail|succeed|refuse)\(.*)"),
+         "records the last status, which no file holds"},
+        {"repaints",
+         std::regex(
+             R"(^PWModel::(notify(DirtyRect|FullScreenDirtyRect|CursorChanged|PropertiesChanged)|repaint\w*)\(.*|^PW(Model|Diagram)\w*::invalidateSurface\w*\(\)$|^PWDiagram::(add(Object)?DirtyRect\(_PWRect\)|clearDirtyRect\(\))$)"),
+         "tells the host what to paint again, or what the cursor is"},
+        {"host hooks", std::regex(R"(^PWModel::register(Callback|LocalizedFormatFunction)\(.*)"),
+         "hands the model the host's functions"},
+        {"comparisons", std::regex(R"(^same(Fields|SetOfFields|SetOfRelationFields)\(.*)"),
+         "compares lists of columns, which it is handed as they are kept"},
+    };
+    return kinds;
+}
+
+bool isNotDrawn(const std::string& key) {
+    return kNotDrawn.contains(key) || std::ranges::any_of(notDrawnKinds(), [&](const NotDrawnKind& kind) {
+               return std::regex_match(key, kind.keys);
+           });
+}
 
 }  // namespace
 
@@ -1215,9 +1416,9 @@ const std::vector<Call>& everyCall() {
 bool changesWhatAFileHolds(const Declaration& d) {
     static const std::regex owners(
         R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
-    static const std::regex changes(
-        R"(^(cmd|set|create|add|insert|remove|delete|del|restore|rename|move|clear|place|store|change|assign|retire|reorder|resize|offset|undo|redo|goto|resetHistory)([A-Z].*)?$)");
-    return !d.isConst && !d.isStatic && std::regex_match(d.owner, owners) && std::regex_match(d.name, changes);
+    if (d.isConst || d.isStatic) return false;
+    if (d.owner.empty()) return d.handsChangeable;
+    return std::regex_match(d.owner, owners);
 }
 
 std::vector<std::string> missingCalls() {
@@ -1232,8 +1433,8 @@ std::vector<std::string> missingCalls() {
         if (!keys.insert(call.key).second) missing.push_back(call.key + ": a second row");
     }
     for (const std::string& key : declared) {
-        if (!keys.contains(key) && !kNotDrawn.contains(key)) missing.push_back(key + ": no row");
-        if (keys.contains(key) && kNotDrawn.contains(key)) missing.push_back(key + ": has a row, and is not drawn");
+        if (!keys.contains(key) && !isNotDrawn(key)) missing.push_back(key + ": no row");
+        if (keys.contains(key) && isNotDrawn(key)) missing.push_back(key + ": has a row, and is not drawn");
     }
     return missing;
 }

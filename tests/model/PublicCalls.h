@@ -21,6 +21,7 @@
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelObject.h"
+#include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -56,6 +57,8 @@ struct Calls {
     TestHost host;
     /// The history's steps, oldest first, as a host hears of them.
     std::vector<CMDBase*> steps;
+    /// The bytes of the last copy that the model sent, which a paste may hand back.
+    std::string clipboard;
     std::unique_ptr<PWModel> owned;
     PWModel& model;
     RandomEditor draw;
@@ -262,6 +265,20 @@ struct Argument<std::vector<_PWPoint>> {
     std::vector<_PWPoint> value;
 };
 
+/// A point that the callee reads and may move.
+template <>
+struct Argument<_PWPoint*> : Argument<_PWPoint> {
+    using Argument<_PWPoint>::Argument;
+    _PWPoint* get() { return &value; }
+};
+
+template <>
+struct Argument<PWDiagramRelationBase::VertexList&&> : Argument<std::vector<_PWPoint>> {
+    explicit Argument(Calls& c) : Argument<std::vector<_PWPoint>>(c), list(value.begin(), value.end()) {}
+    PWDiagramRelationBase::VertexList&& get() { return std::move(list); }
+    PWDiagramRelationBase::VertexList list;
+};
+
 template <>
 struct Argument<std::vector<_PWPoint>*> : Argument<std::vector<_PWPoint>> {
     using Argument<std::vector<_PWPoint>>::Argument;
@@ -341,13 +358,18 @@ struct Argument<PWControl*> {
     PWControl* get() const { return nullptr; }
 };
 
+template <>
+struct Argument<const PWControl*> : Argument<PWControl*> {
+    using Argument<PWControl*>::Argument;
+};
+
 /// A whole set of options or attributes, each field drawn in turn as an argument of its type would be.
 template <class Whole>
 constexpr bool kFieldByField =
     std::is_same_v<Whole, plotweave::ViewOptions> || std::is_same_v<Whole, plotweave::RelationAttributes> ||
     std::is_same_v<Whole, plotweave::CheckAttributes> || std::is_same_v<Whole, plotweave::ExcludeAttributes> ||
     std::is_same_v<Whole, plotweave::RuleAttributes> || std::is_same_v<Whole, plotweave::TriggerAttributes> ||
-    std::is_same_v<Whole, plotweave::UniqueAttributes>;
+    std::is_same_v<Whole, plotweave::UniqueAttributes> || std::is_same_v<Whole, PWModelField::QuorbelTypeStruct>;
 
 /// Becomes a drawn value of whatever field it initialises.
 struct AnyField {
@@ -460,11 +482,12 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();
 
-/// Whether the declaration is one of those: a member of the model, a diagram or one of their objects, neither const
-/// nor static, that builds, sets, renames, moves, puts back or takes out what a file holds.
+/// Whether the declaration is one of those: a member of the model, a diagram or one of their objects that is neither
+/// const nor static, whatever its name, or a free function handed one of them to change.
 bool changesWhatAFileHolds(const struct Declaration& declaration);
 
-/// The declarations of `changesWhatAFileHolds` that have no row, and the rows that name no such declaration.
+/// The declarations of `changesWhatAFileHolds` that have no row and are not among those that no sequence draws, and
+/// the rows that name no such declaration.
 std::vector<std::string> missingCalls();
 
 }  // namespace plotweave::test

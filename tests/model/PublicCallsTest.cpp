@@ -18,7 +18,9 @@ namespace {
 
 /// Every declaration that changes what a file holds has its row, and every row names one.
 TEST(PublicCalls, EveryDeclarationThatChangesAFileHasItsRow) {
-    EXPECT_THAT(missingCalls(), testing::IsEmpty());
+    std::string listed;
+    for (const std::string& missing : missingCalls()) listed += "\n  " + missing;
+    EXPECT_TRUE(listed.empty()) << listed;
 }
 
 constexpr int kCallsInASequence = 60;

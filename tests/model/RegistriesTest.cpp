@@ -411,19 +411,19 @@ TEST_F(Registries, ASchemaThatStillHoldsATableOrViewIsNotDeleted) {
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
-/// Whether a schema holds a table or view is asked of the tables and views, not of a count that a caller can move.
-TEST_F(Registries, ASchemaWhoseCountWasLoweredByHandIsNotDeletedWhileItHoldsATable) {
+/// The count of a schema is kept by the tables and views that enter and leave it, and by nothing else.
+TEST_F(Registries, ASchemaCountsTheTablesThatEnterAndLeaveIt) {
     PWModelDBSchema* shop = design.orders->getModelDBSchema();
-    while (shop->getTableCount() > 0) shop->decTableCount();
-    model->resetHistory();
-    const std::string before = snapshot(*model);
+    const int held = shop->getTableCount();
+    PWModelDBSchema* other = nullptr;
+    ASSERT_EQ(model->cmdCreateModelDBSchema(&other, "other"), PWStatusSuccess);
 
-    EXPECT_EQ(model->removeModelObject(shop), PWStatusModelDBSchemaNotEmpty);
-    EXPECT_EQ(model->getLastStatus(), PWStatusModelDBSchemaNotEmpty);
-    EXPECT_EQ(model->cmdDeleteModelDBSchema(shop), PWStatusModelDBSchemaNotEmpty);
-    EXPECT_EQ(model->getUndoCount(), 0);
-    EXPECT_EQ(snapshot(*model), before);
-    EXPECT_EQ(loadFault(fileOf(*model)), "");
+    ASSERT_EQ(design.orders->cmdSetModelDBSchema(other), PWStatusSuccess);
+    EXPECT_EQ(shop->getTableCount(), held - 1);
+    EXPECT_EQ(other->getTableCount(), 1);
+    model->undo();
+    EXPECT_EQ(shop->getTableCount(), held);
+    EXPECT_EQ(other->getTableCount(), 0);
 }
 
 TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {

@@ -192,9 +192,21 @@ bool namesInSchema(const PWModelObject& child, const PWModelTable& table, const 
     return isSchemaFoundAs(table.getModelDBSchema(), request.schema.c_str());
 }
 
+/// The table that asks for a name in a schema where it does not lie, and so would go there with its children, or null.
+PWModelTable* movingTable(const PWModel& model, const NameRequest& request) {
+    if (!request.asker || request.asker->getObjectType() != PWModelObjectTypeTable) return nullptr;
+    auto& table = const_cast<PWModelTable&>(static_cast<const PWModelTable&>(*request.asker));
+    if (table.getModel() != &model) return nullptr;
+    const PWModelDBSchema* schema = table.getModelDBSchema();
+    if (schema ? schema->nameText() == request.schema : request.schema.empty()) return nullptr;
+    return isSchemaFoundAs(schema, request.schema.c_str()) ? nullptr : &table;
+}
+
 /// The first table of the schema that has a child of `kind` in the way; with `any`, the table of the first such child
-/// that the index lists, which ends the search there.
-PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request, bool any) {
+/// that the index lists, which ends the search there. The children of `moving` count as the schema's: they are in the
+/// way of its new name there as they are where it lies now.
+PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, const NameRequest& request, bool any,
+                                 PWModelTable* moving) {
     PWModelTable* first = nullptr;
     const TextView schema(request.schema.c_str());
     for (const PWModelObject* child : ModelIndex::of(model).namedIn(kind, request.name, schema)) {
@@ -203,6 +215,15 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
         if (!namesInSchema(*child, *table, request)) continue;
         if (any) return table;
         if (!first || ModelIndex::rankOf(*table) < ModelIndex::rankOf(*first)) first = table;
+    }
+    if (!moving) return first;
+    for (const PWModelObject* child : childrenOf(*moving, kind)) {
+        const bool ownSchema =
+            kind == PWModelObjectTypeIndex && !static_cast<const PWModelIndex&>(*child).attributes().schema.empty();
+        if (!isInTheWay(*child, request) || (ownSchema && !namesInSchema(*child, *moving, request))) continue;
+        if (any) return moving;
+        if (!first || ModelIndex::rankOf(*moving) < ModelIndex::rankOf(*first)) first = moving;
+        break;
     }
     return first;
 }
@@ -214,11 +235,17 @@ PWModelObject* findClash(const PWModel& model, const NameRequest& request, bool 
     // Among the children of a schema's tables, the earlier table counts before the earlier probe.
     PWModelTable* firstTable = nullptr;
     PWModelObjectType firstKind{};
+    // Asked for only once a probe of the schema's children is met: most requests end before.
+    PWModelTable* moving = nullptr;
+    bool movingAsked = false;
     for (const Probe& probe : probesFor(request.kind)) {
         if (!applies(probe, model.getDatabaseType())) continue;
         if (probe.scope != OfSchema) {
             if (PWModelObject* found = findByProbe(model, probe, request)) return found;
-        } else if (PWModelTable* table = findTableWithChild(model, probe.kind, request, any)) {
+            continue;
+        }
+        if (!std::exchange(movingAsked, true)) moving = movingTable(model, request);
+        if (PWModelTable* table = findTableWithChild(model, probe.kind, request, any, moving)) {
             if (firstTable && ModelIndex::rankOf(*firstTable) <= ModelIndex::rankOf(*table)) continue;
             firstTable = table;
             firstKind = probe.kind;

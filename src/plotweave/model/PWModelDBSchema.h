@@ -15,9 +15,7 @@ public:
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     std::string getModelDBSchemaName() const override { return nameText(); }
 
-    /// Called by a table or view that enters or leaves the schema.
-    void incTableCount();
-    void decTableCount();
+    /// The tables and views that lie in the schema, which they count themselves as they enter or leave it.
     int getTableCount() const { return m_tableCount; }
 
     PWStatus save(GModelDBSchema* record) const;
@@ -25,6 +23,11 @@ public:
     PWStatus load(const GModelDBSchema* record);
 
 private:
+    friend class PWModelTable;
+    friend class PWModelView;
+
+    void incTableCount();
+    void decTableCount();
     PWStatus renameInPlace(const char* newName, const char* newSchemaName) override;
     void countTables(int change);
 

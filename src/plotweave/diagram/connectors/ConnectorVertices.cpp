@@ -103,7 +103,7 @@ std::span<const _PWPoint> PWDiagramRelationBase::bends() const {
     return std::span(m_vertices).subspan(1, m_vertices.size() - 2);
 }
 
-_PWPoint* PWDiagramRelationBase::getVerticeAtIndex(int index) {
+const _PWPoint* PWDiagramRelationBase::getVerticeAtIndex(int index) const {
     return index >= 0 && index <= numberOfLines() ? &m_vertices[index] : nullptr;
 }
 

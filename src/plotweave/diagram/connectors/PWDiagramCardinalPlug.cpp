@@ -53,7 +53,7 @@ int PWDiagramCardinalPlug::endIndex() const {
 }
 
 _PWPoint& PWDiagramCardinalPlug::endVertex() const {
-    return *m_connector->getVerticeAtIndex(endIndex());
+    return m_connector->m_vertices[static_cast<std::size_t>(endIndex())];
 }
 
 _PWRect PWDiagramCardinalPlug::getMaxRect() const {
@@ -185,9 +185,10 @@ void PWDiagramCardinalPlug::dragEnd(const _PWEvent& event) {
     if (getModel()->getSnapToGrid()) {
         place = PWSnapCoordinate(place, false) < span.low ? span.snappedAboveLow(place) : span.snappedBelowHigh(place);
     }
-    _PWPoint* neighbour = m_connector->getVerticeAtIndex(m_isSource ? 1 : endIndex() - 1);
+    const _PWPoint* neighbour = m_connector->getVerticeAtIndex(m_isSource ? 1 : endIndex() - 1);
     if (neighbour && !event.has(PWModifierAlternate)) {
-        const int square = ring::along(*neighbour, side);
+        _PWPoint near = *neighbour;
+        const int square = ring::along(near, side);
         if (std::abs(place - square) <= ring::kAlignDistance && square >= span.low && square <= span.high)
             place = square;
     }

@@ -68,7 +68,7 @@ public:
     /// Null for an index out of range. Valid while the connector keeps its list of vertices: adding or removing a
     /// vertex, routing the connector again, an undo and a redo may put the list in new memory. A move of its boxes,
     /// which changes the vertices in place, does not.
-    _PWPoint* getVerticeAtIndex(int index);
+    const _PWPoint* getVerticeAtIndex(int index) const;
     /// The index that a bend inserted at `point` would get, or -1 when the point is on no segment.
     int getVertexIndex(_PWPoint point) const;
 

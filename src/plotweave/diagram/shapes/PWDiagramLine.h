@@ -61,9 +61,8 @@ public:
     // Vertices.
 
     /// The lists themselves.
-    std::vector<_PWPoint>* getVertices() { return &m_vertices; }
     const std::vector<_PWPoint>* getVertices() const { return &m_vertices; }
-    std::vector<_PWPoint>* getOriginalVertices() { return &m_originalVertices; }
+    const std::vector<_PWPoint>* getOriginalVertices() const { return &m_originalVertices; }
     /// Remembers the vertices that a change starts from, in place of any remembered before.
     void saveOriginalVertices() { m_originalVertices = m_vertices; }
     void clearOriginalVertices() { m_originalVertices.clear(); }

@@ -103,6 +103,7 @@ PWStatus PWModelView::cmdSetSelectSQL(std::string text, CMDList* commands) {
 }
 
 PWStatus PWModelView::parseSelectSQL(const std::string& text) {
+    if (text != m_selectSQL) return fail(PWStatusModelViewNotExist);
     ModelIndex& index = ModelIndex::of(*getModel());
     index.removeReadings(*this);
     m_analysis.parseSQL(text, databaseTypeToParserServerType(getDatabaseType()));

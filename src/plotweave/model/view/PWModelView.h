@@ -94,7 +94,9 @@ public:
     PWStatus setSelectSQL(std::string text);
     /// Also brings the connectors of the view's boxes in line.
     PWStatus cmdSetSelectSQL(std::string text, CMDList* commands = nullptr);
-    /// Analyses `text` in the model's dialect without storing it.
+    /// Analyses the stored text again, `text`, in the model's dialect, as after a change of the database type. What
+    /// the view reads is what its stored text names, so another text changes nothing and is refused with
+    /// `PWStatusModelViewNotExist`, recorded.
     PWStatus parseSelectSQL(const std::string& text);
 
     // What the SELECT names; see `PWParsedObjectList`. The objects are destroyed by the next analysis.
