@@ -46,7 +46,7 @@ void PWDiagramTableBase::mouseUp(_PWEvent event) {
 }
 
 void PWDiagramTableBase::showObjectHint(PWControl* control) const {
-    control->notifyShowHint(shownObject()->getName(), shownObject()->getComment());
+    if (control) control->notifyShowHint(shownObject()->getName(), shownObject()->getComment());
 }
 
 void PWDiagramTableBase::mouseEnter(_PWEvent event) {
@@ -57,7 +57,7 @@ void PWDiagramTableBase::mouseEnter(_PWEvent event) {
 
 void PWDiagramTableBase::mouseLeave(_PWEvent event) {
     PWDiagramObject::mouseLeave(event);
-    event.control->notifyHideHint();
+    if (event.control) event.control->notifyHideHint();
 }
 
 void PWDiagramTableBase::mouseDoubleClick(_PWEvent event) {
