@@ -199,6 +199,25 @@ TEST_F(Connector, APlainMoveOfABoxSavesTheEndsThatLoadReads) {
     }
 }
 
+/// A press sent to a box alone saves the vertices of its connectors, as the diagram's does; without the diagram's drag
+/// to place them, the ends follow the box's own moves and resizes, and a cancel still puts the connector back.
+TEST_F(Connector, ADragSentToTheBoxAloneTakesTheEndsAlong) {
+    const _PWPoint middle = middleOf(source->getRect());
+    const _PWPoint corner{PWMaxX(source->getRect()) - 3, PWMaxY(source->getRect()) - 3};
+    const std::pair<_PWPoint, _PWPoint> drags[] = {{middle, {-2, -57}}, {middle, {40, 80}}, {corner, {-30, 45}}};
+    for (const bool selected : {false, true}) {
+        source->setSelected(selected);
+        for (const auto& [from, by] : drags) {
+            press(source, from);
+            drag(source, from + by);
+            EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model)) << selected << " " << testing::PrintToString(by);
+            source->resetActions();
+            EXPECT_EQ(vertices(), straight);
+            release(source, from);
+        }
+    }
+}
+
 TEST_F(Connector, ACancelledResizeRestoresItThoughBothBoxesAreSelected) {
     diagram->selectAll();
     press(source, {302, 302});
