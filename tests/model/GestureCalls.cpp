@@ -42,12 +42,9 @@ std::string describeType(std::uint32_t type) {
 /// The points of `object` where a press begins something, in sheet units.
 std::vector<_PWPoint> pointsOf(const PWDiagramObject& object) {
     const _PWRect rect = object.getRect();
-    std::vector<_PWPoint> points = {rect.origin + _PWPoint{3, 3},
-                                    {PWMidX(rect), PWMidY(rect)},
-                                    {PWMinX(rect) - 2, PWMidY(rect)},
-                                    {PWMaxX(rect) + 2, PWMidY(rect)},
-                                    {PWMidX(rect), PWMinY(rect) - 2},
-                                    {PWMidX(rect), PWMaxY(rect) + 2}};
+    std::vector<_PWPoint> points = {rect.origin + _PWPoint{3, 3},     {PWMidX(rect), PWMidY(rect)},
+                                    {PWMinX(rect) - 2, PWMidY(rect)}, {PWMaxX(rect) + 2, PWMidY(rect)},
+                                    {PWMidX(rect), PWMinY(rect) - 2}, {PWMidX(rect), PWMaxY(rect) + 2}};
     std::vector<std::pair<_PWRect, PWObjectResizeDirection>> handles;
     object.getResizeButtons(handles);
     for (const auto& [handle, direction] : handles) points.push_back({PWMidX(handle), PWMidY(handle)});
@@ -69,7 +66,8 @@ std::vector<_PWPoint> pointsOf(const PWDiagramObject& object) {
     if (const auto* line = dynamic_cast<const PWDiagramLine*>(&object)) addPath(*line->getVertices());
     if (const auto* connector = dynamic_cast<const PWDiagramRelationBase*>(&object)) {
         addPath(connector->getVertices());
-        for (const PWDiagramCardinalPlug* plug : {connector->getSourceCardinalPlug(), connector->getTargetCardinalPlug()}) {
+        for (const PWDiagramCardinalPlug* plug :
+             {connector->getSourceCardinalPlug(), connector->getTargetCardinalPlug()}) {
             if (plug) points.push_back({PWMidX(plug->getRect()), PWMidY(plug->getRect())});
         }
     }
@@ -102,10 +100,9 @@ std::uint32_t drawnModifiers(Calls& c) {
 
 std::uint16_t drawnKey(Calls& c) {
     constexpr std::array<std::uint16_t, 24> kKeys = {
-        PWKeyDelete, PWKeyForwardDelete, PWKeyEscape, PWKeyReturn, PWKeySpace,    PWKeyLeft,
-        PWKeyRight,  PWKeyUp,            PWKeyDown,   PWKeyEdit,   PWKeyConstrain, PWKeyMenu,
-        PWKeyPageUp, PWKeyPageDown,      PWKeyHome,   PWKeyEnd,    PWKeyPlus,     PWKeyMinus,
-        PWKeyZero,   'a',                'b',         'x',         'z',           '\t'};
+        PWKeyDelete, PWKeyForwardDelete, PWKeyEscape,    PWKeyReturn, PWKeySpace,  PWKeyLeft,     PWKeyRight, PWKeyUp,
+        PWKeyDown,   PWKeyEdit,          PWKeyConstrain, PWKeyMenu,   PWKeyPageUp, PWKeyPageDown, PWKeyHome,  PWKeyEnd,
+        PWKeyPlus,   PWKeyMinus,         PWKeyZero,      'a',         'b',         'x',           'z',        '\t'};
     if (c.draw.below(8) == 0) return static_cast<std::uint16_t>(c.draw.below(0x10000));
     return kKeys[c.draw.below(static_cast<int>(kKeys.size()))];
 }
@@ -159,7 +156,9 @@ void aimAt(Calls& c, PWDiagram& diagram) {
     }
     c.aim = c.draw.pick(own);
 }
-void aimAt(Calls& c, PWDiagramObject& object) { c.aim = &object; }
+void aimAt(Calls& c, PWDiagramObject& object) {
+    c.aim = &object;
+}
 
 /// A row that calls `make` on one of the model's objects of class `Class`, aimed at.
 template <class Class, class Make>
@@ -179,10 +178,9 @@ Call on(std::string key, Make make, bool named = false) {
 std::uint32_t typeFor(Calls& c, std::uint32_t usual, std::uint32_t other) {
     switch (c.draw.below(10)) {
         case 0:
-            return c.draw.pick<std::uint32_t>({PWEventNone, PWEventLeftMouseDown, PWEventLeftMouseUp,
-                                               PWEventRightMouseDown, PWEventRightMouseUp, PWEventLeftMouseDragged,
-                                               PWEventMouseMoved, PWEventKeyDown, PWEventKeyUp, PWEventDoubleClick,
-                                               6, 99});
+            return c.draw.pick<std::uint32_t>(
+                {PWEventNone, PWEventLeftMouseDown, PWEventLeftMouseUp, PWEventRightMouseDown, PWEventRightMouseUp,
+                 PWEventLeftMouseDragged, PWEventMouseMoved, PWEventKeyDown, PWEventKeyUp, PWEventDoubleClick, 6, 99});
         case 1:
         case 2: return other;
         default: return usual;
@@ -204,9 +202,10 @@ template <class Class>
 Call press(std::string key, void (Class::*member)(_PWEvent, PWObjectAction)) {
     return on<Class>(std::move(key), [=](Calls& c, Class& self) {
         PWControl* control = c.control();
-        const _PWEvent event = eventAt(c, control, typeFor(c, PWEventLeftMouseDown, PWEventRightMouseDown), drawnPoint(c));
-        const PWObjectAction action = c.draw.below(4) == 0 ? Argument<PWObjectAction>(c).get()
-                                                           : c.draw.logged(self.actionInPt(c.lastPoint));
+        const _PWEvent event =
+            eventAt(c, control, typeFor(c, PWEventLeftMouseDown, PWEventRightMouseDown), drawnPoint(c));
+        const PWObjectAction action =
+            c.draw.below(4) == 0 ? Argument<PWObjectAction>(c).get() : c.draw.logged(self.actionInPt(c.lastPoint));
         (self.*member)(event, action);
         PWDiagramObject& object = self;
         followThrough(
@@ -220,7 +219,8 @@ void endEdit(Calls& c) {
     for (PWDiagramObject* object : c.all<PWDiagramObject>()) {
         if (object->isEditing()) editing.push_back(object);
     }
-    PWDiagramObject* object = c.draw.below(4) != 0 && !editing.empty() ? c.draw.pick(editing) : c.some<PWDiagramObject>();
+    PWDiagramObject* object =
+        c.draw.below(4) != 0 && !editing.empty() ? c.draw.pick(editing) : c.some<PWDiagramObject>();
     if (!object) return c.draw.note("(nothing to call on)");
     c.callOn<PWDiagramObject>();
     PWControl* control = c.control();
