@@ -218,6 +218,28 @@ TEST_F(Connector, ADragSentToTheBoxAloneTakesTheEndsAlong) {
     }
 }
 
+/// A cancel with no move or resize under way, before any press or after the release, leaves the box and its
+/// connectors where they are.
+TEST_F(Connector, ACancelWithNothingToCancelLeavesTheBoxWhereItIs) {
+    const std::pair<const char*, std::function<void()>> befores[] = {
+        {"never pressed", [] {}},
+        {"released, then moved by a step",
+         [&] {
+             press(source, {200, 250});
+             drag(source, {230, 280});
+             release(source, {230, 280});
+             source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 40, 0));
+         }},
+    };
+    for (const auto& [name, before] : befores) {
+        SCOPED_TRACE(name);
+        before();
+        const std::string moved = snapshot(*model);
+        source->resetActions();
+        EXPECT_EQ(snapshot(*model), moved);
+    }
+}
+
 TEST_F(Connector, ACancelledResizeRestoresItThoughBothBoxesAreSelected) {
     diagram->selectAll();
     press(source, {302, 302});
