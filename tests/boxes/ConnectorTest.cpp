@@ -223,11 +223,17 @@ TEST_F(Connector, ADragSentToTheBoxAloneTakesTheEndsAlong) {
 TEST_F(Connector, ACancelWithNothingToCancelLeavesTheBoxWhereItIs) {
     const std::pair<const char*, std::function<void()>> befores[] = {
         {"never pressed", [] {}},
-        {"released, then moved by a step",
+        {"released after a drag",
          [&] {
              press(source, {200, 250});
              drag(source, {230, 280});
              release(source, {230, 280});
+         }},
+        {"released, then moved by a step",
+         [&] {
+             press(source, {230, 280});
+             drag(source, {200, 250});
+             release(source, {200, 250});
              source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 40, 0));
          }},
     };

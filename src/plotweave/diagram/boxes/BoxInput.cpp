@@ -79,9 +79,13 @@ void PWDiagramTableBase::keyDown(_PWEvent event) {
 }
 
 PWStatus PWDiagramTableBase::resetActions() {
+    // With no move or resize under way, the vertices that a connector still holds are not this box's to put back.
+    const bool cancels = m_hasOriginalRect;
     const PWStatus status = PWDiagramObject::resetActions();
     // A connector between two selected boxes is not left to the other one: a cancelled resize resets only this box.
-    for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) connector->resetActions();
+    if (cancels) {
+        for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) connector->resetActions();
+    }
     m_pressTarget = PressTarget::Nothing;
     getModel()->notifyCursorChanged(PWCursorArrow);
     return status;
