@@ -296,6 +296,28 @@ TEST_F(ColumnDrag, EndsWithoutAChangeWhenInterrupted) {
     pickUp(0);
 }
 
+/// The diagram sends an object a release without a control, and a host may send it any event so: the object acts on it
+/// as on the others, and tells no control.
+TEST_F(ColumnDrag, EventsWithoutAControlActAndTellNoControl) {
+    PWDiagramRelation* connector = connect(box, addBox("u", {500, 100}));
+    connector->getTargetDTable()->setSelected(true);
+    const auto without = [](PWEventType type, _PWPoint point, std::uint16_t key = 0) {
+        return _PWEvent{.type = type, .point = point, .key = key};
+    };
+    connector->keyDown(without(PWEventKeyDown, {}, PWKeyReturn));
+    connector->mouseLeave(without(PWEventMouseMoved, {400, 400}));
+    pressKey(box, PWKeyConstrain, onRow(box, 0));
+    box->keyUp(without(PWEventKeyUp, onRow(box, 0), PWKeyConstrain));
+
+    connector->getTargetDTable()->setSelected(false);
+    pickUp(1);
+    box->mouseLeave(viewer.eventAt(PWEventLeftMouseDragged, {400, 400}));
+    viewer.clearMessages();
+    box->mouseUp(without(PWEventLeftMouseUp, {400, 400}));
+    EXPECT_EQ(columnsOf(box), (Names{"a", "c"}));
+    EXPECT_EQ(viewer.host.count(PWMessageObjectDisposal), 0);
+}
+
 TEST_F(ColumnDrag, IsNotArmedWhereRowsAreNotInTableOrder) {
     pressKey(box, PWKeyConstrain, onRow(box, 0));
     EXPECT_EQ(viewer.cursor, PWCursorColumnDragArmed);

@@ -199,6 +199,53 @@ TEST_F(Connector, APlainMoveOfABoxSavesTheEndsThatLoadReads) {
     }
 }
 
+/// A press sent to a box alone saves the vertices of its connectors, as the diagram's does; without the diagram's drag
+/// to place them, the ends follow the box's own moves and resizes, and a cancel still puts the connector back.
+TEST_F(Connector, ADragSentToTheBoxAloneTakesTheEndsAlong) {
+    const _PWPoint middle = middleOf(source->getRect());
+    const _PWPoint corner{PWMaxX(source->getRect()) - 3, PWMaxY(source->getRect()) - 3};
+    const std::pair<_PWPoint, _PWPoint> drags[] = {{middle, {-2, -57}}, {middle, {40, 80}}, {corner, {-30, 45}}};
+    for (const bool selected : {false, true}) {
+        source->setSelected(selected);
+        for (const auto& [from, by] : drags) {
+            press(source, from);
+            drag(source, from + by);
+            EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model)) << selected << " " << testing::PrintToString(by);
+            source->resetActions();
+            EXPECT_EQ(vertices(), straight);
+            release(source, from);
+        }
+    }
+}
+
+/// A cancel with no move or resize under way, before any press or after the release, leaves the box and its
+/// connectors where they are.
+TEST_F(Connector, ACancelWithNothingToCancelLeavesTheBoxWhereItIs) {
+    const std::pair<const char*, std::function<void()>> befores[] = {
+        {"never pressed", [] {}},
+        {"released after a drag",
+         [&] {
+             press(source, {200, 250});
+             drag(source, {230, 280});
+             release(source, {230, 280});
+         }},
+        {"released, then moved by a step",
+         [&] {
+             press(source, {230, 280});
+             drag(source, {200, 250});
+             release(source, {200, 250});
+             source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 40, 0));
+         }},
+    };
+    for (const auto& [name, before] : befores) {
+        SCOPED_TRACE(name);
+        before();
+        const std::string moved = snapshot(*model);
+        source->resetActions();
+        EXPECT_EQ(snapshot(*model), moved);
+    }
+}
+
 TEST_F(Connector, ACancelledResizeRestoresItThoughBothBoxesAreSelected) {
     diagram->selectAll();
     press(source, {302, 302});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -60,6 +61,8 @@ Calls::Calls(std::unique_ptr<PWModel> made, unsigned seed)
     host.listenTo(model);
     host.onMessage = [this](const TestHost::Message& message) {
         host.clear();
+        // The user agrees to what a key deletes.
+        if (message.code == PWMessageConfirmDelete) recordAt<int>(message.p2) = 1;
         if (message.code == PWMessageCopy) {
             const auto& copied = recordAt<PWMsgCopyParam>(message.p1);
             clipboard.assign(static_cast<const char*>(copied.data), static_cast<std::size_t>(copied.length));
@@ -1328,6 +1331,7 @@ std::vector<Call> makeCalls() {
     deletionCalls<V, PWModelRule, PWModelRule*>(calls, "PWModelView::delModelRule", "PWModelRule*",
                                                 &V::numberOfModelRules, &V::modelRuleAtIndex, &V::delModelRule,
                                                 &V::delModelRule, true);
+    std::ranges::move(gestureCalls(), std::back_inserter(calls));
     return calls;
 }
 
@@ -1335,13 +1339,11 @@ std::vector<Call> makeCalls() {
 const std::set<std::string> kNotDrawn = {
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
-    // A paste reads outside bytes, which the clipboard's tests draw; a gesture moves what a press chose.
+    // A paste reads outside bytes, which the clipboard's tests draw.
     "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
-    "PWDiagramLine::moveObject(_PWEvent)",
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
-    "PWDiagramLine::moveVertex(_PWEvent)",
     // Each sequence ends by saving the model and loading what it wrote, which is what these do.
     "PWModel::save(GModel&)",
     "PWModel::save(const char*)",

@@ -33,6 +33,7 @@
 #include "plotweave/model/view/ViewOptions.h"
 #include "support/RandomEditor.h"
 #include "support/TestHost.h"
+#include "support/TestViewer.h"
 
 namespace plotweave::test {
 
@@ -62,6 +63,18 @@ struct Calls {
     std::unique_ptr<PWModel> owned;
     PWModel& model;
     RandomEditor draw;
+    /// The control that input comes through, attached to the model, showing its active diagram.
+    TestViewer viewer{&model};
+
+    /// What the input rows aim at: the object called on, or one of the diagram called on. The sheet point of the
+    /// last event drawn.
+    PWDiagramObject* aim = nullptr;
+    _PWPoint lastPoint{};
+    /// The viewer, or now and then none.
+    PWControl* control();
+    /// An event of any kind through `control`, at a point on or near `aim` or anywhere, with drawn modifiers and key:
+    /// see `Argument<_PWEvent>`.
+    _PWEvent event();
 
     /// Every object that the model holds, its children and the objects of its diagrams among them.
     std::vector<PWModelObject*> modelObjects() const;
@@ -208,6 +221,16 @@ struct Argument<PWColor> {
     explicit Argument(Calls& c) : value(c.draw.color()) {}
     PWColor get() const { return value; }
     PWColor value;
+};
+
+/// An input event that does something: mostly at a point where a press begins a gesture, on a box's title or row, a
+/// side, a handle, a connector's bend or plug, a line's vertex, and now and then anywhere or far off, in the control's
+/// pixels; with drawn modifiers and a drawn key.
+template <>
+struct Argument<_PWEvent> {
+    explicit Argument(Calls& c) : value(c.event()) {}
+    _PWEvent get() const { return value; }
+    _PWEvent value;
 };
 
 /// The steps of a call join the history.
@@ -478,6 +501,9 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
 
 /// The row of a member by its class, name and parameter types, as the header declares them.
 #define PW_CALL(Class, name, ...) callOf(#Class "::" #name "(" #__VA_ARGS__ ")", Of<__VA_ARGS__>::in(&Class::name))
+
+/// The rows of the input entry points of the diagram and its objects: the pointer, the keys and the in-place editor.
+std::vector<Call> gestureCalls();
 
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "plotweave/base/PWMessage.h"
 #include "plotweave/diagram/PWControl.h"
@@ -185,6 +186,7 @@ void PWDiagramObject::resizeObject(_PWPoint pointer) {
 
 void PWDiagramObject::mouseUp(_PWEvent event) {
     m_action = PWObjectActionNone;
+    m_hasOriginalRect = false;
     if (m_resizeDirection != PWObjectResizeNone) {
         m_resizeDirection = PWObjectResizeNone;
         invalidateSurface();
@@ -222,7 +224,7 @@ void PWDiagramObject::setKeepAspect(_PWEvent event, bool keep) {
 
 PWStatus PWDiagramObject::resetActions() {
     if (m_action == PWObjectActionResizing) m_diagram->addDirtyRect(m_rect);
-    putBackFrame(m_originalRect);
+    if (std::exchange(m_hasOriginalRect, false)) putBackFrame(m_originalRect);
     m_action = PWObjectActionNone;
     m_resizeDirection = PWObjectResizeNone;
     if (m_linkedName) m_linkedName->resetActions();

@@ -383,6 +383,10 @@ bool PWDiagram::isMouseDownOnObject() const {
     return m_input->pressedObject != nullptr;
 }
 
+bool PWDiagram::isDraggingObjects() const {
+    return m_input->gesture && m_input->gesture->dragsObjects();
+}
+
 bool PWDiagram::isEditing() const {
     const Objects objects = m_contents->all();
     return std::any_of(objects.begin(), objects.end(), [](const PWDiagramObject* o) { return o->isEditing(); });

@@ -448,6 +448,8 @@ public:
     PWMode getToolMode(const _PWEvent& event) const;
     bool getIsMultipleSelectionTriggered() const;
     bool isMouseDownOnObject() const;
+    /// Whether the gesture under way moves or reshapes objects, and so places the ends of their connectors itself.
+    bool isDraggingObjects() const;
     /// The diagram does not track the button itself, so these two are always false.
     bool isMouseDown() const { return false; }
     bool isMultiSelecting() const { return false; }

@@ -134,8 +134,11 @@ public:
     /// Whether the point hits the object; never when it is hidden.
     virtual bool ptInRect(_PWPoint point) const;
 
-    /// Remembers the frame that a move or resize starts from.
-    void saveOriginalRect() { m_originalRect = getRect(); }
+    /// Remembers the frame that a move or resize starts from, for a cancel until the release.
+    void saveOriginalRect() {
+        m_originalRect = getRect();
+        m_hasOriginalRect = true;
+    }
     _PWRect getOriginalRect() const { return m_originalRect; }
 
     // Appearance and state.
@@ -210,7 +213,8 @@ public:
     void moveObject(_PWPoint pointer);
     void resizeObject(_PWPoint pointer);
 
-    /// Cancels a move or resize: the object and its linked name return to their saved frames.
+    /// Cancels a move or resize: the object and its linked name return to their saved frames. Without a saved frame,
+    /// as before any press or after the release, the frame stays.
     virtual PWStatus resetActions();
 
     // In-place editing.
@@ -288,6 +292,8 @@ protected:
     _PWRect m_rect{};
     /// The frame that a move or resize starts from, and where the pointer was pressed.
     _PWRect m_originalRect{};
+    /// Whether a cancel has `m_originalRect` to return to.
+    bool m_hasOriginalRect = false;
     _PWPoint m_pressPoint{};
     PWObjectAction m_action = PWObjectActionNone;
     PWObjectResizeDirection m_resizeDirection = PWObjectResizeNone;

@@ -81,12 +81,24 @@ PWStatus PWDiagramTableBase::cmdSetObjectRect(_PWRect rect, CMDList* commands) {
 
 void PWDiagramTableBase::frameDidChange(_PWRect oldFrame, CMDList* followSteps) {
     const _PWPoint distance = m_rect.origin - oldFrame.origin;
+    const bool gesturePlacesEnds = !followSteps && getDiagram()->isDraggingObjects();
     for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) {
-        // A gesture that holds the connector's vertices places its ends itself.
-        if (!followSteps && connector->checkIfHaveOriginalVertices()) continue;
+        const bool isSelf = connector->getSourceDTable() == connector->getTargetDTable();
+        if (!followSteps && connector->checkIfHaveOriginalVertices()) {
+            // A gesture that drags the boxes holds the vertices of their connectors, and places the ends itself.
+            if (gesturePlacesEnds) continue;
+            // Saved without one, as by a press that the box was sent alone, they stay saved for a cancel to put back,
+            // and the ends follow the box from them, as the diagram's drag has them follow.
+            if (m_rect.size == oldFrame.size) {
+                const _PWPoint moved = m_rect.origin - m_originalRect.origin;
+                connector->updateVerticeOnTableMove(this, moved.x, moved.y, isSelf);
+            } else {
+                connector->updateVerticeOnTableResize(this);
+            }
+            continue;
+        }
         connector->saveOriginalVertices();
-        connector->updateVerticeOnTableMove(this, distance.x, distance.y,
-                                            connector->getSourceDTable() == connector->getTargetDTable());
+        connector->updateVerticeOnTableMove(this, distance.x, distance.y, isSelf);
         if (followSteps) connector->registerCmdChangeVertices(followSteps);
         connector->clearOriginalVertices();
     }

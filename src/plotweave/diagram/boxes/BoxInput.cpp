@@ -46,7 +46,7 @@ void PWDiagramTableBase::mouseUp(_PWEvent event) {
 }
 
 void PWDiagramTableBase::showObjectHint(PWControl* control) const {
-    control->notifyShowHint(shownObject()->getName(), shownObject()->getComment());
+    if (control) control->notifyShowHint(shownObject()->getName(), shownObject()->getComment());
 }
 
 void PWDiagramTableBase::mouseEnter(_PWEvent event) {
@@ -57,7 +57,7 @@ void PWDiagramTableBase::mouseEnter(_PWEvent event) {
 
 void PWDiagramTableBase::mouseLeave(_PWEvent event) {
     PWDiagramObject::mouseLeave(event);
-    event.control->notifyHideHint();
+    if (event.control) event.control->notifyHideHint();
 }
 
 void PWDiagramTableBase::mouseDoubleClick(_PWEvent event) {
@@ -79,9 +79,13 @@ void PWDiagramTableBase::keyDown(_PWEvent event) {
 }
 
 PWStatus PWDiagramTableBase::resetActions() {
+    // With no move or resize under way, the vertices that a connector still holds are not this box's to put back.
+    const bool cancels = m_hasOriginalRect;
     const PWStatus status = PWDiagramObject::resetActions();
     // A connector between two selected boxes is not left to the other one: a cancelled resize resets only this box.
-    for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) connector->resetActions();
+    if (cancels) {
+        for (PWDiagramRelationBase* connector : getDiagram()->getConnectorsOfBox(this)) connector->resetActions();
+    }
     m_pressTarget = PressTarget::Nothing;
     getModel()->notifyCursorChanged(PWCursorArrow);
     return status;

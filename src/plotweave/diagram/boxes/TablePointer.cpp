@@ -118,17 +118,17 @@ void PWDiagramTable::hoverWithHint(const _PWEvent& event, _PWPoint pointer) {
     const int row = getColumnIndexAtPt(pointer);
     if (isHovering(row)) return;
 
-    if (!m_highlightedRows.empty()) event.control->notifyHideHint();
+    if (!m_highlightedRows.empty() && event.control) event.control->notifyHideHint();
     const PWModelField* column = isOnLiveDatabase() ? nullptr : getFieldAtColumIndex(row);
     const bool onTable = row == PWBoxRowTitle || row == PWBoxRowBlank;
     setHoveredRow(row, column || onTable || row == PWBoxRowMore);
-    if (column) event.control->notifyShowHint(column->getName(), column->getComment());
+    if (column && event.control) event.control->notifyShowHint(column->getName(), column->getComment());
     if (onTable) showObjectHint(event.control);
 }
 
 void PWDiagramTable::setColumnDrag(ColumnDrag state, PWControl* control, PWCursor cursor) {
     m_columnDrag = state;
-    control->notifyCursorChanged(cursor);
+    if (control) control->notifyCursorChanged(cursor);
 }
 
 bool PWDiagramTable::canArmColumnDrag() const {
@@ -175,7 +175,7 @@ void PWDiagramTable::dropColumn(const _PWEvent& event) {
     if (!column) return;
     if (state == ColumnDrag::Outside) {
         m_table->cmdDeleteModelField(column, true);
-        event.control->notifyObjectDisposal(event.getMousePoint());
+        if (event.control) event.control->notifyObjectDisposal(event.getMousePoint());
     } else if (state == ColumnDrag::Inside && m_dropRow >= 0 && m_dropRow != m_table->indexOfModelField(column)) {
         m_table->cmdMoveModelField(column, m_dropRow);
     }

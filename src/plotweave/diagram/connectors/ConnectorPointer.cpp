@@ -267,7 +267,7 @@ void PWDiagramRelationBase::keyDown(_PWEvent event) {
     if (event.key == PWKeyConstrain) mouseMove(event);
     if (event.key != PWKeyReturn) return;
     if (getDiagram()->isMultiSelection()) {
-        event.control->beep();
+        if (event.control) event.control->beep();
     } else {
         openDesigner();
     }

@@ -94,7 +94,7 @@ void PWDiagramRelation::mouseEnter(_PWEvent event) {
 
 void PWDiagramRelation::mouseLeave(_PWEvent event) {
     PWDiagramRelationBase::mouseLeave(event);
-    event.control->notifyHideHint();
+    if (event.control) event.control->notifyHideHint();
 }
 
 void PWDiagramRelation::openDesigner() {
