@@ -72,7 +72,7 @@ _PWPoint farEdges(PWDiagramObject* object) {
 }
 
 /// At least `pages`, and more up to `PWDiagram::kMaxSheetDimension` each way, until the sheet reaches `edges`.
-_PWSize pagesReaching(_PWPoint edges, _PWSize pages, _PWSize page) {
+inline _PWSize pagesReaching(_PWPoint edges, _PWSize pages, _PWSize page) {
     const auto pagesFor = [](int edge, int length, int count) {
         const int reaching = edge <= 0 ? 1 : 1 + (edge - 1) / std::max(length, 1);
         return std::max(count, std::min(reaching, PWDiagram::kMaxSheetDimension));
