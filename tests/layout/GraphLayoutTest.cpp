@@ -9,6 +9,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "support/FileRoundTrip.h"
 
 namespace plotweave::test {
 namespace {
@@ -294,6 +295,43 @@ TEST_F(GraphLayout, AFailureInEitherPassChangesNothing) {
 
     setPageSize({0, 600});
     expectTooLarge([&] { return diagram->cmdRearrangeObjects(true); });
+}
+
+/// The sheet that a layout leaves holds every object where load reads it: a linked name counts with its own size,
+/// which may be far larger than its owner, and not only with how far it stands from it.
+TEST_F(GraphLayout, LeavesASheetThatHoldsEachLinkedNameWhole) {
+    const auto boxes = addBoxes(2);
+    PWDiagramRelation* connector = connect(boxes[0], boxes[1]);
+    PWDiagramShape* cloud = nullptr;
+    diagram->createDiagramShape(&cloud, {300, 300}, "cloud", PWDiagramShapeTypeCloud);
+    const _PWSize page = model->getPaper()->getDrawableSize();
+
+    const struct {
+        const char* what;
+        PWDiagramLinkedName* name;
+        _PWRect frame;
+    } cases[] = {
+        {"connector", connector->getLinkedName(), PWMakeRect(100, 100, INT_MAX, 40)},
+        {"shape", cloud->getLinkedName(), PWMakeRect(320, 340, INT_MAX, 40)},
+    };
+    for (const auto& [what, name, frame] : cases) {
+        SCOPED_TRACE(what);
+        diagram->setSheetDimension({12, 12});
+        name->setVisible(true);
+        ASSERT_EQ(name->cmdSetObjectRect(frame), PWStatusSuccess);
+        ASSERT_GT(PWWidth(name->getRect()), 5 * page.width);
+        model->resetHistory();
+        const std::string before = snapshot(*model);
+
+        ASSERT_EQ(diagram->cmdRearrangeObjects(true), PWStatusSuccess);
+
+        const _PWSize sheet = diagram->getRealSheetSize();
+        EXPECT_LE(PWMaxX(name->getRect()), sheet.width);
+        EXPECT_LE(PWMaxY(name->getRect()), sheet.height);
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
+        expectOneUndoableStep(before);
+        name->restoreRect(PWMakeRect(PWMinX(frame), PWMinY(frame), 40, 20));
+    }
 }
 
 TEST(GraphDrawing, GivesNothingForWhatOGDFCannotDraw) {

@@ -72,6 +72,15 @@ _PWPoint farEdges(PWDiagramObject* object) {
     return edges;
 }
 
+/// At least `pages`, and more up to `PWDiagram::kMaxSheetDimension` each way, until the sheet reaches `edges`.
+inline _PWSize pagesReaching(_PWPoint edges, _PWSize pages, _PWSize page) {
+    const auto pagesFor = [](int edge, int length, int count) {
+        const int reaching = edge <= 0 ? 1 : 1 + (edge - 1) / std::max(length, 1);
+        return std::max(count, std::min(reaching, PWDiagram::kMaxSheetDimension));
+    };
+    return {pagesFor(edges.x, page.width, pages.width), pagesFor(edges.y, page.height, pages.height)};
+}
+
 /// Whether the far edges of an object, taken as far as `reach`, lie on a sheet of size `sheet`.
 bool liesWithin(PWDiagramObject* object, _PWSize sheet, _PWSize reach) {
     const _PWPoint edges = farEdges(object);
@@ -284,20 +293,24 @@ void plotweave::DiagramAccess::storeSheetDimension(PWDiagram* diagram, _PWSize p
     diagram->storeSheetDimension(pages);
 }
 
+_PWSize plotweave::DiagramAccess::pagesHoldingObjects(const PWDiagram& diagram, _PWSize pages) {
+    return diagram.pagesHoldingObjects(pages);
+}
+
 bool PWDiagram::growSheetToReach(_PWPoint edges) {
-    const _PWSize page = m_model->getPaper()->getDrawableSize();
-    const auto pagesFor = [](int edge, int length, int pages) {
-        const int reaching = edge <= 0 ? 1 : 1 + (edge - 1) / std::max(length, 1);
-        return std::max(pages, std::min(reaching, kMaxSheetDimension));
-    };
-    storeSheetDimension({pagesFor(edges.x, page.width, m_sheetDimension.width),
-                         pagesFor(edges.y, page.height, m_sheetDimension.height)});
+    storeSheetDimension(pagesReaching(edges, m_sheetDimension, m_model->getPaper()->getDrawableSize()));
     const _PWSize sheet = getRealSheetSize();
     return edges.x <= sheet.width && edges.y <= sheet.height;
 }
 
 bool PWDiagram::growSheetToHold(PWDiagramObject* object) {
     return growSheetToReach(farEdges(object));
+}
+
+_PWSize PWDiagram::pagesHoldingObjects(_PWSize pages) const {
+    const _PWSize page = m_model->getPaper()->getDrawableSize();
+    for (PWDiagramObject* object : m_contents->all()) pages = pagesReaching(farEdges(object), pages, page);
+    return pages;
 }
 
 void PWDiagram::sheetDidResize() {

@@ -571,6 +571,9 @@ private:
     bool growSheetToReach(_PWPoint edges);
     /// The same for the far edges of an object alone, as `liesOnSheet` counts them.
     bool growSheetToHold(PWDiagramObject* object);
+    /// The pages, at least `pages` and at most `kMaxSheetDimension` each way, of a sheet that reaches the far edges of
+    /// every object in full, as load counts them.
+    _PWSize pagesHoldingObjects(_PWSize pages) const;
 
     /// `insertDiagramObject` without what comes with the object, for a creator that makes that itself.
     PWStatus placeDiagramObject(PWDiagramObject* object, int index);

@@ -27,6 +27,12 @@ bool execute(const CMDList& commands, CMDList& done) {
     return true;
 }
 
+void holdObjects(const CMDList& dimensionCommands) {
+    for (CMDBase* command : dimensionCommands) {
+        if (auto* dimension = dynamic_cast<CMDSetDiagramDimension*>(command)) dimension->holdObjects();
+    }
+}
+
 }  // namespace
 
 bool PWAutoLayout::isExcludedObject(PWDiagramObject* object) const {
@@ -46,6 +52,9 @@ PWStatus PWAutoLayout::layoutObjects(CMDList* sizeToFitCmds, CMDList* layoutDime
     const std::array lists{sizeToFitCmds, layoutDimensionCmds, moveObjectsCmds, actualDimensionCmds};
     std::array<CMDList, lists.size()> done;
     for (std::size_t i = 0; i < lists.size(); ++i) {
+        // The sheet that the layout leaves holds all that lies on it once everything has moved, whatever the plan
+        // counted: a linked name may reach well beyond the frame of its owner.
+        if (lists[i] && lists[i] == actualDimensionCmds) holdObjects(*lists[i]);
         if (!lists[i] || execute(*lists[i], done[i])) continue;
 
         for (CMDList& commands : done) std::reverse(commands.begin(), commands.end());

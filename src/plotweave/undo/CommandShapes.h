@@ -25,6 +25,9 @@ protected:
 
     virtual bool apply(const Value& value) = 0;
 
+    /// What `Execute` puts in place, which a command may still settle before it first runs.
+    Value& newValue() { return m_newValue; }
+
 private:
     Value m_oldValue;
     Value m_newValue;

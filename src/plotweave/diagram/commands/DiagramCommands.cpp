@@ -61,3 +61,7 @@ CMDSetDiagramShowViewRelations::CMDSetDiagramShowViewRelations(PWDiagram* diagra
 
 CMDSetDiagramDimension::CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages)
     : SetterCommand(diagram, oldPages, newPages, describe("PWCMDSetDiagramDimension", diagram), diagram) {}
+
+void CMDSetDiagramDimension::holdObjects() {
+    newValue() = DiagramAccess::pagesHoldingObjects(*getActiveDiagram(), newValue());
+}

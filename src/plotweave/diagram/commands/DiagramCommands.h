@@ -36,6 +36,7 @@ struct DiagramAccess {
     /// Puts back a dimension that the sheet had, without the check that the objects fit: undo and redo restore a
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);
+    static _PWSize pagesHoldingObjects(const PWDiagram& diagram, _PWSize pages);
 };
 
 }  // namespace plotweave
@@ -87,4 +88,8 @@ class CMDSetDiagramDimension
     : public plotweave::SetterCommand<PWDiagram, _PWSize, &plotweave::DiagramAccess::storeSheetDimension> {
 public:
     CMDSetDiagramDimension(PWDiagram* diagram, _PWSize oldPages, _PWSize newPages);
+
+    /// Before the step first runs: adds pages, within the most that a sheet has, until the dimension that it sets
+    /// holds every object of the diagram as it now lies.
+    void holdObjects();
 };
