@@ -219,7 +219,7 @@ TEST_F(Connector, ADragSentToTheBoxAloneTakesTheEndsAlong) {
 }
 
 /// A cancel with no move or resize under way, before any press or after the release, leaves the box and its
-/// connectors where they are.
+/// connectors where they are, whether the box or a connector is told.
 TEST_F(Connector, ACancelWithNothingToCancelLeavesTheBoxWhereItIs) {
     const std::pair<const char*, std::function<void()>> befores[] = {
         {"never pressed", [] {}},
@@ -243,6 +243,9 @@ TEST_F(Connector, ACancelWithNothingToCancelLeavesTheBoxWhereItIs) {
         const std::string moved = snapshot(*model);
         source->resetActions();
         EXPECT_EQ(snapshot(*model), moved);
+        connector->resetActions();
+        EXPECT_EQ(snapshot(*model), moved);
+        EXPECT_EQ(snapshotOfReloaded(*model), moved);
     }
 }
 

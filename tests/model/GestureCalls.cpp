@@ -336,6 +336,7 @@ std::vector<Call> gestureCalls() {
               [](Calls& c, O& object) { c.draw.logged(object.actionInPt(drawnPoint(c))); }),
         on<O>("PWDiagramObject::resetActions()", [](Calls&, O& object) { static_cast<void>(object.resetActions()); }),
         on<O>("PWDiagramObject::saveOriginalRect()", [](Calls&, O& object) { object.saveOriginalRect(); }),
+        on<O>("PWDiagramObject::forgetOriginalRect()", [](Calls&, O& object) { object.forgetOriginalRect(); }),
         on<O>(
             "PWDiagramObject::beginEdit(PWControl*, EditorFieldType, _PWRect, PWColor, const char*, const "
             "std::string&, int, int, PWColor)",
@@ -389,6 +390,7 @@ std::vector<Call> gestureCalls() {
         // Connectors and their plugs.
         press<R>("PWDiagramRelationBase::mouseDown(_PWEvent, PWObjectAction)", &R::mouseDown),
         input<R>("PWDiagramRelationBase::boxWasPressed(_PWEvent)", &R::boxWasPressed, kDown, kDrag),
+        on<R>("PWDiagramRelationBase::forgetPress()", [](Calls&, R& connector) { connector.forgetPress(); }),
         input<R>("PWDiagramRelationBase::mouseMove(_PWEvent)", &R::mouseMove, kDrag, kHover),
         input<R>("PWDiagramRelationBase::mouseUp(_PWEvent)", &R::mouseUp, kUp, PWEventRightMouseUp),
         input<R>("PWDiagramRelationBase::mouseEnter(_PWEvent)", &R::mouseEnter, kHover, kDrag),

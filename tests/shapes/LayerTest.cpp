@@ -74,6 +74,26 @@ TEST_F(Layer, ADragCarriesEachThingOnceAndCancellingPutsAllBack) {
     EXPECT_EQ(figure->getMovingLayer(), nullptr);
 }
 
+/// After the release, the frames that the press saved are no longer there to put back: a later cancel of any carried
+/// object leaves everything where the drag took it.
+TEST_F(Layer, ACancelAfterTheReleasePutsNothingCarriedBack) {
+    PWDiagramShape* figure = addFigure(PWDiagramShapeTypeCloud, {100, 50});
+    PWDiagramRelation* connector = addConnectedBoxes({100, 250}, {800, 250});
+    const Objects told = {figure, figure->getLinkedName(), connector, connector->getLinkedName(),
+                          connector->getSourceDTable()};
+
+    press(layer, kGrip);
+    dragTo(layer, kGrip + _PWPoint{40, 30});
+    release(layer, kGrip + _PWPoint{40, 30});
+    const std::vector<_PWRect> dragged = allFrames();
+    const auto routed = connector->getVertices();
+    for (PWDiagramObject* object : told) {
+        object->resetActions();
+        EXPECT_EQ(allFrames(), dragged) << object->getName();
+        EXPECT_EQ(connector->getVertices(), routed) << object->getName();
+    }
+}
+
 TEST_F(Layer, ADragInTheViewerIsOneStepThatUndoAndRedoRepeatExactly) {
     addLayer(PWMakeRect(60, 10, 200, 200));
     addFigure(PWDiagramShapeTypeCloud, {100, 50});

@@ -140,6 +140,8 @@ public:
         m_hasOriginalRect = true;
     }
     _PWRect getOriginalRect() const { return m_originalRect; }
+    /// Drops the saved frame, for an object whose drag has ended without a release of its own.
+    void forgetOriginalRect() { m_hasOriginalRect = false; }
 
     // Appearance and state.
 

@@ -139,6 +139,12 @@ void PWDiagramRelationBase::boxWasPressed(_PWEvent event) {
     takePress(event, PWObjectActionNone);
 }
 
+void PWDiagramRelationBase::forgetPress() {
+    clearOriginalVertices();
+    forgetOriginalRect();
+    if (PWDiagramLinkedName* name = getLinkedName()) name->forgetOriginalRect();
+}
+
 void PWDiagramRelationBase::mouseDown(_PWEvent event, PWObjectAction action) {
     takePress(event, action);
     if (PWDiagramCardinalPlug* plug = plugAt(m_pressPoint)) return plug->mouseDown(event, action);

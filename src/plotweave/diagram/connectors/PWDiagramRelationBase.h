@@ -177,6 +177,8 @@ public:
     void mouseDown(_PWEvent event, PWObjectAction action) override;
     /// A press that belongs to one of the boxes: the connector only prepares to follow it.
     void boxWasPressed(_PWEvent event);
+    /// The end of a drag that another object led: what the press saved is no longer there for a cancel to put back.
+    void forgetPress();
     /// A drag moves the end or bend that was pressed, or else follows the boxes being dragged.
     void mouseMove(_PWEvent event) override;
     /// Records what the press did to the vertices as one step.

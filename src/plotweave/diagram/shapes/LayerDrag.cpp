@@ -5,6 +5,7 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/Placement.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
@@ -80,7 +81,19 @@ void PWDiagramLayer::forgetObject(PWDiagramObject* object) {
 }
 
 void PWDiagramLayer::endDrag() {
-    for (PWDiagramObject* object : std::exchange(m_relatedObjects, {})) object->setMovingLayer(nullptr);
+    for (PWDiagramObject* object : std::exchange(m_relatedObjects, {})) {
+        object->setMovingLayer(nullptr);
+        // What is selected, and the connectors of selected boxes, the diagram's own drag keeps until its release.
+        if (object->getSelected()) continue;
+        if (PWDiagramRelationBase* connector = asConnector(object)) {
+            const PWDiagramObject* source = connector->getSourceDTable();
+            const PWDiagramObject* target = connector->getTargetDTable();
+            if (!(source && source->getSelected()) && !(target && target->getSelected())) connector->forgetPress();
+            continue;
+        }
+        object->forgetOriginalRect();
+        if (PWDiagramObject* name = object->getLinkedName()) name->forgetOriginalRect();
+    }
     m_relatedObjectsOwner = nullptr;
 }
 
