@@ -78,9 +78,10 @@ TEST_F(Layer, ADragCarriesEachThingOnceAndCancellingPutsAllBack) {
 /// object leaves everything where the drag took it.
 TEST_F(Layer, ACancelAfterTheReleasePutsNothingCarriedBack) {
     PWDiagramShape* figure = addFigure(PWDiagramShapeTypeCloud, {100, 50});
+    PWDiagramLine* line = addLine({{100, 450}, {300, 480}});
     PWDiagramRelation* connector = addConnectedBoxes({100, 250}, {800, 250});
-    const Objects told = {figure, figure->getLinkedName(), connector, connector->getLinkedName(),
-                          connector->getSourceDTable()};
+    const Objects told = {figure,    figure->getLinkedName(),    line,
+                          connector, connector->getLinkedName(), connector->getSourceDTable()};
 
     press(layer, kGrip);
     dragTo(layer, kGrip + _PWPoint{40, 30});

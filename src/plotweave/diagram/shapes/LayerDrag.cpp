@@ -93,6 +93,7 @@ void PWDiagramLayer::endDrag() {
         }
         object->forgetOriginalRect();
         if (PWDiagramObject* name = object->getLinkedName()) name->forgetOriginalRect();
+        if (PWDiagramLine* line = asLine(object)) line->clearOriginalVertices();
     }
     m_relatedObjectsOwner = nullptr;
 }
