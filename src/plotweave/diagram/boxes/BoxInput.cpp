@@ -42,8 +42,11 @@ void PWDiagramTableBase::mouseUp(_PWEvent event) {
     // A connector's release may record a change, and the message of that lets the host call back in.
     for (PWDiagramRelationBase* connector : ConnectorsCopy(getDiagram()->connectorsOfBox(this)))
         connector->mouseUp(event);
-    // Whoever sent the release, the vertices that the press saved on the connectors are spent with it.
-    for (PWDiagramRelationBase* connector : getDiagram()->connectorsOfBox(this)) connector->forgetPress();
+    // Whoever sent the release, the vertices that the press saved on the connectors are spent with it; a drag of the
+    // diagram's that is still under way holds them until its own release.
+    if (!getDiagram()->isDraggingObjects()) {
+        for (PWDiagramRelationBase* connector : getDiagram()->connectorsOfBox(this)) connector->forgetPress();
+    }
     PWDiagramObject::mouseUp(event);
 }
 
