@@ -169,6 +169,38 @@ TEST_F(NamedRecords, APlainDeletionLetsTheHistoryGo) {
     expectLoadsWhole(*model);
 }
 
+/// A plain rename lets the history go, as a plain deletion does: a step recorded before it would bring back the name
+/// that it gave up, now another's. The undoable renames, which make the same change, keep it and undo exactly.
+TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {
+    PWModelIndex* taken = design.orders->modelIndexAtIndex(0);
+    PWModelIndex* other = nullptr;
+    ASSERT_EQ(design.orders->cmdCreateModelIndex(&other, "ix_other"), PWStatusSuccess);
+    ASSERT_EQ(taken->cmdRename("ix_taken", nullptr), PWStatusSuccess);
+    PWModelField* total = design.orders->modelFieldWithName("total");
+    ASSERT_EQ(total->cmdRename("amount", nullptr), PWStatusSuccess);
+    const int steps = model->getUndoCount();
+    model->undo();
+    model->undo();
+    EXPECT_EQ(taken->nameText(), "ix_customer");
+    EXPECT_EQ(total->nameText(), "total");
+    model->redo();
+    model->redo();
+    ASSERT_EQ(model->getUndoCount(), steps);
+    EXPECT_EQ(taken->nameText(), "ix_taken");
+    EXPECT_EQ(total->nameText(), "amount");
+
+    std::unique_ptr<PWModelObject> gone(taken);
+    ASSERT_EQ(design.orders->cmdDeleteModelIndex(taken), PWStatusSuccess);
+    gone.release();  // the step holds it
+    model->getUndoManager()->setModifiedToFalse();
+    ASSERT_TRUE(other->setName("ix_taken"));
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    EXPECT_TRUE(model->getModified());
+    model->gotoCommand(nullptr);
+    EXPECT_EQ(design.orders->numberOfModelIndexes(), 1);
+    expectLoadsWhole(*model);
+}
+
 /// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the
 /// model let go meanwhile, or a view connector of what its view no longer reads, refuses it, and nothing changes.
 TEST_F(NamedRecords, ADiagramPutBackShowsOnlyWhatTheModelHolds) {

@@ -1,4 +1,5 @@
 #include "plotweave/clipboard/PastedCopies.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 #include <map>
 #include <string>
@@ -196,6 +197,8 @@ void cmdConvertTables(PWModel& model, const std::vector<PWModelTable*>& tables, 
 }  // namespace
 
 FirstFailure cmdAddCopies(PWModel& model, GModel& record, CMDList* commands) {
+    // The copies take free names as they join: steps of the paste, whatever records them.
+    const PWUndoManager::StepInProgress step(&model);
     Copies copies(model, commands);
     for (const GModelDBSchema& entry : record.dbschema()) copies.addSchema(entry);
 

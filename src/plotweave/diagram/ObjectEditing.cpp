@@ -11,6 +11,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -23,6 +24,7 @@ PWStatus renameInto(CommandCollector& steps, PWDiagramObject* object, const std:
         return shown->cmdRename(name.c_str(), shown->getModelDBSchemaName().c_str(), steps.list());
     }
     const std::string oldName = object->getName();
+    const PWUndoManager::StepInProgress step(object->getModel());
     if (auto status = object->rename(name); failed(status)) return status;
     steps.add<CMDRenameDiagramObject>(object, oldName, name);
     return PWStatusSuccess;

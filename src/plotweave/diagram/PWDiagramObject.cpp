@@ -1,6 +1,7 @@
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/model/ModelRules.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,6 +94,7 @@ PWStatus PWDiagramObject::putBackName(const std::string& name) {
 }
 
 PWStatus plotweave::DiagramObjectAccess::putBackName(PWDiagramObject* object, const std::string& name) {
+    const PWUndoManager::StepInProgress step(object->getModel());
     return object->putBackName(name);
 }
 

@@ -1,4 +1,5 @@
 #include "plotweave/model/PWModelObject.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 #include <utility>
 
@@ -75,12 +76,18 @@ PWStatus PWModelObject::changeComment(const char* comment) {
 
 void PWModelObject::storeName(const char* name) {
     OptionalText copy = optionalText(name);
+    const bool changed = copy != m_name;
     ModelIndex* index = m_model ? &ModelIndex::of(*m_model) : nullptr;
     if (index) index->willRename(*this);
     // The entry that the index remembers is that of the old name.
     m_nameEntry = nullptr;
     m_name = std::move(copy);
     if (index) index->didRename(*this);
+    // A step recorded before a rename that no step makes could bring back the name given up, now another's.
+    const bool inModel = ModelIndex::holds(*this) || ModelIndex::tableOf(*this);
+    if (changed && index && inModel && !m_model->getUndoManager()->makingStep()) {
+        m_model->getUndoManager()->forgetSteps();
+    }
 }
 
 PWStatus PWModelObject::succeed() const {

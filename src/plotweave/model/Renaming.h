@@ -4,6 +4,7 @@
 
 #include "plotweave/model/PWModelObject.h"
 #include "plotweave/undo/CMDBase.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 namespace plotweave {
 
@@ -17,11 +18,13 @@ enum class NameMatch {
 /// themselves.
 struct InPlaceRename {
     static PWStatus apply(PWModelObject& object, const char* newName, const char* newSchemaName) {
+        const PWUndoManager::StepInProgress step(object.getModel());
         return object.renameInPlace(newName, newSchemaName);
     }
     /// Puts back a name that a state of the model held, as undo and redo and a copy of a compared column need:
     /// also an empty or missing one and, with `shared`, one that another object has too.
     static PWStatus putBack(PWModelObject& object, const char* name, bool shared = false) {
+        const PWUndoManager::StepInProgress step(object.getModel());
         return object.putBackName(name, shared);
     }
 };

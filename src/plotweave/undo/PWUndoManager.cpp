@@ -54,6 +54,15 @@ void PWUndoManager::retireCommand(CMDBase* command) {
     forgetSteps();
 }
 
+PWUndoManager::StepInProgress::StepInProgress(PWModel* model)
+    : m_manager(model ? &model_access::undoManager(*model) : nullptr) {
+    if (m_manager) ++m_manager->m_stepsInProgress;
+}
+
+PWUndoManager::StepInProgress::~StepInProgress() {
+    if (m_manager) --m_manager->m_stepsInProgress;
+}
+
 void PWUndoManager::forgetSteps() {
     if (m_moving || (m_undoStack.empty() && m_redoStack.empty())) return;
     m_redoStack.clear();

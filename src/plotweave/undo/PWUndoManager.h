@@ -37,6 +37,20 @@ public:
     /// The command lives until the history is next cleared, since what it owns may still be pointed to.
     void retireCommand(CMDBase* command);
 
+    /// Marks what is changed while it lives as a step's own doing, made or undone, so that it keeps the steps.
+    class StepInProgress {
+    public:
+        explicit StepInProgress(PWModel* model);
+        StepInProgress(const StepInProgress&) = delete;
+        StepInProgress& operator=(const StepInProgress&) = delete;
+        ~StepInProgress();
+
+    private:
+        PWUndoManager* m_manager;
+    };
+    /// Whether a step is being made, undone or redone.
+    bool makingStep() const { return m_moving || m_stepsInProgress > 0; }
+
     void undo();
     void redo();
     /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
@@ -93,6 +107,7 @@ private:
     PWDiagram* m_diagramAtReset = nullptr;
 
     bool m_moving = false;  ///< While a step is undone or redone.
+    int m_stepsInProgress = 0;
     bool m_inMacro = false;
     CMDList m_macroCommands;  ///< Owned.
     std::unique_ptr<PWMacroNotifier> m_macroNotifier;

@@ -10,6 +10,7 @@
 #include "plotweave/model/commands/ColumnCommands.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -54,9 +55,12 @@ PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) 
     if (auto status = rules::columnName(m_table, newName.c_str(), this); failed(status)) {
         return fail(status, newName.c_str());
     }
-    setName(newName.c_str());
-
     PWModel* model = getModel();
+    {
+        const PWUndoManager::StepInProgress step(model);
+        setName(newName.c_str());
+    }
+
     CommandCollector steps(model);
     steps.add<CMDRenameModelField>(this, oldName.c_str(), newName.c_str());
     if (!model) return steps.commitEach(commands);

@@ -1,4 +1,5 @@
 #include "plotweave/model/commands/ColumnCommands.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -46,6 +47,7 @@ CMDRenameModelField::CMDRenameModelField(PWModelField* field, const char* oldNam
       m_field(field) {}
 
 bool CMDRenameModelField::apply(const std::string& name) {
+    const PWUndoManager::StepInProgress step(m_field->getModel());
     m_field->setName(name.c_str());
     return true;
 }
