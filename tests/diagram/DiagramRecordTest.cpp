@@ -446,6 +446,39 @@ TEST_F(DiagramRecordTest, TheViewRelationsSavedAreThoseThatLoadMakes) {
     expectSavedAsLoaded(2, "a plain insertion of a view box");
 }
 
+/// A box made plainly without asking for its view relations still gets those that load gives it: the saved file
+/// then loads to the same connectors and bytes.
+TEST_F(DiagramRecordTest, ABoxMadeWithoutViewRelationsGetsThoseThatLoadMakes) {
+    const auto viewRelationsOf = [](const GModel& record) {
+        int count = 0;
+        for (const GDiagram& each : record.diagram()) count += each.viewrelation_size();
+        return count;
+    };
+    const auto expectSavedAsLoaded = [&](const char* made) {
+        const auto [first, second] = savedAndReloaded(*model);
+        EXPECT_EQ(viewRelationsOf(first), 2) << made;
+        EXPECT_EQ(viewRelationsOf(second), 2) << made;
+        EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString()) << made;
+    };
+
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(viewBox), PWStatusSuccess);
+    PWDiagramView* view = nullptr;
+    PWDiagram::Objects made;
+    ASSERT_EQ(diagram->createDiagramViewFromModelView(&view, &made, design.view, {750, 50}, false), PWStatusSuccess);
+    EXPECT_THAT(made, ElementsAre(diagram->findDiagramViewRelation(view, customer),
+                                  diagram->findDiagramViewRelation(view, orders)));
+    EXPECT_THAT(made, testing::Not(testing::Contains(nullptr)));
+    expectSavedAsLoaded("a view box");
+
+    ASSERT_EQ(diagram->cmdDeleteDiagramObject(orders), PWStatusSuccess);
+    PWDiagramTable* table = nullptr;
+    ASSERT_EQ(diagram->createDiagramTableFromModelTable(&table, &made, design.orders, {300, 400}, false, false),
+              PWStatusSuccess);
+    EXPECT_THAT(made, ElementsAre(diagram->findDiagramViewRelation(view, table)));
+    EXPECT_THAT(made, testing::Not(testing::Contains(nullptr)));
+    expectSavedAsLoaded("a table box");
+}
+
 /// An end that lies a pixel off its box's side, as a frame put back under it leaves it, loads where it was, as undo
 /// puts it back.
 TEST_F(DiagramRecordTest, AConnectorEndAPixelOffItsSideLoadsWhereItWas) {

@@ -139,7 +139,7 @@ void PWDiagram::connectorBoxesDidChange(PWDiagramRelationBase* connector) {
 }
 
 PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
-                                                     _PWPoint origin, bool withRelations, bool withViewRelations) {
+                                                     _PWPoint origin, bool withRelations, bool /*withViewRelations*/) {
     if (auto status = requireOwn(*m_model, table, PWModelObjectTypeTable); failed(status)) return status;
     if (auto status = rules::ask(*m_model, rules::newShowing(*this, *table)); failed(status)) return status;
 
@@ -147,7 +147,7 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
     adopt(&box, std::make_unique<PWDiagramTable>(table, this, origin));
     Objects connectors;
     if (withRelations) connectRelations(*this, table, connectors);
-    if (withViewRelations) connectViews(*m_contents, box, connectors);
+    connectViews(*m_contents, box, connectors);
 
     if (out) *out = box;
     if (created) *created = std::move(connectors);
@@ -155,14 +155,14 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
 }
 
 PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view,
-                                                   _PWPoint origin, bool withViewRelations) {
+                                                   _PWPoint origin, bool /*withViewRelations*/) {
     if (auto status = requireOwn(*m_model, view, PWModelObjectTypeView); failed(status)) return status;
     if (auto status = rules::ask(*m_model, rules::newShowing(*this, *view)); failed(status)) return status;
 
     PWDiagramView* box = nullptr;
     adopt(&box, std::make_unique<PWDiagramView>(view, this, origin));
     Objects connectors;
-    if (withViewRelations) connectViews(*m_contents, box, connectors);
+    connectViews(*m_contents, box, connectors);
 
     if (out) *out = box;
     if (created) *created = std::move(connectors);

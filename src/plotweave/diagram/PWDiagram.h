@@ -377,7 +377,8 @@ public:
     /// A box with the connectors it implies; `created`, when given, is replaced by those connectors. Refused when the
     /// model object already has a box here. These four, like the `cmd` forms, refuse null and what is not the model's
     /// own with the kind's "does not exist", and a box that is not on this diagram with
-    /// `PWStatusDiagramObjectNotExist`.
+    /// `PWStatusDiagramObjectNotExist`. The view relations come whatever `withViewRelations` says: the diagram holds
+    /// one for each box that a view reads, as load makes them, and a file keeps no box without them.
     PWStatus createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                               _PWPoint origin, bool withRelations, bool withViewRelations);
     PWStatus createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view, _PWPoint origin,
