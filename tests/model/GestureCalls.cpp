@@ -168,7 +168,7 @@ Call on(std::string key, Make make, bool named = false) {
                 Class* self = c.some<Class>();
                 if (!self) return c.draw.note("(nothing to call on)");
                 aimAt(c, *self);
-                if (named) c.callOn<Class>();
+                if (named) c.callOn(*self);
                 make(c, *self);
             },
             named};
@@ -222,7 +222,7 @@ void endEdit(Calls& c) {
     PWDiagramObject* object =
         c.draw.below(4) != 0 && !editing.empty() ? c.draw.pick(editing) : c.some<PWDiagramObject>();
     if (!object) return c.draw.note("(nothing to call on)");
-    c.callOn<PWDiagramObject>();
+    c.callOn(*object);
     PWControl* control = c.control();
     const Argument<std::string> text(c);
     const bool cancels = c.draw.below(6) == 0;

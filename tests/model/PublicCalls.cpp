@@ -371,7 +371,7 @@ void valueCalls(std::vector<Call>& calls) {
     calls.push_back({relation.key, [](Calls& c) {
                          PWModelRelation* self = c.some<PWModelRelation>();
                          if (!self) return c.draw.note("(nothing to call on)");
-                         c.callOn<PWModelRelation>();
+                         c.callOn(*self);
                          RelationAttributes attributes = Argument<RelationAttributes>(c).get();
                          if (c.draw.flag()) {
                              c.draw.note("(the columns of its tables)");

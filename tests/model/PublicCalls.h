@@ -112,13 +112,15 @@ struct Calls {
         return draw.pick(all<T>());
     }
 
-    /// Makes the names of the objects of class `T` those that `name` draws most, as a call on one of them is to be
-    /// made.
+    /// Makes the names of the siblings of `self`, the objects of its class in the same table, schema, model or
+    /// diagram, those that `name` draws most, as a call on it is to be made: a clash is with one of them.
     template <class T>
-    void callOn() {
+    void callOn(const T& self) {
         peers.clear();
         if constexpr (!std::is_same_v<T, PWModel>) {
-            for (T* object : all<T>()) peers.emplace_back(textOf(object->getName()));
+            for (T* object : all<T>()) {
+                if (object != &self && sameHolder(*object, self)) peers.emplace_back(textOf(object->getName()));
+            }
         }
     }
     std::vector<std::string> peers;
@@ -126,6 +128,16 @@ struct Calls {
 private:
     static std::string textOf(const char* name) { return textOrEmpty(name); }
     static std::string textOf(std::string name) { return name; }
+    template <class T>
+    static bool sameHolder(const T& one, const T& other) {
+        if constexpr (std::is_base_of_v<PWModelObject, T>) {
+            return one.getContainer() == other.getContainer();
+        } else if constexpr (std::is_base_of_v<PWDiagramObject, T>) {
+            return one.getDiagram() == other.getDiagram();
+        } else {
+            return true;
+        }
+    }
 };
 
 /// An argument of type `T`, drawn as the call is made and alive until it returns.
@@ -491,7 +503,7 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
             [member](Calls& c) {
                 Class* self = c.some<Class>();
                 if (!self) return c.draw.note("(nothing to call on)");
-                c.callOn<Class>();
+                c.callOn(*self);
                 std::tuple<Argument<Parameters>...> arguments{Argument<Parameters>(c)...};
                 std::apply([&](auto&... argument) { static_cast<void>((self->*member)(argument.get()...)); },
                            arguments);
