@@ -169,6 +169,29 @@ TEST_F(History, AMacroEndedOnAnotherModelsDiagramStaysOpen) {
     EXPECT_EQ(takeLog(), "");
 }
 
+// The collected steps may point into what the older steps own, and were recorded before the change outside the
+// history: cancelling the macro afterwards must take none of them back.
+TEST_F(History, ClearingOrForgettingInsideAMacroLetsItsCollectedStepsGo) {
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "clearAllCommands" : "forgetSteps");
+        link("a");
+        history.startMacro();
+        link("b");
+        if (clear) {
+            history.clearAllCommands();
+        } else {
+            history.forgetSteps();
+        }
+        EXPECT_EQ(takeLog(), "~b~a");
+        link("c");
+        history.endMacro(true, nullptr, "");
+        EXPECT_EQ(takeLog(), "-c~c");
+        EXPECT_EQ(model.getUndoCount() + model.getRedoCount(), 0);
+        EXPECT_EQ(history.startMacro(), PWStatusSuccess);
+        history.endMacro(false, nullptr, "");
+    }
+}
+
 TEST_F(History, AMacroLeftOpenEndsWithItsModel) {
     {
         PWModel other(PWModelTypeDocument, PWModelLevelLogical);

@@ -55,7 +55,10 @@ void PWUndoManager::retireCommand(CMDBase* command) {
 }
 
 void PWUndoManager::forgetSteps() {
-    if (m_moving || (m_undoStack.empty() && m_redoStack.empty())) return;
+    if (m_moving) return;
+    // What an open macro collected is recorded before the change too: cancelling it must not take that back.
+    plotweave::discard(m_macroCommands);
+    if (m_undoStack.empty() && m_redoStack.empty()) return;
     m_redoStack.clear();
     m_undoStack.clear();
     // No step leads back to the saved state.
@@ -111,6 +114,8 @@ void PWUndoManager::forgetSavePoint() {
 
 void PWUndoManager::clearAllCommands() {
     if (m_savePoint != 0U || !m_undoStack.empty()) m_savePoint.reset();
+    // An open macro stays open, but what it collected goes first: it may point into what the older steps own.
+    plotweave::discard(m_macroCommands);
     m_redoStack.clear();
     m_undoStack.clear();
     m_retired.clear();
