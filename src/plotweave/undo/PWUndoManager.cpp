@@ -68,16 +68,19 @@ void PWUndoManager::forgetSteps() {
 }
 
 void PWUndoManager::undo() {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
 }
 
 void PWUndoManager::redo() {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (!m_redoStack.empty()) finishMove(stepForward().getActiveDiagram());
 }
 
 void PWUndoManager::gotoCommand(CMDBase* command) {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (command && command == top()) return;
     if (std::any_of(m_redoStack.begin(), m_redoStack.end(),
@@ -163,6 +166,14 @@ void PWUndoManager::notifyHistoryChanged(HistoryChangedType type, CMDBase* first
 
 void PWUndoManager::notifyModifiedChanged() const {
     doCallback(PWMessageModifiedChanged, 0, getModified() ? 1 : 0);
+}
+
+// What an open macro collected stands on the newest step: moving under it would leave the collected steps to be undone
+// on what they did not change, or linked over steps that own what they changed.
+bool PWUndoManager::refuseMoveInMacro() {
+    if (!m_inMacro) return false;
+    model_access::recordStatus(*m_model, PWStatusMacroAlreadyStarted);
+    return true;
 }
 
 CMDBase* PWUndoManager::top() const {

@@ -37,6 +37,8 @@ public:
     /// The command lives until the history is next cleared, since what it owns may still be pointed to.
     void retireCommand(CMDBase* command);
 
+    // While a macro is open the history does not move: `undo`, `redo` and `gotoCommand` record
+    // `PWStatusMacroAlreadyStarted` and change nothing.
     void undo();
     void redo();
     /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
@@ -79,6 +81,7 @@ private:
     using Stack = std::vector<std::unique_ptr<CMDBase>>;
 
     CMDBase* top() const;
+    bool refuseMoveInMacro();
     void linkToHistory(CMDBase* command);
     CMDBase& stepBack();
     CMDBase& stepForward();
