@@ -43,6 +43,7 @@
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "support/Declarations.h"
 
 namespace plotweave::test {
@@ -1196,6 +1197,25 @@ std::vector<Call> makeCalls() {
              c.model.gotoCommand(step);
          }},
         {"PWModel::resetHistory()", [](Calls& c) { c.model.resetHistory(); }},
+        // The history itself, as a host reaches it through the model: a macro may stay open across the calls after it.
+        {"PWUndoManager::undo()", [](Calls& c) { c.model.getUndoManager()->undo(); }},
+        {"PWUndoManager::redo()", [](Calls& c) { c.model.getUndoManager()->redo(); }},
+        {"PWUndoManager::gotoCommand(CMDBase*)",
+         [](Calls& c) { c.model.getUndoManager()->gotoCommand(c.draw.below(6) == 0 ? nullptr : c.draw.pick(c.steps)); }},
+        {"PWUndoManager::forgetSteps()", [](Calls& c) { c.model.getUndoManager()->forgetSteps(); }},
+        {"PWUndoManager::setModifiedToFalse()", [](Calls& c) { c.model.getUndoManager()->setModifiedToFalse(); }},
+        {"PWUndoManager::forgetSavePoint()", [](Calls& c) { c.model.getUndoManager()->forgetSavePoint(); }},
+        {"PWUndoManager::clearAllCommands()", [](Calls& c) { c.model.getUndoManager()->clearAllCommands(); }},
+        {"PWUndoManager::reset(PWDiagram*)", [](Calls& c) { c.model.getUndoManager()->reset(c.some<PWDiagram>()); }},
+        {"PWUndoManager::startMacro()", [](Calls& c) { c.model.getUndoManager()->startMacro(); }},
+        {"PWUndoManager::endMacro(bool, PWDiagram*, std::string)",
+         [](Calls& c) {
+             const bool cancel = c.draw.logged(c.draw.flag());
+             c.model.getUndoManager()->endMacro(cancel, c.some<PWDiagram>(), c.name());
+         },
+         true},
+        {"PWUndoManager::setActiveDiagram(PWDiagram*)",
+         [](Calls& c) { c.model.getUndoManager()->setActiveDiagram(c.some<PWDiagram>()); }},
         // Hand over and take out, which moves ownership.
         {"PWModel::addModelObject(PWModelObject*)",
          [](Calls& c) {
@@ -1367,6 +1387,10 @@ const std::set<std::string> kNotDrawn = {
     "PWModelRelation::getTargetFields()",
     // An event value for a control, which the gestures hand on.
     "PWNewEvent(PWControl*)",
+    // Take over a command whose change a call of the model or a diagram has just made, which are drawn: a host has
+    // none of its own to hand.
+    "PWUndoManager::linkCommand(CMDBase*)",
+    "PWUndoManager::retireCommand(CMDBase*)",
 };
 
 /// The kinds of declaration that no sequence draws, by a pattern of their keys, each with why. None of them changes
@@ -1394,8 +1418,14 @@ const std::vector<NotDrawnKind>& notDrawnKinds() {
          std::regex(
              R"(^PWModel::(notify(DirtyRect|FullScreenDirtyRect|CursorChanged|PropertiesChanged)|repaint\w*)\(.*|^PW(Model|Diagram)\w*::invalidateSurface\w*\(\)$|^PWDiagram::(add(Object)?DirtyRect\(_PWRect\)|clearDirtyRect\(\))$)"),
          "tells the host what to paint again, or what the cursor is"},
-        {"host hooks", std::regex(R"(^PWModel::register(Callback|LocalizedFormatFunction)\(.*)"),
+        {"host hooks", std::regex(R"(^PW(Model|UndoManager)::register(Callback|LocalizedFormatFunction)\(.*)"),
          "hands the model the host's functions"},
+        {"steps", std::regex(R"(^CMD(Base|Macro)::(Execute|UnExecute)\(\)$)"),
+         "runs a step forwards or back, which the history alone does, in order, as it moves: a host hears of each step "
+         "to name one to `gotoCommand`, which is drawn, and a step run out of that order would not find things as it "
+         "left them"},
+        {"step texts", std::regex(R"(^CMDBase::(getDescription|getActiveDiagram)\(\)$)"),
+         "reads a step's text, made once on the first ask, or its diagram, neither of which a file holds"},
         {"comparisons", std::regex(R"(^same(Fields|SetOfFields|SetOfRelationFields)\(.*)"),
          "compares lists of columns, which it is handed as they are kept"},
     };
@@ -1417,7 +1447,7 @@ const std::vector<Call>& everyCall() {
 
 bool changesWhatAFileHolds(const Declaration& d) {
     static const std::regex owners(
-        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry)$)");
+        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry|PWUndoManager|CMDBase|CMDMacro)$)");
     if (d.isConst || d.isStatic) return false;
     if (d.owner.empty()) return d.handsChangeable;
     return std::regex_match(d.owner, owners);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
@@ -167,6 +170,52 @@ TEST_F(History, AMacroEndedOnAnotherModelsDiagramStaysOpen) {
     history.endMacro(false, nullptr, "a");
     EXPECT_EQ(model.getUndoCount(), 1);
     EXPECT_EQ(takeLog(), "");
+}
+
+// The collected steps may point into what the older steps own, and were recorded before the change outside the
+// history: cancelling the macro afterwards must take none of them back.
+TEST_F(History, ClearingOrForgettingInsideAMacroLetsItsCollectedStepsGo) {
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "clearAllCommands" : "forgetSteps");
+        link("a");
+        history.startMacro();
+        link("b");
+        if (clear) {
+            history.clearAllCommands();
+        } else {
+            history.forgetSteps();
+        }
+        EXPECT_EQ(takeLog(), "~b~a");
+        link("c");
+        history.endMacro(true, nullptr, "");
+        EXPECT_EQ(takeLog(), "-c~c");
+        EXPECT_EQ(model.getUndoCount() + model.getRedoCount(), 0);
+        EXPECT_EQ(history.startMacro(), PWStatusSuccess);
+        history.endMacro(false, nullptr, "");
+    }
+}
+
+// Undone inside the macro, the older step would hold the table that the macro renamed, and be freed as the macro is
+// linked over it.
+TEST_F(History, TheHistoryDoesNotMoveWhileAMacroIsOpen) {
+    PWModelTable* table = nullptr;
+    ASSERT_EQ(model.cmdCreateModelTable(&table, "t", nullptr), PWStatusSuccess);
+    history.startMacro();
+    ASSERT_EQ(table->cmdRename("u", nullptr), PWStatusSuccess);
+    for (const auto& move : std::vector<std::function<void()>>{[&] { model.undo(); }, [&] { model.redo(); },
+                                                               [&] { model.gotoCommand(nullptr); }}) {
+        move();
+        EXPECT_EQ(model.getLastStatus(), PWStatusMacroAlreadyStarted);
+    }
+    history.endMacro(false, nullptr, "rename");
+    EXPECT_EQ(model.getUndoCount(), 2);
+    model.undo();
+    EXPECT_STREQ(table->getName(), "t");
+    model.undo();
+    model.redo();
+    model.redo();
+    ASSERT_EQ(model.numberOfModelTables(), 1);
+    EXPECT_STREQ(table->getName(), "u");
 }
 
 TEST_F(History, AMacroLeftOpenEndsWithItsModel) {

@@ -64,7 +64,10 @@ PWUndoManager::StepInProgress::~StepInProgress() {
 }
 
 void PWUndoManager::forgetSteps() {
-    if (m_moving || (m_undoStack.empty() && m_redoStack.empty())) return;
+    if (m_moving) return;
+    // What an open macro collected is recorded before the change too: cancelling it must not take that back.
+    plotweave::discard(m_macroCommands);
+    if (m_undoStack.empty() && m_redoStack.empty()) return;
     m_redoStack.clear();
     m_undoStack.clear();
     // No step leads back to the saved state.
@@ -74,16 +77,19 @@ void PWUndoManager::forgetSteps() {
 }
 
 void PWUndoManager::undo() {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
 }
 
 void PWUndoManager::redo() {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (!m_redoStack.empty()) finishMove(stepForward().getActiveDiagram());
 }
 
 void PWUndoManager::gotoCommand(CMDBase* command) {
+    if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
     if (command && command == top()) return;
     if (std::any_of(m_redoStack.begin(), m_redoStack.end(),
@@ -120,6 +126,8 @@ void PWUndoManager::forgetSavePoint() {
 
 void PWUndoManager::clearAllCommands() {
     if (m_savePoint != 0U || !m_undoStack.empty()) m_savePoint.reset();
+    // An open macro stays open, but what it collected goes first: it may point into what the older steps own.
+    plotweave::discard(m_macroCommands);
     m_redoStack.clear();
     m_undoStack.clear();
     m_retired.clear();
@@ -167,6 +175,14 @@ void PWUndoManager::notifyHistoryChanged(HistoryChangedType type, CMDBase* first
 
 void PWUndoManager::notifyModifiedChanged() const {
     doCallback(PWMessageModifiedChanged, 0, getModified() ? 1 : 0);
+}
+
+// What an open macro collected stands on the newest step: moving under it would leave the collected steps to be undone
+// on what they did not change, or linked over steps that own what they changed.
+bool PWUndoManager::refuseMoveInMacro() {
+    if (!m_inMacro) return false;
+    model_access::recordStatus(*m_model, PWStatusMacroAlreadyStarted);
+    return true;
 }
 
 CMDBase* PWUndoManager::top() const {

@@ -31,7 +31,7 @@ public:
 
     /// Lets the steps go after a change made outside the history: a step recorded before it could take out or put back
     /// what the change relies on, and none leads back across it. The model counts as changed. A change that a step
-    /// makes while the history moves keeps them.
+    /// makes while the history moves keeps them. What an open macro has collected goes too; the macro stays open.
     void forgetSteps();
     /// Takes over a command that is never to be undone, of a change made outside the history, and lets the steps go.
     /// The command lives until the history is next cleared, since what it owns may still be pointed to.
@@ -51,6 +51,8 @@ public:
     /// Whether a step is being made, undone or redone.
     bool makingStep() const { return m_moving || m_stepsInProgress > 0; }
 
+    // While a macro is open the history does not move: `undo`, `redo` and `gotoCommand` record
+    // `PWStatusMacroAlreadyStarted` and change nothing.
     void undo();
     void redo();
     /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
@@ -66,7 +68,8 @@ public:
     /// Counts the model as modified until it is saved again, as after a change that no step records.
     void forgetSavePoint();
 
-    /// Deletes all steps. A modified model stays modified, and so does one whose save point was after a step.
+    /// Deletes all steps, and what an open macro has collected, whose changes stay in place; the macro stays open. A
+    /// modified model stays modified, and so does one whose save point was after a step.
     void clearAllCommands();
 
     // A diagram handed to `reset`, `endMacro` or `setActiveDiagram` that is not in the model's list is refused with
@@ -92,6 +95,7 @@ private:
     using Stack = std::vector<std::unique_ptr<CMDBase>>;
 
     CMDBase* top() const;
+    bool refuseMoveInMacro();
     void linkToHistory(CMDBase* command);
     CMDBase& stepBack();
     CMDBase& stepForward();
