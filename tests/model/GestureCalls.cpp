@@ -237,6 +237,15 @@ void answerEditor(Calls& c) {
     if (c.draw.below(3) != 0) endEdit(c);
 }
 
+/// A double click on an object, whose editor, if it opens one, is then answered.
+template <class Class>
+Call doubleClick(std::string key, void (Class::*member)(_PWEvent)) {
+    return on<Class>(std::move(key), [=](Calls& c, Class& self) {
+        (self.*member)(eventAt(c, c.control(), typeFor(c, PWEventDoubleClick, PWEventLeftMouseDown), drawnPoint(c)));
+        answerEditor(c);
+    });
+}
+
 }  // namespace
 
 PWControl* Calls::control() {
@@ -325,11 +334,7 @@ std::vector<Call> gestureCalls() {
         input<O>("PWDiagramObject::mouseUp(_PWEvent)", &O::mouseUp, kUp, PWEventRightMouseUp),
         input<O>("PWDiagramObject::mouseEnter(_PWEvent)", &O::mouseEnter, kHover, kDrag),
         input<O>("PWDiagramObject::mouseLeave(_PWEvent)", &O::mouseLeave, kHover, kDrag),
-        on<O>("PWDiagramObject::mouseDoubleClick(_PWEvent)",
-              [](Calls& c, O& object) {
-                  object.mouseDoubleClick(eventAt(c, c.control(), typeFor(c, kDouble, kDown), drawnPoint(c)));
-                  answerEditor(c);
-              }),
+        doubleClick<O>("PWDiagramObject::mouseDoubleClick(_PWEvent)", &O::mouseDoubleClick),
         input<O>("PWDiagramObject::keyDown(_PWEvent)", &O::keyDown, kKeyDown, kKeyUp),
         input<O>("PWDiagramObject::keyUp(_PWEvent)", &O::keyUp, kKeyUp, kKeyDown),
         on<O>("PWDiagramObject::actionInPt(_PWPoint)",
@@ -357,11 +362,7 @@ std::vector<Call> gestureCalls() {
         input<B>("PWDiagramTableBase::mouseUp(_PWEvent)", &B::mouseUp, kUp, PWEventRightMouseUp),
         input<B>("PWDiagramTableBase::mouseEnter(_PWEvent)", &B::mouseEnter, kHover, kDrag),
         input<B>("PWDiagramTableBase::mouseLeave(_PWEvent)", &B::mouseLeave, kHover, kDrag),
-        on<B>("PWDiagramTableBase::mouseDoubleClick(_PWEvent)",
-              [](Calls& c, B& box) {
-                  box.mouseDoubleClick(eventAt(c, c.control(), typeFor(c, kDouble, kDown), drawnPoint(c)));
-                  answerEditor(c);
-              }),
+        doubleClick<B>("PWDiagramTableBase::mouseDoubleClick(_PWEvent)", &B::mouseDoubleClick),
         input<B>("PWDiagramTableBase::keyDown(_PWEvent)", &B::keyDown, kKeyDown, kKeyUp),
         on<B>("PWDiagramTableBase::resetActions()", [](Calls&, B& box) { static_cast<void>(box.resetActions()); }),
         on<B>(
@@ -395,11 +396,7 @@ std::vector<Call> gestureCalls() {
         input<R>("PWDiagramRelationBase::mouseUp(_PWEvent)", &R::mouseUp, kUp, PWEventRightMouseUp),
         input<R>("PWDiagramRelationBase::mouseEnter(_PWEvent)", &R::mouseEnter, kHover, kDrag),
         input<R>("PWDiagramRelationBase::mouseLeave(_PWEvent)", &R::mouseLeave, kHover, kDrag),
-        on<R>("PWDiagramRelationBase::mouseDoubleClick(_PWEvent)",
-              [](Calls& c, R& connector) {
-                  connector.mouseDoubleClick(eventAt(c, c.control(), typeFor(c, kDouble, kDown), drawnPoint(c)));
-                  answerEditor(c);
-              }),
+        doubleClick<R>("PWDiagramRelationBase::mouseDoubleClick(_PWEvent)", &R::mouseDoubleClick),
         input<R>("PWDiagramRelationBase::keyDown(_PWEvent)", &R::keyDown, kKeyDown, kKeyUp),
         input<R>("PWDiagramRelationBase::keyUp(_PWEvent)", &R::keyUp, kKeyUp, kKeyDown),
         on<R>("PWDiagramRelationBase::actionInPt(_PWPoint)",
@@ -455,12 +452,7 @@ std::vector<Call> gestureCalls() {
         press<PWDiagramNote>("PWDiagramNote::mouseDown(_PWEvent, PWObjectAction)", &PWDiagramNote::mouseDown),
         input<PWDiagramNote>("PWDiagramNote::mouseMove(_PWEvent)", &PWDiagramNote::mouseMove, kDrag, kHover),
         input<PWDiagramNote>("PWDiagramNote::mouseUp(_PWEvent)", &PWDiagramNote::mouseUp, kUp, PWEventRightMouseUp),
-        on<PWDiagramNote>("PWDiagramNote::mouseDoubleClick(_PWEvent)",
-                          [](Calls& c, PWDiagramNote& note) {
-                              note.mouseDoubleClick(
-                                  eventAt(c, c.control(), typeFor(c, kDouble, kDown), drawnPoint(c)));
-                              answerEditor(c);
-                          }),
+        doubleClick<PWDiagramNote>("PWDiagramNote::mouseDoubleClick(_PWEvent)", &PWDiagramNote::mouseDoubleClick),
         input<PWDiagramNote>("PWDiagramNote::keyDown(_PWEvent)", &PWDiagramNote::keyDown, kKeyDown, kKeyUp),
         on<PWDiagramNote>(
             "PWDiagramNote::editNote(PWControl*, bool)",
