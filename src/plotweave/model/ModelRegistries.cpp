@@ -51,12 +51,9 @@ const PWModelTable* ownTable(const PWModel& model, const PWModelTable* table) {
     return table && table->getModel() == &model ? table : nullptr;
 }
 
-/// Whether a table or view of the model lies in the schema. The count follows each table's and view's schema, but a
-/// caller may move it too; the lists are what a file names.
-bool holdsTableOrView(const PWModel& model, const PWModelDBSchema& schema) {
-    const auto inSchema = [&schema](const auto* object) { return object->getModelDBSchema() == &schema; };
-    return schema.getTableCount() > 0 || std::ranges::any_of(model.getModelTables(), inSchema) ||
-           std::ranges::any_of(model.getModelViews(), inSchema);
+/// Whether a table or view lies in the schema: the count follows each one's link, which only they change.
+bool holdsTableOrView(const PWModelDBSchema& schema) {
+    return schema.getTableCount() > 0;
 }
 
 }  // namespace
@@ -137,7 +134,7 @@ PWStatus PWModel::requireUnnamed(const PWModelObject& object) {
     // connector its table, view or relation: without it, load would drop what names it.
     switch (object.getObjectType()) {
         case PWModelObjectTypeDBSchema:
-            if (holdsTableOrView(*this, static_cast<const PWModelDBSchema&>(object))) {
+            if (holdsTableOrView(static_cast<const PWModelDBSchema&>(object))) {
                 return fail(PWStatusModelDBSchemaNotEmpty, object.nameText().c_str());
             }
             return PWStatusSuccess;
