@@ -5,6 +5,7 @@
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "support/RelationLists.h"
 
 namespace plotweave::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(BoxRecords, TheFormerDefaultColourIsReplacedOnlyInOldFiles) {
 }
 
 TEST_F(BoxRecords, AMissingKeyColumnFailsTheSaveExceptInAConceptualModel) {
-    foreignKey->getModelRelation()->getTargetFields()->push_back(nullptr);
+    rawTargetColumns(*foreignKey->getModelRelation()).push_back(nullptr);
     GDiagramRelation record;
     EXPECT_EQ(foreignKey->save(&record), PWStatusModelSaveError);
     model->setModelLevel(PWModelLevelConceptual);

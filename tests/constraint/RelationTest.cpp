@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "support/Design.h"
+#include "support/RelationLists.h"
 #include "support/SmallDesign.h"
 #include "support/TestHost.h"
 
@@ -191,6 +193,15 @@ TEST_F(ForeignKey, EveryFieldSurvivesSavingAndLoading) {
     EXPECT_EQ(loaded.getSourceTable(), source);
 }
 
+/// A host reads the column lists and changes them only through the setters, which ask the rules: a list changed
+/// behind them could name a column that load then drops.
+TEST(ForeignKeyColumns, AreHandedOutToRead) {
+    using Source = decltype(std::declval<PWModelRelation&>().getSourceFields());
+    using Target = decltype(std::declval<PWModelRelation&>().getTargetFields());
+    static_assert(std::is_same_v<Source, const std::vector<PWModelField*>*>);
+    static_assert(std::is_same_v<Target, const std::vector<PWModelField*>*>);
+}
+
 TEST_F(ForeignKey, WhatIsMissingIsPassedOverOnLoadingAndRefusedOnSaving) {
     GModelRelation record;
     relation->save(&record);
@@ -204,7 +215,7 @@ TEST_F(ForeignKey, WhatIsMissingIsPassedOverOnLoadingAndRefusedOnSaving) {
     EXPECT_STREQ(model.getLastStatusMessage(),
                  "model relation referenced table is null in relation fk in table source of schema s.");
 
-    relation->getTargetFields()->push_back(nullptr);
+    rawTargetColumns(*relation).push_back(nullptr);
     EXPECT_EQ(relation->save(&record), PWStatusModelSaveError);
     EXPECT_STREQ(model.getLastStatusMessage(), "model relation target field error.");
     model.setModelLevel(PWModelLevelConceptual);

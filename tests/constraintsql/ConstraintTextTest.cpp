@@ -6,6 +6,7 @@
 #include "constraintsql/Sample.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/commands/ChildCommands.h"
+#include "support/RelationLists.h"
 
 namespace plotweave::test {
 namespace {
@@ -127,7 +128,7 @@ TEST(ForeignKeySQL, AKeyThatCannotBeWrittenFailsNamingItselfAndWritesNothing) {
          PWStatusModelRelationSrcTableNotExist},
         {"an entry without a column",
          [](Sample& s) {
-             *s.key->getSourceFields() = {s.a, nullptr};
+             rawSourceColumns(*s.key) = {s.a, nullptr};
          },
          kColumns, true},
         {"no target columns", [](Sample& s) { s.key->setTargetFields({}); }, kColumns, true},

@@ -38,6 +38,7 @@
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
 #include "support/Picture.h"
+#include "support/RelationLists.h"
 #include "support/TempFolder.h"
 
 namespace plotweave::test {
@@ -416,8 +417,8 @@ std::unique_ptr<PWModelTrigger> definitionNaming(const Objects& mine, const Obje
 template <>
 std::unique_ptr<PWModelRelation> definitionNaming(const Objects& mine, const Objects& s) {
     std::unique_ptr<PWModelRelation> definition(mine.relation->copy());
-    // The plain setters refuse the column too; the list itself is the caller's to change.
-    *definition->getSourceFields() = {s.column};
+    // The plain setters refuse the column too.
+    rawSourceColumns(*definition) = {s.column};
     return definition;
 }
 

@@ -24,6 +24,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/FormerName.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "support/RelationLists.h"
 
 namespace plotweave::test {
 namespace {
@@ -149,7 +150,7 @@ const std::vector<Door> kModelDoors = {
     {"PWModel::insertModelObject(PWModelObject*, int)", PWStatusModelFieldNotExist,
      [](Doors& d, const Objects& s) {
          auto relation = std::make_unique<PWModelRelation>(d.own.get(), "joining", d.mine.table, d.mine.table);
-         *relation->getTargetFields() = {s.column};
+         rawTargetColumns(*relation) = {s.column};
          return joining(d, std::move(relation), 0, false);
      },
      true, kNamedColumns},

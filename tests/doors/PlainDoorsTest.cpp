@@ -41,6 +41,7 @@
 #include "plotweave/platform/CGContext.h"
 #include "plotweave/sync/PWSyncModel.h"
 #include "support/Picture.h"
+#include "support/RelationLists.h"
 #include "support/TempFolder.h"
 
 namespace plotweave::test {
@@ -75,7 +76,7 @@ const PWModelPrimaryKey* keyOf(const Objects& s) {
 /// A definition of this model's relation whose columns at one end begin with the stranger's column.
 PWStatus setRelationNaming(Doors& d, const Objects& s, bool sourceEnd) {
     const std::unique_ptr<PWModelRelation> definition(d.mine.relation->copy());
-    (sourceEnd ? definition->getSourceFields() : definition->getTargetFields())->front() = s.column;
+    rawColumns(*definition, sourceEnd).front() = s.column;
     bool structural = false;
     return d.mine.relation->setModelRelation(definition.get(), structural);
 }
@@ -733,12 +734,12 @@ TEST(PlainDoors, AnImportOfAnotherModelLeavesNoStepHere) {
     EXPECT_EQ(d.own->save(record), PWStatusSuccess);
 }
 
-/// A column list with a null entry, which only the list itself takes, is a state that undo puts back.
+/// A column list with a null entry, which no setter takes, is a state that undo puts back.
 TEST(PlainDoors, UndoPutsBackARelationWhoseColumnsHoldANullEntry) {
     Doors d;
     PWModelRelation& relation = *d.mine.relation;
     const std::vector<PWModelField*> columns = *relation.getSourceFields();
-    *relation.getSourceFields() = {nullptr};
+    rawSourceColumns(relation) = {nullptr};
     ASSERT_EQ(relation.getSourceFields()->size(), 1U);
     const std::unique_ptr<PWModelRelation> definition(relation.copy());
     definition->setSourceFields(columns);

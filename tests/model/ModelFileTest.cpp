@@ -24,6 +24,7 @@
 #include "support/Design.h"
 #include "support/Export.h"
 #include "support/FullDevice.h"
+#include "support/RelationLists.h"
 #include "support/TempFolder.h"
 #include "support/TestHost.h"
 
@@ -663,7 +664,7 @@ TEST_F(ModelFile, AFailedSaveIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(saveOnFullDevice(path), PWStatusModelSaveError);
     EXPECT_EQ(saveOnFullDevice(folder.file("new.model")), PWStatusModelSaveError);
     EXPECT_EQ(model->save(folder.file("missing/shop.model").c_str()), PWStatusModelSaveError);
-    design.relation->getTargetFields()->push_back(nullptr);  // Which a physical model cannot save.
+    rawTargetColumns(*design.relation).push_back(nullptr);  // Which a physical model cannot save.
     EXPECT_EQ(model->save(path.c_str()), PWStatusModelSaveError);
 
     EXPECT_EQ(readFile(path), "the old model");

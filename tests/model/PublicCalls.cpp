@@ -1380,11 +1380,6 @@ const std::set<std::string> kNotDrawn = {
     // What a viewer keeps of a diagram: its scroll and zoom, which no file holds.
     "PWModel::getCoordinateMap(const PWControl*, const PWDiagram*)",
     "PWModel::getPreviewCoordinateMap(const PWControl*, const PWDiagram*)",
-    // The column lists of a relation, which a caller fills for a definition that it hands to `cmdSetModelRelation` or
-    // `addModelObject`, whose rules then ask for each column, and through which the tests make the relations that save
-    // and export refuse. A sequence that filled the lists of a relation that the model holds would make those too.
-    "PWModelRelation::getSourceFields()",
-    "PWModelRelation::getTargetFields()",
     // An event value for a control, which the gestures hand on.
     "PWNewEvent(PWControl*)",
     // Take over a command whose change a call of the model or a diagram has just made, which are drawn: a host has

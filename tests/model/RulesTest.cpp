@@ -981,8 +981,8 @@ TEST(Rules, AFilesNamelessColumnLoadsUnderANewColumnsName) {
     PWModelRelation* relation = nullptr;
     ASSERT_EQ(world.model().cmdCreateModelRelation(&relation, "fk_keyed", nullptr, world.t, world.u, false),
               PWStatusSuccess);
-    relation->getSourceFields()->push_back(world.column());
-    relation->getTargetFields()->push_back(keyed);
+    relation->addSourceField(world.column());
+    relation->addTargetField(keyed);
     GModel saved;
     ASSERT_EQ(world.model().save(saved), PWStatusSuccess);
     std::string text;

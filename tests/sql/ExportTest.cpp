@@ -15,6 +15,7 @@
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Export.h"
+#include "support/RelationLists.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
 
@@ -186,7 +187,7 @@ PWModelField* columnOf(const PWModelTable* table, const char* name) {
 }
 
 const Damage kDamages[] = {
-    {"a key column entry is null", [](const Design& d) { *d.relation->getSourceFields() = {nullptr}; },
+    {"a key column entry is null", [](const Design& d) { rawSourceColumns(*d.relation) = {nullptr}; },
      PWStatusModelRelationError, "fk_orders_customer"},
     {"the key has no target columns", [](const Design& d) { d.relation->setTargetFields({}); },
      PWStatusModelRelationError, "fk_orders_customer"},

@@ -22,6 +22,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/RelationLists.h"
 #include "support/Server.h"
 #include "support/TempFolder.h"
 #include "sync/RandomDesigns.h"
@@ -599,7 +600,7 @@ PWModelIndex& indexOf(PWModel& design) {
 }
 
 const Damage kDamages[] = {
-    {"a key column entry is null", [](PWModel& d) { *keyOf(d).getSourceFields() = {nullptr}; },
+    {"a key column entry is null", [](PWModel& d) { rawSourceColumns(keyOf(d)) = {nullptr}; },
      PWStatusModelRelationError, "c_fk"},
     {"the key has no target columns", [](PWModel& d) { keyOf(d).setTargetFields({}); }, PWStatusModelRelationError,
      "c_fk"},

@@ -68,7 +68,7 @@ public:
     /// anything.
     void setAttributes(plotweave::RelationAttributes attributes);
 
-    std::vector<PWModelField*>* getSourceFields() { return &m_attributes.sourceFields; }
+    /// The lists themselves, to read: they change only through the setters below, which ask the rules.
     const std::vector<PWModelField*>* getSourceFields() const { return &m_attributes.sourceFields; }
     /// These two take columns made for the source or the target table (for an end of no table, columns made for the
     /// relation's model) that the relation may keep (`plotweave::mayKeep`): for a relation that the model holds, those
@@ -83,7 +83,6 @@ public:
     /// Lets go of a column that the list names; any other is refused, recorded, and nothing changes.
     void delSourceField(const PWModelField* field) { delField(m_attributes.sourceFields, field); }
 
-    std::vector<PWModelField*>* getTargetFields() { return &m_attributes.targetFields; }
     const std::vector<PWModelField*>* getTargetFields() const { return &m_attributes.targetFields; }
     void setTargetFields(std::vector<PWModelField*> fields) {
         setFields(m_targetTable, m_attributes.targetFields, fields);

@@ -89,15 +89,20 @@ private:
     PWStatus trimRelations() {
         for (PWModelRelation* relation : m_table.getModel()->relationsOf(&m_table)) {
             if (!usesColumn(*relation)) continue;
-            const std::unique_ptr<PWModelRelation> trimmed(relation->copy());
-            std::vector<PWModelField*>& sources = *trimmed->getSourceFields();
-            std::vector<PWModelField*>& targets = *trimmed->getTargetFields();
-            for (std::size_t position = std::max(sources.size(), targets.size()); position-- > 0;) {
-                if (!pairHoldsColumn(*trimmed, position)) continue;
-                for (std::vector<PWModelField*>* fields : {&sources, &targets}) {
+            // Taken out from the back, a pair leaves those before it where they were.
+            RelationAttributes kept = relation->attributes();
+            for (std::size_t position = std::max(kept.sourceFields.size(), kept.targetFields.size()); position-- > 0;) {
+                if (!pairHoldsColumn(*relation, position)) continue;
+                for (std::vector<PWModelField*>* fields : {&kept.sourceFields, &kept.targetFields}) {
                     if (position < fields->size())
                         fields->erase(fields->begin() + static_cast<std::ptrdiff_t>(position));
                 }
+            }
+            const std::unique_ptr<PWModelRelation> trimmed(relation->copy());
+            trimmed->setAttributes(kept);
+            const RelationAttributes& taken = trimmed->attributes();
+            if (taken.sourceFields != kept.sourceFields || taken.targetFields != kept.targetFields) {
+                return m_table.getModel()->getLastStatus();  // The setter's refusal, recorded.
             }
             if (auto status = relation->cmdSetModelRelation(trimmed.get(), m_steps); failed(status)) return status;
         }
