@@ -85,6 +85,28 @@ TEST_F(Line, MovesAfterSixUnitsStopsAtTheEdgeAndCanBeCancelled) {
     EXPECT_EQ(*line->getVertices(), kBent);
 }
 
+/// The vertices that a press saves are spent with its release: a later cancel has nothing to put back.
+TEST_F(Line, AReleaseLeavesNothingForALaterCancel) {
+    const struct {
+        const char* what;
+        _PWPoint from, to;
+        Points released;
+    } cases[] = {
+        {"a move", {150, 150}, {20, 156}, {{0, 106}, {100, 206}, {200, 106}}},
+        {"a dragged vertex", {201, 201}, {251, 221}, {{100, 100}, {250, 220}, {300, 100}}},
+    };
+    for (const auto& [what, from, to, released] : cases) {
+        PWDiagramLine* line = selectedLine(kBent);
+        press(line, from);
+        dragTo(line, to);
+        release(line, to);
+        ASSERT_EQ(*line->getVertices(), released) << what;
+        line->resetActions();
+        EXPECT_EQ(*line->getVertices(), released) << what;
+        EXPECT_TRUE(line->getOriginalVertices()->empty()) << what;
+    }
+}
+
 TEST_F(Line, ADraggedVertexIsOneStepUnlessItEndsWhereItBegan) {
     PWDiagramLine* line = selectedLine(kBent);
     press(line, {201, 201});

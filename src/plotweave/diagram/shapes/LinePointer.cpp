@@ -144,6 +144,9 @@ void PWDiagramLine::mouseUp(_PWEvent event) {
     if (m_action == PWObjectActionResizing && !m_originalVertices.empty() && m_originalVertices != m_vertices) {
         record<CMDChangeLineVertices>(getModel(), nullptr, this, &m_originalVertices, m_activeVertex, false);
     }
+    // As a box's saved frame, the vertices that the press saved are spent with its release: the diagram's own drag has
+    // built its step from them already, and a later cancel must not put them back.
+    clearOriginalVertices();
     PWDiagramShape::mouseUp(event);
     if (!ptInRect(event.getMousePoint())) setHighlight(false);
     updateMouseCursor(event);
