@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -823,6 +824,19 @@ TEST(PlainDoors, APaintOfADiagramTakenOutSinceTheBindingIsRefused) {
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(paper.at({50, 50}), Picture({1, 1}).at({0, 0}));
     }
+}
+
+/// What a getter hands out to change, a caller changes behind the rules of the setters beside it: a relation's
+/// columns, a designer's commands, the vertices of a line being drawn. Only the synchronisation's scratch order of
+/// columns, which no file holds and no rule guards, is handed out so.
+TEST(PlainDoors, NoGetterHandsOutAHeldListToChange) {
+    static const std::regex list(R"(^(std::vector<.*>|CMDList|std::map<.*>|std::set<.*>|PWList<.*>)[*&]$)");
+    std::vector<std::string> changeable;
+    for (const Declaration& d : publicDeclarations()) {
+        if (d.isConst || d.isStatic || !d.name.starts_with("get")) continue;
+        if (std::regex_match(d.returned, list)) changeable.push_back(d.key);
+    }
+    EXPECT_THAT(changeable, testing::ElementsAre("PWModelTable::getTempOrderedFields()"));
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ public:
     Designer(const Designer&) = delete;
     Designer& operator=(const Designer&) = delete;
 
-    /// The commands so far, oldest first; empty while nothing has changed.
-    CMDList* getCmds() { return &m_commands; }
+    /// The commands so far, oldest first; empty while nothing has changed. The list is the designer's own: OK and
+    /// Cancel answer for each command in it.
+    const CMDList* getCmds() const { return &m_commands; }
 
 protected:
     Designer() = default;
     ~Designer() = default;
+
+    /// Where the edits collect their commands.
+    CMDList* ownCommands() { return &m_commands; }
 
     PWStatus renameChild(PWModelObject& child, const char* name);
 

@@ -85,7 +85,7 @@ PWStatus cmdDesignModelTable(PWDesignModelTable* designer, bool ok) {
 }
 
 PWStatus PWDesignModelTable::okDesignModelTable() {
-    if (getCmds()->empty()) return PWStatusSuccess;
+    if (ownCommands()->empty()) return PWStatusSuccess;
     const bool physical = m_table->getModel()->getModelLevel() == PWModelLevelPhysical;
     return commit(*m_table, physical ? "PWCMDMacroDesignTable" : "PWCMDMacroDesignEntity", nullptr);
 }
@@ -93,7 +93,7 @@ PWStatus PWDesignModelTable::okDesignModelTable() {
 // Columns and the primary key.
 
 PWStatus PWDesignModelTable::addField(PWModelField** out, const char* name) {
-    return m_table->cmdCreateModelField(out, name, getCmds());
+    return m_table->cmdCreateModelField(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setField(PWModelField* field, PWModelField* edited) {
     return editChild(*m_table, field, [&](PWModelField& column) {
@@ -105,22 +105,22 @@ PWStatus PWDesignModelTable::setField(PWModelField* field, PWModelField* edited)
             edited = copy.get();
         }
         if (edited) dropContradictions(*edited);
-        return column.cmdSetModelField(edited, getCmds());
+        return column.cmdSetModelField(edited, ownCommands());
     });
 }
 PWStatus PWDesignModelTable::setFieldPrimaryKey(PWModelField* field) {
     return editChild(*m_table, field,
-                     [&](PWModelField& column) { return column.cmdSetModelFieldPrimaryKey(getCmds()); });
+                     [&](PWModelField& column) { return column.cmdSetModelFieldPrimaryKey(ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameField(PWModelField* field, const char* name) {
     return editChild(*m_table, field,
-                     [&](PWModelField& column) { return column.cmdRenameModelField(name, getCmds()); });
+                     [&](PWModelField& column) { return column.cmdRenameModelField(name, ownCommands()); });
 }
 PWStatus PWDesignModelTable::deleteField(PWModelField* field) {
-    return m_table->cmdDeleteModelField(field, /*cascade=*/true, getCmds());
+    return m_table->cmdDeleteModelField(field, /*cascade=*/true, ownCommands());
 }
 PWStatus PWDesignModelTable::moveField(PWModelField* field, int position) {
-    return m_table->cmdMoveModelField(field, position, getCmds());
+    return m_table->cmdMoveModelField(field, position, ownCommands());
 }
 PWStatus PWDesignModelTable::moveFieldByDistance(PWModelField* field, int distance) {
     const long long position = static_cast<long long>(m_table->indexOfModelField(field)) + distance;
@@ -131,12 +131,12 @@ PWStatus PWDesignModelTable::guessFieldType(PWModelField* field) {
     if (!field) return m_table->getModel()->succeed();
     if (auto status = ownChild(*m_table, field); failed(status)) return status;
     PWModel& model = *m_table->getModel();
-    if (model.getGuessField() && pwEmptyString(field->getType())) pwGuessFieldType(field, getCmds());
+    if (model.getGuessField() && pwEmptyString(field->getType())) pwGuessFieldType(field, ownCommands());
     return model.succeed();
 }
 PWStatus PWDesignModelTable::setPrimaryKey(PWModelPrimaryKey* key, const PWModelPrimaryKey* edited) {
     return editChild(*m_table, key,
-                     [&](PWModelPrimaryKey& own) { return own.cmdSetModelPrimaryKey(edited, getCmds()); });
+                     [&](PWModelPrimaryKey& own) { return own.cmdSetModelPrimaryKey(edited, ownCommands()); });
 }
 
 // Foreign keys.
@@ -150,145 +150,148 @@ PWStatus PWDesignModelTable::addRelation(PWModelRelation** out, const char* name
         const std::string label = relationLabel(pwToString(name), m_table->nameText(), pwToString(targetTableName));
         return model.fail(PWStatusModelRelationTarTableNotExist, label.c_str());
     }
-    return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, getCmds());
+    return model.cmdCreateModelRelation(out, name, nullptr, m_table, target, /*uniqueName=*/false, ownCommands());
 }
 PWStatus PWDesignModelTable::setRelation(PWModelRelation* relation, const PWModelRelation* edited) {
     return editChild(*m_table, relation,
-                     [&](PWModelRelation& own) { return own.cmdSetModelRelation(edited, getCmds()); });
+                     [&](PWModelRelation& own) { return own.cmdSetModelRelation(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameRelation(PWModelRelation* relation, const char* name) {
     return editChild(*m_table, relation, [&](PWModelRelation& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteRelation(PWModelRelation* relation) {
     if (auto status = ownChild(*m_table, relation); failed(status)) return status;
-    return m_table->getModel()->cmdDeleteModelRelation(relation, getCmds());
+    return m_table->getModel()->cmdDeleteModelRelation(relation, ownCommands());
 }
 
 // Indexes, constraints, rules and triggers.
 
 PWStatus PWDesignModelTable::addIndex(PWModelIndex** out, const char* name) {
-    return m_table->cmdCreateModelIndex(out, name, getCmds());
+    return m_table->cmdCreateModelIndex(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setIndex(PWModelIndex* index, const PWModelIndex* edited) {
-    return editChild(*m_table, index, [&](PWModelIndex& own) { return own.cmdSetModelIndex(edited, getCmds()); });
+    return editChild(*m_table, index, [&](PWModelIndex& own) { return own.cmdSetModelIndex(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameIndex(PWModelIndex* index, const char* name) {
     return editChild(*m_table, index, [&](PWModelIndex& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteIndex(PWModelIndex* index) {
-    return m_table->cmdDeleteModelIndex(index, getCmds());
+    return m_table->cmdDeleteModelIndex(index, ownCommands());
 }
 
 PWStatus PWDesignModelTable::addUnique(PWModelUnique** out, const char* name) {
-    return m_table->cmdCreateModelUnique(out, name, getCmds());
+    return m_table->cmdCreateModelUnique(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setUnique(PWModelUnique* unique, const PWModelUnique* edited) {
-    return editChild(*m_table, unique, [&](PWModelUnique& own) { return own.cmdSetModelUnique(edited, getCmds()); });
+    return editChild(*m_table, unique,
+                     [&](PWModelUnique& own) { return own.cmdSetModelUnique(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameUnique(PWModelUnique* unique, const char* name) {
     return editChild(*m_table, unique, [&](PWModelUnique& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteUnique(PWModelUnique* unique) {
-    return m_table->cmdDeleteModelUnique(unique, getCmds());
+    return m_table->cmdDeleteModelUnique(unique, ownCommands());
 }
 
 PWStatus PWDesignModelTable::addCheck(PWModelCheck** out, const char* name) {
-    return m_table->cmdCreateModelCheck(out, name, getCmds());
+    return m_table->cmdCreateModelCheck(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setCheck(PWModelCheck* check, const PWModelCheck* edited) {
-    return editChild(*m_table, check, [&](PWModelCheck& own) { return own.cmdSetModelCheck(edited, getCmds()); });
+    return editChild(*m_table, check, [&](PWModelCheck& own) { return own.cmdSetModelCheck(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameCheck(PWModelCheck* check, const char* name) {
     return editChild(*m_table, check, [&](PWModelCheck& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteCheck(PWModelCheck* check) {
-    return m_table->cmdDeleteModelCheck(check, getCmds());
+    return m_table->cmdDeleteModelCheck(check, ownCommands());
 }
 
 PWStatus PWDesignModelTable::addExclude(PWModelExclude** out, const char* name) {
-    return m_table->cmdCreateModelExclude(out, name, getCmds());
+    return m_table->cmdCreateModelExclude(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setExclude(PWModelExclude* exclude, const PWModelExclude* edited) {
-    return editChild(*m_table, exclude, [&](PWModelExclude& own) { return own.cmdSetModelExclude(edited, getCmds()); });
+    return editChild(*m_table, exclude,
+                     [&](PWModelExclude& own) { return own.cmdSetModelExclude(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameExclude(PWModelExclude* exclude, const char* name) {
     return editChild(*m_table, exclude, [&](PWModelExclude& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteExclude(PWModelExclude* exclude) {
-    return m_table->cmdDeleteModelExclude(exclude, getCmds());
+    return m_table->cmdDeleteModelExclude(exclude, ownCommands());
 }
 
 PWStatus PWDesignModelTable::addRule(PWModelRule** out, const char* name) {
-    return m_table->cmdCreateModelRule(out, name, getCmds());
+    return m_table->cmdCreateModelRule(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setRule(PWModelRule* rule, const PWModelRule* edited) {
-    return editChild(*m_table, rule, [&](PWModelRule& own) { return own.cmdSetModelRule(edited, getCmds()); });
+    return editChild(*m_table, rule, [&](PWModelRule& own) { return own.cmdSetModelRule(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameRule(PWModelRule* rule, const char* name) {
     return editChild(*m_table, rule, [&](PWModelRule& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteRule(PWModelRule* rule) {
-    return m_table->cmdDeleteModelRule(rule, getCmds());
+    return m_table->cmdDeleteModelRule(rule, ownCommands());
 }
 
 PWStatus PWDesignModelTable::addTrigger(PWModelTrigger** out, const char* name) {
-    return m_table->cmdCreateModelTrigger(out, name, getCmds());
+    return m_table->cmdCreateModelTrigger(out, name, ownCommands());
 }
 PWStatus PWDesignModelTable::setTrigger(PWModelTrigger* trigger, const PWModelTrigger* edited) {
-    return editChild(*m_table, trigger, [&](PWModelTrigger& own) { return own.cmdSetModelTrigger(edited, getCmds()); });
+    return editChild(*m_table, trigger,
+                     [&](PWModelTrigger& own) { return own.cmdSetModelTrigger(edited, ownCommands()); });
 }
 PWStatus PWDesignModelTable::renameTrigger(PWModelTrigger* trigger, const char* name) {
     return editChild(*m_table, trigger, [&](PWModelTrigger& own) { return renameChild(own, name); });
 }
 PWStatus PWDesignModelTable::deleteTrigger(PWModelTrigger* trigger) {
-    return m_table->cmdDeleteModelTrigger(trigger, getCmds());
+    return m_table->cmdDeleteModelTrigger(trigger, ownCommands());
 }
 
 // The table itself.
 
 PWStatus PWDesignModelTable::changeComment(const char* comment) {
-    return m_table->cmdChangeComment(comment, getCmds());
+    return m_table->cmdChangeComment(comment, ownCommands());
 }
 PWStatus PWDesignModelTable::setSchemaName(const char* name) {
-    return m_table->cmdSetModelDBSchema(name, getCmds());
+    return m_table->cmdSetModelDBSchema(name, ownCommands());
 }
 PWStatus PWDesignModelTable::setPrimaryKeyName(const char* name) {
-    return m_table->cmdSetPrimaryKeyName(name, getCmds());
+    return m_table->cmdSetPrimaryKeyName(name, ownCommands());
 }
 PWStatus PWDesignModelTable::setTableType(const char* type) {
-    return m_table->cmdSetTableType(type, getCmds());
+    return m_table->cmdSetTableType(type, ownCommands());
 }
 PWStatus PWDesignModelTable::setCharset(const char* charset) {
-    return m_table->cmdSetCharset(charset, getCmds());
+    return m_table->cmdSetCharset(charset, ownCommands());
 }
 PWStatus PWDesignModelTable::setCollation(const char* collation) {
-    return m_table->cmdSetCollation(collation, getCmds());
+    return m_table->cmdSetCollation(collation, ownCommands());
 }
 PWStatus PWDesignModelTable::setAutoIncValue(long long value) {
-    return m_table->cmdSetAutoIncValue(value, getCmds());
+    return m_table->cmdSetAutoIncValue(value, ownCommands());
 }
 PWStatus PWDesignModelTable::setIdentitySeed(long long value) {
-    return m_table->cmdSetIdentitySeed(value, getCmds());
+    return m_table->cmdSetIdentitySeed(value, ownCommands());
 }
 PWStatus PWDesignModelTable::setIdentityInc(long long value) {
-    return m_table->cmdSetIdentityInc(value, getCmds());
+    return m_table->cmdSetIdentityInc(value, ownCommands());
 }
 
 PWStatus PWDesignModelTable::setTableOption(bool flag, PWModelObjectProperty property) {
-    return m_table->cmdSetTableOption(flag, property, getCmds());
+    return m_table->cmdSetTableOption(flag, property, ownCommands());
 }
 PWStatus PWDesignModelTable::setTableOption(long long number, PWModelObjectProperty property) {
-    return m_table->cmdSetTableOption(number, property, getCmds());
+    return m_table->cmdSetTableOption(number, property, ownCommands());
 }
 PWStatus PWDesignModelTable::setTableOption(const char* text, PWModelObjectProperty property) {
     return setTableOption(pwToString(text), property);
 }
 PWStatus PWDesignModelTable::setTableOption(std::string text, PWModelObjectProperty property) {
-    return m_table->cmdSetTableOption(std::move(text), property, getCmds());
+    return m_table->cmdSetTableOption(std::move(text), property, ownCommands());
 }
 PWStatus PWDesignModelTable::addTableOption(std::string text, PWModelObjectProperty property) {
-    return m_table->cmdAddTableOption(std::move(text), property, getCmds());
+    return m_table->cmdAddTableOption(std::move(text), property, ownCommands());
 }
 PWStatus PWDesignModelTable::clearTableOption(PWModelObjectProperty property) {
-    return m_table->cmdClearTableOption(property, getCmds());
+    return m_table->cmdClearTableOption(property, ownCommands());
 }

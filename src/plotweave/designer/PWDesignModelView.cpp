@@ -32,9 +32,9 @@ PWStatus PWDesignModelView::cmdDesignModelView(CMDList* commands) {
         return status;
     }
     // The step for nothing would only hide the refusal from the host.
-    if (m_refused && getCmds()->empty() && m_options == m_view->options()) return PWStatusSuccess;
+    if (m_refused && ownCommands()->empty() && m_options == m_view->options()) return PWStatusSuccess;
     PWModel* model = m_view->getModel();
-    record<CMDSetModelViewDesign>(model, getCmds(), m_view, m_view->options(), m_options);
+    record<CMDSetModelViewDesign>(model, ownCommands(), m_view, m_view->options(), m_options);
     m_view->setOptions(m_options);
     commit(*m_view, "PWCMDMacroDesignView", commands);
     return m_refused ? PWStatusSuccess : model->succeed();
@@ -46,20 +46,20 @@ PWStatus PWDesignModelView::noted(PWStatus status) {
 }
 
 void PWDesignModelView::setSelectSQL(std::string text) {
-    noted(m_view->cmdSetSelectSQL(std::move(text), getCmds()));
+    noted(m_view->cmdSetSelectSQL(std::move(text), ownCommands()));
 }
 
 PWStatus PWDesignModelView::setComment(std::string comment) {
-    return noted(m_view->cmdChangeComment(comment.c_str(), getCmds()));
+    return noted(m_view->cmdChangeComment(comment.c_str(), ownCommands()));
 }
 
 PWStatus PWDesignModelView::addRule(PWModelRule** out, const char* name) {
-    return noted(m_view->cmdCreateModelRule(out, name, getCmds()));
+    return noted(m_view->cmdCreateModelRule(out, name, ownCommands()));
 }
 
 PWStatus PWDesignModelView::setRule(PWModelRule* rule, const PWModelRule* edited) {
     if (auto status = requireRule(rule); failed(status)) return noted(status);
-    return noted(rule->cmdSetModelRule(edited, getCmds()));
+    return noted(rule->cmdSetModelRule(edited, ownCommands()));
 }
 
 PWStatus PWDesignModelView::renameRule(PWModelRule* rule, const char* name) {
@@ -72,5 +72,5 @@ PWStatus PWDesignModelView::requireRule(const PWModelRule* rule) const {
 }
 
 PWStatus PWDesignModelView::deleteRule(PWModelRule* rule) {
-    return noted(m_view->cmdDeleteModelRule(rule, getCmds()));
+    return noted(m_view->cmdDeleteModelRule(rule, ownCommands()));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "plotweave/diagram/PWControl.h"
 #include "plotweave/diagram/PWDiagram.h"
@@ -144,13 +145,14 @@ private:
     void complete(const _PWEvent& event) override {
         const std::unique_ptr<PWDiagramCreateLine> drawn = takeLine();
         drawn->mouseUp(event);
+        std::vector<_PWPoint> vertices = *drawn->getVertices();
         if (drawn->getShapeType() == PWDiagramShapeTypeArrow) {
             PWDiagramArrow* arrow = nullptr;
-            m_diagram.cmdCreateDiagramArrow(&arrow, drawn->getVertices());
+            m_diagram.cmdCreateDiagramArrow(&arrow, &vertices);
             selectIfMade(arrow);
         } else {
             PWDiagramLine* line = nullptr;
-            m_diagram.cmdCreateDiagramLine(&line, drawn->getVertices());
+            m_diagram.cmdCreateDiagramLine(&line, &vertices);
             selectIfMade(line);
         }
     }

@@ -12,8 +12,8 @@ public:
     PWDiagramCreateLine(PWDiagram* diagram, _PWPoint point, PWDiagramShapeType type);
 
     PWDiagramShapeType getShapeType() const { return m_shapeType; }
-    /// The fixed vertices; never empty.
-    std::vector<_PWPoint>* getVertices() { return &m_vertices; }
+    /// The fixed vertices; never empty. They change only through the calls below.
+    const std::vector<_PWPoint>* getVertices() const { return &m_vertices; }
 
     /// Fixes the live point unless it lies on the last vertex, and tells whether it did. `finishing` a drawing that
     /// was a mere click gives a line 200 long to the right.
