@@ -193,6 +193,9 @@ TEST_F(Layer, FittingAtTheSheetsEdgeShiftsAllContentsOnceInOneStep) {
 
     const std::vector<_PWRect> after = allFrames();
     ASSERT_EQ(undoSteps(), 1);
+    // The step holds the line's old vertices: a later cancel of the line has none to put back.
+    line->resetActions();
+    EXPECT_EQ(allFrames(), after);
     model.undo();
     EXPECT_EQ(allFrames(), before);
     model.redo();

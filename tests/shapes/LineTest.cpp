@@ -74,6 +74,36 @@ TEST_F(Line, VertexCommandsRecordOnlyRealChanges) {
     EXPECT_EQ(*line->getVertices(), edited);
 }
 
+/// A vertex command's step holds the vertices from before it: a later cancel has none to put back.
+TEST_F(Line, AVertexCommandLeavesNothingForALaterCancel) {
+    const struct {
+        const char* what;
+        PWStatus (*edit)(PWDiagramLine&);
+        Points edited;
+    } cases[] = {
+        {"an added vertex",
+         [](PWDiagramLine& l) {
+             return l.cmdAddVertex({250, 150});
+         },
+         {{100, 100}, {200, 200}, {250, 150}, {300, 100}}},
+        {"a deleted vertex",
+         [](PWDiagramLine& l) {
+             return l.cmdDeleteVertex({200, 200});
+         },
+         kStraight},
+        {"every vertex deleted", [](PWDiagramLine& l) { return l.cmdDeleteAllVertices(); }, kStraight},
+    };
+    for (const auto& [what, edit, edited] : cases) {
+        PWDiagramLine* line = addLine(kBent);
+        ASSERT_EQ(edit(*line), PWStatusSuccess) << what;
+        ASSERT_EQ(*line->getVertices(), edited) << what;
+        line->resetActions();
+        EXPECT_EQ(*line->getVertices(), edited) << what;
+        model.undo();
+        EXPECT_EQ(*line->getVertices(), kBent) << what;
+    }
+}
+
 TEST_F(Line, MovesAfterSixUnitsStopsAtTheEdgeAndCanBeCancelled) {
     PWDiagramLine* line = addLine(kBent);
     press(line, {150, 150});

@@ -30,6 +30,7 @@ void shiftObjects(const Objects& objects, _PWPoint offset, CMDList* commands) {
             line->saveOriginalVertices();
             line->moveObject(offset.x, offset.y);
             recordAndFlush<CMDChangeLineVertices>(line, commands, line->getOriginalVertices(), -1, false);
+            line->clearOriginalVertices();  // The step holds them.
         } else if (!followsOneOf(*object, moved)) {
             object->cmdSetObjectRect(PWOffsetRect(object->getRect(), offset.x, offset.y), commands);
         }

@@ -1,6 +1,8 @@
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "plotweave/diagram/DiagramRules.h"
 #include "plotweave/diagram/ObjectEdit.h"
@@ -145,8 +147,11 @@ PWStatus PWDiagramLine::cmdDeleteAllVertices() {
 }
 
 PWStatus PWDiagramLine::recordVertexEdit(bool changed) {
+    // The vertices saved for the edit are spent with it: its step holds them, and a later cancel must not put them
+    // back.
+    const std::vector<_PWPoint> before = std::exchange(m_originalVertices, {});
     if (!changed) return PWStatusSuccess;
-    return recordAndFlush<CMDChangeLineVertices>(this, nullptr, &m_originalVertices, -1, false);
+    return recordAndFlush<CMDChangeLineVertices>(this, nullptr, &before, -1, false);
 }
 
 PWStatus PWDiagramLine::moveObject(int dx, int dy) {
