@@ -66,52 +66,43 @@ GModel recordOf(const std::string& bytes) {
     return record;
 }
 
-/// The model's file as its setters in earlier versions let it be written: two diagrams of one name, a nameless column,
-/// a repeated schema, a sheet of no pages, or a column length below the range; one of them, where the model has what
-/// it takes.
+/// The model's file as its setters in earlier versions let it be written, each of these now and then, where the model
+/// has what it takes: two diagrams of one name, a nameless column, a repeated schema, a sheet of no pages, and a column
+/// length below the range.
 File damaged(Calls& c) {
     GModel record = fileOf(c.model);
     File file;
-    switch (c.draw.below(5)) {
-        case 0:
-            c.draw.note("(two diagrams of one name)");
-            if (record.diagram_size() == 1) *record.add_diagram() = record.diagram(0);
-            if (record.diagram_size() > 1) {
-                const int earlier = c.draw.below(record.diagram_size() - 1);
-                const int later = earlier + 1 + c.draw.below(record.diagram_size() - earlier - 1);
-                record.mutable_diagram(later)->set_name(record.diagram(earlier).name());
-            }
-            break;
-        case 1:
-            c.draw.note("(a nameless column)");
-            if (record.table_size() > 0) {
-                GModelTable& table = *record.mutable_table(c.draw.below(record.table_size()));
-                GModelField& column = *table.add_field();
-                column.set_name("");
-                column.set_type(table.field_size() > 1 ? table.field(0).type() : "int");
-            }
-            break;
-        case 2:
-            c.draw.note("(a repeated schema)");
-            if (record.dbschema_size() > 0) {
-                *record.add_dbschema() = record.dbschema(c.draw.below(record.dbschema_size()));
-                file.schemasLeftOut = 1;
-            }
-            break;
-        case 3:
-            c.draw.note("(a sheet of no pages)");
-            if (record.diagram_size() > 0) {
-                GDiagram& diagram = *record.mutable_diagram(c.draw.below(record.diagram_size()));
-                diagram.set_paperwidth(0);
-                diagram.set_paperheight(0);
-            }
-            break;
-        default:
-            c.draw.note("(a column length of -2)");
-            if (record.table_size() > 0) {
-                GModelTable& table = *record.mutable_table(c.draw.below(record.table_size()));
-                if (table.field_size() > 0) table.mutable_field(c.draw.below(table.field_size()))->set_length(-2);
-            }
+    if (c.draw.flag()) {
+        c.draw.note("(two diagrams of one name)");
+        if (record.diagram_size() == 1) *record.add_diagram() = record.diagram(0);
+        if (record.diagram_size() > 1) {
+            const int earlier = c.draw.below(record.diagram_size() - 1);
+            const int later = earlier + 1 + c.draw.below(record.diagram_size() - earlier - 1);
+            record.mutable_diagram(later)->set_name(record.diagram(earlier).name());
+        }
+    }
+    if (c.draw.flag() && record.table_size() > 0) {
+        c.draw.note("(a nameless column)");
+        GModelTable& table = *record.mutable_table(c.draw.below(record.table_size()));
+        GModelField& column = *table.add_field();
+        column.set_name("");
+        column.set_type(table.field_size() > 1 ? table.field(0).type() : "int");
+    }
+    if (c.draw.flag() && record.dbschema_size() > 0) {
+        c.draw.note("(a repeated schema)");
+        *record.add_dbschema() = record.dbschema(c.draw.below(record.dbschema_size()));
+        file.schemasLeftOut = 1;
+    }
+    if (c.draw.flag() && record.diagram_size() > 0) {
+        c.draw.note("(a sheet of no pages)");
+        GDiagram& diagram = *record.mutable_diagram(c.draw.below(record.diagram_size()));
+        diagram.set_paperwidth(0);
+        diagram.set_paperheight(0);
+    }
+    if (c.draw.flag() && record.table_size() > 0) {
+        c.draw.note("(a column length of -2)");
+        GModelTable& table = *record.mutable_table(c.draw.below(record.table_size()));
+        if (table.field_size() > 0) table.mutable_field(c.draw.below(table.field_size()))->set_length(-2);
     }
     file.bytes = record.SerializePartialAsString();
     return file;
@@ -120,9 +111,7 @@ File damaged(Calls& c) {
 /// A file of any kind for a load to read; `byPath` draws too those that hold no model, which only a path may name.
 File drawnFile(Calls& c, bool byPath) {
     switch (c.draw.below(byPath ? 7 : 5)) {
-        case 0:
-            c.draw.note("(its own file now)");
-            return {fileOf(c.model).SerializePartialAsString(), "", 0, true};
+        case 0: c.draw.note("(its own file now)"); return {fileOf(c.model).SerializePartialAsString(), "", 0, true};
         case 1:
             if (!c.saved.empty()) {
                 c.draw.note("(the file that it saved last)");
@@ -148,9 +137,7 @@ File drawnFile(Calls& c, bool byPath) {
             bytes.resize(bytes.size() / 2);
             return holding(std::move(bytes));
         }
-        default:
-            c.draw.note("(no file)");
-            return {"", scratch().file("none.model"), 0, false, true};
+        default: c.draw.note("(no file)"); return {"", scratch().file("none.model"), 0, false, true};
     }
 }
 
@@ -158,9 +145,9 @@ File drawnFile(Calls& c, bool byPath) {
 void checkLoad(Calls& c, const File& file, const GModel& before, PWStatus status) {
     GModel record;
     const bool parses = !file.missing && record.ParsePartialFromString(file.bytes) && record.IsInitialized();
-    const PWStatus refusal = !parses                              ? PWStatusModelInvalidFileFormat
-                             : record.modelversion() > 199        ? PWStatusModelVersionNotSupported
-                                                                  : PWStatusSuccess;
+    const PWStatus refusal = !parses                       ? PWStatusModelInvalidFileFormat
+                             : record.modelversion() > 199 ? PWStatusModelVersionNotSupported
+                                                           : PWStatusSuccess;
     const std::string answered = "load answers " + std::to_string(status) + " (" + c.model.getLastStatusMessage() + ")";
     if (status != refusal) {
         c.fault = answered + ", where it should answer " + std::to_string(refusal);
@@ -214,13 +201,16 @@ std::vector<Call> fileCalls() {
                  c.saved = readFile(path);
              }
          }},
+        // A load is handed the names of a whole file, which may collide among themselves: it is drawn as often as
+        // the rows handed a name.
         {"PWModel::load(GModel&)",
          [](Calls& c) {
              const File file = drawnFile(c, false);
              const GModel before = fileOf(c.model);
              GModel record = recordOf(file.bytes);
              checkLoad(c, file, before, c.model.load(record));
-         }},
+         },
+         true},
         {"PWModel::load(const char*)",
          [](Calls& c) {
              File file = drawnFile(c, true);
@@ -228,7 +218,8 @@ std::vector<Call> fileCalls() {
              const GModel before = fileOf(c.model);
              const std::string path = file.path.empty() ? scratch().file("drawn.model") : file.path;
              checkLoad(c, file, before, c.model.load(path.c_str()));
-         }},
+         },
+         true},
     };
 }
 
