@@ -234,6 +234,29 @@ TEST_F(Editing, NoPendingCommandsLeaveTheEditAStepOfItsOwn) {
     EXPECT_EQ(box->getName(), "t");
 }
 
+/// A step made on a new column while its name is still being typed builds on it: the column joins the history first,
+/// as a step of its own, and a cancel of the edit leaves it to the history to take back.
+TEST_F(Editing, ANewColumnThatAnotherStepBuildsOnJoinsTheHistoryFirst) {
+    PWDiagramTable* box = addBox("t");
+    const std::string before = snapshot(*model);
+    ASSERT_EQ(box->cmdAddField(&viewer), PWStatusSuccess);
+    PWModelField* added = box->getModelTable()->modelFieldAtIndex(3);
+    ASSERT_EQ(added->cmdChangeComment("typed elsewhere"), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), 2);
+
+    box->endEdit(&viewer, nullptr, 0);
+    EXPECT_FALSE(editorOpen);
+    EXPECT_EQ(box->getModelTable()->numberOfModelFields(), 4);
+    EXPECT_EQ(model->getUndoCount(), 2);
+    model->undo();
+    EXPECT_STREQ(added->getComment(), nullptr);
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+    model->redo();
+    model->redo();
+    EXPECT_STREQ(box->getModelTable()->modelFieldAtIndex(3)->getComment(), "typed elsewhere");
+}
+
 TEST_F(Editing, AnEditEndsHarmlesslyAfterUndoHasTakenTheBoxAway) {
     PWDiagramTable* box = addBox("t");
     model->getUndoManager()->linkCommand(new CMDCreateDiagramObject(box));

@@ -1352,6 +1352,7 @@ std::vector<Call> makeCalls() {
                                                 &V::numberOfModelRules, &V::modelRuleAtIndex, &V::delModelRule,
                                                 &V::delModelRule, true);
     std::ranges::move(gestureCalls(), std::back_inserter(calls));
+    std::ranges::move(fileCalls(), std::back_inserter(calls));
     return calls;
 }
 
@@ -1364,11 +1365,6 @@ const std::set<std::string> kNotDrawn = {
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
-    // Each sequence ends by saving the model and loading what it wrote, which is what these do.
-    "PWModel::save(GModel&)",
-    "PWModel::save(const char*)",
-    "PWModel::load(GModel&)",
-    "PWModel::load(const char*)",
     // Hands out the engines of the layouts, which change nothing until `cmdRearrangeObjects` or the like runs them.
     "PWDiagram::getOgdfLayout()",
     "PWDiagram::getSimpleLayout()",

@@ -60,6 +60,10 @@ struct Calls {
     std::vector<CMDBase*> steps;
     /// The bytes of the last copy that the model sent, which a paste may hand back.
     std::string clipboard;
+    /// The bytes of the last file that a save row wrote, which a load row may read back.
+    std::string saved;
+    /// What a row found wrong, which ends the sequence; empty while all is well.
+    std::string fault;
     std::unique_ptr<PWModel> owned;
     PWModel& model;
     RandomEditor draw;
@@ -516,6 +520,9 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
 
 /// The rows of the input entry points of the diagram and its objects: the pointer, the keys and the in-place editor.
 std::vector<Call> gestureCalls();
+
+/// The rows that save the model and load into it a file that it saved, or one of an earlier version's.
+std::vector<Call> fileCalls();
 
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/PublicCalls.h"
@@ -49,7 +50,7 @@ std::string callSequence(unsigned seed, bool checkEach) {
         calls.draw.note(call.key);
         call.make(calls);
         calls.draw.finish();
-        return std::string();
+        return std::exchange(calls.fault, {});
     });
     return fault.empty() ? fault : fault + "\nafter the calls" + calls.draw.log();
 }

@@ -76,8 +76,20 @@ std::string loadFault(const GModel& written, PWModelType type, bool mayComplete)
         if (mayComplete && type == PWModelTypeLiveDatabase && addsOnlyConnectors(countsOf(written), countsOf(read))) {
             return loadFault(read, type, /*mayComplete=*/false);
         }
-        return "written: " + describe(countsOf(written)) + "\nread:    " + describe(countsOf(read));
+        return lostObjects(countsOf(written), countsOf(read), type);
     }
+    return differenceOf(written, read);
+}
+
+}  // namespace
+
+std::string lostObjects(const std::map<std::string, int>& written, const std::map<std::string, int>& read,
+                        PWModelType type) {
+    if (read == written || (type == PWModelTypeLiveDatabase && addsOnlyConnectors(written, read))) return {};
+    return "written: " + describe(written) + "\nread:    " + describe(read);
+}
+
+std::string differenceOf(const GModel& written, const GModel& read) {
     if (read.SerializePartialAsString() == written.SerializePartialAsString()) return {};
     std::string difference;
     google::protobuf::util::MessageDifferencer differencer;
@@ -85,8 +97,6 @@ std::string loadFault(const GModel& written, PWModelType type, bool mayComplete)
     differencer.Compare(written, read);
     return "the second save differs:\n" + difference;
 }
-
-}  // namespace
 
 std::string loadFault(const GModel& written, PWModelType type) {
     return loadFault(written, type, /*mayComplete=*/true);

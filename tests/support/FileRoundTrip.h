@@ -26,6 +26,15 @@ GModel fileOf(PWModel& model);
 /// file's diagrams lack, and the file that it saves then has to load so.
 std::string loadFault(const GModel& written, PWModelType type = PWModelTypeDocument);
 
+/// Empty when `read`, the objects of the file that a model of `type` saved once it had loaded a file of the objects
+/// `written`, holds each kind as often, or, in a model of a live database, adds connectors as `loadFault` says; else
+/// both counts.
+std::string lostObjects(const std::map<std::string, int>& written, const std::map<std::string, int>& read,
+                        PWModelType type);
+
+/// Empty when `read` has the bytes of `written`, and else where they differ.
+std::string differenceOf(const GModel& written, const GModel& read);
+
 /// The design in a database that the seed picks, in no schema or in one.
 std::unique_ptr<PWModel> seededDesign(unsigned seed);
 

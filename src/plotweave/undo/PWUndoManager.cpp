@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plotweave/undo/CMDMacro.h"
+#include "plotweave/undo/HeldSteps.h"
 #include "plotweave/undo/ModelAccess.h"
 #include "plotweave/undo/PWMacroNotifier.h"
 #include "plotweave/undo/Recording.h"
@@ -27,6 +28,11 @@ void PWUndoManager::doCallback(PWMessage message, unsigned long p1, long p2) con
 
 void PWUndoManager::linkCommand(CMDBase* command) {
     if (!command) return;
+    linkHeldSteps();
+    linkMade(command);
+}
+
+void PWUndoManager::linkMade(CMDBase* command) {
     if (m_inMacro) {
         m_macroCommands.push_back(command);
     } else {
@@ -35,6 +41,24 @@ void PWUndoManager::linkCommand(CMDBase* command) {
     // The step ends a change, whose repaint the viewers are told of once, however many boxes it reached. Last, so that
     // a host's callback that makes a change of its own finds this one in place.
     model_access::showChanges(*m_model);
+}
+
+void PWUndoManager::linkHeldSteps() {
+    if (!m_heldBy) return;
+    m_heldBy = nullptr;
+    std::exchange(m_linkHeld, {})();
+}
+
+void plotweave::HeldSteps::hold(PWUndoManager& history, const void* holder, std::function<void()> link) {
+    if (history.m_heldBy != holder) history.linkHeldSteps();
+    history.m_heldBy = holder;
+    history.m_linkHeld = std::move(link);
+}
+
+void plotweave::HeldSteps::release(PWUndoManager& history, const void* holder) {
+    if (history.m_heldBy != holder) return;
+    history.m_heldBy = nullptr;
+    history.m_linkHeld = {};
 }
 
 void PWUndoManager::linkToHistory(CMDBase* command) {
@@ -153,12 +177,13 @@ void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string descri
     m_inMacro = false;
     const auto notifier = std::move(m_macroNotifier);
     CMDList commands = std::exchange(m_macroCommands, {});
+    // Steps held now were made after all that the macro collected, or they would have joined it first.
     if (cancel) {
         plotweave::rollBack(commands);
     } else if (commands.size() == 1) {
-        linkCommand(commands.front());
+        linkMade(commands.front());
     } else if (!commands.empty()) {
-        linkCommand(new CMDMacro(&commands, diagram, std::move(description)));
+        linkMade(new CMDMacro(&commands, diagram, std::move(description)));
     }
 }
 

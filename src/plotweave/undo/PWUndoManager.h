@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 
 class PWMacroNotifier;
 class PWModel;
+
+namespace plotweave {
+class HeldSteps;
+}
 
 /// A model's history. It owns every command linked into it, and reports each change of the history with
 /// `PWMessageHistoryChanged` followed by `PWMessageModifiedChanged`.
@@ -26,7 +31,7 @@ public:
     void doCallback(PWMessage message, unsigned long p1, long p2) const;
 
     /// Takes over a command whose change is in place and makes it the newest step, discarding what could be redone.
-    /// While a macro is open, the command is only collected.
+    /// While a macro is open, the command is only collected. Steps that an in-place edit holds back join just before.
     void linkCommand(CMDBase* command);
 
     /// Lets the steps go after a change made outside the history: a step recorded before it could take out or put back
@@ -93,8 +98,12 @@ public:
 
 private:
     using Stack = std::vector<std::unique_ptr<CMDBase>>;
+    friend class plotweave::HeldSteps;
 
     CMDBase* top() const;
+    /// Links the command as it comes, without linking held steps first.
+    void linkMade(CMDBase* command);
+    void linkHeldSteps();
     bool refuseMoveInMacro();
     void linkToHistory(CMDBase* command);
     CMDBase& stepBack();
@@ -115,4 +124,7 @@ private:
     bool m_inMacro = false;
     CMDList m_macroCommands;  ///< Owned.
     std::unique_ptr<PWMacroNotifier> m_macroNotifier;
+    /// See `plotweave::HeldSteps`.
+    const void* m_heldBy = nullptr;
+    std::function<void()> m_linkHeld;
 };

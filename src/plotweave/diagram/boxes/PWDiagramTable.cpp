@@ -22,7 +22,9 @@ PWDiagramTable::PWDiagramTable(PWModelTable* table, PWDiagram* diagram, _PWPoint
     initialize(getModelLevel() == PWModelLevelConceptual ? kNewBoxSize / 2 : kNewBoxSize, kDefaultTableColor);
 }
 
-PWDiagramTable::~PWDiagramTable() = default;
+PWDiagramTable::~PWDiagramTable() {
+    stopHoldingNewColumn();
+}
 
 void PWDiagramTable::didLeaveDiagram() {
     endColumnDrag();

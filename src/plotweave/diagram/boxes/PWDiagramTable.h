@@ -129,6 +129,10 @@ private:
 
     PWStatus applyRowText(int row, const std::string& text);
     void rollBackNewColumn();
+    /// A new column, whose steps the history holds until a name is typed or the edit is cancelled, or until another
+    /// step joins it.
+    void holdNewColumn();
+    void stopHoldingNewColumn();
 
     PWModelTable* const m_table;
     std::vector<int> m_highlightedRows;  ///< Indexes and `PWBoxRow`s; the last is the one under the pointer.

@@ -14,6 +14,8 @@
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/HeldSteps.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -56,7 +58,7 @@ PWStatus PWDiagramTable::applyEdit(PWControl* control, const char* text, int ste
         if (m_editingNewColumn) rollBackNewColumn();
         step = 0;
     } else if (row == PWBoxRowTitle) {
-        m_editingNewColumn = false;
+        stopHoldingNewColumn();
         status = applyTitleText(text, getModelLevel() == PWModelLevelPhysical);
     } else if (*text != '\0') {
         status = applyRowText(row, text);
@@ -87,7 +89,7 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
 
     PWModelField* column = getFieldAtColumIndex(row);
     if (!column) {
-        m_editingNewColumn = false;
+        stopHoldingNewColumn();
         return PWStatusSuccess;
     }
     // A refused text takes back what it changed and leaves a new column pending, so that a cancel still removes it
@@ -95,15 +97,31 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
     CommandCollector steps(getModel());
     const bool guessType = m_editingNewColumn && getModel()->getGuessField();
     if (auto status = applyColumnText(*column, typed, guessType, steps.list()); failed(status)) return status;
-    m_editingNewColumn = false;
+    stopHoldingNewColumn();
     const CMDList applied = steps.release();
     m_editCommands.insert(m_editCommands.end(), applied.begin(), applied.end());
     return PWStatusSuccess;
 }
 
 void PWDiagramTable::rollBackNewColumn() {
-    m_editingNewColumn = false;
+    stopHoldingNewColumn();
     rollBack(m_editCommands);
+}
+
+void PWDiagramTable::holdNewColumn() {
+    m_editingNewColumn = true;
+    HeldSteps::hold(*getModel()->getUndoManager(), this, [this] {
+        // The column stays as a step of its own, which a cancel no longer takes back.
+        m_editingNewColumn = false;
+        linkEditCommands();
+    });
+}
+
+void PWDiagramTable::stopHoldingNewColumn() {
+    if (!std::exchange(m_editingNewColumn, false)) return;
+    const PWModel* model = getModel();
+    // The model lets its history go before its diagrams.
+    if (PWUndoManager* history = model ? model->getUndoManager() : nullptr) HeldSteps::release(*history, this);
 }
 
 PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
@@ -111,7 +129,7 @@ PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
     // The new column opens its editor in the control, on this box.
     if (auto status = requireOwn(*getModel(), control); failed(status)) return status;
     // Whatever is pending, perhaps the creation of this very box, must not be taken back with the new column.
-    m_editingNewColumn = false;
+    stopHoldingNewColumn();
     linkEditCommands();
 
     CommandCollector steps(getModel());
@@ -124,7 +142,7 @@ PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
     if (failed(status)) return status;
 
     m_editCommands = steps.release();
-    m_editingNewColumn = true;
+    holdNewColumn();
     getDiagram()->flushDirtyRect();
     editField(control, getColumnIndexOfField(column), false);
     return PWStatusSuccess;
