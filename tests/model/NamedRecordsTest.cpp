@@ -88,6 +88,12 @@ TEST_F(NamedRecords, APlainRemovalOfWhatAnotherRecordNamesIsRefusedAndChangesNot
          PWStatusModelObjectInUse},
         {"a box that connectors end at", [](NamedRecords& t) { return t.diagram->removeDiagramObject(t.customerBox); },
          PWStatusModelObjectInUse},
+        // Load makes it again from the two boxes, as long as the view reads what the target shows.
+        {"a view connector whose view reads its target",
+         [](NamedRecords& t) {
+             return t.diagram->removeDiagramObject(t.diagram->findDiagramViewRelation(t.viewBox, t.customerBox));
+         },
+         PWStatusModelObjectInUse},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);

@@ -1273,7 +1273,8 @@ std::vector<Call> makeCalls() {
         {"PWDiagram::removeDiagramObject(PWDiagramObject*)",
          [](Calls& c) {
              PWDiagram* diagram = c.some<PWDiagram>();
-             PWDiagramObject* object = diagram ? c.draw.pick(*diagram->getShapes()) : nullptr;
+             PWDiagramObject* object = nullptr;
+             if (diagram) object = c.draw.pick(c.draw.flag() ? *diagram->getRelations() : *diagram->getShapes());
              if (!object || failed(diagram->removeDiagramObject(object))) return;
              c.figuresTakenOut.emplace_back(object);
              if (PWDiagramObject* name = object->getLinkedName()) c.namesTakenOut.emplace_back(name);

@@ -207,6 +207,13 @@ PWStatus PWDiagram::removeDiagramObject(PWDiagramObject* object) {
     if (const PWDiagramObject* owner = ownerOfName(*object); owner && containsObject(owner)) {
         return m_model->fail(PWStatusModelObjectInUse, owner->getName().c_str());
     }
+    // Load makes a view connector again from the two boxes, which stay, while the view reads what the target shows.
+    if (object->getObjectType() == PWDiagramObjectTypeViewRelation) {
+        const auto& connector = static_cast<const PWDiagramViewRelation&>(*object);
+        if (auto status = rules::viewRelationLeaving(connector); failed(status)) {
+            return m_model->fail(status, connector.getName().c_str());
+        }
+    }
     PWDiagramLinkedName* name = object->getLinkedName();
     if (auto status = takeDiagramObject(object); failed(status)) return status;
     // The name's place among the shapes, which load gives to the name of an owner, goes with it.

@@ -204,8 +204,10 @@ public:
     /// Hands ownership to the caller, and makes the gesture, the filter and the edit timer forget the object. A box
     /// that a connector starts or ends at stays, as the connector's entry in the file names it: it is refused with
     /// `PWStatusModelObjectInUse` and the box's name, recorded; so does a linked name while its owner is listed, with
-    /// the owner's name. The linked name of a connector or figure leaves with it and is the caller's too.
-    /// `cmdDeleteDiagramObjects` takes the connectors along.
+    /// the owner's name. So does a view connector while its view reads what the target shows, with its own name, as
+    /// load makes it again from the two boxes: such a connector, and so its boxes, leave only through
+    /// `cmdDeleteDiagramObjects`, which takes the connectors along. The linked name of a connector or figure leaves
+    /// with it and is the caller's too.
     PWStatus removeDiagramObject(PWDiagramObject* object);
     /// Moves a listed object to another position of its list, without repainting or telling the host. One that the
     /// diagram does not list, null included, records `PWStatusDiagramObjectNotExist`.
