@@ -993,5 +993,33 @@ TEST(Names, ATriggerOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
+/// An index of a schema of its own files its name there, where no schema may exist yet. A schema that takes that name
+/// brings its tables' children into it: the rename is refused where one of their names is taken there, as a move of the
+/// table there is, by the plain rename and the undoable one alike.
+TEST(Names, ASchemaRenameIsRefusedWhereAChildsNameIsTakenUnderTheNewName) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model, "shop");
+    PWModelIndex* apart = nullptr;
+    ASSERT_EQ(design.customer->createModelIndex(&apart, "ix_apart"), PWStatusSuccess);
+    apart->setSchema("elsewhere");
+    PWModelExclude* exclude = nullptr;
+    ASSERT_EQ(design.orders->createModelExclude(&exclude, "ix_apart"), PWStatusSuccess);
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+    PWModelDBSchema& shop = *model->modelDBSchemaWithName("shop");
+
+    EXPECT_EQ(shop.rename("elsewhere", nullptr), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(model->getLastStatus(), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(shop.cmdRename("elsewhere", nullptr), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    // Anywhere else the children are free, and the file loads as it was saved.
+    EXPECT_EQ(shop.cmdRename("store", nullptr), PWStatusSuccess);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+}
+
 }  // namespace
 }  // namespace plotweave::test

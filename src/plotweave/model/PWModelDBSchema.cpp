@@ -6,6 +6,10 @@
 #include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
+#include "plotweave/model/PWModel.h"
+#include "plotweave/model/SchemaMove.h"
+#include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/ViewConnectors.h"
 
 using namespace plotweave;
@@ -27,8 +31,25 @@ PWStatus PWModelDBSchema::renameInPlace(const char* newName, const char*) {
     if (failed(status)) {
         return fail(status, newName);
     }
+    if (const PWModelObject* taken = childNameTakenUnder(name))
+        return fail(PWStatusNameUsedByOtherObject, taken->getName());
     storeName(newName);
     return succeed();
+}
+
+const PWModelObject* PWModelDBSchema::childNameTakenUnder(const std::string& name) const {
+    // A schema of that name may not exist, and yet hold names: those of the indexes and triggers of a schema of their
+    // own. The tables and views come along with the schema, which their children then join.
+    if (!getModel() || !isInModel() || name == nameText()) return nullptr;
+    const auto takenAmong = [&](const auto& objects) -> const PWModelObject* {
+        for (PWModelObject* object : objects) {
+            if (schemaOf(*object) != this) continue;
+            if (const PWModelObject* taken = nameTakenInSchema(*object, name.c_str())) return taken;
+        }
+        return nullptr;
+    };
+    if (const PWModelObject* taken = takenAmong(getModel()->getModelTables())) return taken;
+    return takenAmong(getModel()->getModelViews());
 }
 
 void PWModelDBSchema::incTableCount() {

@@ -11,7 +11,10 @@ class PWModelDBSchema : public PWModelObject {
 public:
     PWModelDBSchema(PWModel* model, std::string name);
 
-    /// Refuses an empty name and the name of another schema. The second argument is ignored.
+    /// Refuses an empty name and the name of another schema. The second argument is ignored. The tables and views keep
+    /// the schema, and so come under its new name with their children: a name that one of those children would find
+    /// taken there, as a move of its table there would, is refused with `PWStatusNameUsedByOtherObject` and the
+    /// child's name, as by `cmdRename`.
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     std::string getModelDBSchemaName() const override { return nameText(); }
 
@@ -29,6 +32,8 @@ private:
     void incTableCount();
     void decTableCount();
     PWStatus renameInPlace(const char* newName, const char* newSchemaName) override;
+    /// The first child of a table or view of the schema whose name would be taken in a schema named `name`, or null.
+    const PWModelObject* childNameTakenUnder(const std::string& name) const;
     void countTables(int change);
 
     int m_tableCount = 0;

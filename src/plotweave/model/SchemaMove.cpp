@@ -57,8 +57,8 @@ constexpr PWModelObjectType kChildrenNamedInSchema[] = {
     PWModelObjectTypeRelation, PWModelObjectTypeTrigger, PWModelObjectTypeRule,
 };
 
-/// The first of the object and its children whose name would be taken in that schema, by the rule that each one's
-/// creation follows, or null. The children still lie in the old schema, so none is in the way of another.
+}  // namespace
+
 const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName) {
     const PWModel& model = *object.getModel();
     const std::string schema = textOrEmpty(schemaName);
@@ -72,6 +72,8 @@ const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schema
     }
     return nullptr;
 }
+
+namespace {
 
 PWStatus refuseTakenName(PWModelObject& object, const char* schemaName) {
     const PWModelObject* taken = nameTakenInSchema(object, schemaName);

@@ -21,6 +21,10 @@ struct SchemaLink {
     }
 };
 
+/// The first of the object and its children whose name would be taken in the schema `schemaName`, by the rule that
+/// each one's creation follows, or null. The children still lie in the old schema, so none is in the way of another.
+const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName);
+
 /// The whole of the plain `setModelDBSchema`: moves only the link, and the connectors of the views that read the object
 /// there, or read it no longer, follow. An object of the model is refused, recorded, as `cmdSetModelDBSchema` refuses
 /// it, where its name or that of one of its children is taken in that schema.
