@@ -234,9 +234,10 @@ public:
 
     /// Pages across and down.
     _PWSize getSheetDimension() const { return m_sheetDimension; }
-    /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
-    /// by its vertices, and not by the room around its line that it repaints; an end on the line of its box's side
-    /// counts only along that line, since across it the end follows the sheet's edge.
+    /// Refuses a count outside 1..kMaxSheetDimension with `PWStatusDiagramDimensionOutOfBound`, and a sheet that would
+    /// leave objects outside with `PWStatusObjectsOutsideDiagram`. A connector counts by its vertices, and not by the
+    /// room around its line that it repaints; an end on the line of its box's side counts only along that line, since
+    /// across it the end follows the sheet's edge.
     PWStatus setSheetDimension(_PWSize pages);
     /// `setSheetDimension` without an answer: it asks the same rules and records what it refused as the last status.
     void restoreSheetDimension(_PWSize pages);

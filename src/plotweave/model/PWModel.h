@@ -109,8 +109,9 @@ public:
 
     /// The model's own paper, valid until the next `setPaper`.
     PWPaper* getPaper() const { return m_paper.get(); }
-    /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
-    /// refused as one whose margins do not fit.
+    /// Takes a copy of `paper`, unless the rules of papers refuse it (`PWStatusPaperMarginsTooLarge`: its margins
+    /// exceed it, or it is none of the supported ones) or a diagram's objects would not fit on its pages
+    /// (`PWStatusObjectsOutsideDiagram`). A null paper is refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
     /// `setPaper` that answers nothing: it refuses what `setPaper` refuses, a paper whose pages the diagrams' objects
     /// pass too, and records the refusal as the last status.
@@ -428,8 +429,9 @@ public:
     PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
                                  CMDList* commands = nullptr);
 
-    // Changing the design's settings; defined in convert/. None of these fails. Below the physical level the type is
-    // always the generic one and the version 1.0.0, whatever is asked for.
+    // Changing the design's settings; defined in convert/. None of these fails but for a value that names none, which
+    // is refused as the plain setters refuse it. Below the physical level the type is always the generic one and the
+    // version 1.0.0, whatever is asked for.
 
     /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
     /// database lacks stay, unused. Records a step even for the present type.
@@ -506,8 +508,9 @@ public:
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
-    /// A null diagram or an index outside the list changes nothing, and is no failure; one that is not in the list is
-    /// refused. So are the two below.
+    /// A null diagram changes nothing, and is no failure. A diagram that is not in the list, and an index outside it,
+    /// are refused with `PWStatusDiagramNotExist`. So are they by `cmdSetIndexOfDiagram`, which records a step only for
+    /// another index; `cmdDeleteDiagram` refuses null too, as `removeDiagram` does.
     PWStatus setIndexOfDiagram(PWDiagram* diagram, int index);
     PWStatus cmdCreateDiagram(PWDiagram** out);
     PWStatus cmdDeleteDiagram(PWDiagram* diagram);
@@ -625,10 +628,10 @@ private:
     /// table box of a conceptual model draws in the Simple notation, whatever its diagram's, so a change of level may
     /// move its sides.
     void followBoxSides(CMDList& commands);
-    /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
-    /// with a new paper.
     /// Takes a copy of a paper that has been checked.
     void storePaper(const PWPaper& paper);
+    /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
+    /// with a new paper.
     void paperDidChange();
     /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
     /// each to `connectors` and its creation command to `commands`, where given.

@@ -82,7 +82,8 @@ public:
     // - `create` appends a new child unless the name is taken (or, for a column, empty), and hands it to `out` unless
     //   that is null. A null name gives a column the default name, and any other child the empty one.
     // - `add` and `insert` take ownership of a child that `create` would have named so, and refuse one of a taken name
-    //   as `create` does. `remove` and `del` hand it to the caller; only `remove` records a status.
+    //   as `create` does. `remove` and `del` hand it to the caller; `remove` records its status, and `del` only a
+    //   refusal.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
     const PWList<PWModelField>* getFields() const { return &m_fields.items(); }
@@ -202,7 +203,6 @@ public:
 
     // More on columns.
 
-    /// "Field " and the first free number from 1.
     /// The default name of a new column: this and the first number that makes a name free.
     static constexpr const char* kNewFieldPrefix = "Field ";
     std::string getNewFieldName() const;
