@@ -118,12 +118,14 @@ public:
     void restorePaper(const PWPaper& paper);
     PWStatus cmdSetPage(const PWPaper* paper);
 
-    // History.
+    // History. While a macro of the undo manager is open, `undo`, `redo` and `gotoCommand` change nothing and record
+    // `PWStatusMacroAlreadyStarted`.
 
     PWUndoManager* getUndoManager() const { return m_undoManager.get(); }
     void undo();
     void redo();
-    /// Undoes or redoes until `command` is the last one done; null undoes everything.
+    /// Undoes or redoes until `command` is the last one done; null, or a command that the history does not hold,
+    /// undoes everything.
     void gotoCommand(CMDBase* command);
     /// Empties the history; the current state counts as saved.
     void resetHistory();
