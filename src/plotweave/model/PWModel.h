@@ -70,8 +70,8 @@ public:
     // that a change of one of them renames apart, as the undoable forms do, the objects whose names the new rules make
     // share a namespace, so that a model never holds names that its load would refuse; no step is recorded for it,
     // and the history is let go, since its steps could put back names that the new rules forbid. A value that names
-    // none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as the last status
-    // and change nothing.
+    // none is refused with `PWStatusModelInvalidFileFormat`, as a file that holds one is: the setters that answer no
+    // status record the refusal as the last status and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
     void setModelType(PWModelType type);

@@ -179,7 +179,8 @@ public:
     /// appends.
     PWStatus addModelRule(PWModelRule* rule) { return insertModelRule(rule, -1); }
     PWStatus insertModelRule(PWModelRule* rule, int index);
-    /// These hand ownership to the caller; only the first records a status.
+    /// These hand ownership to the caller. The first records its status, and the last a refusal of a rule that the
+    /// list does not hold.
     PWStatus removeModelRule(PWModelRule* rule);
     void delModelRule(int index);
     void delModelRule(PWModelRule* rule);
