@@ -259,7 +259,9 @@ public:
     PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
     int indexOfModelDBSchema(const PWModelDBSchema* schema) const;
 
-    /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored. Its name is asked
+    /// Appends a table, view, relation or schema, which the model then owns. Null is refused with
+    /// `PWStatusModelTableNotExist`, and another kind, such as a column, with its kind's "does not exist", since no
+    /// list of the model would own it; so is an object of another model, or one that a step holds. Its name is asked
     /// through `rules::registryName`, as the `cmd` creators and load ask it: a schema, table or view of an empty name,
     /// a schema named as another and a table or view named as an object of its schema's namespace
     /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
