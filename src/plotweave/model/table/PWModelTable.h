@@ -39,7 +39,8 @@ public:
     PWModelTable(PWModel* model, std::string name);
     ~PWModelTable() override;
 
-    /// Refuses an empty name, and one that is taken in the schema `schemaName` (null: the table's own).
+    /// Refuses an empty name, and one that is taken in the table's schema or, where `schemaName` names another, there
+    /// too: the table stays in its schema, as `PWModelObject::rename` says (`cmdRename` moves it).
     PWStatus rename(const char* newName, const char* schemaName) override;
     /// Also sets the status of the table's children and foreign keys.
     void setAllSyncStatus(PWModelSyncStatus status) override;
