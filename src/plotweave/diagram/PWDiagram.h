@@ -368,7 +368,8 @@ public:
     PWStatus createDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points, const std::string& name);
     PWStatus createDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points, const std::string& name);
     PWStatus createDiagramLayer(PWDiagramLayer** out, _PWRect rect, const std::string& name);
-    /// A figure and its linked name. A kind that is no figure makes nothing and still reports success.
+    /// A figure and its linked name. A line or an arrow, which is made from its points, makes nothing and still reports
+    /// success; a kind that names none is refused with `PWStatusDiagramObjectNotExist`, recorded.
     PWStatus createDiagramShape(PWDiagramShape** out, _PWPoint origin, const std::string& name,
                                 PWDiagramShapeType kind);
     PWStatus createDiagramImageFromStream(PWDiagramImage** out, _PWPoint origin, const std::string& name,
