@@ -80,11 +80,13 @@ public:
 
     // Children. The seven lists work alike:
     // - A position outside a list gives null or, when inserting, appends; an absent child has the position -1.
-    // - `create` appends a new child unless the name is taken (or, for a column, empty), and hands it to `out` unless
-    //   that is null. A null name gives a column the default name, and any other child the empty one.
+    // - `create` appends a new child unless the name is taken (or, for a column, rule or trigger, empty), and hands it
+    //   to `out` unless that is null. A null name gives a column, rule or trigger its default name (`Field 1`,
+    //   `Rule 1`, `Trigger 1`), and an index or constraint the empty one.
     // - `add` and `insert` take ownership of a child that `create` would have named so, and refuse one of a taken name
-    //   as `create` does. `remove` and `del` hand it to the caller; `remove` records its status, and `del` only a
-    //   refusal.
+    //   as `create` does, and one whose entries name a column that the table does not list with
+    //   `PWStatusModelFieldNotExist`. `remove` and `del` hand it to the caller; `remove` records its status, and `del`
+    //   only a refusal.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
     const PWList<PWModelField>* getFields() const { return &m_fields.items(); }
