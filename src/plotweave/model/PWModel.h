@@ -503,12 +503,12 @@ public:
     /// Refuses an empty name, or one that another diagram has, as a rename does, and makes nothing; `out` is then
     /// left alone. Like every way of adding a diagram, it leaves the active one as it is.
     PWStatus createDiagram(PWDiagram** out, std::string name);
-    /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
-    /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
-    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one with a box or
-    /// connector of what the model does not hold with the kind's "does not exist", and one with a view connector
-    /// of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses them. A
-    /// refused diagram stays the caller's.
+    /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model, that the
+    /// list holds already or that a step holds, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one
+    /// that another diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one
+    /// with a box or connector of what the model does not hold with the kind's "does not exist", and one with a view
+    /// connector of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses
+    /// them. A refused diagram stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
