@@ -62,10 +62,11 @@ public:
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
     /// Only moves the table: it rewrites no view and keeps a schema that is left empty; the connectors of the views
-    /// that read it there, or read it no longer, follow. A schema that the table may not keep (`plotweave::mayKeep`:
-    /// for a table of the model, one in the model's list) is refused with `PWStatusModelDBSchemaNotExist`; null stands
-    /// for none. A table of the model is refused, as `cmdSetModelDBSchema` refuses it, where its name or that of one of
-    /// its indexes, constraints, rules or triggers is taken there.
+    /// that read it there, or read it no longer, follow, and where one changes the history lets its steps go. A schema
+    /// that the table may not keep (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused
+    /// with `PWStatusModelDBSchemaNotExist`; null stands for none. A table of the model is refused, as
+    /// `cmdSetModelDBSchema` refuses it, where its name or that of one of its indexes, constraints, rules or triggers
+    /// is taken there.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
