@@ -218,7 +218,8 @@ public:
     PWDiagramTable* findDiagramTableByModelTable(const PWModelTable* table) const;
     PWDiagramView* findDiagramViewByModelView(const PWModelView* view) const;
     PWDiagramRelation* findDiagramRelationByModelRelation(const PWModelRelation* relation) const;
-    /// The boxes or connectors of a table, view or relation: more than one only where the host has added its own.
+    /// The boxes or connectors of a table, view or relation: one at most, as every way onto a diagram refuses a
+    /// second.
     Objects getObjectsShowing(const PWModelObject* modelObject) const;
     PWDiagramViewRelation* findDiagramViewRelation(const PWDiagramView* source, const PWDiagramTableBase* target) const;
     /// The connectors of both kinds that start or end at `box`, each once, in list order.
