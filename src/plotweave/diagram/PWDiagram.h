@@ -220,7 +220,8 @@ public:
     PWDiagramTable* findDiagramTableByModelTable(const PWModelTable* table) const;
     PWDiagramView* findDiagramViewByModelView(const PWModelView* view) const;
     PWDiagramRelation* findDiagramRelationByModelRelation(const PWModelRelation* relation) const;
-    /// The boxes or connectors of a table, view or relation: more than one only where the host has added its own.
+    /// The boxes or connectors of a table, view or relation: one at most, as every way onto a diagram refuses a
+    /// second.
     Objects getObjectsShowing(const PWModelObject* modelObject) const;
     PWDiagramViewRelation* findDiagramViewRelation(const PWDiagramView* source, const PWDiagramTableBase* target) const;
     /// The connectors of both kinds that start or end at `box`, each once, in list order.
@@ -236,9 +237,10 @@ public:
 
     /// Pages across and down.
     _PWSize getSheetDimension() const { return m_sheetDimension; }
-    /// Refuses a count outside 1..kMaxSheetDimension, and a sheet that would leave objects outside. A connector counts
-    /// by its vertices, and not by the room around its line that it repaints; an end on the line of its box's side
-    /// counts only along that line, since across it the end follows the sheet's edge.
+    /// Refuses a count outside 1..kMaxSheetDimension with `PWStatusDiagramDimensionOutOfBound`, and a sheet that would
+    /// leave objects outside with `PWStatusObjectsOutsideDiagram`. A connector counts by its vertices, and not by the
+    /// room around its line that it repaints; an end on the line of its box's side counts only along that line, since
+    /// across it the end follows the sheet's edge.
     PWStatus setSheetDimension(_PWSize pages);
     /// `setSheetDimension` without an answer: it asks the same rules and records what it refused as the last status.
     void restoreSheetDimension(_PWSize pages);
@@ -369,7 +371,8 @@ public:
     PWStatus createDiagramLine(PWDiagramLine** out, std::vector<_PWPoint>* points, const std::string& name);
     PWStatus createDiagramArrow(PWDiagramArrow** out, std::vector<_PWPoint>* points, const std::string& name);
     PWStatus createDiagramLayer(PWDiagramLayer** out, _PWRect rect, const std::string& name);
-    /// A figure and its linked name. A kind that is no figure makes nothing and still reports success.
+    /// A figure and its linked name. A line or an arrow, which is made from its points, makes nothing and still reports
+    /// success; a kind that names none is refused with `PWStatusDiagramObjectNotExist`, recorded.
     PWStatus createDiagramShape(PWDiagramShape** out, _PWPoint origin, const std::string& name,
                                 PWDiagramShapeType kind);
     PWStatus createDiagramImageFromStream(PWDiagramImage** out, _PWPoint origin, const std::string& name,

@@ -146,14 +146,16 @@ public:
     // Appearance and state.
 
     virtual PWColor getObjectColor() const = 0;
-    /// A colour that the rules refuse (`diagram/DiagramRules.h`) is refused as the last status, and nothing changes.
+    /// A colour with a component outside 0..255, or not a number, is refused with `PWStatusDiagramFontSizeIsInvalid`
+    /// as the last status, and nothing changes.
     PWStatus setObjectColor(PWColor color);
 
     bool getBold() const { return m_bold; }
     virtual PWStatus setBold(bool bold);
 
     double getOpacity() const { return m_opacity; }
-    /// Clamps to 0..1.
+    /// Refuses an opacity outside 0..1, or not a number, with `PWStatusDiagramFontSizeIsInvalid`, recorded, and
+    /// changes nothing.
     PWStatus setOpacity(double opacity);
 
     bool getVisible() const { return m_visible; }

@@ -52,7 +52,7 @@ public:
     void setRightMargin(double margin) { change(m_rightMargin, margin); }
     void setTopMargin(double margin) { change(m_topMargin, margin); }
     void setBottomMargin(double margin) { change(m_bottomMargin, margin); }
-    /// An orientation that names none is refused (`graphics/PaperRules.h`), and the paper keeps its own.
+    /// An orientation that names none is answered with `PWStatusPaperMarginsTooLarge`, and the paper keeps its own.
     PWStatus setPaperOrientation(PWPaperOrientation orientation);
 
     /// The size as oriented.

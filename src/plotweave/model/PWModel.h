@@ -70,8 +70,8 @@ public:
     // that a change of one of them renames apart, as the undoable forms do, the objects whose names the new rules make
     // share a namespace, so that a model never holds names that its load would refuse; no step is recorded for it,
     // and the history is let go, since its steps could put back names that the new rules forbid. A value that names
-    // none is refused (`model/ModelRules.h`): the setters that answer no status record the refusal as the last status
-    // and change nothing.
+    // none is refused with `PWStatusModelInvalidFileFormat`, as a file that holds one is: the setters that answer no
+    // status record the refusal as the last status and change nothing.
 
     PWModelType getModelType() const { return m_modelType; }
     void setModelType(PWModelType type);
@@ -109,20 +109,23 @@ public:
 
     /// The model's own paper, valid until the next `setPaper`.
     PWPaper* getPaper() const { return m_paper.get(); }
-    /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
-    /// refused as one whose margins do not fit.
+    /// Takes a copy of `paper`, unless the rules of papers refuse it (`PWStatusPaperMarginsTooLarge`: its margins
+    /// exceed it, or it is none of the supported ones) or a diagram's objects would not fit on its pages
+    /// (`PWStatusObjectsOutsideDiagram`). A null paper is refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
     /// `setPaper` that answers nothing: it refuses what `setPaper` refuses, a paper whose pages the diagrams' objects
     /// pass too, and records the refusal as the last status.
     void restorePaper(const PWPaper& paper);
     PWStatus cmdSetPage(const PWPaper* paper);
 
-    // History.
+    // History. While a macro of the undo manager is open, `undo`, `redo` and `gotoCommand` change nothing and record
+    // `PWStatusMacroAlreadyStarted`.
 
     PWUndoManager* getUndoManager() const { return m_undoManager.get(); }
     void undo();
     void redo();
-    /// Undoes or redoes until `command` is the last one done; null undoes everything.
+    /// Undoes or redoes until `command` is the last one done; null, or a command that the history does not hold,
+    /// undoes everything.
     void gotoCommand(CMDBase* command);
     /// Empties the history; the current state counts as saved.
     void resetHistory();
@@ -256,7 +259,9 @@ public:
     PWModelDBSchema* modelDBSchemaAtIndex(int index) const { return m_schemas.at(index); }
     int indexOfModelDBSchema(const PWModelDBSchema* schema) const;
 
-    /// Appends a table, view, relation or schema, which the model then owns. Other kinds are ignored. Its name is asked
+    /// Appends a table, view, relation or schema, which the model then owns. Null is refused with
+    /// `PWStatusModelTableNotExist`, and another kind, such as a column, with its kind's "does not exist", since no
+    /// list of the model would own it; so is an object of another model, or one that a step holds. Its name is asked
     /// through `rules::registryName`, as the `cmd` creators and load ask it: a schema, table or view of an empty name,
     /// a schema named as another and a table or view named as an object of its schema's namespace
     /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
@@ -428,8 +433,9 @@ public:
     PWStatus cmdUpdateModelViews(PWModelObject* object, const plotweave::FormerName& former,
                                  CMDList* commands = nullptr);
 
-    // Changing the design's settings; defined in convert/. None of these fails. Below the physical level the type is
-    // always the generic one and the version 1.0.0, whatever is asked for.
+    // Changing the design's settings; defined in convert/. None of these fails but for a value that names none, which
+    // is refused as the plain setters refuse it. Below the physical level the type is always the generic one and the
+    // version 1.0.0, whatever is asked for.
 
     /// Converts the column types and renames apart the objects whose names come to clash. Attributes that the new
     /// database lacks stay, unused. Records a step even for the present type.
@@ -497,17 +503,18 @@ public:
     /// Refuses an empty name, or one that another diagram has, as a rename does, and makes nothing; `out` is then
     /// left alone. Like every way of adding a diagram, it leaves the active one as it is.
     PWStatus createDiagram(PWDiagram** out, std::string name);
-    /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model or that
-    /// the list holds already, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one that another
-    /// diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one with a box or
-    /// connector of what the model does not hold with the kind's "does not exist", and one with a view connector
-    /// of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses them. A
-    /// refused diagram stays the caller's.
+    /// Takes ownership. An index outside the list appends. Refuses null, and a diagram made for another model, that the
+    /// list holds already or that a step holds, with `PWStatusDiagramNotExist`; a diagram of an empty name, or of one
+    /// that another diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one
+    /// with a box or connector of what the model does not hold with the kind's "does not exist", and one with a view
+    /// connector of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses
+    /// them. A refused diagram stays the caller's.
     PWStatus addDiagram(PWDiagram* diagram, int index);
     /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
     PWStatus removeDiagram(PWDiagram* diagram);
-    /// A null diagram or an index outside the list changes nothing, and is no failure; one that is not in the list is
-    /// refused. So are the two below.
+    /// A null diagram changes nothing, and is no failure. A diagram that is not in the list, and an index outside it,
+    /// are refused with `PWStatusDiagramNotExist`. So are they by `cmdSetIndexOfDiagram`, which records a step only for
+    /// another index; `cmdDeleteDiagram` refuses null too, as `removeDiagram` does.
     PWStatus setIndexOfDiagram(PWDiagram* diagram, int index);
     PWStatus cmdCreateDiagram(PWDiagram** out);
     PWStatus cmdDeleteDiagram(PWDiagram* diagram);
@@ -625,10 +632,10 @@ private:
     /// table box of a conceptual model draws in the Simple notation, whatever its diagram's, so a change of level may
     /// move its sides.
     void followBoxSides(CMDList& commands);
-    /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
-    /// with a new paper.
     /// Takes a copy of a paper that has been checked.
     void storePaper(const PWPaper& paper);
+    /// Brings the diagrams' sheets, and the controls' origin, scrollers and preview if a diagram is active, in line
+    /// with a new paper.
     void paperDidChange();
     /// Gives `relation` a connector with fresh vertices on each diagram that shows both of its tables. Appends
     /// each to `connectors` and its creation command to `commands`, where given.

@@ -72,8 +72,10 @@ public:
 
     /// Changes the name without history, after the checks of the object's kind. Tables and views stay in their schema
     /// (`cmdRename` moves them): the name has to be free there, and also in the schema `newSchemaName` where one is
-    /// named. A refusal is recorded and leaves the name as it was. The
-    /// connectors of the views that read a renamed table, view or schema follow, as the file's would on loading.
+    /// named. A refusal is recorded and leaves the name as it was. The connectors of the views that read a renamed
+    /// table, view or schema follow, as the file's would on loading. A new name of a schema, table, view or relation
+    /// that the model holds, or of a child of such a table, lets the history go, since a step recorded before could
+    /// bring back the name given up, now another's.
     virtual PWStatus rename(const char* newName, const char* newSchemaName) = 0;
     /// `rename` in the object's own schema, for a host that puts a name back: it asks the same rules, so that an empty
     /// or missing name, or one that another object has, is refused and recorded, whatever `shared` says, and the

@@ -31,7 +31,7 @@ public:
     // What the box shows.
 
     std::string getName() const override;
-    /// Renames the model object within its schema, without history.
+    /// Renames the model object within its schema, without history, as its plain `rename` does.
     PWStatus rename(const std::string& name) override;
     /// "" for a model object in no schema.
     virtual std::string getSchemaName() const;

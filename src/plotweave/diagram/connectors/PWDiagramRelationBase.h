@@ -60,7 +60,8 @@ public:
     virtual bool isValidTableCardinality() const = 0;
     virtual PWStatus cmdSetCardinality(bool sourceEnd, PWCardinality cardinality, CMDList* commands = nullptr) = 0;
 
-    // Vertices. An index out of range changes nothing, and still reports success.
+    // Vertices. An index out of range changes nothing: the plain forms still report success, and `cmdAddVertice` and
+    // `cmdDeleteVertice` refuse it with `PWStatusDiagramObjectNotExist`, recorded.
 
     const VertexList& getVertices() const { return m_vertices; }
     /// The number of segments.

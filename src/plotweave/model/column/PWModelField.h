@@ -138,8 +138,8 @@ public:
     PWDefaultType getDefaultType() const { return m_attributes.defaultType; }
     void setDefaultType(PWDefaultType type) { m_attributes.defaultType = type; }
     int getLength() const { return m_attributes.length; }
-    /// A length or scale that the rules refuse (`model/ModelRules.h`) is recorded as the last status, and nothing
-    /// changes.
+    /// A length outside -1 (none given) to 2,147,483,647, or a scale outside -1000 to 1000, is recorded as the last
+    /// status, `PWStatusModelFieldError`, and nothing changes.
     void setLength(int value);
     int getDecimal() const { return m_attributes.decimal; }
     void setDecimal(int value);

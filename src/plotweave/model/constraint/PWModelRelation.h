@@ -49,7 +49,7 @@ public:
     /// "" without a source table.
     std::string sourceTableName() const;
 
-    // Plain accessors: no history, status, redraw or message.
+    // Plain accessors: no history, redraw or message but where said. What they refuse is recorded as the last status.
 
     PWModelTable* getSourceTable() const { return m_sourceTable; }
     /// These two take a table made for the relation's model that it may keep (`plotweave::mayKeep`): for a relation
@@ -57,8 +57,8 @@ public:
     /// step holds. Any other changes nothing, and `PWStatusModelTableNotExist` is recorded. Another table makes the end
     /// list that table's columns of the same names, letting go of the names that it lacks, and, for a relation that
     /// the model holds, makes the connectors anew between the boxes of its tables, recording nothing: the old ones live
-    /// as long as the history, whose steps may point to them. A source table where the relation's name is taken, as a
-    /// rename there would find it, changes nothing either, and `PWStatusModelRelationAlreadyExist` is recorded.
+    /// until the history, which lets its steps go, is next cleared. A source table where the relation's name is taken,
+    /// as a rename there would find it, changes nothing either, and `PWStatusModelRelationAlreadyExist` is recorded.
     void setSourceTable(PWModelTable* table) { setEnd(/*sourceEnd=*/true, table); }
     PWModelTable* getTargetTable() const { return m_targetTable; }
     void setTargetTable(PWModelTable* table) { setEnd(/*sourceEnd=*/false, table); }
@@ -192,8 +192,8 @@ private:
     PWStatus nameRefusalFrom(const PWModelTable* source) const;
     /// `setModelRelation` without the connectors, for the undoable form and its step, which replace them by commands.
     PWStatus takeOver(const PWModelRelation* source, bool& structural);
-    /// The connectors made anew between the boxes of the relation's tables, recording nothing: the old ones live as
-    /// long as the history, whose steps may point to them.
+    /// The connectors made anew between the boxes of the relation's tables, recording nothing: the old ones live until
+    /// the history, which lets its steps go, is next cleared.
     void remakeConnectors();
     PWStatus storeCardinality(PWCardinality& end, PWCardinality value);
     void setTables(PWModelTable* source, PWModelTable* target);

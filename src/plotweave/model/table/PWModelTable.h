@@ -39,7 +39,8 @@ public:
     PWModelTable(PWModel* model, std::string name);
     ~PWModelTable() override;
 
-    /// Refuses an empty name, and one that is taken in the schema `schemaName` (null: the table's own).
+    /// Refuses an empty name, and one that is taken in the table's schema or, where `schemaName` names another, there
+    /// too: the table stays in its schema, as `PWModelObject::rename` says (`cmdRename` moves it).
     PWStatus rename(const char* newName, const char* schemaName) override;
     /// Also sets the status of the table's children and foreign keys.
     void setAllSyncStatus(PWModelSyncStatus status) override;
@@ -61,10 +62,11 @@ public:
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
     /// Only moves the table: it rewrites no view and keeps a schema that is left empty; the connectors of the views
-    /// that read it there, or read it no longer, follow. A schema that the table may not keep (`plotweave::mayKeep`:
-    /// for a table of the model, one in the model's list) is refused with `PWStatusModelDBSchemaNotExist`; null stands
-    /// for none. A table of the model is refused, as `cmdSetModelDBSchema` refuses it, where its name or that of one of
-    /// its indexes, constraints, rules or triggers is taken there.
+    /// that read it there, or read it no longer, follow, and where one changes the history lets its steps go. A schema
+    /// that the table may not keep (`plotweave::mayKeep`: for a table of the model, one in the model's list) is refused
+    /// with `PWStatusModelDBSchemaNotExist`; null stands for none. A table of the model is refused, as
+    /// `cmdSetModelDBSchema` refuses it, where its name or that of one of its indexes, constraints, rules or triggers
+    /// is taken there.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     bool sameModelDBSchema(const PWModelTable* other) const;
     /// The quoted schema name and a dot; "" without a schema or when `qualify` is false.
@@ -79,10 +81,13 @@ public:
 
     // Children. The seven lists work alike:
     // - A position outside a list gives null or, when inserting, appends; an absent child has the position -1.
-    // - `create` appends a new child unless the name is taken (or, for a column, empty), and hands it to `out` unless
-    //   that is null. A null name gives a column the default name, and any other child the empty one.
+    // - `create` appends a new child unless the name is taken (or, for a column, rule or trigger, empty), and hands it
+    //   to `out` unless that is null. A null name gives a column, rule or trigger its default name (`Field 1`,
+    //   `Rule 1`, `Trigger 1`), and an index or constraint the empty one.
     // - `add` and `insert` take ownership of a child that `create` would have named so, and refuse one of a taken name
-    //   as `create` does. `remove` and `del` hand it to the caller; only `remove` records a status.
+    //   as `create` does, and one whose entries name a column that the table does not list with
+    //   `PWStatusModelFieldNotExist`. `remove` and `del` hand it to the caller; `remove` records its status, and `del`
+    //   only a refusal.
     // - Changes to the columns and indexes redraw the table, except for `delModelField`.
 
     const PWList<PWModelField>* getFields() const { return &m_fields.items(); }
@@ -202,7 +207,6 @@ public:
 
     // More on columns.
 
-    /// "Field " and the first free number from 1.
     /// The default name of a new column: this and the first number that makes a name free.
     static constexpr const char* kNewFieldPrefix = "Field ";
     std::string getNewFieldName() const;

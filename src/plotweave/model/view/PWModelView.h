@@ -74,10 +74,10 @@ public:
     PWModelDBSchema* getModelDBSchema() const { return m_schema; }
     std::string getModelDBSchemaName() const override;
     /// Changes only the link and the schemas' counts, and tells the host; the connectors of the views that read it
-    /// there, or read it no longer, and its own, follow. A schema that the view may not keep
-    /// (`plotweave::mayKeep`: for a view of the model, one in the model's list) is refused with
-    /// `PWStatusModelDBSchemaNotExist`; null stands for none. A view of the model is refused, as `cmdSetModelDBSchema`
-    /// refuses it, where its name or that of one of its rules is taken there.
+    /// there, or read it no longer, and its own, follow, and where one changes the history lets its steps go. A schema
+    /// that the view may not keep (`plotweave::mayKeep`: for a view of the model, one in the model's list) is refused
+    /// with `PWStatusModelDBSchemaNotExist`; null stands for none. A view of the model is refused, as
+    /// `cmdSetModelDBSchema` refuses it, where its name or that of one of its rules is taken there.
     PWStatus setModelDBSchema(PWModelDBSchema* schema);
     /// Moves the view so that every SELECT still means what it meant: its own unqualified tables get the schema that it
     /// leaves, and the views that read it follow. A schema left empty is deleted in the same step. Refuses a schema of
@@ -90,7 +90,7 @@ public:
 
     std::string getSelectSQL() const { return m_selectSQL; }
     /// Stores and analyses the text, redraws the view's boxes and brings their connectors in line with it, recording
-    /// nothing.
+    /// nothing; where that changes a connector, the history lets its steps go.
     PWStatus setSelectSQL(std::string text);
     /// Also brings the connectors of the view's boxes in line.
     PWStatus cmdSetSelectSQL(std::string text, CMDList* commands = nullptr);
@@ -179,7 +179,8 @@ public:
     /// appends.
     PWStatus addModelRule(PWModelRule* rule) { return insertModelRule(rule, -1); }
     PWStatus insertModelRule(PWModelRule* rule, int index);
-    /// These hand ownership to the caller; only the first records a status.
+    /// These hand ownership to the caller. The first records its status, and the last a refusal of a rule that the
+    /// list does not hold.
     PWStatus removeModelRule(PWModelRule* rule);
     void delModelRule(int index);
     void delModelRule(PWModelRule* rule);

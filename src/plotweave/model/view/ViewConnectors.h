@@ -16,9 +16,9 @@ namespace plotweave {
 /// database that reads the texts, of its rule for telling names apart, or of a schema's name.
 void cmdFollowAllViewTexts(PWModel& model, CMDList* commands);
 
-/// The same for the views that may read otherwise after a plain change, which records nothing: `views`, each view of
-/// the model for `allViews`, and those that read an object under its `former` name or under its present one. The
-/// steps that hold what leaves a diagram are kept as long as the history, whose steps may point to it.
+/// The same for the views that may read otherwise after a plain change, which records nothing: `views`, every view of
+/// the model, or those that read `object` under its `former` name or under its present one. The steps that hold what
+/// leaves a diagram live until the history, which lets its steps go, is next cleared.
 void followViewTexts(PWModel& model, const std::vector<PWModelView*>& views);
 void followAllViewTexts(PWModel& model);
 void followViewTextsOf(const PWModelObject& object, const FormerName& former);
