@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/dialect/PWSQL.h"
@@ -115,6 +116,17 @@ TEST(Model, PaperIsCheckedAndUndoable) {
     model->redo();
     EXPECT_STREQ(model->getPaper()->getName(), "A3");
 }
+
+/// Whether a host can change a paper that it is handed in place, past the checks that `setPaper` makes: a margin of NaN
+/// or of 1e9 saved a file that load refused whole, and one of -1 came back as 0.
+template <class Handed>
+concept EditableInPlace = requires(Handed handed) {
+    handed->setLeftMargin(1e9);
+};
+
+static_assert(!EditableInPlace<decltype(std::declval<const PWModel&>().getPaper())>);
+static_assert(!EditableInPlace<decltype(findSupportedPaper("A4"))>);
+static_assert(!EditableInPlace<decltype(getSupportedPapers().front())>);
 
 TEST(ObjectSQLText, TheLibraryQuotesAndEscapesUnlessTheHostDoes) {
     TestHost host;

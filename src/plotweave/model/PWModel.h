@@ -107,8 +107,9 @@ public:
     bool getGuessField() const { return m_guessField; }
     void setGuessField(bool guess) { m_guessField = guess; }
 
-    /// The model's own paper, valid until the next `setPaper`.
-    PWPaper* getPaper() const { return m_paper.get(); }
+    /// The model's own paper, valid until the next `setPaper`. It is read only: a host changes the paper by handing a
+    /// changed copy to `setPaper` or `cmdSetPage`, which check its margins and that the diagrams' objects stay on it.
+    const PWPaper* getPaper() const { return m_paper.get(); }
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
     /// refused as one whose margins do not fit.
     PWStatus setPaper(const PWPaper* paper);
