@@ -1229,6 +1229,8 @@ std::vector<Call> makeCalls() {
         {"PWUndoManager::gotoCommand(CMDBase*)",
          [](Calls& c) { c.model.getUndoManager()->gotoCommand(c.draw.below(6) == 0 ? nullptr : c.draw.pick(c.steps)); }},
         {"PWUndoManager::forgetSteps()", [](Calls& c) { c.model.getUndoManager()->forgetSteps(); }},
+        {"PWUndoManager::forgetStepsAfterPlainChange()",
+         [](Calls& c) { c.model.getUndoManager()->forgetStepsAfterPlainChange(); }},
         {"PWUndoManager::setModifiedToFalse()", [](Calls& c) { c.model.getUndoManager()->setModifiedToFalse(); }},
         {"PWUndoManager::forgetSavePoint()", [](Calls& c) { c.model.getUndoManager()->forgetSavePoint(); }},
         {"PWUndoManager::clearAllCommands()", [](Calls& c) { c.model.getUndoManager()->clearAllCommands(); }},

@@ -263,7 +263,8 @@ public:
     /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
     /// a design document, a relation named as another object of its namespace with `PWStatusModelRelationAlreadyExist`,
     /// as creation refuses it. A relation without a table at either end is refused with `PWStatusModelTableNotExist`,
-    /// as its setters refuse to let go of one. A refused object stays the caller's.
+    /// as its setters refuse to let go of one. A refused object stays the caller's. One taken lets the history go, as
+    /// a step recorded before could take out what it names, or put back an object of its name.
     PWStatus addModelObject(PWModelObject* object);
     /// The same at `position` of its list, or at the end when that is outside the list.
     PWStatus insertModelObject(PWModelObject* object, int position);
@@ -368,7 +369,8 @@ public:
 
     // Creation.
 
-    /// These three ask the name as `addModelObject` does, in no schema, and give `out` null for a refused one.
+    /// These three ask the name as `addModelObject` does, in no schema, and give `out` null for a refused one. Like it,
+    /// they let the history go.
     PWStatus createModelTable(PWModelTable** out, std::string name);
     PWStatus createModelView(PWModelView** out, std::string name);
     PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
@@ -377,7 +379,8 @@ public:
     /// `uniqueName` a taken name gets a number instead of being refused with `PWStatusModelRelationAlreadyExist`.
     /// Taken means what `isAvailableRelationName` says, the test that rename and load ask too; a model of a live
     /// database takes any name. Both tables must be the model's:
-    /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another.
+    /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another. Without
+    /// `commands`, a relation made lets the history go, as a step recorded before could take out one of its tables.
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                             PWModelTable* target, bool uniqueName, CMDList* commands);

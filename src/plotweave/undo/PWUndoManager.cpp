@@ -154,7 +154,7 @@ void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string descri
     const auto notifier = std::move(m_macroNotifier);
     CMDList commands = std::exchange(m_macroCommands, {});
     if (cancel) {
-        plotweave::rollBack(commands);
+        plotweave::rollBack(m_model, commands);
     } else if (commands.size() == 1) {
         linkCommand(commands.front());
     } else if (!commands.empty()) {

@@ -103,7 +103,7 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
 
 void PWDiagramTable::rollBackNewColumn() {
     m_editingNewColumn = false;
-    rollBack(m_editCommands);
+    rollBack(getModel(), m_editCommands);
 }
 
 PWStatus PWDiagramTable::cmdInsertField(PWControl* control, int row) {
