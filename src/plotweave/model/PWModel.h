@@ -111,7 +111,8 @@ public:
     /// changed copy to `setPaper` or `cmdSetPage`, which check its margins and that the diagrams' objects stay on it.
     const PWPaper* getPaper() const { return m_paper.get(); }
     /// Takes a copy of `paper`, unless its margins exceed it or a diagram's objects would not fit. A null paper is
-    /// refused as one whose margins do not fit.
+    /// refused as one whose margins do not fit. Another paper taken lets the history go, as a step recorded before
+    /// could put back a diagram that the new sheet does not hold; `cmdSetPage` keeps it.
     PWStatus setPaper(const PWPaper* paper);
     /// `setPaper` that answers nothing: it refuses what `setPaper` refuses, a paper whose pages the diagrams' objects
     /// pass too, and records the refusal as the last status.
