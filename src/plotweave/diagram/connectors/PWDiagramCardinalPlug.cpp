@@ -9,6 +9,7 @@
 
 #include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
@@ -123,7 +124,8 @@ _PWPoint PWDiagramCardinalPlug::pointOnSide(_PWRect inner, PWDirection side, _PW
 }
 
 void PWDiagramCardinalPlug::moveEnd(_PWPoint end) {
-    endVertex() = end;
+    // On a side shorter than its corner margins the span of places reaches past the box, and so may pass the sheet.
+    endVertex() = polyline::clampToSheet(end, getDiagram()->getRealSheetSize());
     followEnd(true);
 }
 
