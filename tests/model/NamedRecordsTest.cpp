@@ -245,13 +245,18 @@ TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
          }},
         {"a connector of a relation that a redo deletes",
          [](NamedRecords& t) {
-             ASSERT_EQ(t.diagram->removeDiagramObject(t.diagram->findDiagramRelationByModelRelation(t.design.relation)),
-                       PWStatusSuccess);
-             t.model->resetHistory();
+             // Boxes of both tables without the connector, drawn before the step.
+             PWDiagram* other = nullptr;
+             t.model->createDiagram(&other, "other");
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.customer, {50, 50}, false, false);
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.orders, {500, 50}, false, false);
              ASSERT_EQ(t.model->cmdDeleteModelRelation(t.design.relation), PWStatusSuccess);
              t.model->undo();
          },
-         [](NamedRecords& t) { return t.diagram->createDiagramRelationFromModelRelation(nullptr, t.design.relation); }},
+         [](NamedRecords& t) {
+             return t.model->diagramWithName("other")->createDiagramRelationFromModelRelation(nullptr,
+                                                                                              t.design.relation);
+         }},
         {"an index of a column that a redo deletes",
          [](NamedRecords& t) {
              ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),

@@ -9,7 +9,6 @@
 
 #include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagram.h"
-#include "plotweave/diagram/Polyline.h"
 #include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/Ring.h"
@@ -117,15 +116,15 @@ void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
 
 _PWPoint PWDiagramCardinalPlug::pointOnSide(_PWRect inner, PWDirection side, _PWPoint point) const {
     const ring::Span span = ring::spanOf(inner, side);
-    ring::across(point, side) = ring::lineOf(inner, side, getDiagram()->getRealSheetSize());
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    ring::across(point, side) = ring::lineOf(inner, side, sheet);
     int& place = ring::along(point, side);
-    place = std::min(std::max(place, span.low), span.high);
+    place = ring::heldAlong(std::min(std::max(place, span.low), span.high), side, sheet);
     return point;
 }
 
 void PWDiagramCardinalPlug::moveEnd(_PWPoint end) {
-    // On a side shorter than its corner margins the span of places reaches past the box, and so may pass the sheet.
-    endVertex() = polyline::clampToSheet(end, getDiagram()->getRealSheetSize());
+    endVertex() = end;
     followEnd(true);
 }
 
