@@ -404,7 +404,7 @@ TEST_F(DiagramRecordTest, AFailedPasteKeepsItsStatusAndCanBeUndone) {
     diagram->paste(&record, steps.list(), 1, kNoPoint, nullptr);
     EXPECT_EQ(model->getLastStatus(), PWStatusDiagramTableAlreadyExist);
     EXPECT_EQ(diagram->getShapes()->back()->getName(), "first");
-    rollBack(*steps.list());
+    rollBack(model.get(), *steps.list());
     EXPECT_EQ(diagram->getShapes()->back(), viewBox);
 }
 

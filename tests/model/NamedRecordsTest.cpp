@@ -207,6 +207,109 @@ TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {
     expectLoadsWhole(*model);
 }
 
+/// A plain addition of what names another object, or takes a name, lets the history go, as a plain deletion does: a
+/// step recorded before it could take out what the addition names, or put back an object of the name it took, and the
+/// file would then hold a record that load drops or renames.
+TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
+    const struct {
+        const char* label;
+        std::function<void(NamedRecords&)> step;  ///< Recorded, and undone where the addition is to outlive a redo.
+        std::function<PWStatus(NamedRecords&)> add;
+    } cases[] = {
+        {"a relation of a table that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.model->cmdDeleteModelTable(t.design.customer), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             return t.model->createModelAndDiagramRelations(nullptr, "fk_again", nullptr, t.design.orders,
+                                                            t.design.customer, true, nullptr);
+         }},
+        {"a relation added of a table that undo takes back",
+         [](NamedRecords& t) { ASSERT_EQ(t.model->cmdCreateModelTable(nullptr, "extra", "shop"), PWStatusSuccess); },
+         [](NamedRecords& t) {
+             PWModelTable* extra = t.model->modelTableWithNameAndSchema("extra", "shop");
+             return t.model->addModelObject(new PWModelRelation(t.model.get(), "fk_extra", t.design.orders, extra));
+         }},
+        {"a table of the name of one that undo puts back",
+         [](NamedRecords& t) {
+             PWModelTable* spare = nullptr;
+             ASSERT_EQ(t.model->cmdCreateModelTable(&spare, "spare", "shop"), PWStatusSuccess);
+             ASSERT_EQ(t.model->cmdDeleteModelTable(spare), PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return t.model->createModelTable(nullptr, "spare"); }},
+        {"a box of a table that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.model->cmdDeleteModelTable(t.design.customer), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             PWDiagram* other = nullptr;
+             t.model->createDiagram(&other, "other");
+             return other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.customer, {50, 50}, false,
+                                                            false);
+         }},
+        {"a connector of a relation that a redo deletes",
+         [](NamedRecords& t) {
+             // Boxes of both tables without the connector, drawn before the step.
+             PWDiagram* other = nullptr;
+             t.model->createDiagram(&other, "other");
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.customer, {50, 50}, false, false);
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.orders, {500, 50}, false, false);
+             ASSERT_EQ(t.model->cmdDeleteModelRelation(t.design.relation), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             return t.model->diagramWithName("other")->createDiagramRelationFromModelRelation(nullptr,
+                                                                                              t.design.relation);
+         }},
+        {"an index of a column that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             PWModelIndex* index = nullptr;
+             if (auto status = t.design.customer->createModelIndex(&index, "ix_name"); failed(status)) return status;
+             return index->addModelIndexField(t.design.customer->modelFieldWithName("name"))
+                        ? PWStatusSuccess
+                        : PWStatusModelFieldNotExist;
+         }},
+        {"a relation's column that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             t.model->succeed();
+             t.design.relation->addTargetField(t.design.customer->modelFieldWithName("name"));
+             return t.model->getLastStatus();
+         }},
+        {"a column of the name of one that undo puts back",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return t.design.customer->createModelField(nullptr, "name"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        model = makeModel(DatabaseTypePostgreSQL);
+        design = buildDesign(*model);
+        diagram = drawAll(*model);
+        each.step(*this);
+        ASSERT_GT(model->getUndoCount() + model->getRedoCount(), 0);
+        ASSERT_EQ(each.add(*this), PWStatusSuccess);
+        EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+        model->redo();
+        expectLoadsWhole(*model);
+        model->gotoCommand(nullptr);
+        expectLoadsWhole(*model);
+    }
+}
+
 /// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the
 /// model let go meanwhile, or a view connector of what its view no longer reads, refuses it, and nothing changes.
 TEST_F(NamedRecords, ADiagramPutBackShowsOnlyWhatTheModelHolds) {

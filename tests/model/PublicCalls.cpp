@@ -564,6 +564,27 @@ void upkeepCalls(std::vector<Call>& calls) {
                      }});
 }
 
+/// The row of a setter of the paper. The model hands out its own paper read only, so that a host changes a copy and
+/// hands it back through the calls that check it, as this does: margins of up to some 30 cm, which do not all fit.
+template <class Result, class Value>
+Call paperSetter(std::string key, Result (PWPaper::*set)(Value)) {
+    return {std::move(key), [set](Calls& c) {
+                PWPaper paper = *c.model.getPaper();
+                if constexpr (std::is_same_v<Value, double>) {
+                    static_cast<void>((paper.*set)(c.draw.fraction() * 30));
+                } else {
+                    static_cast<void>((paper.*set)(Argument<Value>(c).get()));
+                }
+                if (c.draw.flag()) {
+                    c.model.cmdSetPage(&paper);
+                } else {
+                    c.model.setPaper(&paper);
+                }
+            }};
+}
+
+#define PW_PAPER_SETTER(name, Value) paperSetter("PWPaper::" #name "(" #Value ")", Of<Value>::in(&PWPaper::name))
+
 std::vector<Call> makeCalls() {
     std::vector<Call> calls = {
         PW_CALL(PWDiagram, setHeldByStep, bool),
@@ -799,6 +820,11 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWModel, setPaper, const PWPaper*),
         PW_CALL(PWModel, restorePaper, const PWPaper&),
         PW_CALL(PWModel, cmdSetPage, const PWPaper*),
+        PW_PAPER_SETTER(setLeftMargin, double),
+        PW_PAPER_SETTER(setRightMargin, double),
+        PW_PAPER_SETTER(setTopMargin, double),
+        PW_PAPER_SETTER(setBottomMargin, double),
+        PW_PAPER_SETTER(setPaperOrientation, PWPaperOrientation),
         PW_CALL(PWModel, setLastStatus, PWStatus, const char*),
         PW_CALL(PWModel, setIgnoreNotifyPropertiesChanged, bool),
         PW_CALL(PWModel, cmdCut),
@@ -1203,6 +1229,8 @@ std::vector<Call> makeCalls() {
         {"PWUndoManager::gotoCommand(CMDBase*)",
          [](Calls& c) { c.model.getUndoManager()->gotoCommand(c.draw.below(6) == 0 ? nullptr : c.draw.pick(c.steps)); }},
         {"PWUndoManager::forgetSteps()", [](Calls& c) { c.model.getUndoManager()->forgetSteps(); }},
+        {"PWUndoManager::forgetStepsAfterPlainChange()",
+         [](Calls& c) { c.model.getUndoManager()->forgetStepsAfterPlainChange(); }},
         {"PWUndoManager::setModifiedToFalse()", [](Calls& c) { c.model.getUndoManager()->setModifiedToFalse(); }},
         {"PWUndoManager::forgetSavePoint()", [](Calls& c) { c.model.getUndoManager()->forgetSavePoint(); }},
         {"PWUndoManager::clearAllCommands()", [](Calls& c) { c.model.getUndoManager()->clearAllCommands(); }},
@@ -1359,6 +1387,9 @@ std::vector<Call> makeCalls() {
 
 /// The single declarations that no sequence draws, each with why; the kinds of them are below.
 const std::set<std::string> kNotDrawn = {
+    // A paper reads its record as the model's load does, which each sequence ends with; what a host reads into a paper
+    // reaches the model only through the paper calls, which are drawn.
+    "PWPaper::load(const GPaper*)",
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
     // A paste reads outside bytes, which the clipboard's tests draw.
@@ -1439,7 +1470,7 @@ const std::vector<Call>& everyCall() {
 
 bool changesWhatAFileHolds(const Declaration& d) {
     static const std::regex owners(
-        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry|PWUndoManager|CMDBase|CMDMacro)$)");
+        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry|PWUndoManager|CMDBase|CMDMacro|PWPaper)$)");
     if (d.isConst || d.isStatic) return false;
     if (d.owner.empty()) return d.handsChangeable;
     return std::regex_match(d.owner, owners);

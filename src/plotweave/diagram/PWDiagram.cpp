@@ -153,6 +153,10 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     return m_model->succeed();
 }
 
+void PWDiagram::letStepsGoAfterPlainAddition() {
+    m_model->getUndoManager()->forgetStepsAfterPlainChange();
+}
+
 PWStatus plotweave::DiagramAccess::placeObject(PWDiagram& diagram, PWDiagramObject* object) {
     return diagram.placeDiagramObject(object, -1);
 }

@@ -85,9 +85,7 @@ void PWModelObject::storeName(const char* name) {
     if (index) index->didRename(*this);
     // A step recorded before a rename that no step makes could bring back the name given up, now another's.
     const bool inModel = ModelIndex::holds(*this) || ModelIndex::tableOf(*this);
-    if (changed && index && inModel && !m_model->getUndoManager()->makingStep()) {
-        m_model->getUndoManager()->forgetSteps();
-    }
+    if (changed && index && inModel) m_model->getUndoManager()->forgetStepsAfterPlainChange();
 }
 
 PWStatus PWModelObject::succeed() const {

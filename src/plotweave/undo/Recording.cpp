@@ -20,7 +20,8 @@ void discard(CMDList& commands) {
     commands.clear();
 }
 
-void rollBack(CMDList& commands) {
+void rollBack(PWModel* model, CMDList& commands) {
+    const PWUndoManager::StepInProgress step(model);
     while (!commands.empty()) {
         const std::unique_ptr<CMDBase> command(commands.back());
         commands.pop_back();
@@ -32,7 +33,7 @@ CommandCollector::~CommandCollector() {
     if (empty()) return;
     // Many setters record success, which would hide the failure that is being rolled back.
     const auto failure = model_access::lastStatus(*m_model);
-    rollBack(m_steps);
+    rollBack(m_model, m_steps);
     model_access::restoreStatus(*m_model, failure);
 }
 

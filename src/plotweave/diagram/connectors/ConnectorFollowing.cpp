@@ -36,6 +36,7 @@ _PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap, _PWS
     int& place = ring::along(end, side);
     if (place < span.low) place = snap ? span.snappedAboveLow(span.low) : span.low;
     if (place > span.high) place = snap ? span.snappedBelowHigh(span.high) : span.high;
+    place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
     return end;
 }
@@ -48,6 +49,7 @@ _PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection 
     if (snap) place = span.snappedAboveLow(place);
     if (ring::along(original, side) > span.high) place = span.high;
     if (snap) place = span.snappedBelowHigh(place);
+    place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
     return end;
 }

@@ -6,6 +6,7 @@
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -33,7 +34,9 @@ bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
 
 PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
     if (!plotweave::isEntryColumn(getModelTable(), field)) return plotweave::refuseEntry<PWModelTriggerField>(*this);
-    return m_fields.add(this, field);
+    PWModelTriggerField* entry = m_fields.add(this, field);
+    plotweave::letStepsGoAfterPlainChange(*this);
+    return entry;
 }
 
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {
