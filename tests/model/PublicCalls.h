@@ -517,6 +517,9 @@ Call callOf(std::string key, Result (Class::*member)(Parameters...)) {
 /// The rows of the input entry points of the diagram and its objects: the pointer, the keys and the in-place editor.
 std::vector<Call> gestureCalls();
 
+/// The rows of the layout engines that a diagram hands out.
+std::vector<Call> layoutCalls();
+
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();
 
