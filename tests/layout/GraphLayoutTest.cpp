@@ -297,6 +297,38 @@ TEST_F(GraphLayout, AFailureInEitherPassChangesNothing) {
     expectTooLarge([&] { return diagram->cmdRearrangeObjects(true); });
 }
 
+/// The steps of a run, called one by one, refuse what would run commands beyond any undo, or ids past the largest
+/// int, and change nothing.
+TEST_F(GraphLayout, RefusesAStepWithoutItsListsOrRoomForItsIds) {
+    buildShop();
+    PWAutoLayoutOGDF& layout = *diagram->getOgdfLayout();
+    const auto refused = [&](auto step) { expectRefusal(PWStatusAutoLayoutError, "PWAutoLayoutError", step); };
+    refused([&] { return layout.sizeObjectsToFit(nullptr); });
+
+    ASSERT_TRUE(layout.ogdfLayout(kDefault, kDefault, false));
+    CMDList dimension;
+    CMDList moves;
+    refused([&] { return layout.setObjectsLayout(nullptr, nullptr, &moves, nullptr, true, false); });
+    refused([&] { return layout.setObjectsLayout(nullptr, &dimension, nullptr, nullptr, true, false); });
+    EXPECT_TRUE(dimension.empty() && moves.empty());
+
+    const std::size_t shapes = diagram->getShapes()->size();
+    const int layers = static_cast<int>(diagram->getGroups()->size());
+    const auto cluster = [&](std::size_t flags, int counter) {
+        std::vector<bool> used(flags);
+        return [&layout, used, counter]() mutable {
+            int next = counter;
+            return layout.constructCluster(nullptr, used, next) ? PWStatusSuccess : PWStatusAutoLayoutError;
+        };
+    };
+    for (const int counter : {INT_MAX, INT_MAX - layers}) refused(cluster(shapes, counter));
+    refused(cluster(shapes - 1, 0));
+    // The largest counter that leaves an id for each layer.
+    int next = INT_MAX - 1 - layers;
+    std::vector<bool> used(shapes);
+    EXPECT_NE(layout.constructCluster(nullptr, used, next), nullptr);
+}
+
 /// The sheet that a layout leaves holds every object where load reads it: a linked name counts with its own size,
 /// which may be far larger than its owner, and not only with how far it stands from it.
 TEST_F(GraphLayout, LeavesASheetThatHoldsEachLinkedNameWhole) {

@@ -67,6 +67,11 @@ PWStatus PWAutoLayout::layoutObjects(CMDList* sizeToFitCmds, CMDList* layoutDime
     return m_diagram->getModel()->succeed();
 }
 
+PWStatus PWAutoLayout::requireLists(std::initializer_list<const CMDList*> lists) const {
+    if (std::ranges::find(lists, nullptr) != lists.end()) return m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+    return PWStatusSuccess;
+}
+
 CMDAutoLayout& PWAutoLayout::beginPass(CommandCollector& run) const {
     // The release of a drag under way would record frames from before the layout.
     m_diagram->cancelObjectDrag();

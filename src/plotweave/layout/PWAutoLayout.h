@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
@@ -50,6 +51,8 @@ protected:
     /// Returns `status`, the result of running the pass's lists. After a failure it deletes the commands not reached.
     static PWStatus endPass(CMDAutoLayout& pass, PWStatus status);
     PWStatus finishRun(plotweave::CommandCollector& run) const;
+    /// Refuses, recorded, a step handed no list for the commands that it would run: nothing could take them back.
+    PWStatus requireLists(std::initializer_list<const CMDList*> lists) const;
 
     /// These append a change that is still to be run. A frame or a route, of which a pass has one for each object, has
     /// no description of its own: the history list shows the layout as one command.

@@ -96,6 +96,7 @@ PWStatus PWAutoLayoutOGDF::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spac
 }
 
 PWStatus PWAutoLayoutOGDF::sizeObjectsToFit(CMDList* commands) {
+    if (auto status = requireLists({commands}); failed(status)) return status;
     for (PWDiagramObject* object : *m_diagram->getShapes()) {
         if (const PWDiagramTableBase* box = asBox(object)) {
             const _PWRect fit = box->getFitRect(true);
@@ -158,6 +159,7 @@ bool PWAutoLayoutOGDF::getOGDFOutputSecondPass(int gap) {
 PWStatus PWAutoLayoutOGDF::setObjectsLayout(CMDList* /*sizeToFitCmds*/, CMDList* layoutDimensionCmds,
                                             CMDList* moveObjectsCmds, CMDList* actualDimensionCmds, bool fitSheet,
                                             bool secondPass) {
+    if (auto status = requireLists({layoutDimensionCmds, moveObjectsCmds}); failed(status)) return status;
     createLayoutInfos();
     const _PWRect area = grownBy(m_infos.layoutRect, nameAllowance(/*ofSideObjects=*/false));
     const _PWRect sideArea = grownBy(m_diagram->getExtendedObjectsRect(), nameAllowance(/*ofSideObjects=*/true));

@@ -87,6 +87,7 @@ bool PWAutoLayoutSimple::isExcludedObject(PWDiagramObject* object) const {
 }
 
 PWStatus PWAutoLayoutSimple::sizeObjectsToFit(CMDList* commands) {
+    if (auto status = requireLists({commands}); failed(status)) return status;
     for (PWDiagramObject* box : includedObjects(*this, *m_diagram)) {
         const _PWRect frame = box->getRect();
         const _PWSize size{std::min(PWWidth(frame), kCellSize), std::min(PWHeight(frame), kCellSize)};
