@@ -1,6 +1,8 @@
 // The rows of the layout engines that a diagram hands out: a whole run, and each step of one, in any order.
 
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -54,6 +56,12 @@ struct Lists : std::array<CMDList, 4> {
             for (CMDBase* command : list) delete command;
         }
     }
+    /// List `index`, or now and then none.
+    CMDList* drawn(Calls& c, std::size_t index) {
+        if (c.draw.below(8) != 0) return &at(index);
+        c.draw.note("(no list " + std::to_string(index) + ")");
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -86,21 +94,25 @@ std::vector<Call> layoutCalls() {
                          PWDiagram* diagram = c.some<PWDiagram>();
                          if (!diagram) return c.draw.note("(nothing to call on)");
                          Lists lists;
-                         static_cast<void>(diagram->getSimpleLayout()->sizeObjectsToFit(&lists.at(0)));
+                         static_cast<void>(diagram->getSimpleLayout()->sizeObjectsToFit(lists.drawn(c, 0)));
                      }});
     calls.push_back({"PWAutoLayoutOGDF::sizeObjectsToFit(CMDList*)", [](Calls& c) {
                          PWDiagram* diagram = c.some<PWDiagram>();
                          if (!diagram) return c.draw.note("(nothing to call on)");
                          Lists lists;
-                         static_cast<void>(diagram->getOgdfLayout()->sizeObjectsToFit(&lists.at(0)));
+                         static_cast<void>(diagram->getOgdfLayout()->sizeObjectsToFit(lists.drawn(c, 0)));
                      }});
     calls.push_back(
         {"PWAutoLayoutOGDF::setObjectsLayout(CMDList*, CMDList*, CMDList*, CMDList*, bool, bool)", [](Calls& c) {
              PWDiagram* diagram = c.some<PWDiagram>();
              if (!diagram) return c.draw.note("(nothing to call on)");
              Lists lists;
-             static_cast<void>(diagram->getOgdfLayout()->setObjectsLayout(&lists.at(0), &lists.at(1), &lists.at(2),
-                                                                          &lists.at(3), c.draw.flag(), c.draw.flag()));
+             CMDList* sizeToFit = lists.drawn(c, 0);
+             CMDList* dimension = lists.drawn(c, 1);
+             CMDList* moves = lists.drawn(c, 2);
+             CMDList* actual = lists.drawn(c, 3);
+             static_cast<void>(diagram->getOgdfLayout()->setObjectsLayout(sizeToFit, dimension, moves, actual,
+                                                                          c.draw.flag(), c.draw.flag()));
          }});
     calls.push_back({"PWAutoLayoutOGDF::setOGDFInput(bool&)", [](Calls& c) {
                          PWDiagram* diagram = c.some<PWDiagram>();
@@ -113,8 +125,11 @@ std::vector<Call> layoutCalls() {
                          PWDiagram* diagram = c.some<PWDiagram>();
                          if (!diagram) return c.draw.note("(nothing to call on)");
                          PWAutoLayoutOGDF* self = diagram->getOgdfLayout();
-                         std::vector<bool> used(diagram->getShapes()->size() + c.draw.below(3));
-                         int counter = c.draw.below(30);  // The next id, which a host counts from 0.
+                         // A flag for each shape, or one more or less.
+                         const std::size_t shapes = diagram->getShapes()->size();
+                         std::vector<bool> used(shapes + c.draw.below(3) - (shapes > 0 ? 1 : 0));
+                         // The next id, which a host counts from 0, or one that leaves no room for more.
+                         int counter = c.draw.below(8) == 0 ? INT_MAX - c.draw.below(3) : c.draw.below(30);
                          PWDiagramLayer* layer = c.some<PWDiagramLayer>();
                          PWOGDFCluster* made = self->constructCluster(layer, used, counter);
                          // A layer's cluster is the caller's, the root the layout's.
