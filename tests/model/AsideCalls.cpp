@@ -70,7 +70,9 @@ std::vector<Call> asideCalls() {
         {"PWDiagramCreateLine::invalidateLine()",
          [](Calls& c) { onLineBeingDrawn(c, [&](L& line) { line.invalidateLine(); }); }},
         {"PWDiagramCreateLine::storeObjectColor(PWColor)",
-         [](Calls& c) { onLineBeingDrawn(c, [&](L& line) { static_cast<void>(line.storeObjectColor(c.draw.color())); }); }},
+         [](Calls& c) {
+             onLineBeingDrawn(c, [&](L& line) { static_cast<void>(line.storeObjectColor(c.draw.color())); });
+         }},
         // The vertices are the caller's to change: one more anywhere, or all but the first gone.
         {"PWDiagramCreateLine::getVertices()",
          [](Calls& c) {
@@ -109,8 +111,8 @@ std::vector<Call> asideCalls() {
         {"PWDiagramLayer::forgetObject(PWDiagramObject*)",
          [](Calls& c) {
              const std::vector<PWDiagramObject*>& carried = PWDiagramLayer::m_relatedObjects;
-             PWDiagramObject* object = !carried.empty() && c.draw.flag() ? c.draw.pick(carried)
-                                                                         : c.some<PWDiagramObject>();
+             PWDiagramObject* object =
+                 !carried.empty() && c.draw.flag() ? c.draw.pick(carried) : c.some<PWDiagramObject>();
              PWDiagramLayer::forgetObject(object);
          }},
         {"ViewerAccess::forgetPointedPage(PWViewer&)", [](Calls& c) { ViewerAccess::forgetPointedPage(c.viewer); }},
