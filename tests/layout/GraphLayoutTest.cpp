@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <random>
@@ -9,6 +10,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "support/FileRoundTrip.h"
 
 namespace plotweave::test {
@@ -327,6 +329,27 @@ TEST_F(GraphLayout, RefusesAStepWithoutItsListsOrRoomForItsIds) {
     int next = INT_MAX - 1 - layers;
     std::vector<bool> used(shapes);
     EXPECT_NE(layout.constructCluster(nullptr, used, next), nullptr);
+}
+
+/// Either layout's fitting of the boxes, called alone, brings their connectors along, as load would place them, and
+/// its steps take all back.
+TEST_F(GraphLayout, FittingTheBoxesAloneBringsTheirConnectorsAlong) {
+    buildShop();
+    orders->setRect(PWMakeRect(503, 107, 350, 120));
+    parallel.front()->insertVertice({400, 300}, 1);
+    const std::string before = snapshot(*model);
+    for (PWStatus (*fit)(PWDiagram&, CMDList&) :
+         {+[](PWDiagram&d, CMDList&steps) { return d.getSimpleLayout()->sizeObjectsToFit(&steps); },
+          +[](PWDiagram&d, CMDList&steps) { return d.getOgdfLayout()->sizeObjectsToFit(&steps); }}) {
+        CMDList steps;
+        ASSERT_EQ(fit(*diagram, steps), PWStatusSuccess);
+        EXPECT_NE(snapshot(*model), before);
+        expectEndsOnBoxes();
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
+        std::for_each(steps.rbegin(), steps.rend(), [](CMDBase* step) { step->UnExecute(); });
+        EXPECT_EQ(snapshot(*model), before);
+        std::ranges::for_each(steps, [](CMDBase* step) { delete step; });
+    }
 }
 
 /// The sheet that a layout leaves holds every object where load reads it: a linked name counts with its own size,

@@ -97,13 +97,14 @@ PWStatus PWAutoLayoutOGDF::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spac
 
 PWStatus PWAutoLayoutOGDF::sizeObjectsToFit(CMDList* commands) {
     if (auto status = requireLists({commands}); failed(status)) return status;
+    BoxFrames frames;
     for (PWDiagramObject* object : *m_diagram->getShapes()) {
-        if (const PWDiagramTableBase* box = asBox(object)) {
+        if (PWDiagramTableBase* box = asBox(object)) {
             const _PWRect fit = box->getFitRect(true);
-            appendFrame(*commands, object, {snapPoint(fit.origin), largerOf(fit.size, box->getMinimumSize())});
+            frames.emplace_back(box, _PWRect{snapPoint(fit.origin), largerOf(fit.size, box->getMinimumSize())});
         }
     }
-    return layoutObjects(commands, nullptr, nullptr, nullptr);
+    return fitBoxes(*commands, frames);
 }
 
 PWStatus PWAutoLayoutOGDF::runPass(CMDAutoLayout& pass, bool fitSheet, int spacing, int runs, bool secondPass) {

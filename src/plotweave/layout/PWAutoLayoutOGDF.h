@@ -45,7 +45,7 @@ public:
     // The steps of a run, for a host that needs them apart: each pass is `ogdfLayout`, then `setObjectsLayout`. They
     // share working data that borrows the diagram's objects, so none may leave the diagram before the last step.
 
-    /// Appends the commands that fit each box to its texts, and runs the list as `layoutObjects` does. Without a list
+    /// Fits each box to its texts, its connectors following, and appends those changes, which have run. Without a list
     /// it refuses with `PWStatusAutoLayoutError` and changes nothing.
     PWStatus sizeObjectsToFit(CMDList* commands);
     /// Builds the graph of one pass, draws it and reads the result. The diagram does not change. False when OGDF fails,
