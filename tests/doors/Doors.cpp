@@ -218,8 +218,11 @@ Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(Databas
     const Design theirDesign = buildInSchema(*other, "shop");
     theirs = objectsOf(*other, theirDesign, "shop");
     theirs.diagram = drawAll(*other);
-    takenOut = takeOut(*own, buildInSchema(*own, "old"), design.customer);
-    takenOut.figures = takeOffFigures(*own, *mine.diagram);
+    // What is made without steps comes first: a relation made so lets the steps go, and with them what they took out.
+    const Design old = buildInSchema(*own, "old");
+    const Figures figures = takeOffFigures(*own, *mine.diagram);
+    takenOut = takeOut(*own, old, design.customer);
+    takenOut.figures = figures;
     m_keep = std::make_unique<Keep>(*own, neverAdded);
     m_keep->makeFigures(mine, *mine.diagram, neverAdded.figures);
 }

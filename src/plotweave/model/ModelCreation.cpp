@@ -17,6 +17,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -134,6 +135,7 @@ PWStatus PWModel::cmdCreateModelDBSchema(PWModelDBSchema** out, const char* name
 PWStatus PWModel::cmdCreateModelRelation(PWModelRelation** out, const char* name,
                                          std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                          PWModelTable* target, bool uniqueName, CMDList* commands) {
+    const PWUndoManager::StepInProgress step(this);
     CommandCollector steps(this);
     PWModelRelation* relation = nullptr;
     const PWStatus status =

@@ -17,6 +17,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 using namespace plotweave;
 
@@ -88,6 +89,10 @@ PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules
     if (names == NameRules::Ask) {
         if (auto status = rules::joiningName(*this, *object); failed(status))
             return fail(status, object->nameText().c_str());
+    }
+    // A step recorded before a relation that no step makes could take out a table that it names.
+    if (object->getObjectType() == PWModelObjectTypeRelation && !m_undoManager->makingStep()) {
+        m_undoManager->forgetSteps();
     }
     return restoreModelObject(object, position);
 }
