@@ -206,6 +206,21 @@ TEST_F(NamedRecords, APlainRelationLetsTheHistoryGo) {
     expectLoadsWhole(*model);
 }
 
+/// So does a plain move to another schema: a step recorded before it could take out the schema, which the file then
+/// lacks for the table or view that lies in it.
+TEST_F(NamedRecords, APlainMoveToAnotherSchemaLetsTheHistoryGo) {
+    PWModelTable* loose = nullptr;
+    ASSERT_EQ(model->createModelTable(&loose, "loose"), PWStatusSuccess);
+    ASSERT_EQ(model->createModelAndDiagramRelations(nullptr, "fk_loose", nullptr, design.orders, loose, false, nullptr),
+              PWStatusSuccess);
+    // The step that moves the customer makes the schema.
+    ASSERT_EQ(design.customer->cmdSetModelDBSchema("made"), PWStatusSuccess);
+    ASSERT_EQ(loose->setModelDBSchema(design.customer->getModelDBSchema()), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    model->undo();
+    expectLoadsWhole(*model);
+}
+
 /// A plain rename lets the history go, as a plain deletion does: a step recorded before it would bring back the name
 /// that it gave up, now another's. The undoable renames, which make the same change, keep it and undo exactly.
 TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {

@@ -13,6 +13,7 @@
 #include "plotweave/model/view/FormerName.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/model/view/ViewConnectors.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 namespace plotweave {
@@ -94,11 +95,16 @@ PWStatus setSchemaOf(PWModelObject& object, PWModelDBSchema* schema) {
         if (auto status = refuseTakenName(object, schema ? schema->getName() : nullptr); failed(status)) return status;
     }
     const FormerName former{object.nameText(), object.getModelDBSchemaName()};
+    const bool moves = schema != schemaOf(object);
     PWModelView* view = asView(object);
     const PWStatus status =
         view ? SchemaLink::store(*view, schema) : SchemaLink::store(static_cast<PWModelTable&>(object), schema);
     if (failed(status)) return status;
     followViewTextsOf(object, former);
+    // A step recorded before a move that no step makes could take out the schema that the object now lies in.
+    if (moves && object.isInModel() && !object.getModel()->getUndoManager()->makingStep()) {
+        object.getModel()->getUndoManager()->forgetSteps();
+    }
     return PWStatusSuccess;
 }
 
