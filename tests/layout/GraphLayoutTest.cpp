@@ -331,6 +331,24 @@ TEST_F(GraphLayout, RefusesAStepWithoutItsListsOrRoomForItsIds) {
     EXPECT_NE(layout.constructCluster(nullptr, used, next), nullptr);
 }
 
+/// The working data of the steps borrows the diagram's objects: one that leaves the diagram empties it, and the steps
+/// after it then have nothing to place.
+TEST_F(GraphLayout, AnObjectThatLeavesTheDiagramEmptiesTheWorkingDataOfTheSteps) {
+    buildShop();
+    PWAutoLayoutOGDF& layout = *diagram->getOgdfLayout();
+    ASSERT_TRUE(layout.ogdfLayout(kDefault, kDefault, false));
+    ASSERT_NE(layout.objectNodeIndex(orders), -1);
+    ASSERT_EQ(diagram->removeDiagramObject(note), PWStatusSuccess);
+    const std::unique_ptr<PWDiagramObject> gone(note);
+    EXPECT_EQ(layout.objectNodeIndex(orders), -1);
+    EXPECT_TRUE(layout.getGraph().nodes.empty());
+    CMDList dimension;
+    CMDList moves;
+    EXPECT_EQ(layout.setObjectsLayout(nullptr, &dimension, &moves, nullptr, true, false), PWStatusSuccess);
+    EXPECT_TRUE(moves.empty());
+    std::ranges::for_each(dimension, [](CMDBase* step) { delete step; });
+}
+
 /// Either layout's fitting of the boxes, called alone, brings their connectors along, as load would place them, and
 /// its steps take all back.
 TEST_F(GraphLayout, FittingTheBoxesAloneBringsTheirConnectorsAlong) {

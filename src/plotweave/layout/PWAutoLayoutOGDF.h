@@ -43,7 +43,7 @@ public:
     PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) override;
 
     // The steps of a run, for a host that needs them apart: each pass is `ogdfLayout`, then `setObjectsLayout`. They
-    // share working data that borrows the diagram's objects, so none may leave the diagram before the last step.
+    // share working data that borrows the diagram's objects, which an object that leaves the diagram empties.
 
     /// Fits each box to its texts, its connectors following, and appends those changes, which have run. Without a list
     /// it refuses with `PWStatusAutoLayoutError` and changes nothing.
