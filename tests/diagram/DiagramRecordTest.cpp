@@ -622,6 +622,11 @@ TEST_F(DiagramRecordTest, APutBackFrameTakesTheEndsOfItsConnectorsAlong) {
     orders->restoreRect({orders->getRect().origin, {10, 10}});
     EXPECT_EQ(orders->getRect().size, (_PWSize{10, 10}));
     EXPECT_EQ(reloadFault(*model), "");
+    // A frame of no size above the sheet.
+    for (PWDiagramTableBase* box : std::initializer_list<PWDiagramTableBase*>{orders, viewBox}) {
+        box->restoreRect({{40, -500}, {-5, -5}});
+        EXPECT_EQ(reloadFault(*model), "") << box->getName();
+    }
 }
 
 /// Vertices put back by a plain call lie where load reads them: an end a unit or two off its box's side lies on it,

@@ -175,6 +175,58 @@ TEST_F(NamedRecords, APlainDeletionLetsTheHistoryGo) {
     expectLoadsWhole(*model);
 }
 
+/// A relation made without a step lets the history go: a step recorded before it could take out a table that it names,
+/// which load would then drop it for. The undoable creation keeps the history, and undoes exactly.
+TEST_F(NamedRecords, APlainRelationLetsTheHistoryGo) {
+    using Relate = PWStatus (*)(PWModel&, PWModelTable * made, PWModelTable * other);
+    for (const Relate relate : {+[](PWModel&m, PWModelTable*made, PWModelTable*other) {
+                                    return m.createModelAndDiagramRelations(nullptr, "fk_made", nullptr, made, other,
+                                                                            false, nullptr);
+                                },
+                                +[](PWModel&m, PWModelTable*made, PWModelTable*other) {
+                                    auto relation = std::make_unique<PWModelRelation>(&m, "fk_made", other, made);
+                                    const PWStatus status = m.addModelObject(relation.get());
+                                    if (succeeded(status)) static_cast<void>(relation.release());
+                                    return status;
+                                }}) {
+        const std::unique_ptr<PWModel> plain = makeModel(DatabaseTypePostgreSQL);
+        const Design shown = buildDesign(*plain);
+        drawAll(*plain);
+        PWModelTable* made = nullptr;
+        ASSERT_EQ(plain->cmdCreateModelTable(&made, "made", "shop"), PWStatusSuccess);
+        ASSERT_EQ(relate(*plain, made, shown.customer), PWStatusSuccess);
+        EXPECT_EQ(plain->getUndoCount() + plain->getRedoCount(), 0);
+        plain->undo();
+        expectLoadsWhole(*plain);
+    }
+
+    PWModelTable* made = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&made, "made", "shop"), PWStatusSuccess);
+    const int steps = model->getUndoCount();
+    ASSERT_EQ(model->cmdCreateModelRelation(nullptr, "fk_made", nullptr, made, design.customer, false),
+              PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), steps + 1);
+    model->undo();
+    model->undo();
+    EXPECT_EQ(model->numberOfModelRelations(), 1);
+    expectLoadsWhole(*model);
+}
+
+/// So does a plain move to another schema: a step recorded before it could take out the schema, which the file then
+/// lacks for the table or view that lies in it.
+TEST_F(NamedRecords, APlainMoveToAnotherSchemaLetsTheHistoryGo) {
+    PWModelTable* loose = nullptr;
+    ASSERT_EQ(model->createModelTable(&loose, "loose"), PWStatusSuccess);
+    ASSERT_EQ(model->createModelAndDiagramRelations(nullptr, "fk_loose", nullptr, design.orders, loose, false, nullptr),
+              PWStatusSuccess);
+    // The step that moves the customer makes the schema.
+    ASSERT_EQ(design.customer->cmdSetModelDBSchema("made"), PWStatusSuccess);
+    ASSERT_EQ(loose->setModelDBSchema(design.customer->getModelDBSchema()), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    model->undo();
+    expectLoadsWhole(*model);
+}
+
 /// A plain rename lets the history go, as a plain deletion does: a step recorded before it would bring back the name
 /// that it gave up, now another's. The undoable renames, which make the same change, keep it and undo exactly.
 TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {

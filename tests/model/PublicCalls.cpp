@@ -513,6 +513,13 @@ void upkeepCalls(std::vector<Call>& calls) {
                              c.model.paste(steps, bytes.data(), static_cast<int>(bytes.size()), point, nullptr);
                          });
                      }});
+    calls.push_back({"PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)", [](Calls& c) {
+                         // The last copy, or a part of it now and then, as one step of the history.
+                         std::string bytes = c.clipboard;
+                         if (c.draw.below(6) == 0) bytes.resize(bytes.size() / 2);
+                         const _PWPoint point = c.draw.point();
+                         c.model.cmdPaste(bytes.data(), static_cast<int>(bytes.size()), point, c.control());
+                     }});
     const auto diagramCopy = [](Calls& c, bool pasted) {
         PWDiagram* from = c.some<PWDiagram>();
         PWDiagram* to = c.some<PWDiagram>();
@@ -1382,6 +1389,8 @@ std::vector<Call> makeCalls() {
                                                 &V::delModelRule, true);
     std::ranges::move(gestureCalls(), std::back_inserter(calls));
     std::ranges::move(fileCalls(), std::back_inserter(calls));
+    std::ranges::move(layoutCalls(), std::back_inserter(calls));
+    std::ranges::move(asideCalls(), std::back_inserter(calls));
     return calls;
 }
 
@@ -1392,14 +1401,9 @@ const std::set<std::string> kNotDrawn = {
     "PWPaper::load(const GPaper*)",
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
-    // A paste reads outside bytes, which the clipboard's tests draw.
-    "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
-    // Hands out the engines of the layouts, which change nothing until `cmdRearrangeObjects` or the like runs them.
-    "PWDiagram::getOgdfLayout()",
-    "PWDiagram::getSimpleLayout()",
     // Fills the host's record of a right click from the diagram.
     "PWDiagram::configRightClickParam(PWMsgRightClickObjectParam*, _PWPoint, bool)",
     // The order of columns that a synchronisation or an ALTER script works out, which no file holds.
@@ -1469,10 +1473,13 @@ const std::vector<Call>& everyCall() {
 }
 
 bool changesWhatAFileHolds(const Declaration& d) {
+    // Every class whose objects a host reaches through the model, a diagram or a designer, and the classes nested in
+    // them.
     static const std::regex owners(
-        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry|PWUndoManager|CMDBase|CMDMacro|PWPaper)$)");
-    if (d.isConst || d.isStatic) return false;
-    if (d.owner.empty()) return d.handsChangeable;
+        R"(^(PW(Model|Diagram|DesignModel|AutoLayout)\w*|PWPaper|PWUndoManager|CMDBase|CMDMacro|TextObject|Constraint\w*|Designer)(::\w+)*$)");
+    if (d.isConst) return false;
+    // A static member or a free function changes only what it is handed.
+    if (d.owner.empty() || d.isStatic) return d.handsChangeable;
     return std::regex_match(d.owner, owners);
 }
 

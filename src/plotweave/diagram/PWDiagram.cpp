@@ -248,6 +248,7 @@ void PWDiagram::forget(PWDiagramObject* object) {
     m_filter->forget(object);
     cancelPendingEdit(object);
     PWDiagramLayer::forgetObject(object);
+    forgetLayoutData();
     // The release of the key would no longer reach it.
     object->m_keepAspect = false;
     object->didLeaveDiagram();

@@ -603,6 +603,8 @@ private:
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);
+    /// Drops the graph layout's working data, which borrows the objects of the diagram. Defined in layout/.
+    void forgetLayoutData();
     void showFilteredObject(PWControl* control, PWDiagramObject* box);
     void stepThroughFilter(PWControl* control, int step);
     PWStatus settingDidChange();
