@@ -33,15 +33,15 @@ Call engineCall(std::string key, Engine* (PWDiagram::*engine)(), Result (Owner::
 /// Hands the engine out, and now and then runs it.
 template <class Engine>
 Call engineGetter(std::string key, Engine* (PWDiagram::*engine)()) {
-    return {std::move(key), [engine](Calls& c) {
-                PWDiagram* diagram = c.some<PWDiagram>();
-                if (!diagram) return c.draw.note("(nothing to call on)");
-                Engine* self = (diagram->*engine)();
-                if (!c.draw.flag()) return;
-                c.draw.note("(run)");
-                static_cast<void>(self->cmdAutoLayout(c.draw.flag(), c.draw.flag(), c.draw.number(30),
-                                                      c.draw.number(30)));
-            }};
+    return {
+        std::move(key), [engine](Calls& c) {
+            PWDiagram* diagram = c.some<PWDiagram>();
+            if (!diagram) return c.draw.note("(nothing to call on)");
+            Engine* self = (diagram->*engine)();
+            if (!c.draw.flag()) return;
+            c.draw.note("(run)");
+            static_cast<void>(self->cmdAutoLayout(c.draw.flag(), c.draw.flag(), c.draw.number(30), c.draw.number(30)));
+        }};
 }
 
 /// The lists that a step appends to, whose commands it leaves to the caller.
@@ -94,14 +94,14 @@ std::vector<Call> layoutCalls() {
                          Lists lists;
                          static_cast<void>(diagram->getOgdfLayout()->sizeObjectsToFit(&lists.at(0)));
                      }});
-    calls.push_back({"PWAutoLayoutOGDF::setObjectsLayout(CMDList*, CMDList*, CMDList*, CMDList*, bool, bool)",
-                     [](Calls& c) {
-                         PWDiagram* diagram = c.some<PWDiagram>();
-                         if (!diagram) return c.draw.note("(nothing to call on)");
-                         Lists lists;
-                         static_cast<void>(diagram->getOgdfLayout()->setObjectsLayout(
-                             &lists.at(0), &lists.at(1), &lists.at(2), &lists.at(3), c.draw.flag(), c.draw.flag()));
-                     }});
+    calls.push_back(
+        {"PWAutoLayoutOGDF::setObjectsLayout(CMDList*, CMDList*, CMDList*, CMDList*, bool, bool)", [](Calls& c) {
+             PWDiagram* diagram = c.some<PWDiagram>();
+             if (!diagram) return c.draw.note("(nothing to call on)");
+             Lists lists;
+             static_cast<void>(diagram->getOgdfLayout()->setObjectsLayout(&lists.at(0), &lists.at(1), &lists.at(2),
+                                                                          &lists.at(3), c.draw.flag(), c.draw.flag()));
+         }});
     calls.push_back({"PWAutoLayoutOGDF::setOGDFInput(bool&)", [](Calls& c) {
                          PWDiagram* diagram = c.some<PWDiagram>();
                          if (!diagram) return c.draw.note("(nothing to call on)");

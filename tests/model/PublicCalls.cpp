@@ -1360,6 +1360,7 @@ std::vector<Call> makeCalls() {
                                                 &V::delModelRule, true);
     std::ranges::move(gestureCalls(), std::back_inserter(calls));
     std::ranges::move(layoutCalls(), std::back_inserter(calls));
+    std::ranges::move(designerCalls(), std::back_inserter(calls));
     return calls;
 }
 

@@ -520,6 +520,9 @@ std::vector<Call> gestureCalls();
 /// The rows of the layout engines that a diagram hands out.
 std::vector<Call> layoutCalls();
 
+/// The rows of the table and view designers: an opening of one, with edits, closed with OK or Cancel.
+std::vector<Call> designerCalls();
+
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();
 
