@@ -110,7 +110,7 @@ struct DesignArgument<const Child*, std::enable_if_t<kChild<Child>>> {
             c.draw.note("(as it is)");
             return;
         }
-        if constexpr (requires(Child& copy) { copy.setAttributes(copy.attributes()); }) {
+        if constexpr (requires(Child & copy) { copy.setAttributes(copy.attributes()); }) {
             using Attributes = std::remove_cvref_t<decltype(copied->attributes())>;
             if constexpr (kFieldByField<Attributes>) copied->setAttributes(Argument<Attributes>(c).get());
         }
@@ -152,8 +152,7 @@ struct Edits {
         rows.emplace_back(std::move(key), [member](Session<Designed>& s, Designer& designer) {
             s.child = nullptr;
             std::tuple<DesignArgument<Parameters>...> arguments{DesignArgument<Parameters>(s)...};
-            std::apply([&](auto&... argument) { static_cast<void>((designer.*member)(argument.get()...)); },
-                       arguments);
+            std::apply([&](auto&... argument) { static_cast<void>((designer.*member)(argument.get()...)); }, arguments);
         });
     }
     void add(std::string key, Edit<Designer, Designed> edit) { rows.emplace_back(std::move(key), std::move(edit)); }
@@ -201,12 +200,11 @@ Edits<PWDesignModelTable, PWModelTable> tableEdits() {
     using D = PWDesignModelTable;
     Edits<D, PWModelTable> edits;
     edits.PW_EDIT(PWDesignModelTable, addField, PWModelField**, const char*);
-    edits.add("PWDesignModelTable::setField(PWModelField*, PWModelField*)",
-              [](Session<PWModelTable>& s, D& designer) {
-                  DesignArgument<PWModelField*> column(s);
-                  EditedColumn edited(s, column.get());
-                  static_cast<void>(designer.setField(column.get(), edited.value));
-              });
+    edits.add("PWDesignModelTable::setField(PWModelField*, PWModelField*)", [](Session<PWModelTable>& s, D& designer) {
+        DesignArgument<PWModelField*> column(s);
+        EditedColumn edited(s, column.get());
+        static_cast<void>(designer.setField(column.get(), edited.value));
+    });
     edits.PW_EDIT(PWDesignModelTable, setFieldPrimaryKey, PWModelField*);
     edits.PW_EDIT(PWDesignModelTable, renameField, PWModelField*, const char*);
     edits.PW_EDIT(PWDesignModelTable, deleteField, PWModelField*);
@@ -215,7 +213,7 @@ Edits<PWDesignModelTable, PWModelTable> tableEdits() {
         DesignArgument<PWModelField*> column(s);
         // Up or down, and now and then far beyond either end.
         const int distance = s.c.draw.outOfRange() ? s.c.draw.logged(s.c.draw.flag() ? INT_MIN : INT_MAX)
-                                                    : s.c.draw.logged(s.c.draw.below(9) - 4);
+                                                   : s.c.draw.logged(s.c.draw.below(9) - 4);
         static_cast<void>(designer.moveFieldByDistance(column.get(), distance));
     });
     edits.add("PWDesignModelTable::guessFieldType(PWModelField*)", [](Session<PWModelTable>& s, D& designer) {
@@ -289,15 +287,12 @@ Edits<PWDesignModelTable, PWModelTable> tableEdits() {
         static_cast<void>(designer.setSchemaName(s.c.draw.logged(schema).c_str()));
     });
     edits.PW_EDIT(PWDesignModelTable, setPrimaryKeyName, const char*);
-    edits.add("PWDesignModelTable::setTableType(const char*)", [](Session<PWModelTable>& s, D& designer) {
-        static_cast<void>(designer.setTableType(s.c.draw.text()));
-    });
-    edits.add("PWDesignModelTable::setCharset(const char*)", [](Session<PWModelTable>& s, D& designer) {
-        static_cast<void>(designer.setCharset(s.c.draw.text()));
-    });
-    edits.add("PWDesignModelTable::setCollation(const char*)", [](Session<PWModelTable>& s, D& designer) {
-        static_cast<void>(designer.setCollation(s.c.draw.text()));
-    });
+    edits.add("PWDesignModelTable::setTableType(const char*)",
+              [](Session<PWModelTable>& s, D& designer) { static_cast<void>(designer.setTableType(s.c.draw.text())); });
+    edits.add("PWDesignModelTable::setCharset(const char*)",
+              [](Session<PWModelTable>& s, D& designer) { static_cast<void>(designer.setCharset(s.c.draw.text())); });
+    edits.add("PWDesignModelTable::setCollation(const char*)",
+              [](Session<PWModelTable>& s, D& designer) { static_cast<void>(designer.setCollation(s.c.draw.text())); });
     edits.PW_EDIT(PWDesignModelTable, setAutoIncValue, long long);
     edits.PW_EDIT(PWDesignModelTable, setIdentitySeed, long long);
     edits.PW_EDIT(PWDesignModelTable, setIdentityInc, long long);
@@ -325,7 +320,7 @@ std::string selectText(Calls& c) {
     const std::string schema = object->getModelDBSchemaName();
     const std::string from = (!schema.empty() && c.draw.flag() ? "\"" + schema + "\"." : "") + "\"" + name + "\"";
     return c.draw.logged(c.draw.pick<std::string>({"SELECT * FROM " + from, "SELECT id, a FROM " + from,
-                                                    "SELECT t.id FROM " + from + " t JOIN " + from + " u ON 1 = 1"}));
+                                                   "SELECT t.id FROM " + from + " t JOIN " + from + " u ON 1 = 1"}));
 }
 
 Edits<PWDesignModelView, PWModelView> viewEdits() {
@@ -369,8 +364,14 @@ void close(Calls& c, PWDesignModelTable* designer, Closing closing) {
     if (closing == Closing::Drawn) closing = static_cast<Closing>(1 + c.draw.below(4));
     switch (closing) {
         case Closing::Free: static_cast<void>(cmdDesignModelTable(designer, c.draw.logged(c.draw.flag()))); return;
-        case Closing::Ok: c.draw.note("(OK)"); static_cast<void>(designer->okDesignModelTable()); break;
-        case Closing::Cancel: c.draw.note("(Cancel)"); static_cast<void>(designer->cancelDesignModelTable()); break;
+        case Closing::Ok:
+            c.draw.note("(OK)");
+            static_cast<void>(designer->okDesignModelTable());
+            break;
+        case Closing::Cancel:
+            c.draw.note("(Cancel)");
+            static_cast<void>(designer->cancelDesignModelTable());
+            break;
         default: {
             // OK only when something has changed, as a host greys its button out.
             const bool changed = !designer->getCmds()->empty();
@@ -405,7 +406,10 @@ void close(Calls& c, PWDesignModelView* designer, Closing closing) {
             c.draw.note("(OK)");
             ok([&](CMDList* steps) { return designer->cmdDesignModelView(steps); });
             break;
-        case Closing::Cancel: c.draw.note("(Cancel)"); static_cast<void>(designer->cancelDesignModelView()); break;
+        case Closing::Cancel:
+            c.draw.note("(Cancel)");
+            static_cast<void>(designer->cancelDesignModelView());
+            break;
         default: {
             const bool changed = !designer->getCmds()->empty();
             c.draw.note(changed ? "(changed: OK)" : "(unchanged: Cancel)");
@@ -424,7 +428,8 @@ void close(Calls& c, PWDesignModelView* designer, Closing closing) {
 /// not hold, which opens none; makes `first` and a drawn number of drawn edits; and closes it.
 template <class Designer, class Designed, class Open>
 Call session(std::string key, Open open, const Edits<Designer, Designed>& edits, int first, Closing closing) {
-    return {std::move(key), [open, &edits, first, closing](Calls& c) {
+    return {std::move(key),
+            [open, &edits, first, closing](Calls& c) {
                 Designed* designed = c.some<Designed>();
                 std::unique_ptr<Designed> stray;
                 if (!designed && c.draw.flag()) {
@@ -470,7 +475,8 @@ std::vector<Call> designerCalls() {
     calls.push_back(session("Designer::getCmds()", openTable, table, -1, Closing::AskingWhatChanged));
     calls.push_back(session("PWDesignModelView::cmdDesignModelView(CMDList*)", openView, view, -1, Closing::Ok));
     calls.push_back(session("PWDesignModelView::cancelDesignModelView()", openView, view, -1, Closing::Cancel));
-    calls.push_back(session("cmdDesignModelView(PWDesignModelView*, bool, CMDList*)", openView, view, -1, Closing::Free));
+    calls.push_back(
+        session("cmdDesignModelView(PWDesignModelView*, bool, CMDList*)", openView, view, -1, Closing::Free));
     return calls;
 }
 
