@@ -1013,8 +1013,16 @@ TEST(Names, ATriggerDoesNotMoveToASchemaWhereItsNameIsTaken) {
     EXPECT_EQ(definition->getSchema(), "");
 
     const std::vector<std::pair<const char*, std::function<PWStatus()>>> moves = {
-        {"setSchema", [&] { trigger->setSchema(""); return model->getLastStatus(); }},
-        {"setAttributes", [&] { trigger->setAttributes(movedBack()); return model->getLastStatus(); }},
+        {"setSchema",
+         [&] {
+             trigger->setSchema("");
+             return model->getLastStatus();
+         }},
+        {"setAttributes",
+         [&] {
+             trigger->setAttributes(movedBack());
+             return model->getLastStatus();
+         }},
         {"setModelTrigger", [&] { return trigger->setModelTrigger(definition.get()); }},
         {"cmdSetModelTrigger", [&] { return trigger->cmdSetModelTrigger(definition.get()); }},
     };
