@@ -993,6 +993,32 @@ TEST(Names, ATriggerOfASchemaOfItsOwnIsNamedThereAsLoadReadsIt) {
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
+/// A trigger or index of a schema of its own stays there as its table moves to that schema: its name is in the way of
+/// the siblings that go with the table, and the move is refused, as load would rename one of them.
+TEST(Names, ATableDoesNotMoveWhereAChildOfASchemaOfItsOwnHasTheNameOfAnother) {
+    auto model = makeModel(DatabaseTypeSQLite);
+    const Design design = buildDesign(*model, "shop");
+    PWModelDBSchema* elsewhere = nullptr;
+    ASSERT_EQ(model->cmdCreateModelDBSchema(&elsewhere, "elsewhere"), PWStatusSuccess);
+    PWModelTrigger* apart = nullptr;
+    ASSERT_EQ(design.customer->createModelTrigger(&apart, "tr_apart"), PWStatusSuccess);
+    apart->setSchema("Elsewhere");
+    ASSERT_TRUE(apart->setName("TR_EMAIL"));
+    ASSERT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema(elsewhere), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema("elsewhere"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.customer->setModelDBSchema(elsewhere), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    // Elsewhere the table goes, and the file loads as it is.
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema("other"), PWStatusSuccess);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 /// Back in its table's schema, such a trigger's name would be a table's: the plain setters, the step and what takes a
 /// trigger's attributes refuse that move, as an index's, and change nothing; elsewhere it goes.
 TEST(Names, ATriggerDoesNotMoveToASchemaWhereItsNameIsTaken) {

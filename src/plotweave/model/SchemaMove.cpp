@@ -58,7 +58,8 @@ constexpr PWModelObjectType kChildrenNamedInSchema[] = {
 };
 
 /// The first of the object and its children whose name would be taken in that schema, by the rule that each one's
-/// creation follows, or null. The children still lie in the old schema, so none is in the way of another.
+/// creation follows, or null. Those that go with it are in no one's way there but those of a schema of their own,
+/// which stay where they are.
 const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName) {
     const PWModel& model = *object.getModel();
     const std::string schema = textOrEmpty(schemaName);
