@@ -135,7 +135,11 @@ bool applies(const Probe& probe, DatabaseType type) {
 }
 
 bool isInTheWay(const PWModelObject& object, const NameRequest& request) {
-    return &object != request.asker && object.hasName(request.name.c_str());
+    if (&object == request.asker || !object.hasName(request.name.c_str())) return false;
+    // Where the database compares the names of the two kinds under different rules, as Oracle does a foreign key's in
+    // either letter case and a check's exactly, they are one name only where both rules say so: either way round.
+    if (object.getIsCaseSensitive() || !isCaseSensitiveName(object.getModel(), request.kind)) return true;
+    return pwEqualStringsCS(TextView(request.name.c_str()), TextView(object.getName()));
 }
 
 PWModelObject* findChild(PWModelObject& owner, PWModelObjectType kind, const NameRequest& request) {
