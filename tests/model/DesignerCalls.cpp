@@ -13,6 +13,7 @@
 #include "model/PublicCalls.h"
 #include "plotweave/designer/PWDesignModelTable.h"
 #include "plotweave/designer/PWDesignModelView.h"
+#include "plotweave/model/table/FieldOrder.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -88,8 +89,39 @@ struct DesignArgument<Child*, std::enable_if_t<kChild<Child> && !std::is_const_v
     Child* value = nullptr;
 };
 
-/// The working copy that a host's editor fills: a copy of the child edited, with drawn values, or of another child of
-/// its class, or none.
+/// A column that a host's editor offers for `table`'s key or index, or now and then one of another table's.
+PWModelField* columnFor(Calls& c, const PWModelTable* table) {
+    if (!table || c.draw.below(5) == 0) {
+        c.draw.note("(a column of any table)");
+        return c.some<PWModelField>();
+    }
+    return c.draw.pick(*table->getFields());
+}
+
+/// Adds a column to the working copy of a child of `table`, as the host's editor does.
+template <class Child>
+void addColumn(Calls& c, const PWModelTable& table, Child& copy) {
+    if constexpr (std::is_same_v<Child, PWModelIndex>) {
+        copy.addModelIndexField(columnFor(c, &table), c.draw.kind<PWModelFieldOrder>(3));
+    } else if constexpr (std::is_same_v<Child, PWModelUnique>) {
+        copy.addModelUniqueField(columnFor(c, &table), c.draw.kind<PWModelFieldOrder>(3), "");
+    } else if constexpr (std::is_same_v<Child, PWModelTrigger>) {
+        copy.addModelTriggerField(columnFor(c, &table));
+    } else if constexpr (std::is_same_v<Child, PWModelExclude>) {
+        copy.addModelExcludeElement(columnFor(c, &table), c.draw.flag() ? "=" : "&&");
+    } else if constexpr (std::is_same_v<Child, PWModelRelation>) {
+        // A pair of columns, one of each end.
+        copy.addSourceField(columnFor(c, copy.getSourceTable()));
+        copy.addTargetField(columnFor(c, copy.getTargetTable()));
+    } else {
+        static_cast<void>(c);
+        static_cast<void>(table);
+        static_cast<void>(copy);
+    }
+}
+
+/// The working copy that a host's editor fills: a copy of the child edited, with drawn values and now and then a
+/// column more, or of another child of its class, or none.
 template <class Child>
 struct DesignArgument<const Child*, std::enable_if_t<kChild<Child>>> {
     template <class Designed>
@@ -119,6 +151,12 @@ struct DesignArgument<const Child*, std::enable_if_t<kChild<Child>>> {
         if constexpr (std::is_same_v<Child, PWModelRelation>) {
             copied->setSourceTableCardinality(c.draw.kind<PWCardinality>(6));
             copied->setTargetTableCardinality(c.draw.kind<PWCardinality>(6));
+        }
+        if constexpr (std::is_same_v<Designed, PWModelTable>) {
+            if (c.draw.flag()) {
+                c.draw.note("(a column more)");
+                addColumn(c, s.designed, *copied);
+            }
         }
     }
     const Child* get() const { return copied.get(); }
