@@ -1391,6 +1391,7 @@ std::vector<Call> makeCalls() {
     std::ranges::move(fileCalls(), std::back_inserter(calls));
     std::ranges::move(layoutCalls(), std::back_inserter(calls));
     std::ranges::move(asideCalls(), std::back_inserter(calls));
+    std::ranges::move(designerCalls(), std::back_inserter(calls));
     return calls;
 }
 

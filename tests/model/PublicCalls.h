@@ -530,6 +530,9 @@ std::vector<Call> layoutCalls();
 /// The rows of what a host reaches beside the records: a gesture's state under way, the viewer, a comparison.
 std::vector<Call> asideCalls();
 
+/// The rows of the table and view designers: an opening of one, with edits, closed with OK or Cancel.
+std::vector<Call> designerCalls();
+
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();
 

@@ -60,6 +60,9 @@ constexpr PWModelObjectType kChildrenNamedInSchema[] = {
 
 }  // namespace
 
+/// The first of the object and its children whose name would be taken in that schema, by the rule that each one's
+/// creation follows, or null. Those that go with it are in no one's way there but those of a schema of their own,
+/// which stay where they are.
 const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName) {
     const PWModel& model = *object.getModel();
     const std::string schema = textOrEmpty(schemaName);

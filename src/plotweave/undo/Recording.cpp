@@ -22,11 +22,10 @@ void discard(CMDList& commands) {
 
 void rollBack(PWModel* model, CMDList& commands) {
     const PWUndoManager::StepInProgress step(model);
-    while (!commands.empty()) {
-        const std::unique_ptr<CMDBase> command(commands.back());
-        commands.pop_back();
-        command->UnExecute();
-    }
+    // All are undone before any is freed: a command that cannot give back what it took keeps it, and an older one may
+    // still point to that object as it undoes.
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) (*command)->UnExecute();
+    discard(commands);
 }
 
 CommandCollector::~CommandCollector() {

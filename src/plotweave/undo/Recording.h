@@ -25,7 +25,8 @@ PWStatus record(PWModel* model, CMDList* commands, Arguments&&... arguments) {
 /// Deletes the commands, and with them what they own, leaving the list empty. Their changes stay made.
 void discard(CMDList& commands);
 
-/// Undoes and deletes the commands, newest first, leaving the list empty: a step's doing, which keeps the history.
+/// Undoes the commands, newest first, and then deletes them, leaving the list empty: a step's doing, which keeps the
+/// history.
 void rollBack(PWModel* model, CMDList& commands);
 
 /// Gathers the steps of a compound change. Steps that are not committed are rolled back when it goes out of scope, so

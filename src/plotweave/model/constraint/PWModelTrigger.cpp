@@ -5,6 +5,8 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
@@ -24,6 +26,22 @@ PWModelTrigger::PWModelTrigger(PWModel* model, std::string name, PWModelTable* t
 
 std::string PWModelTrigger::namingSchema() const {
     return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
+}
+
+void PWModelTrigger::setSchema(std::string value) {
+    plotweave::TriggerAttributes wanted = m_attributes;
+    wanted.schema = std::move(value);
+    setAttributes(std::move(wanted));
+}
+
+PWStatus PWModelTrigger::refusalOf(const plotweave::TriggerAttributes& attributes) const {
+    // A copy that a designer edits lies in no namespace, though it knows its table.
+    if (attributes.schema == m_attributes.schema || !plotweave::ModelIndex::holds(*this)) return PWStatusSuccess;
+    const std::string place = attributes.schema.empty() ? getModelDBSchemaName() : attributes.schema;
+    const PWModelTable* table = getModelTable();
+    const PWStatus status = plotweave::rules::childName(getModel(), getObjectType(), getName(),
+                                                        table ? table->nameText() : std::string(), place, this);
+    return plotweave::failed(status) ? fail(status, nameText().c_str()) : PWStatusSuccess;
 }
 
 bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
