@@ -1,5 +1,4 @@
 #include "plotweave/model/PWModelObject.h"
-#include "plotweave/undo/PWUndoManager.h"
 
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
 
@@ -84,10 +84,7 @@ void PWModelObject::storeName(const char* name) {
     m_name = std::move(copy);
     if (index) index->didRename(*this);
     // A step recorded before a rename that no step makes could bring back the name given up, now another's.
-    const bool inModel = ModelIndex::holds(*this) || ModelIndex::tableOf(*this);
-    if (changed && index && inModel && !m_model->getUndoManager()->makingStep()) {
-        m_model->getUndoManager()->forgetSteps();
-    }
+    if (changed && index && isInModel()) plainChangeMade(*m_model);
 }
 
 PWStatus PWModelObject::succeed() const {

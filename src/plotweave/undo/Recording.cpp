@@ -15,6 +15,11 @@ PWStatus recordCommand(PWModel* model, CMDList* commands, std::unique_ptr<CMDBas
     return PWStatusSuccess;
 }
 
+void plainChangeMade(PWModel& model) {
+    PWUndoManager& history = model_access::undoManager(model);
+    if (!history.makingStep()) history.forgetSteps();
+}
+
 void discard(CMDList& commands) {
     for (CMDBase* command : commands) delete command;
     commands.clear();

@@ -21,6 +21,11 @@ PWStatus record(PWModel* model, CMDList* commands, Arguments&&... arguments) {
     return recordCommand(model, commands, std::make_unique<Command>(std::forward<Arguments>(arguments)...));
 }
 
+/// Lets the history of `model` go after a plain change that a recorded step could contradict, such as a rename that
+/// gives up a name which a step would put back. A change made while a step is made, undone or redone
+/// (`PWUndoManager::makingStep`) keeps it. Every plain rename of what a file holds under a name rule asks this.
+void plainChangeMade(PWModel& model);
+
 /// Deletes the commands, and with them what they own, leaving the list empty. Their changes stay made.
 void discard(CMDList& commands);
 
