@@ -83,8 +83,11 @@ void PWModelObject::storeName(const char* name) {
     m_nameEntry = nullptr;
     m_name = std::move(copy);
     if (index) index->didRename(*this);
-    // A step recorded before a rename that no step makes could bring back the name given up, now another's.
-    if (changed && index && isInModel()) plainChangeMade(*m_model);
+    // A step recorded before a rename that no step makes could bring back the name given up, now another's: that of a
+    // schema, table, view or relation of the model, or of a child that such a table or view lists. A key, which no
+    // list holds, has a name that no rule asks.
+    const bool named = ModelIndex::holds(*this) || (m_container && ModelIndex::holds(*m_container));
+    if (changed && index && named) plainChangeMade(*m_model);
 }
 
 PWStatus PWModelObject::succeed() const {
