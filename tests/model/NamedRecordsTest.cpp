@@ -21,6 +21,7 @@
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -359,6 +360,87 @@ TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
         expectLoadsWhole(*model);
         model->gotoCommand(nullptr);
         expectLoadsWhole(*model);
+    }
+}
+
+/// Every kind whose name a file holds under a rule follows it: a diagram, a view's rule and a relation, renamed plainly
+/// through their own call or a connector's, let the history go, while their undoable renames keep it. So no step is
+/// left that the history would report as undone while it refused to undo.
+TEST_F(NamedRecords, EveryPlainRenameOfANamedKindLetsTheHistoryGo) {
+    const struct {
+        const char* label;
+        /// Renames the object of the undoable step, and returns the name that it gave up.
+        std::function<std::string(NamedRecords&)> renameUndoably;
+        /// Gives another object the name given up.
+        std::function<void(NamedRecords&, const std::string&)> renamePlainly;
+        /// The name of the object that the undoable step renamed.
+        std::function<std::string(NamedRecords&)> nameOfRenamed;
+    } cases[] = {
+        {"a diagram",
+         [](NamedRecords& t) {
+             const std::string old = t.diagram->getName();
+             EXPECT_EQ(t.model->cmdCreateDiagram(nullptr), PWStatusSuccess);
+             EXPECT_EQ(t.diagram->cmdRename("Renamed"), PWStatusSuccess);
+             return old;
+         },
+         [](NamedRecords& t, const std::string& name) {
+             EXPECT_EQ(t.model->diagramAtIndex(1)->rename(name.c_str()), PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return std::string(t.diagram->getName()); }},
+        {"a view's rule",
+         [](NamedRecords& t) {
+             PWModelRule* rule = t.design.view->modelRuleAtIndex(0);
+             const std::string old = rule->getName();
+             EXPECT_EQ(t.design.view->cmdCreateModelRule(nullptr, "second"), PWStatusSuccess);
+             EXPECT_EQ(rule->cmdRename("renamed", nullptr), PWStatusSuccess);
+             return old;
+         },
+         [](NamedRecords& t, const std::string& name) {
+             EXPECT_EQ(t.design.view->modelRuleWithName("second")->rename(name.c_str(), nullptr), PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return std::string(t.design.view->modelRuleAtIndex(0)->getName()); }},
+        {"a relation, through its connector",
+         [](NamedRecords& t) {
+             const std::string old = t.design.relation->getName();
+             PWModelRelation* other = nullptr;
+             EXPECT_EQ(t.model->cmdCreateModelRelation(&other, "fk_second", nullptr, t.design.orders, t.design.customer,
+                                                       false),
+                       PWStatusSuccess);
+             EXPECT_EQ(t.design.relation->cmdRename("fk_renamed", nullptr), PWStatusSuccess);
+             return old;
+         },
+         [](NamedRecords& t, const std::string& name) {
+             PWModelRelation* other = t.model->modelRelationWithNameTableAndSchema("fk_second", "orders", "shop");
+             ASSERT_NE(other, nullptr);
+             PWDiagramRelation* connector = t.diagram->findDiagramRelationByModelRelation(other);
+             ASSERT_NE(connector, nullptr);
+             EXPECT_EQ(connector->rename(name), PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return std::string(t.design.relation->getName()); }},
+    };
+    // A fresh design for each case.
+    struct Fresh : NamedRecords {
+        void TestBody() override {}
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.label);
+        Fresh t;
+        const std::string old = item.renameUndoably(t);
+        const std::string renamed = item.nameOfRenamed(t);
+        const int steps = t.model->getUndoCount();
+        ASSERT_GT(steps, 0);
+        t.model->undo();
+        EXPECT_EQ(item.nameOfRenamed(t), old);
+        t.model->redo();
+        EXPECT_EQ(item.nameOfRenamed(t), renamed);
+        EXPECT_EQ(t.model->getUndoCount(), steps);
+
+        item.renamePlainly(t, old);
+        EXPECT_EQ(t.model->getUndoCount() + t.model->getRedoCount(), 0);
+        t.model->undo();
+        EXPECT_EQ(item.nameOfRenamed(t), renamed);
+        EXPECT_EQ(t.model->getRedoCount(), 0);
+        expectLoadsWhole(*t.model);
     }
 }
 

@@ -1094,5 +1094,69 @@ TEST(Names, ATriggerDoesNotMoveToASchemaWhereItsNameIsTaken) {
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
+/// Each question whether a name is free answers what the plain creator of its kind answers: the empty name of a kind
+/// that may not be nameless is no more free than a taken one, and the empty name of a kind that may is.
+TEST(Names, EachAvailabilityQuestionAnswersAsItsCreatorDoes) {
+    using Ask = std::function<bool(PWModel&, Design&, const std::string&)>;
+    using Create = std::function<PWStatus(PWModel&, Design&, const std::string&)>;
+    const struct {
+        const char* kind;
+        const char* taken;
+        bool mayBeNameless;
+        Ask isAvailable;
+        Create create;
+    } kinds[] = {
+        {"table", "customer", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableTableName(n, ""); },
+         [](PWModel& m, Design&, const std::string& n) { return m.createModelTable(nullptr, n); }},
+        {"view", "big_orders", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableViewName(n, ""); },
+         [](PWModel& m, Design&, const std::string& n) { return m.createModelView(nullptr, n); }},
+        {"column", "email", false,
+         [](PWModel&, Design& d, const std::string& n) { return d.customer->isAvailableFieldName(n); },
+         [](PWModel&, Design& d, const std::string& n) { return d.customer->createModelField(nullptr, n.c_str()); }},
+        {"relation", "fk_orders_customer", true,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableRelationName(n, "orders", ""); },
+         [](PWModel& m, Design& d, const std::string& n) {
+             return m.createModelAndDiagramRelations(nullptr, n.c_str(), nullptr, d.orders, d.customer, false, nullptr);
+         }},
+        {"index", "ix_customer", true,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableIndexName(n, "orders", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.orders->createModelIndex(nullptr, n.c_str()); }},
+        {"unique", "uq_email", true,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableUniqueName(n, "customer", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.customer->createModelUnique(nullptr, n.c_str()); }},
+        {"check", "ck_total", true,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableCheckName(n, "orders", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.orders->createModelCheck(nullptr, n.c_str()); }},
+        {"exclusion", "ex_id", true,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableExcludeName(n, "orders", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.orders->createModelExclude(nullptr, n.c_str()); }},
+        {"rule", "keep_customers", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableRuleName(n, "customer", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.customer->createModelRule(nullptr, n.c_str()); }},
+        {"view's rule", "keep_orders", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableRuleName(n, "big_orders", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.view->createModelRule(nullptr, n.c_str()); }},
+        {"trigger", "tr_email", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableTriggerName(n, "customer", ""); },
+         [](PWModel&, Design& d, const std::string& n) { return d.customer->createModelTrigger(nullptr, n.c_str()); }},
+        {"diagram", "Diagram 1", false,
+         [](PWModel& m, Design&, const std::string& n) { return m.isAvailableDiagramName(n); },
+         [](PWModel& m, Design&, const std::string& n) { return m.createDiagram(nullptr, n); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const std::string& name : {std::string(), std::string(kind.taken), std::string("fresh")}) {
+            SCOPED_TRACE(std::string(kind.kind) + " named \"" + name + "\"");
+            const auto model = makeModel(DatabaseTypePostgreSQL);
+            Design design = buildDesign(*model, "");
+            drawAll(*model);
+            const bool available = kind.isAvailable(*model, design, name);
+            EXPECT_EQ(available, succeeded(kind.create(*model, design, name)));
+            EXPECT_EQ(available, name != kind.taken && (!name.empty() || kind.mayBeNameless));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plotweave::test

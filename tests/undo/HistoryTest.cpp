@@ -39,6 +39,16 @@ private:
     bool m_succeeds;
 };
 
+/// Is undone, but refuses to be redone.
+class RefusesRedo : public Step {
+public:
+    using Step::Step;
+    bool Execute() override {
+        Step::Execute();
+        return false;
+    }
+};
+
 class History : public testing::Test {
 protected:
     History() { host.listenTo(model); }
@@ -241,12 +251,56 @@ TEST_F(History, AnUndoneMacroThatMadeADiagramAndABoxOnItCanBeDiscarded) {
     EXPECT_EQ(model.getRedoCount() + model.numberOfDiagrams() + model.numberOfModelTables(), 0);
 }
 
-TEST_F(History, AMacroStopsAtItsFirstFailure) {
+/// A macro stops at its first failure and takes back what it did before it, so that it is refused as a whole.
+TEST_F(History, AMacroStopsAtItsFirstFailureAndTakesBackWhatItDid) {
     const CMDList steps{new Step("a", log, model), new Step("b", log, model, false), new Step("c", log, model)};
     CMDMacro macro(&steps, nullptr, "");
     EXPECT_FALSE(macro.Execute());
     EXPECT_FALSE(macro.UnExecute());
-    EXPECT_EQ(takeLog(), "+a+b-c-b");
+    EXPECT_EQ(takeLog(), "+a+b-a-c-b+c");
+}
+
+/// A step that refuses to be undone or redone has changed nothing, and the history stays where it was: it reports no
+/// move, and a goto stops before the step.
+TEST_F(History, AStepThatRefusesStaysWhereItIs) {
+    link("a");
+    history.linkCommand(new Step("refuses", log, model, false));
+    link("c");
+    model.undo();
+    takeLog();
+    host.clear();
+    model.undo();
+    EXPECT_EQ(takeLog(), "-refuses");
+    EXPECT_EQ(model.getUndoCount(), 2);
+    EXPECT_EQ(model.getRedoCount(), 1);
+    EXPECT_TRUE(host.historyChanges.empty());
+    model.gotoCommand(nullptr);
+    EXPECT_EQ(takeLog(), "-refuses");
+    EXPECT_EQ(model.getUndoCount(), 2);
+    EXPECT_TRUE(host.historyChanges.empty());
+
+    model.redo();
+    EXPECT_EQ(takeLog(), "+c");
+    EXPECT_EQ(model.getRedoCount(), 0);
+}
+
+/// The same for redo, and a goto forward stops before the step that refuses.
+TEST_F(History, AStepThatRefusesToBeRedoneStaysWhereItIs) {
+    CMDBase* a = link("a");
+    const CMDList steps{new Step("b", log, model), new RefusesRedo("refuses", log, model)};
+    history.linkCommand(new CMDMacro(&steps, nullptr, "macro"));
+    CMDBase* c = link("c");
+    model.gotoCommand(a);
+    ASSERT_EQ(model.getRedoCount(), 2);
+    takeLog();
+    host.clear();
+    model.gotoCommand(c);
+    EXPECT_EQ(takeLog(), "+b+refuses-b");
+    EXPECT_EQ(model.getUndoCount(), 1);
+    EXPECT_EQ(model.getRedoCount(), 2);
+    EXPECT_TRUE(host.historyChanges.empty());
+    model.redo();
+    EXPECT_EQ(model.getRedoCount(), 2);
 }
 
 TEST_F(History, ACompoundChangeFailsAsAWholeAndKeepsItsStatus) {

@@ -13,6 +13,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -36,7 +37,10 @@ PWStatus PWDiagram::rename(const char* name) {
         return m_model->fail(status, textOrEmpty(name));
     }
     m_model->succeed();
+    const bool changed = m_name != textOrEmpty(name);
     m_name = textOrEmpty(name);
+    // A step recorded before a rename that no step makes could bring back the name given up, now another's.
+    if (changed && m_inModel) m_model->getUndoManager()->forgetStepsAfterPlainChange();
     m_model->notifyObjectListChanged({.kind = PWUpdateDiagramRenamed, .diagram = this});
     m_model->notifyPropertiesChanged(nullptr);
     return PWStatusSuccess;
@@ -49,7 +53,10 @@ void PWDiagram::restoreName(const std::string& name) {
 PWStatus PWDiagram::cmdRename(const char* name) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const std::string oldName = m_name;
-    if (auto status = rename(name); failed(status)) return status;
+    {
+        const PWUndoManager::StepInProgress step(m_model);
+        if (auto status = rename(name); failed(status)) return status;
+    }
     return record<CMDRenameDiagram>(m_model, nullptr, this, oldName, m_name);
 }
 

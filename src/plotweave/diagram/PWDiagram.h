@@ -167,7 +167,8 @@ public:
     void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
     /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` does; load reads a
-    /// diagram of such a name under a derived one.
+    /// diagram of such a name under a derived one. A new name for a diagram that the model holds lets the history go,
+    /// as a plain rename of a table does, since a step could bring back the name given up; `cmdRename` keeps it.
     PWStatus rename(const char* name);
     PWStatus cmdRename(const char* name);
     /// `rename` without an answer, for undo and redo: it asks the same rules and records what it refused as the last

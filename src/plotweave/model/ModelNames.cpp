@@ -4,6 +4,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -12,10 +13,28 @@ using namespace plotweave;
 
 namespace {
 
+/// What the rule of the kind answers, as its creators and renames ask it. `found` receives the object that holds a
+/// refused name, if any does.
 bool isAvailable(const PWModel& model, const NameRequest& request, PWModelObject** found) {
-    PWModelObject* clash = findClash(model, request);
-    if (clash && found) *found = clash;
-    return !clash;
+    PWStatus answer = PWStatusSuccess;
+    switch (request.kind) {
+        case PWModelObjectTypeTable:
+        case PWModelObjectTypeView:
+            answer = rules::registryName(model, request.kind, request.name, request.schema, nullptr);
+            break;
+        case PWModelObjectTypeRelation:
+            answer = rules::relationName(model, request.name, request.table, request.schema, nullptr);
+            break;
+        default:
+            answer =
+                rules::childName(&model, request.kind, request.name.c_str(), request.table, request.schema, nullptr);
+            break;
+    }
+    if (succeeded(answer)) return true;
+    if (found) {
+        if (PWModelObject* clash = findClash(model, request)) *found = clash;
+    }
+    return false;
 }
 
 /// `prefix` and the first number from `number` on that makes a free name. Leaves that number in `number`.

@@ -319,8 +319,10 @@ public:
     /// `PWStatusModelRelationNotExist` is recorded.
     void relationEndsDidChange(PWModelRelation* relation);
 
-    // Whether a name is free under the namespace rules of the database. `table` and `schema` name the owner.
-    // When it is taken, `found` receives the first object that clashes; otherwise it is left alone.
+    // Whether a new object of the kind may take the name in the owner named by `table` and `schema`: the rule that
+    // the creators and renames ask, under the namespace rules of the database. So the empty name is free only for a
+    // kind that may be nameless (a relation, index, unique, check or exclusion constraint). When the name is refused,
+    // `found` receives the first object that clashes, if one does; otherwise it is left alone.
 
     bool isAvailableTableName(const std::string& name, const std::string& schema,
                               PWModelObject** found = nullptr) const;

@@ -1,5 +1,4 @@
 #include "plotweave/model/PWModelObject.h"
-#include "plotweave/undo/PWUndoManager.h"
 
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 using namespace plotweave;
 
@@ -88,9 +88,11 @@ void PWModelObject::storeName(const char* name) {
     m_nameEntry = nullptr;
     m_name = std::move(copy);
     if (index) index->didRename(*this);
-    // A step recorded before a rename that no step makes could bring back the name given up, now another's.
-    const bool inModel = ModelIndex::holds(*this) || ModelIndex::tableOf(*this);
-    if (changed && index && inModel) m_model->getUndoManager()->forgetStepsAfterPlainChange();
+    // A step recorded before a rename that no step makes could bring back the name given up, now another's: that of a
+    // schema, table, view or relation of the model, or of a child that such a table or view lists. A key, which no
+    // list holds, has a name that no rule asks.
+    const bool named = ModelIndex::holds(*this) || (m_container && ModelIndex::holds(*m_container));
+    if (changed && index && named) m_model->getUndoManager()->forgetStepsAfterPlainChange();
 }
 
 PWStatus PWModelObject::succeed() const {

@@ -15,9 +15,10 @@ public:
     CMDBase& operator=(const CMDBase&) = delete;
     virtual ~CMDBase() = default;
 
-    /// Makes the change again. False stops an enclosing macro.
+    /// Makes the change again. False means that it refused and changed nothing: an enclosing macro takes back what it
+    /// did before, and the history stays where it was.
     virtual bool Execute() = 0;
-    /// Takes the change back. False stops an enclosing macro.
+    /// Takes the change back; false, as for `Execute`.
     virtual bool UnExecute() = 0;
 
     /// The localised text for the host's history list. One that is described when asked is made now, once.

@@ -1,6 +1,5 @@
 #include "plotweave/undo/CMDMacro.h"
 
-#include <algorithm>
 #include <utility>
 
 CMDMacro::CMDMacro(const CMDList* commands, PWDiagram* diagram, std::string description)
@@ -14,11 +13,30 @@ CMDMacro::CMDMacro(const CMDList* commands, PWDiagram* diagram, std::string desc
 
 CMDMacro::~CMDMacro() = default;
 
+namespace {
+
+/// Runs `run` on each command of `first` to `last` in turn; at a refusal, `takeBack` on those that it ran, newest
+/// first.
+template <class Iterator, class Run, class TakeBack>
+bool allOrNone(Iterator first, Iterator last, Run run, TakeBack takeBack) {
+    for (Iterator next = first; next != last; ++next) {
+        if (run(**next)) continue;
+        while (next != first) takeBack(**--next);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CMDMacro::Execute() {
-    return std::all_of(m_commands.begin(), m_commands.end(), [](const auto& command) { return command->Execute(); });
+    return allOrNone(
+        m_commands.begin(), m_commands.end(), [](CMDBase& command) { return command.Execute(); },
+        [](CMDBase& command) { command.UnExecute(); });
 }
 
 bool CMDMacro::UnExecute() {
-    return std::all_of(m_commands.rbegin(), m_commands.rend(),
-                       [](const auto& command) { return command->UnExecute(); });
+    return allOrNone(
+        m_commands.rbegin(), m_commands.rend(), [](CMDBase& command) { return command.UnExecute(); },
+        [](CMDBase& command) { command.Execute(); });
 }

@@ -13,9 +13,10 @@ public:
     CMDMacro(const CMDList* commands, PWDiagram* diagram, std::string description);
     ~CMDMacro() override;
 
-    /// Oldest first, stopping at the first failure.
+    /// Oldest first. At the first that refuses, takes back those that went before it, so that a refused macro leaves
+    /// things as they were.
     bool Execute() override;
-    /// Newest first, stopping at the first failure.
+    /// Newest first, and the same at a refusal.
     bool UnExecute() override;
 
 private:

@@ -103,13 +103,15 @@ void PWUndoManager::forgetSteps() {
 void PWUndoManager::undo() {
     if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
-    if (!m_undoStack.empty()) finishMove(stepBack().getActiveDiagram());
+    if (m_undoStack.empty()) return;
+    if (CMDBase* step = stepBack()) finishMove(step->getActiveDiagram());
 }
 
 void PWUndoManager::redo() {
     if (refuseMoveInMacro()) return;
     model_access::cancelObjectDrag(*m_model);
-    if (!m_redoStack.empty()) finishMove(stepForward().getActiveDiagram());
+    if (m_redoStack.empty()) return;
+    if (CMDBase* step = stepForward()) finishMove(step->getActiveDiagram());
 }
 
 void PWUndoManager::gotoCommand(CMDBase* command) {
@@ -118,11 +120,21 @@ void PWUndoManager::gotoCommand(CMDBase* command) {
     if (command && command == top()) return;
     if (std::any_of(m_redoStack.begin(), m_redoStack.end(),
                     [&](const auto& entry) { return entry.get() == command; })) {
-        while (!m_redoStack.empty() && top() != command) stepForward();
-        finishMove(top()->getActiveDiagram());
+        const std::size_t start = m_undoStack.size();
+        while (!m_redoStack.empty() && top() != command) {
+            if (!stepForward()) break;
+        }
+        if (m_undoStack.size() != start) finishMove(top()->getActiveDiagram());
         return;
     }
-    while (!m_undoStack.empty() && top() != command) stepBack();
+    // A goto that finds nothing to undo still reports its move, as it activates a diagram; one stopped at once by a
+    // step that refuses has not moved.
+    const std::size_t start = m_undoStack.size();
+    while (!m_undoStack.empty() && top() != command) {
+        if (stepBack()) continue;
+        if (m_undoStack.size() == start) return;
+        break;
+    }
     finishMove(m_redoStack.empty() ? m_diagramAtReset : m_redoStack.back()->getActiveDiagram());
 }
 
@@ -214,23 +226,32 @@ CMDBase* PWUndoManager::top() const {
     return m_undoStack.empty() ? nullptr : m_undoStack.back().get();
 }
 
-// While it runs a command is in neither stack, so a host that changes the history from a callback cannot free it.
-CMDBase& PWUndoManager::stepBack() {
+// While it runs a command is in neither stack, so a host that changes the history from a callback cannot free it. A
+// command that refuses has changed nothing and goes back where it was.
+CMDBase* PWUndoManager::stepBack() {
     auto command = std::move(m_undoStack.back());
     m_undoStack.pop_back();
     m_moving = true;
-    command->UnExecute();
+    const bool done = command->UnExecute();
     m_moving = false;
-    return *m_redoStack.emplace_back(std::move(command));
+    if (!done) {
+        m_undoStack.emplace_back(std::move(command));
+        return nullptr;
+    }
+    return m_redoStack.emplace_back(std::move(command)).get();
 }
 
-CMDBase& PWUndoManager::stepForward() {
+CMDBase* PWUndoManager::stepForward() {
     auto command = std::move(m_redoStack.back());
     m_redoStack.pop_back();
     m_moving = true;
-    command->Execute();
+    const bool done = command->Execute();
     m_moving = false;
-    return *m_undoStack.emplace_back(std::move(command));
+    if (!done) {
+        m_redoStack.emplace_back(std::move(command));
+        return nullptr;
+    }
+    return m_undoStack.emplace_back(std::move(command)).get();
 }
 
 void PWUndoManager::finishMove(PWDiagram* diagram) {

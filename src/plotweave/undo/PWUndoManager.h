@@ -63,7 +63,8 @@ public:
     bool makingStep() const { return m_moving || m_stepsInProgress > 0; }
 
     // While a macro is open the history does not move: `undo`, `redo` and `gotoCommand` record
-    // `PWStatusMacroAlreadyStarted` and change nothing.
+    // `PWStatusMacroAlreadyStarted` and change nothing. A step that refuses to be undone or redone stays where it is,
+    // and so does the history: `gotoCommand` stops before it.
     void undo();
     void redo();
     /// Undoes or redoes until `command` is the newest executed one. Null, or an unknown command, undoes everything.
@@ -112,8 +113,9 @@ private:
     void linkHeldSteps();
     bool refuseMoveInMacro();
     void linkToHistory(CMDBase* command);
-    CMDBase& stepBack();
-    CMDBase& stepForward();
+    /// The command moved, or null when it refused and stayed where it was.
+    CMDBase* stepBack();
+    CMDBase* stepForward();
     void finishMove(PWDiagram* diagram);
 
     PWModel* m_model;

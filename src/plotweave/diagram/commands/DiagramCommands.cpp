@@ -35,8 +35,13 @@ CMDDeleteDiagram::CMDDeleteDiagram(PWDiagram* diagram, int formerIndex)
     : DiagramPresenceCommand(Presence::Removed, diagram, formerIndex, "PWCMDDeleteDiagram", nullptr) {}
 
 CMDRenameDiagram::CMDRenameDiagram(PWDiagram* diagram, const std::string& oldName, const std::string& newName)
-    : SetterCommand(diagram, oldName, newName,
-                    diagram->getModel()->getLocalizedString("PWCMDRenameDiagram", oldName.c_str(), newName.c_str())) {}
+    : ValueCommand(oldName, newName,
+                   diagram->getModel()->getLocalizedString("PWCMDRenameDiagram", oldName.c_str(), newName.c_str())),
+      m_diagram(diagram) {}
+
+bool CMDRenameDiagram::apply(const std::string& name) {
+    return plotweave::succeeded(m_diagram->rename(name.c_str()));
+}
 
 CMDSetDiagramIndex::CMDSetDiagramIndex(PWDiagram* diagram, int oldIndex, int newIndex)
     : SetterCommand(diagram, oldIndex, newIndex, describe("PWCMDSetDiagramIndex", diagram), diagram) {}

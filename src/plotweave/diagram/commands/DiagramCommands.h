@@ -51,9 +51,15 @@ public:
     CMDDeleteDiagram(PWDiagram* diagram, int formerIndex);
 };
 
-class CMDRenameDiagram : public plotweave::SetterCommand<PWDiagram, std::string, &PWDiagram::restoreName> {
+/// Reports the rename that the diagram refuses, so that the history stays where it is.
+class CMDRenameDiagram : public plotweave::ValueCommand<std::string> {
 public:
     CMDRenameDiagram(PWDiagram* diagram, const std::string& oldName, const std::string& newName);
+
+private:
+    bool apply(const std::string& name) override;
+
+    PWDiagram* m_diagram;
 };
 
 class CMDSetDiagramIndex : public plotweave::SetterCommand<PWDiagram, int, plotweave::setDiagramIndex> {

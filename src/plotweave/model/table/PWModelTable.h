@@ -210,7 +210,8 @@ public:
     /// The default name of a new column: this and the first number that makes a name free.
     static constexpr const char* kNewFieldPrefix = "Field ";
     std::string getNewFieldName() const;
-    /// When the name is taken, `found` receives the column that has it.
+    /// Whether a new column may take the name, as `createModelField` asks it: never the empty one. When the name is
+    /// taken, `found` receives the column that has it.
     bool isAvailableFieldName(const std::string& name, PWModelObject** found = nullptr) const;
     /// `name` when it is free, else `name`, `separator` and the first free number from 1.
     std::string getAvailableFieldName(const std::string& name, const std::string& separator) const;

@@ -170,9 +170,10 @@ PWModelField* PWModelTable::modelFieldStoredAs(const std::string& name) const {
 }
 
 bool PWModelTable::isAvailableFieldName(const std::string& name, PWModelObject** found) const {
+    if (succeeded(rules::columnName(this, name.c_str(), nullptr))) return true;
     PWModelField* holder = modelFieldWithName(name.c_str());
     if (holder && found) *found = holder;
-    return !holder;
+    return false;
 }
 
 std::string PWModelTable::getNewFieldName() const {
