@@ -121,6 +121,9 @@ public:
     /// Puts the ends exactly on the lines of their sides after the sides of a box moved while the box stood still, as a
     /// change of notation moves those of a table box, and records the change, if there is one.
     void followBoxSides(CMDList* commands);
+    /// As the connector comes back into its diagram, as undo brings it, has its ends follow each box whose frame
+    /// changed while it was out, by a call that records nothing, as they would have followed it had it stayed.
+    void meetBoxes();
     /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
     /// the connector, its boxes and its name are reset does not matter.
     PWStatus resetActions() override;
@@ -270,6 +273,12 @@ private:
     int m_activeVertex = 0;
     int m_lineWidth = kPlainWidth;
     _PWRect m_originalNameFrame{};
+    /// The frames of the two boxes when the connector last left its diagram.
+    struct BoxFrames {
+        _PWRect source;
+        _PWRect target;
+    };
+    std::optional<BoxFrames> m_framesWhenLeft;
     /// The contents that files the connector, null while none does, and the boxes that it files it under, which its
     /// source and target box no longer tell once they change.
     const plotweave::DiagramContents* m_filedBy = nullptr;
