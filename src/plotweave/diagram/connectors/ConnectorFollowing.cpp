@@ -148,7 +148,7 @@ void PWDiagramRelationBase::followBoxSides(CMDList* commands) {
     clearOriginalVertices();
 }
 
-void PWDiagramRelationBase::meetBoxes() {
+void PWDiagramRelationBase::didJoinDiagram() {
     const std::optional<BoxFrames> left = std::exchange(m_framesWhenLeft, std::nullopt);
     if (!left || numberOfLines() == 0 || !m_sourceBox || !m_targetBox) return;
     const bool isSelf = m_sourceBox == m_targetBox;

@@ -121,9 +121,6 @@ public:
     /// Puts the ends exactly on the lines of their sides after the sides of a box moved while the box stood still, as a
     /// change of notation moves those of a table box, and records the change, if there is one.
     void followBoxSides(CMDList* commands);
-    /// As the connector comes back into its diagram, as undo brings it, has its ends follow each box whose frame
-    /// changed while it was out, by a call that records nothing, as they would have followed it had it stayed.
-    void meetBoxes();
     /// Returns to the saved vertices, if there are any, and puts the linked name back where it was. The order in which
     /// the connector, its boxes and its name are reset does not matter.
     PWStatus resetActions() override;
@@ -204,6 +201,9 @@ protected:
     /// Asks the host to open the designer of what the connector shows, if there is one.
     virtual void openDesigner() {}
     void didLeaveDiagram() override;
+    /// Back on its diagram, as undo brings it, the connector has its ends follow each box whose frame changed while
+    /// it was away, by a call that records nothing, as they would have followed the box had it stayed.
+    void didJoinDiagram() override;
 
     /// For a dashed kind: sets its pattern, from the start or as it goes on after the last vertex.
     virtual void setDashes(cairo_t* /*cr*/, bool /*afterLine*/) const {}
