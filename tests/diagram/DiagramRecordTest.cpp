@@ -10,6 +10,7 @@
 
 #include "DrawnDesign.h"
 #include "plotweave/base/PWHash.h"
+#include "plotweave/diagram/connectors/PWDiagramCardinalPlug.h"
 #include "plotweave/graphics/PWPaper.h"
 #include "plotweave/undo/Recording.h"
 
@@ -680,6 +681,52 @@ TEST_F(DiagramRecordTest, ANewPaperLeavesNoConnectorEndBeyondTheSheet) {
     EXPECT_EQ(model->getLastStatus(), PWStatusObjectsOutsideDiagram);
     EXPECT_EQ(snapshot(*model), before);
     EXPECT_EQ(reloadFault(*model), "");
+}
+
+/// A connector that undo brings back, with the box it left, meets its other box where that box now stands, as it
+/// would have followed the box had it stayed: load reads its ends there, on the sides of their boxes. The other box
+/// is moved by plain calls meanwhile, which record nothing.
+TEST_F(DiagramRecordTest, AConnectorThatUndoBringsBackMeetsItsBoxesWhereTheyNowStand) {
+    const auto onASide = [](const PWDiagramRelationBase& line, bool source) {
+        const PWDiagramCardinalPlug& plug = source ? *line.getSourceCardinalPlug() : *line.getTargetCardinalPlug();
+        const _PWPoint end = source ? line.getVertices().front() : line.getVertices().back();
+        const _PWRect ring = PWInsetRect(plug.boxRect(), -20, -20);
+        const bool across =
+            end.x == PWMinX(ring) || end.x == PWMaxX(ring) || end.y == PWMinY(ring) || end.y == PWMaxY(ring);
+        return plug.getPointingDirection() != PWDirectionNone && across && PWMinX(ring) <= end.x &&
+               end.x <= PWMaxX(ring) && PWMinY(ring) <= end.y && end.y <= PWMaxY(ring);
+    };
+    struct Case {
+        const char* what;
+        PWDiagramTableBase* leaving;
+        PWDiagramTableBase* staying;
+        PWDiagramRelationBase* line;
+    };
+    const Case cases[] = {
+        {"view connector", viewBox, orders, diagram->findDiagramViewRelation(viewBox, orders)},
+        {"foreign key's connector", customer, orders, connector},
+    };
+    for (const auto& [what, leaving, staying, line] : cases) {
+        staying->setRect({{800, 800}, staying->getRect().size});
+        const bool staysAtSource = line->getSourceDTable() == staying;
+        const _PWPoint end = staysAtSource ? line->getVertices().front() : line->getVertices().back();
+        const _PWRect frame = staying->getRect();
+        const _PWRect inner = staying->getInnerRect();
+        // The end comes to lie a unit below the line of the box's bottom side, beyond its right corner; or far away.
+        const _PWPoint nearly{end.x - PWMaxX(inner) - 100, end.y - 1 - (PWMaxY(inner) + 20)};
+        for (const _PWPoint by : {nearly, _PWPoint{300, 500}}) {
+            SCOPED_TRACE(testing::Message() << what << ", other box moved by " << by.x << ", " << by.y);
+            ASSERT_EQ(diagram->cmdDeleteDiagramObject(leaving), PWStatusSuccess);
+            staying->setRect(PWOffsetRect(frame, by.x, by.y));
+            ASSERT_EQ(staying->getRect().origin, frame.origin + by);
+            model->undo();
+            ASSERT_TRUE(diagram->containsObject(line));
+            EXPECT_TRUE(onASide(*line, true));
+            EXPECT_TRUE(onASide(*line, false));
+            EXPECT_EQ(reloadFault(*model), "");
+            staying->setRect(frame);
+        }
+    }
 }
 
 }  // namespace

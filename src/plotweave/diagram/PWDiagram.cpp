@@ -190,6 +190,7 @@ PWStatus PWDiagram::placeDiagramObject(PWDiagramObject* object, int index) {
 PWStatus PWDiagram::restoreDiagramObject(PWDiagramObject* object, int index) {
     if (auto status = requireNew(*this, object); failed(status)) return status;
     m_contents->insert(object, index);
+    object->didJoinDiagram();
     if (object->getVisible()) {
         m_model->notifyObjectListChanged(addedUpdate(*object));
         addDirtyRect(object->getRepaintRect());

@@ -285,6 +285,8 @@ protected:
 
     /// Called by the diagram as the object is taken off it, for a kind to end what it has under way.
     virtual void didLeaveDiagram() {}
+    /// Called by the diagram as the object is put on it, new or brought back by a step.
+    virtual void didJoinDiagram() {}
 
     /// Remembers the cursor, and asks the event's control for it.
     void askForCursor(const _PWEvent& event, PWCursor cursor);

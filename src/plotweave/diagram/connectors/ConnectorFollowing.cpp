@@ -1,5 +1,6 @@
 // How a connector follows its boxes, and returns when the change is cancelled.
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,21 @@ void PWDiagramRelationBase::followBoxSides(CMDList* commands) {
     invalidateSurface();
     if (m_vertices != m_originalVertices) registerCmdChangeVertices(commands);
     clearOriginalVertices();
+}
+
+void PWDiagramRelationBase::didJoinDiagram() {
+    const std::optional<BoxFrames> left = std::exchange(m_framesWhenLeft, std::nullopt);
+    if (!left || numberOfLines() == 0 || !m_sourceBox || !m_targetBox) return;
+    const bool isSelf = m_sourceBox == m_targetBox;
+    const auto follow = [&](PWDiagramTableBase* box, _PWRect before) {
+        if (box->getRect() == before) return;
+        const _PWPoint distance = box->getRect().origin - before.origin;
+        saveOriginalVertices();
+        updateVerticeOnTableMove(box, distance.x, distance.y, isSelf);
+        clearOriginalVertices();
+    };
+    follow(m_sourceBox, left->source);
+    if (!isSelf) follow(m_targetBox, left->target);
 }
 
 void PWDiagramRelationBase::followDraggedBoxes() {

@@ -87,6 +87,7 @@ void PWDiagramRelationBase::didLeaveDiagram() {
     // No release will come to record a drag, and no `mouseLeave` to put out the highlight.
     if (m_dragArmed || m_bendInserted) resetActions();
     m_hover = Hover::Nothing;
+    if (m_sourceBox && m_targetBox) m_framesWhenLeft = BoxFrames{m_sourceBox->getRect(), m_targetBox->getRect()};
     if (!m_highlight) return;
     clearColumnHighlights();
     setHighlight(false, true, kHighlightColor);

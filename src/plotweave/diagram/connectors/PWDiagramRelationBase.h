@@ -201,6 +201,9 @@ protected:
     /// Asks the host to open the designer of what the connector shows, if there is one.
     virtual void openDesigner() {}
     void didLeaveDiagram() override;
+    /// Back on its diagram, as undo brings it, the connector has its ends follow each box whose frame changed while
+    /// it was away, by a call that records nothing, as they would have followed the box had it stayed.
+    void didJoinDiagram() override;
 
     /// For a dashed kind: sets its pattern, from the start or as it goes on after the last vertex.
     virtual void setDashes(cairo_t* /*cr*/, bool /*afterLine*/) const {}
@@ -270,6 +273,12 @@ private:
     int m_activeVertex = 0;
     int m_lineWidth = kPlainWidth;
     _PWRect m_originalNameFrame{};
+    /// The frames of the two boxes when the connector last left its diagram.
+    struct BoxFrames {
+        _PWRect source;
+        _PWRect target;
+    };
+    std::optional<BoxFrames> m_framesWhenLeft;
     /// The contents that files the connector, null while none does, and the boxes that it files it under, which its
     /// source and target box no longer tell once they change.
     const plotweave::DiagramContents* m_filedBy = nullptr;
