@@ -609,7 +609,8 @@ TEST_F(ModelFile, ARelationThatLoadingRenamesKeepsItsConnectors) {
 /// The diagram of a live database takes foreign keys of one name on one table, as the database holds them, and its
 /// file gives them back under those names, each with its connector.
 TEST_F(ModelFile, ALiveDatabasesForeignKeysOfOneNameLoadUnderThatName) {
-    for (const DatabaseType type : {DatabaseTypeOracle, DatabaseTypeMySQL, DatabaseTypePostgreSQL}) {
+    for (const DatabaseType type :
+         {DatabaseTypeOracle, DatabaseTypeMySQL, DatabaseTypePostgreSQL, DatabaseTypeSQLServer}) {
         SCOPED_TRACE(type);
         auto live = makeModel(type);
         live->setModelType(PWModelTypeLiveDatabase);

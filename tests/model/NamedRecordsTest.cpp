@@ -20,8 +20,10 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/constraint/PWModelRule.h"
+#include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -268,6 +270,7 @@ TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
         const char* label;
         std::function<void(NamedRecords&)> step;  ///< Recorded, and undone where the addition is to outlive a redo.
         std::function<PWStatus(NamedRecords&)> add;
+        DatabaseType type = DatabaseTypePostgreSQL;
     } cases[] = {
         {"a relation of a table that a redo deletes",
          [](NamedRecords& t) {
@@ -346,10 +349,26 @@ TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
                        PWStatusSuccess);
          },
          [](NamedRecords& t) { return t.design.customer->createModelField(nullptr, "name"); }},
+        // Where a check or trigger shares its name with the tables of the schema, a step that takes its table back
+        // into the schema would meet the table of that name there.
+        {"a check of the name of a table beside which undo takes its table back",
+         [](NamedRecords& t) { ASSERT_EQ(t.design.orders->cmdSetModelDBSchema("elsewhere"), PWStatusSuccess); },
+         [](NamedRecords& t) {
+             PWModelCheck* check = nullptr;
+             return t.design.orders->createModelCheck(&check, "CUSTOMER");
+         },
+         DatabaseTypeSQLServer},
+        {"a trigger of the name of a table beside which undo takes its table back",
+         [](NamedRecords& t) { ASSERT_EQ(t.design.orders->cmdSetModelDBSchema("elsewhere"), PWStatusSuccess); },
+         [](NamedRecords& t) {
+             PWModelTrigger* trigger = nullptr;
+             return t.design.orders->createModelTrigger(&trigger, "customer");
+         },
+         DatabaseTypeSQLServer},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.label);
-        model = makeModel(DatabaseTypePostgreSQL);
+        model = makeModel(each.type);
         design = buildDesign(*model);
         diagram = drawAll(*model);
         each.step(*this);

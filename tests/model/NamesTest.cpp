@@ -1047,6 +1047,20 @@ TEST(Names, ATableDoesNotMoveWhereAChildOfASchemaOfItsOwnHasTheNameOfAnother) {
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
+/// A conversion that brings a trigger back to its table's schema asks for its name there as its setter does: where a
+/// foreign key holds it, the trigger stays where it is, and the file loads under the names the model holds.
+TEST(Names, AConversionLeavesATriggerWhereItsNameIsFree) {
+    auto model = makeModel(DatabaseTypeSQLServer);
+    const Design design = buildDesign(*model, "shop");
+    PWModelTrigger* trigger = design.customer->modelTriggerAtIndex(0);
+    trigger->setSchema("elsewhere");
+    ASSERT_TRUE(design.relation->setName("TR_EMAIL"));
+    model->endImport(DatabaseTypeSQLServer, model->startImport(), nullptr);
+    EXPECT_EQ(trigger->nameText(), "tr_email");
+    EXPECT_EQ(design.relation->nameText(), "TR_EMAIL");
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 /// Back in its table's schema, such a trigger's name would be a table's: the plain setters, the step and what takes a
 /// trigger's attributes refuse that move, as an index's, and change nothing; elsewhere it goes.
 TEST(Names, ATriggerDoesNotMoveToASchemaWhereItsNameIsTaken) {

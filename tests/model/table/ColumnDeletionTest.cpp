@@ -113,6 +113,19 @@ TEST_F(ColumnDeletion, AnotherTablesColumnIsRefusedBeforeAnythingChanges) {
     expectNoStep(PWStatusModelFieldNotExist, [&] { return table->cmdDeleteModelField(twin, true); });
 }
 
+/// A listed column that a host has marked as a step's cannot be shelved where a step keeps deleted columns: the
+/// deletion is refused with everything that uses the column in place, and the column stays listed.
+TEST_F(ColumnDeletion, AColumnMarkedAsAStepsIsRefusedAndStaysListed) {
+    b->setHeldByStep(true);
+    expectNoStep(PWStatusModelFieldNotExist, [&] {
+        EXPECT_EQ(table->cmdDeleteModelField(b, true), PWStatusModelFieldNotExist);
+        return model->getLastStatus();
+    });
+    EXPECT_EQ(table->indexOfModelField(b), 1);
+    b->setHeldByStep(false);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 TEST_F(ColumnDeletion, ALateFailureUndoesTheEarlierSteps) {
     // The host takes the second relation away while it hears of the first.
     PWModelRelation* second = model->modelRelationAtIndex(1);

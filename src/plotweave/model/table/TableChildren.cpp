@@ -250,6 +250,8 @@ PWStatus PWModelTable::retireModelField(PWModelField* field) {
 }
 
 PWStatus PWModelTable::shelveModelField(PWModelField* field) {
+    // The retired list takes no column that a step holds: refused before the column leaves its list, where it stays.
+    if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
     const PWStatus status = takeModelField(field);
     return succeeded(status) ? adopt(*this, m_retiredFields, field, -1, PWStatusModelFieldNotExist) : status;
 }
