@@ -17,6 +17,14 @@
 namespace plotweave::test {
 namespace {
 
+/// Only the steps of the history mark what they hold: a column so marked by anyone else could leave its table and
+/// then not go on the shelf of deleted columns.
+template <class Object>
+constexpr bool hostMayMarkHeld = requires(Object& object) {
+    object.setHeldByStep(true);
+};
+static_assert(!hostMayMarkHeld<PWModelObject> && !hostMayMarkHeld<PWDiagram> && !hostMayMarkHeld<PWDiagramObject>);
+
 /// Every declaration that changes what a file holds has its row, and every row names one.
 TEST(PublicCalls, EveryDeclarationThatChangesAFileHasItsRow) {
     std::string listed;

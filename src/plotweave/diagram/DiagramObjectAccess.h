@@ -14,6 +14,8 @@ struct DiagramObjectAccess {
     static PWStatus placeFrame(PWDiagramObject& object, _PWRect frame) { return object.placeFrame(frame); }
     /// A frame that the object had, with nothing that hangs on it, for undo and for cancelling a gesture.
     static void putBackFrame(PWDiagramObject& object, _PWRect frame) { object.putBackFrame(frame); }
+    /// Marks the object as a step's while the step holds it, which it took off its diagram.
+    static void setHeldByStep(PWDiagramObject& object, bool held) { object.setHeldByStep(held); }
 };
 
 }  // namespace plotweave
