@@ -2,6 +2,7 @@
 
 #include "model/table/TableFixture.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/undo/Recording.h"
 #include "support/TestHost.h"
 
@@ -111,6 +112,21 @@ TEST_F(ColumnDeletion, WithoutCascadeWhatUsesTheColumnStaysWithoutItInTheSameSte
 TEST_F(ColumnDeletion, AnotherTablesColumnIsRefusedBeforeAnythingChanges) {
     PWModelField* twin = model->modelTableWithNameAndSchema("t", "other")->modelFieldAtIndex(0);
     expectNoStep(PWStatusModelFieldNotExist, [&] { return table->cmdDeleteModelField(twin, true); });
+}
+
+/// A column that a step already holds cannot go on the shelf of deleted columns: the deletion is refused whole, and
+/// the column stays listed and in the key, with every use of it.
+TEST_F(ColumnDeletion, AColumnThatCannotBeShelvedIsRefusedBeforeAnythingChanges) {
+    ModelObjectAccess::setHeldByStep(*b, true);
+    expectNoStep(PWStatusModelFieldNotExist, [&] {
+        const PWStatus status = table->cmdDeleteModelField(b, true);
+        EXPECT_EQ(model->getLastStatus(), status);
+        return status;
+    });
+    ModelObjectAccess::setHeldByStep(*b, false);
+    EXPECT_EQ(table->indexOfModelField(b), 1);
+    EXPECT_THAT(keyColumns(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
 TEST_F(ColumnDeletion, ALateFailureUndoesTheEarlierSteps) {
