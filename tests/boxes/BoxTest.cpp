@@ -209,7 +209,7 @@ TEST_F(Box, MissingConnectorsAreMadeOnce) {
     box->createMissingDiagramRelations(&commands);
     box->createMissingDiagramRelations(&commands);
     EXPECT_EQ(diagram->getRelations()->size(), 2U);
-    rollBack(commands);
+    rollBack(model.get(), commands);
     EXPECT_THAT(*diagram->getRelations(), testing::IsEmpty());
 }
 

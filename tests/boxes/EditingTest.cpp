@@ -5,6 +5,7 @@
 #include "BoxFixture.h"
 #include "plotweave/diagram/boxes/EditorText.h"
 #include "plotweave/diagram/commands/ObjectListCommands.h"
+#include "plotweave/model/table/PWModelIndex.h"
 #include "plotweave/undo/PWUndoManager.h"
 
 namespace plotweave::test {
@@ -255,6 +256,23 @@ TEST_F(Editing, ANewColumnThatAnotherStepBuildsOnJoinsTheHistoryFirst) {
     model->redo();
     model->redo();
     EXPECT_STREQ(box->getModelTable()->modelFieldAtIndex(3)->getComment(), "typed elsewhere");
+}
+
+/// A plain change lets the history go, and with it what a new column's edit holds back: a later cancel leaves the
+/// column, which the change may name.
+TEST_F(Editing, ANewColumnStaysWhenAPlainChangeLetsTheHistoryGo) {
+    PWDiagramTable* box = addBox("t");
+    ASSERT_EQ(box->cmdAddField(&viewer), PWStatusSuccess);
+    PWModelTable* table = box->getModelTable();
+    PWModelField* added = table->modelFieldAtIndex(3);
+    PWModelIndex* index = nullptr;
+    ASSERT_EQ(table->createModelIndex(&index, "ix_added"), PWStatusSuccess);
+    ASSERT_TRUE(index->addModelIndexField(added));
+
+    box->endEdit(&viewer, nullptr, 0);
+    EXPECT_EQ(table->numberOfModelFields(), 4);
+    EXPECT_EQ(table->indexOfModelField(added), 3);
+    EXPECT_EQ(model->getUndoCount(), 0);
 }
 
 TEST_F(Editing, AnEditEndsHarmlesslyAfterUndoHasTakenTheBoxAway) {

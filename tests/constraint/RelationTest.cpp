@@ -202,6 +202,24 @@ TEST(ForeignKeyColumns, AreHandedOutToRead) {
     static_assert(std::is_same_v<Target, const std::vector<PWModelField*>*>);
 }
 
+/// A relation finds the tables that its record names in its own model: none, or another with tables of those names,
+/// would give it tables that it cannot keep.
+TEST_F(ForeignKey, ReadsItsTablesFromItsOwnModelOnly) {
+    GModelRelation record;
+    ASSERT_EQ(relation->save(&record), PWStatusSuccess);
+    SmallDesign other;
+    other.addTable("source", "s", {"k1"});
+    other.addTable("target");
+    PWModelRelation loaded(&model, "fk", nullptr, nullptr);
+    for (PWModel* elsewhere : {static_cast<PWModel*>(nullptr), &other.model}) {
+        model.succeed();
+        EXPECT_EQ(loaded.load(&record, elsewhere), PWStatusModelInvalidFileFormat);
+        EXPECT_EQ(model.getLastStatus(), PWStatusModelInvalidFileFormat);
+        EXPECT_EQ(loaded.getSourceTable(), nullptr);
+        EXPECT_TRUE(loaded.getSourceFields()->empty());
+    }
+}
+
 TEST_F(ForeignKey, WhatIsMissingIsPassedOverOnLoadingAndRefusedOnSaving) {
     GModelRelation record;
     relation->save(&record);

@@ -8,6 +8,7 @@
 #include "plotweave/designer/PWDesignModelView.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/table/TableChildren.h"
@@ -185,6 +186,36 @@ TEST_F(Designers, OKMakesOneStepOfAllEditsOfATable) {
 TEST_F(Designers, CancelLeavesTheTableAsItWas) {
     EXPECT_EQ(cmdDesignModelTable(editWholeTable(), false), PWStatusSuccess);
     expectNoTrace();
+}
+
+/// Oracle compares foreign keys' names in either letter case and its other constraints' exactly: a key whose name
+/// differs from a check's in case alone is in no one's way, and Cancel brings back the check that was changed and
+/// deleted, as undo and redo do.
+TEST_F(Designers, CancelBringsBackAConstraintWhoseNameAKeyHasInAnotherCase) {
+    open(DatabaseTypeOracle);
+    PWModelCheck* check = design.orders->modelCheckAtIndex(0);
+    ASSERT_EQ(design.relation->cmdRename("CK_TOTAL", nullptr), PWStatusSuccess);
+    model->resetHistory();
+    before = snapshot(*model);
+    const auto changed = workingCopy(check);
+    changed->changeComment("changed");
+
+    PWDesignModelTable* designer = createDesignModelTable(design.orders);
+    EXPECT_EQ(designer->setCheck(check, changed.get()), PWStatusSuccess);
+    EXPECT_EQ(designer->deleteCheck(check), PWStatusSuccess);
+    EXPECT_EQ(cmdDesignModelTable(designer, false), PWStatusSuccess);
+    EXPECT_EQ(design.orders->indexOfModelCheck(check), 0);
+    EXPECT_EQ(snapshot(*model), before);
+
+    designer = createDesignModelTable(design.orders);
+    designer->setCheck(check, changed.get());
+    designer->deleteCheck(check);
+    EXPECT_EQ(cmdDesignModelTable(designer, true), PWStatusSuccess);
+    model->undo();
+    EXPECT_EQ(snapshot(*model), before);
+    model->redo();
+    EXPECT_EQ(design.orders->numberOfModelChecks(), 0);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 
 TEST_F(Designers, ALogicalModelDesignsEntities) {

@@ -404,7 +404,7 @@ TEST_F(DiagramRecordTest, AFailedPasteKeepsItsStatusAndCanBeUndone) {
     diagram->paste(&record, steps.list(), 1, kNoPoint, nullptr);
     EXPECT_EQ(model->getLastStatus(), PWStatusDiagramTableAlreadyExist);
     EXPECT_EQ(diagram->getShapes()->back()->getName(), "first");
-    rollBack(*steps.list());
+    rollBack(model.get(), *steps.list());
     EXPECT_EQ(diagram->getShapes()->back(), viewBox);
 }
 
@@ -622,6 +622,11 @@ TEST_F(DiagramRecordTest, APutBackFrameTakesTheEndsOfItsConnectorsAlong) {
     orders->restoreRect({orders->getRect().origin, {10, 10}});
     EXPECT_EQ(orders->getRect().size, (_PWSize{10, 10}));
     EXPECT_EQ(reloadFault(*model), "");
+    // A frame of no size above the sheet.
+    for (PWDiagramTableBase* box : std::initializer_list<PWDiagramTableBase*>{orders, viewBox}) {
+        box->restoreRect({{40, -500}, {-5, -5}});
+        EXPECT_EQ(reloadFault(*model), "") << box->getName();
+    }
 }
 
 /// Vertices put back by a plain call lie where load reads them: an end a unit or two off its box's side lies on it,

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <map>
 #include <string>
@@ -162,6 +163,17 @@ TEST_F(ObjectsOffTheSheet, RestoringASheetKeepsItsRules) {
     diagram->restoreSheetDimension({5, 3});
     EXPECT_EQ(model->getLastStatus(), PWStatusSuccess);
     EXPECT_EQ(diagram->getSheetDimension(), (_PWSize{5, 3}));
+}
+
+/// A box put back at the sheet's edge with no height has sides shorter than their corner margins: the ends of its
+/// connectors stay on the sheet, where load reads them.
+TEST_F(ObjectsOffTheSheet, TheEndsOnABoxOfNoHeightAtTheEdgeStayOnTheSheet) {
+    for (PWDiagramObject* box : {static_cast<PWDiagramObject*>(customer), static_cast<PWDiagramObject*>(viewBox)}) {
+        SCOPED_TRACE(box->getName());
+        box->restoreRect({{40, -500}, {296, INT_MIN}});
+        ASSERT_EQ(box->getRect(), (_PWRect{{40, 0}, {296, 0}}));
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
+    }
 }
 
 }  // namespace

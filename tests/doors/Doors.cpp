@@ -219,8 +219,12 @@ Doors::Doors() : own(makeModel(DatabaseTypePostgreSQL)), other(makeModel(Databas
     const Design theirDesign = buildInSchema(*other, "shop");
     theirs = objectsOf(*other, theirDesign, "shop");
     theirs.diagram = drawAll(*other);
-    takenOut = takeOut(*own, buildInSchema(*own, "old"), design.customer);
-    takenOut.figures = takeOffFigures(*own, *mine.diagram);
+    // All that is built plainly comes before the steps, as a plain addition lets the history go, and with it what
+    // the steps took out.
+    const Design old = buildInSchema(*own, "old");
+    const Figures figures = takeOffFigures(*own, *mine.diagram);
+    takenOut = takeOut(*own, old, design.customer);
+    takenOut.figures = figures;
     m_keep = std::make_unique<Keep>(*own, neverAdded);
     m_keep->makeFigures(mine, *mine.diagram, neverAdded.figures);
 }

@@ -9,6 +9,7 @@
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/dialect/PWSQL.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/PWModelField.h"
@@ -524,6 +525,59 @@ const std::vector<Door> kModelDoors = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Model, DoorTest, testing::ValuesIn(casesOf(registerDoors(kModelDoors))), nameOfCase);
+
+/// The model that stands for the stranger: none, or the other open one.
+PWModel* modelOf(Doors& d, const Objects& s) {
+    return &s == &d.theirs ? d.other.get() : nullptr;
+}
+
+/// The paper that stands for the stranger: none, or the other model's, which is a value that this model copies.
+const PWPaper* paperOf(Doors& d, const Objects& s) {
+    return &s == &d.theirs ? d.other->getPaper() : nullptr;
+}
+
+const std::vector<Stranger> kNoModel = {Stranger::Null};
+const std::vector<Stranger> kOtherModel = {Stranger::Foreign};
+
+// A paper is a value: this model takes a copy of another's, and keeps nothing of it, so another model's paper, alike
+// this one's, changes nothing.
+const std::vector<Door> kHandedAModelDoors = {
+    {"PWModel::setPaper(const PWPaper*)", PWStatusPaperMarginsTooLarge,
+     [](Doors& d, const Objects& s) { return d.own->setPaper(paperOf(d, s)); }, true, kNoModel},
+    {"PWModel::setPaper(const PWPaper*)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) { return d.own->setPaper(paperOf(d, s)); }, true, kOtherModel},
+    {"PWModel::cmdSetPage(const PWPaper*)", PWStatusPaperMarginsTooLarge,
+     [](Doors& d, const Objects& s) { return d.own->cmdSetPage(paperOf(d, s)); }, true, kNoModel},
+    {"PWModel::cmdSetPage(const PWPaper*)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) { return d.own->cmdSetPage(paperOf(d, s)); }, true, kOtherModel},
+    {"PWModel::restorePaper(const PWPaper&)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) { return recorded(d, [&] { d.own->restorePaper(*paperOf(d, s)); }); }, true,
+     kOtherModel},
+    // Another model is the copy's target by design; none is no target.
+    {"PWModel::saveLoadToModel(PWModel*, PWModelLevel, DatabaseType, ServerEdition, int)",
+     PWStatusModelInvalidFileFormat,
+     [](Doors& d, const Objects& s) {
+         return d.own->saveLoadToModel(modelOf(d, s), PWModelLevelPhysical, DatabaseTypeMySQL, ServerEditionOrdinary,
+                                       0);
+     },
+     true, kNoModel},
+    // A relation reads its tables from the record's names in its own model, and in no other.
+    {"PWModelRelation::load(const GModelRelation*, PWModel*)",
+     PWStatusModelInvalidFileFormat,
+     [](Doors& d, const Objects& s) {
+         GModelRelation record;
+         EXPECT_EQ(d.mine.relation->save(&record), PWStatusSuccess);
+         PWModelTable* const source = d.mine.relation->getSourceTable();
+         const PWStatus status = d.mine.relation->load(&record, modelOf(d, s));
+         EXPECT_EQ(d.mine.relation->getSourceTable(), source);
+         return status;
+     },
+     true,
+     {Stranger::Null, Stranger::Foreign}},
+};
+
+INSTANTIATE_TEST_SUITE_P(HandedAModel, DoorTest, testing::ValuesIn(casesOf(registerDoors(kHandedAModelDoors))),
+                         nameOfCase);
 
 /// A definition holds values only, so another model's column, check or rule may be one: this model takes the values,
 /// and keeps nothing of the other.

@@ -14,7 +14,10 @@
 
 #include "doors/Doors.h"
 #include "plotweave/base/plotweave.pb.h"
+#include "plotweave/control/PWNavigator.h"
 #include "plotweave/control/PWViewer.h"
+#include "plotweave/designer/PWDesignModelTable.h"
+#include "plotweave/designer/PWDesignModelView.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramDragField.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -681,6 +684,62 @@ const std::vector<Door> kPlainDoors = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Plain, DoorTest, testing::ValuesIn(casesOf(registerDoors(kPlainDoors))), nameOfCase);
+
+/// The model that stands for the stranger: none, or the other open one.
+PWModel* modelOf(Doors& d, const Objects& s) {
+    return &s == &d.theirs ? d.other.get() : nullptr;
+}
+
+// What is handed a whole model, or the host's designer: a control attaches to whichever model it is handed, and a
+// comparison compares whichever it is handed, which neither changes; none detaches the control, makes no comparison
+// and closes no designer.
+const std::vector<Door> kHandedAModelDoors = {
+    {"PWControl::setModel(PWModel*)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) {
+         PWModel* model = modelOf(d, s);
+         {
+             PWViewer viewer;
+             viewer.setModel(d.own.get());
+             viewer.setModel(model);
+             EXPECT_EQ(viewer.getModel(), model);
+             EXPECT_EQ(d.own->getControls().size(), 0U);
+             if (model) {
+                 EXPECT_EQ(model->getControls().size(), 1U);
+             }
+         }
+         // A control that goes leaves no model with its address.
+         if (model) {
+             EXPECT_EQ(model->getControls().size(), 0U);
+         }
+         return d.own->getLastStatus();
+     },
+     true, kNullOrForeign},
+    {"PWNavigator::setModel(PWModel*)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) {
+         PWNavigator navigator;
+         navigator.setModel(modelOf(d, s));
+         EXPECT_EQ(navigator.getModel(), nullptr);
+         EXPECT_EQ(d.other->getControls().size(), 0U);
+         return d.own->getLastStatus();
+     },
+     true, kNullOrForeign},
+    {"createSyncModel(PWModel*, DatabaseType, int, ServerEdition, const std::string&)", PWStatusSuccess,
+     [](Doors& d, const Objects& s) {
+         PWModel* model = modelOf(d, s);
+         PWSyncModel* sync = createSyncModel(model, DatabaseTypePostgreSQL, 0, ServerEditionOrdinary, "public");
+         EXPECT_EQ(sync ? sync->getSourceModel() : nullptr, model);
+         freeSyncModel(sync);
+         return d.own->getLastStatus();
+     },
+     true, kNullOrForeign},
+    {"cmdDesignModelTable(PWDesignModelTable*, bool)", PWStatusSuccess,
+     [](Doors&, const Objects&) { return cmdDesignModelTable(nullptr, /*ok=*/true); }, true, kNullOnly},
+    {"cmdDesignModelView(PWDesignModelView*, bool, CMDList*)", PWStatusSuccess,
+     [](Doors&, const Objects&) { return cmdDesignModelView(nullptr, /*ok=*/true); }, true, kNullOnly},
+};
+
+INSTANTIATE_TEST_SUITE_P(HandedAModel, DoorTest, testing::ValuesIn(casesOf(registerDoors(kHandedAModelDoors))),
+                         nameOfCase);
 
 /// A table's list takes back the children that a plain remove let go, and no other table's list takes them: each names
 /// for life the table it was made for.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <random>
@@ -9,6 +10,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLine.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
+#include "plotweave/layout/PWAutoLayoutSimple.h"
 #include "support/FileRoundTrip.h"
 
 namespace plotweave::test {
@@ -295,6 +297,77 @@ TEST_F(GraphLayout, AFailureInEitherPassChangesNothing) {
 
     setPageSize({0, 600});
     expectTooLarge([&] { return diagram->cmdRearrangeObjects(true); });
+}
+
+/// The steps of a run, called one by one, refuse what would run commands beyond any undo, or ids past the largest
+/// int, and change nothing.
+TEST_F(GraphLayout, RefusesAStepWithoutItsListsOrRoomForItsIds) {
+    buildShop();
+    PWAutoLayoutOGDF& layout = *diagram->getOgdfLayout();
+    const auto refused = [&](auto step) { expectRefusal(PWStatusAutoLayoutError, "PWAutoLayoutError", step); };
+    refused([&] { return layout.sizeObjectsToFit(nullptr); });
+
+    ASSERT_TRUE(layout.ogdfLayout(kDefault, kDefault, false));
+    CMDList dimension;
+    CMDList moves;
+    refused([&] { return layout.setObjectsLayout(nullptr, nullptr, &moves, nullptr, true, false); });
+    refused([&] { return layout.setObjectsLayout(nullptr, &dimension, nullptr, nullptr, true, false); });
+    EXPECT_TRUE(dimension.empty() && moves.empty());
+
+    const std::size_t shapes = diagram->getShapes()->size();
+    const int layers = static_cast<int>(diagram->getGroups()->size());
+    const auto cluster = [&](std::size_t flags, int counter) {
+        std::vector<bool> used(flags);
+        return [&layout, used, counter]() mutable {
+            int next = counter;
+            return layout.constructCluster(nullptr, used, next) ? PWStatusSuccess : PWStatusAutoLayoutError;
+        };
+    };
+    for (const int counter : {INT_MAX, INT_MAX - layers}) refused(cluster(shapes, counter));
+    refused(cluster(shapes - 1, 0));
+    // The largest counter that leaves an id for each layer.
+    int next = INT_MAX - 1 - layers;
+    std::vector<bool> used(shapes);
+    EXPECT_NE(layout.constructCluster(nullptr, used, next), nullptr);
+}
+
+/// The working data of the steps borrows the diagram's objects: one that leaves the diagram empties it, and the steps
+/// after it then have nothing to place.
+TEST_F(GraphLayout, AnObjectThatLeavesTheDiagramEmptiesTheWorkingDataOfTheSteps) {
+    buildShop();
+    PWAutoLayoutOGDF& layout = *diagram->getOgdfLayout();
+    ASSERT_TRUE(layout.ogdfLayout(kDefault, kDefault, false));
+    ASSERT_NE(layout.objectNodeIndex(orders), -1);
+    ASSERT_EQ(diagram->removeDiagramObject(note), PWStatusSuccess);
+    const std::unique_ptr<PWDiagramObject> gone(note);
+    EXPECT_EQ(layout.objectNodeIndex(orders), -1);
+    EXPECT_TRUE(layout.getGraph().nodes.empty());
+    CMDList dimension;
+    CMDList moves;
+    EXPECT_EQ(layout.setObjectsLayout(nullptr, &dimension, &moves, nullptr, true, false), PWStatusSuccess);
+    EXPECT_TRUE(moves.empty());
+    std::ranges::for_each(dimension, [](CMDBase* step) { delete step; });
+}
+
+/// Either layout's fitting of the boxes, called alone, brings their connectors along, as load would place them, and
+/// its steps take all back.
+TEST_F(GraphLayout, FittingTheBoxesAloneBringsTheirConnectorsAlong) {
+    buildShop();
+    orders->setRect(PWMakeRect(503, 107, 350, 120));
+    parallel.front()->insertVertice({400, 300}, 1);
+    const std::string before = snapshot(*model);
+    for (PWStatus (*fit)(PWDiagram&, CMDList&) :
+         {+[](PWDiagram&d, CMDList&steps) { return d.getSimpleLayout()->sizeObjectsToFit(&steps); },
+          +[](PWDiagram&d, CMDList&steps) { return d.getOgdfLayout()->sizeObjectsToFit(&steps); }}) {
+        CMDList steps;
+        ASSERT_EQ(fit(*diagram, steps), PWStatusSuccess);
+        EXPECT_NE(snapshot(*model), before);
+        expectEndsOnBoxes();
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
+        std::for_each(steps.rbegin(), steps.rend(), [](CMDBase* step) { step->UnExecute(); });
+        EXPECT_EQ(snapshot(*model), before);
+        std::ranges::for_each(steps, [](CMDBase* step) { delete step; });
+    }
 }
 
 /// The sheet that a layout leaves holds every object where load reads it: a linked name counts with its own size,

@@ -110,6 +110,12 @@ TEST_F(GridLayout, RefusesAPageWithoutRoomForACell) {
     }
 }
 
+TEST_F(GridLayout, RefusesToCutBoxesWithoutAList) {
+    addBox("wide", {333, 333})->setRect(PWMakeRect(333, 333, 350, 120));
+    expectRefusal(PWStatusAutoLayoutError, "PWAutoLayoutError",
+                  [&] { return diagram->getSimpleLayout()->sizeObjectsToFit(nullptr); });
+}
+
 /// Writes "+name" into the log when it is run, "-name" when undone. It fails if its name is "x".
 class Step : public CMDBase {
 public:

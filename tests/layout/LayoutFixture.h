@@ -35,9 +35,10 @@ protected:
         return note;
     }
 
-    /// Gives the paper margins that leave about this much of a page, as a file may.
+    /// Gives the paper margins that leave about this much of a page, past the checks of `setPaper`, which refuse such a
+    /// page under the boxes already drawn: the engines guard against a page without room of their own accord.
     void setPageSize(_PWSize size) {
-        PWPaper* paper = model->getPaper();
+        auto* paper = const_cast<PWPaper*>(model->getPaper());
         const _PWSize whole = paper->getSize();
         constexpr double kCentimetresPerUnit = kCentimetresPerInch / kSheetUnitsPerInch;
         paper->setLeftMargin(0);

@@ -23,6 +23,7 @@
 #include "plotweave/undo/PWUndoManager.h"
 #include "support/Design.h"
 #include "support/Export.h"
+#include "support/FileRoundTrip.h"
 #include "support/FullDevice.h"
 #include "support/RelationLists.h"
 #include "support/TempFolder.h"
@@ -602,6 +603,26 @@ TEST_F(ModelFile, ARelationThatLoadingRenamesKeepsItsConnectors) {
         ASSERT_EQ(diagram->getRelations()->size(), 2U);
         EXPECT_NE(diagram->findDiagramRelationByModelRelation(model->modelRelationAtIndex(1)), nullptr);
         EXPECT_TRUE(snapshotOfReloaded(*model) == snapshot(*model)) << "the second save differs";
+    }
+}
+
+/// The diagram of a live database takes foreign keys of one name on one table, as the database holds them, and its
+/// file gives them back under those names, each with its connector.
+TEST_F(ModelFile, ALiveDatabasesForeignKeysOfOneNameLoadUnderThatName) {
+    for (const DatabaseType type : {DatabaseTypeOracle, DatabaseTypeMySQL, DatabaseTypePostgreSQL}) {
+        SCOPED_TRACE(type);
+        auto live = makeModel(type);
+        live->setModelType(PWModelTypeLiveDatabase);
+        const Design shown = buildDesign(*live, "");
+        drawAll(*live);
+        PWModelRelation* namesake = nullptr;
+        for (const char* name : {"fk_orders_customer", "FK_ORDERS_CUSTOMER"}) {
+            ASSERT_EQ(live->cmdCreateModelRelation(&namesake, name, nullptr, shown.orders, shown.customer, false),
+                      PWStatusSuccess);
+        }
+        namesake->addSourceField(shown.orders->modelFieldWithName("id"));
+        namesake->addTargetField(shown.customer->modelFieldWithName("id"));
+        EXPECT_EQ(loadFault(fileOf(*live), PWModelTypeLiveDatabase), "");
     }
 }
 

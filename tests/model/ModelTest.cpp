@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/dialect/PWSQL.h"
@@ -9,6 +10,7 @@
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "support/Design.h"
+#include "support/FileRoundTrip.h"
 #include "support/TestHost.h"
 
 namespace plotweave::test {
@@ -115,6 +117,46 @@ TEST(Model, PaperIsCheckedAndUndoable) {
     model->redo();
     EXPECT_STREQ(model->getPaper()->getName(), "A3");
 }
+
+/// A plain change of the paper lets the history go: a step recorded before could put back a diagram whose objects the
+/// new paper's sheet does not hold. The undoable change keeps it.
+TEST(Model, APlainChangeOfThePaperLetsTheHistoryGo) {
+    const struct {
+        const char* label;
+        void (*change)(PWModel&, const PWPaper&);
+        int steps;  ///< Afterwards.
+    } cases[] = {
+        {"setPaper", [](PWModel& model, const PWPaper& paper) { ASSERT_EQ(model.setPaper(&paper), PWStatusSuccess); },
+         0},
+        {"restorePaper", [](PWModel& model, const PWPaper& paper) { model.restorePaper(paper); }, 0},
+        {"cmdSetPage",
+         [](PWModel& model, const PWPaper& paper) { ASSERT_EQ(model.cmdSetPage(&paper), PWStatusSuccess); }, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        auto model = makeModel(DatabaseTypeMySQL);
+        buildDesign(*model);
+        ASSERT_EQ(model->cmdDeleteDiagram(drawAll(*model)), PWStatusSuccess);
+        PWPaper paper("A4");
+        paper.setLeftMargin(18);  // a page that the boxes of the diagram taken out do not fit on
+        each.change(*model, paper);
+        ASSERT_EQ(model->getLastStatus(), PWStatusSuccess);
+        EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), each.steps);
+        model->gotoCommand(nullptr);
+        EXPECT_EQ(loadFault(fileOf(*model)), "");
+    }
+}
+
+/// Whether a host can change a paper that it is handed in place, past the checks that `setPaper` makes: a margin of NaN
+/// or of 1e9 saved a file that load refused whole, and one of -1 came back as 0.
+template <class Handed>
+concept EditableInPlace = requires(Handed handed) {
+    handed->setLeftMargin(1e9);
+};
+
+static_assert(!EditableInPlace<decltype(std::declval<const PWModel&>().getPaper())>);
+static_assert(!EditableInPlace<decltype(findSupportedPaper("A4"))>);
+static_assert(!EditableInPlace<decltype(getSupportedPapers().front())>);
 
 TEST(ObjectSQLText, TheLibraryQuotesAndEscapesUnlessTheHostDoes) {
     TestHost host;

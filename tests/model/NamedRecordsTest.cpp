@@ -175,6 +175,58 @@ TEST_F(NamedRecords, APlainDeletionLetsTheHistoryGo) {
     expectLoadsWhole(*model);
 }
 
+/// A relation made without a step lets the history go: a step recorded before it could take out a table that it names,
+/// which load would then drop it for. The undoable creation keeps the history, and undoes exactly.
+TEST_F(NamedRecords, APlainRelationLetsTheHistoryGo) {
+    using Relate = PWStatus (*)(PWModel&, PWModelTable * made, PWModelTable * other);
+    for (const Relate relate : {+[](PWModel&m, PWModelTable*made, PWModelTable*other) {
+                                    return m.createModelAndDiagramRelations(nullptr, "fk_made", nullptr, made, other,
+                                                                            false, nullptr);
+                                },
+                                +[](PWModel&m, PWModelTable*made, PWModelTable*other) {
+                                    auto relation = std::make_unique<PWModelRelation>(&m, "fk_made", other, made);
+                                    const PWStatus status = m.addModelObject(relation.get());
+                                    if (succeeded(status)) static_cast<void>(relation.release());
+                                    return status;
+                                }}) {
+        const std::unique_ptr<PWModel> plain = makeModel(DatabaseTypePostgreSQL);
+        const Design shown = buildDesign(*plain);
+        drawAll(*plain);
+        PWModelTable* made = nullptr;
+        ASSERT_EQ(plain->cmdCreateModelTable(&made, "made", "shop"), PWStatusSuccess);
+        ASSERT_EQ(relate(*plain, made, shown.customer), PWStatusSuccess);
+        EXPECT_EQ(plain->getUndoCount() + plain->getRedoCount(), 0);
+        plain->undo();
+        expectLoadsWhole(*plain);
+    }
+
+    PWModelTable* made = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&made, "made", "shop"), PWStatusSuccess);
+    const int steps = model->getUndoCount();
+    ASSERT_EQ(model->cmdCreateModelRelation(nullptr, "fk_made", nullptr, made, design.customer, false),
+              PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), steps + 1);
+    model->undo();
+    model->undo();
+    EXPECT_EQ(model->numberOfModelRelations(), 1);
+    expectLoadsWhole(*model);
+}
+
+/// So does a plain move to another schema: a step recorded before it could take out the schema, which the file then
+/// lacks for the table or view that lies in it.
+TEST_F(NamedRecords, APlainMoveToAnotherSchemaLetsTheHistoryGo) {
+    PWModelTable* loose = nullptr;
+    ASSERT_EQ(model->createModelTable(&loose, "loose"), PWStatusSuccess);
+    ASSERT_EQ(model->createModelAndDiagramRelations(nullptr, "fk_loose", nullptr, design.orders, loose, false, nullptr),
+              PWStatusSuccess);
+    // The step that moves the customer makes the schema.
+    ASSERT_EQ(design.customer->cmdSetModelDBSchema("made"), PWStatusSuccess);
+    ASSERT_EQ(loose->setModelDBSchema(design.customer->getModelDBSchema()), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+    model->undo();
+    expectLoadsWhole(*model);
+}
+
 /// A plain rename lets the history go, as a plain deletion does: a step recorded before it would bring back the name
 /// that it gave up, now another's. The undoable renames, which make the same change, keep it and undo exactly.
 TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {
@@ -205,6 +257,109 @@ TEST_F(NamedRecords, APlainRenameLetsTheHistoryGo) {
     model->gotoCommand(nullptr);
     EXPECT_EQ(design.orders->numberOfModelIndexes(), 1);
     expectLoadsWhole(*model);
+}
+
+/// A plain addition of what names another object, or takes a name, lets the history go, as a plain deletion does: a
+/// step recorded before it could take out what the addition names, or put back an object of the name it took, and the
+/// file would then hold a record that load drops or renames.
+TEST_F(NamedRecords, APlainAdditionLetsTheHistoryGo) {
+    const struct {
+        const char* label;
+        std::function<void(NamedRecords&)> step;  ///< Recorded, and undone where the addition is to outlive a redo.
+        std::function<PWStatus(NamedRecords&)> add;
+    } cases[] = {
+        {"a relation of a table that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.model->cmdDeleteModelTable(t.design.customer), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             return t.model->createModelAndDiagramRelations(nullptr, "fk_again", nullptr, t.design.orders,
+                                                            t.design.customer, true, nullptr);
+         }},
+        {"a relation added of a table that undo takes back",
+         [](NamedRecords& t) { ASSERT_EQ(t.model->cmdCreateModelTable(nullptr, "extra", "shop"), PWStatusSuccess); },
+         [](NamedRecords& t) {
+             PWModelTable* extra = t.model->modelTableWithNameAndSchema("extra", "shop");
+             return t.model->addModelObject(new PWModelRelation(t.model.get(), "fk_extra", t.design.orders, extra));
+         }},
+        {"a table of the name of one that undo puts back",
+         [](NamedRecords& t) {
+             PWModelTable* spare = nullptr;
+             ASSERT_EQ(t.model->cmdCreateModelTable(&spare, "spare", "shop"), PWStatusSuccess);
+             ASSERT_EQ(t.model->cmdDeleteModelTable(spare), PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return t.model->createModelTable(nullptr, "spare"); }},
+        {"a box of a table that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.model->cmdDeleteModelTable(t.design.customer), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             PWDiagram* other = nullptr;
+             t.model->createDiagram(&other, "other");
+             return other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.customer, {50, 50}, false,
+                                                            false);
+         }},
+        {"a connector of a relation that a redo deletes",
+         [](NamedRecords& t) {
+             // Boxes of both tables without the connector, drawn before the step.
+             PWDiagram* other = nullptr;
+             t.model->createDiagram(&other, "other");
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.customer, {50, 50}, false, false);
+             other->createDiagramTableFromModelTable(nullptr, nullptr, t.design.orders, {500, 50}, false, false);
+             ASSERT_EQ(t.model->cmdDeleteModelRelation(t.design.relation), PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             return t.model->diagramWithName("other")->createDiagramRelationFromModelRelation(nullptr,
+                                                                                              t.design.relation);
+         }},
+        {"an index of a column that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             PWModelIndex* index = nullptr;
+             if (auto status = t.design.customer->createModelIndex(&index, "ix_name"); failed(status)) return status;
+             return index->addModelIndexField(t.design.customer->modelFieldWithName("name"))
+                        ? PWStatusSuccess
+                        : PWStatusModelFieldNotExist;
+         }},
+        {"a relation's column that a redo deletes",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+             t.model->undo();
+         },
+         [](NamedRecords& t) {
+             t.model->succeed();
+             t.design.relation->addTargetField(t.design.customer->modelFieldWithName("name"));
+             return t.model->getLastStatus();
+         }},
+        {"a column of the name of one that undo puts back",
+         [](NamedRecords& t) {
+             ASSERT_EQ(t.design.customer->cmdDeleteModelField(t.design.customer->modelFieldWithName("name"), true),
+                       PWStatusSuccess);
+         },
+         [](NamedRecords& t) { return t.design.customer->createModelField(nullptr, "name"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.label);
+        model = makeModel(DatabaseTypePostgreSQL);
+        design = buildDesign(*model);
+        diagram = drawAll(*model);
+        each.step(*this);
+        ASSERT_GT(model->getUndoCount() + model->getRedoCount(), 0);
+        ASSERT_EQ(each.add(*this), PWStatusSuccess);
+        EXPECT_EQ(model->getUndoCount() + model->getRedoCount(), 0);
+        model->redo();
+        expectLoadsWhole(*model);
+        model->gotoCommand(nullptr);
+        expectLoadsWhole(*model);
+    }
 }
 
 /// A diagram taken out and put back shows only what the model holds, as a box or connector added alone does: what the

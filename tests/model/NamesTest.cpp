@@ -1021,5 +1021,78 @@ TEST(Names, ASchemaRenameIsRefusedWhereAChildsNameIsTakenUnderTheNewName) {
     EXPECT_EQ(snapshot(*model), before);
 }
 
+/// A trigger or index of a schema of its own stays there as its table moves to that schema: its name is in the way of
+/// the siblings that go with the table, and the move is refused, as load would rename one of them.
+TEST(Names, ATableDoesNotMoveWhereAChildOfASchemaOfItsOwnHasTheNameOfAnother) {
+    auto model = makeModel(DatabaseTypeSQLite);
+    const Design design = buildDesign(*model, "shop");
+    PWModelDBSchema* elsewhere = nullptr;
+    ASSERT_EQ(model->cmdCreateModelDBSchema(&elsewhere, "elsewhere"), PWStatusSuccess);
+    PWModelTrigger* apart = nullptr;
+    ASSERT_EQ(design.customer->createModelTrigger(&apart, "tr_apart"), PWStatusSuccess);
+    apart->setSchema("Elsewhere");
+    ASSERT_TRUE(apart->setName("TR_EMAIL"));
+    ASSERT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+    model->resetHistory();
+    const std::string before = snapshot(*model);
+
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema(elsewhere), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema("elsewhere"), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(design.customer->setModelDBSchema(elsewhere), PWStatusNameUsedByOtherObject);
+    EXPECT_EQ(snapshot(*model), before);
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    // Elsewhere the table goes, and the file loads as it is.
+    EXPECT_EQ(design.customer->cmdSetModelDBSchema("other"), PWStatusSuccess);
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
+/// Back in its table's schema, such a trigger's name would be a table's: the plain setters, the step and what takes a
+/// trigger's attributes refuse that move, as an index's, and change nothing; elsewhere it goes.
+TEST(Names, ATriggerDoesNotMoveToASchemaWhereItsNameIsTaken) {
+    auto model = makeModel(DatabaseTypeSQLServer);
+    const Design design = buildDesign(*model, "");
+    PWModelTrigger* trigger = nullptr;
+    ASSERT_EQ(design.customer->createModelTrigger(&trigger, "tr_apart"), PWStatusSuccess);
+    trigger->setSchema("elsewhere");
+    ASSERT_TRUE(trigger->setName("ORDERS"));
+    const std::string before = snapshot(*model);
+    const auto movedBack = [&] {
+        auto attributes = trigger->attributes();
+        attributes.schema = "";
+        return attributes;
+    };
+    const std::unique_ptr<PWModelTrigger> definition(trigger->copy());
+    definition->setAttributes(movedBack());  // A working copy lies in no namespace.
+    EXPECT_EQ(definition->getSchema(), "");
+
+    const std::vector<std::pair<const char*, std::function<PWStatus()>>> moves = {
+        {"setSchema",
+         [&] {
+             trigger->setSchema("");
+             return model->getLastStatus();
+         }},
+        {"setAttributes",
+         [&] {
+             trigger->setAttributes(movedBack());
+             return model->getLastStatus();
+         }},
+        {"setModelTrigger", [&] { return trigger->setModelTrigger(definition.get()); }},
+        {"cmdSetModelTrigger", [&] { return trigger->cmdSetModelTrigger(definition.get()); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        model->succeed();
+        EXPECT_EQ(move(), PWStatusModelTriggerAlreadyExist);
+        EXPECT_EQ(trigger->getSchema(), "elsewhere");
+        EXPECT_EQ(snapshot(*model), before);
+    }
+    EXPECT_EQ(model->getUndoCount(), 0);
+
+    trigger->setSchema("other");
+    EXPECT_EQ(trigger->getSchema(), "other");
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
 }  // namespace
 }  // namespace plotweave::test

@@ -513,6 +513,13 @@ void upkeepCalls(std::vector<Call>& calls) {
                              c.model.paste(steps, bytes.data(), static_cast<int>(bytes.size()), point, nullptr);
                          });
                      }});
+    calls.push_back({"PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)", [](Calls& c) {
+                         // The last copy, or a part of it now and then, as one step of the history.
+                         std::string bytes = c.clipboard;
+                         if (c.draw.below(6) == 0) bytes.resize(bytes.size() / 2);
+                         const _PWPoint point = c.draw.point();
+                         c.model.cmdPaste(bytes.data(), static_cast<int>(bytes.size()), point, c.control());
+                     }});
     const auto diagramCopy = [](Calls& c, bool pasted) {
         PWDiagram* from = c.some<PWDiagram>();
         PWDiagram* to = c.some<PWDiagram>();
@@ -563,6 +570,27 @@ void upkeepCalls(std::vector<Call>& calls) {
                              cmdDesignModelView(createDesignModelView(c.some<PWModelView>()), c.draw.flag()));
                      }});
 }
+
+/// The row of a setter of the paper. The model hands out its own paper read only, so that a host changes a copy and
+/// hands it back through the calls that check it, as this does: margins of up to some 30 cm, which do not all fit.
+template <class Result, class Value>
+Call paperSetter(std::string key, Result (PWPaper::*set)(Value)) {
+    return {std::move(key), [set](Calls& c) {
+                PWPaper paper = *c.model.getPaper();
+                if constexpr (std::is_same_v<Value, double>) {
+                    static_cast<void>((paper.*set)(c.draw.fraction() * 30));
+                } else {
+                    static_cast<void>((paper.*set)(Argument<Value>(c).get()));
+                }
+                if (c.draw.flag()) {
+                    c.model.cmdSetPage(&paper);
+                } else {
+                    c.model.setPaper(&paper);
+                }
+            }};
+}
+
+#define PW_PAPER_SETTER(name, Value) paperSetter("PWPaper::" #name "(" #Value ")", Of<Value>::in(&PWPaper::name))
 
 std::vector<Call> makeCalls() {
     std::vector<Call> calls = {
@@ -797,6 +825,11 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWModel, setPaper, const PWPaper*),
         PW_CALL(PWModel, restorePaper, const PWPaper&),
         PW_CALL(PWModel, cmdSetPage, const PWPaper*),
+        PW_PAPER_SETTER(setLeftMargin, double),
+        PW_PAPER_SETTER(setRightMargin, double),
+        PW_PAPER_SETTER(setTopMargin, double),
+        PW_PAPER_SETTER(setBottomMargin, double),
+        PW_PAPER_SETTER(setPaperOrientation, PWPaperOrientation),
         PW_CALL(PWModel, setLastStatus, PWStatus, const char*),
         PW_CALL(PWModel, setIgnoreNotifyPropertiesChanged, bool),
         PW_CALL(PWModel, cmdCut),
@@ -1200,6 +1233,8 @@ std::vector<Call> makeCalls() {
         {"PWUndoManager::gotoCommand(CMDBase*)",
          [](Calls& c) { c.model.getUndoManager()->gotoCommand(c.draw.below(6) == 0 ? nullptr : c.draw.pick(c.steps)); }},
         {"PWUndoManager::forgetSteps()", [](Calls& c) { c.model.getUndoManager()->forgetSteps(); }},
+        {"PWUndoManager::forgetStepsAfterPlainChange()",
+         [](Calls& c) { c.model.getUndoManager()->forgetStepsAfterPlainChange(); }},
         {"PWUndoManager::setModifiedToFalse()", [](Calls& c) { c.model.getUndoManager()->setModifiedToFalse(); }},
         {"PWUndoManager::forgetSavePoint()", [](Calls& c) { c.model.getUndoManager()->forgetSavePoint(); }},
         {"PWUndoManager::clearAllCommands()", [](Calls& c) { c.model.getUndoManager()->clearAllCommands(); }},
@@ -1351,21 +1386,22 @@ std::vector<Call> makeCalls() {
                                                 &V::delModelRule, true);
     std::ranges::move(gestureCalls(), std::back_inserter(calls));
     std::ranges::move(fileCalls(), std::back_inserter(calls));
+    std::ranges::move(layoutCalls(), std::back_inserter(calls));
+    std::ranges::move(asideCalls(), std::back_inserter(calls));
+    std::ranges::move(designerCalls(), std::back_inserter(calls));
     return calls;
 }
 
 /// The single declarations that no sequence draws, each with why; the kinds of them are below.
 const std::set<std::string> kNotDrawn = {
+    // A paper reads its record as the model's load does, which each sequence ends with; what a host reads into a paper
+    // reaches the model only through the paper calls, which are drawn.
+    "PWPaper::load(const GPaper*)",
     // The model's own: a step hands it the schema that it retires.
     "PWModel::retireModelDBSchema(std::unique_ptr<PWModelObject>)",
-    // A paste reads outside bytes, which the clipboard's tests draw.
-    "PWModel::cmdPaste(const void*, int, _PWPoint, PWControl*)",
     // The gesture that creates a figure hands it the steps that it applied, to be linked with the first edit.
     "PWDiagramObject::setTempCmds(const CMDList*)",
     "PWDiagram::setDragField(PWDiagramDragField*)",
-    // Hands out the engines of the layouts, which change nothing until `cmdRearrangeObjects` or the like runs them.
-    "PWDiagram::getOgdfLayout()",
-    "PWDiagram::getSimpleLayout()",
     // Fills the host's record of a right click from the diagram.
     "PWDiagram::configRightClickParam(PWMsgRightClickObjectParam*, _PWPoint, bool)",
     // The order of columns that a synchronisation or an ALTER script works out, which no file holds.
@@ -1435,10 +1471,13 @@ const std::vector<Call>& everyCall() {
 }
 
 bool changesWhatAFileHolds(const Declaration& d) {
+    // Every class whose objects a host reaches through the model, a diagram or a designer, and the classes nested in
+    // them.
     static const std::regex owners(
-        R"(^(PWModel\w*|PWDiagram(?!CreateLine$|DragField$)\w*|TextObject|Constraint|ConstraintOf|ConstraintEntry|PWUndoManager|CMDBase|CMDMacro)$)");
-    if (d.isConst || d.isStatic) return false;
-    if (d.owner.empty()) return d.handsChangeable;
+        R"(^(PW(Model|Diagram|DesignModel|AutoLayout)\w*|PWPaper|PWUndoManager|CMDBase|CMDMacro|TextObject|Constraint\w*|Designer)(::\w+)*$)");
+    if (d.isConst) return false;
+    // A static member or a free function changes only what it is handed.
+    if (d.owner.empty() || d.isStatic) return d.handsChangeable;
     return std::regex_match(d.owner, owners);
 }
 

@@ -524,6 +524,15 @@ std::vector<Call> gestureCalls();
 /// The rows that save the model and load into it a file that it saved, or one of an earlier version's.
 std::vector<Call> fileCalls();
 
+/// The rows of the layout engines that a diagram hands out.
+std::vector<Call> layoutCalls();
+
+/// The rows of what a host reaches beside the records: a gesture's state under way, the viewer, a comparison.
+std::vector<Call> asideCalls();
+
+/// The rows of the table and view designers: an opening of one, with edits, closed with OK or Cancel.
+std::vector<Call> designerCalls();
+
 /// One row for each public entry point that changes a model or a diagram.
 const std::vector<Call>& everyCall();
 

@@ -227,14 +227,16 @@ TEST_F(Registries, DeletingEveryTableFirstFirstAndUndoingItAllKeepsTheOrderOfEac
     const auto designTables = namesOf(model->getModelTables());
     const auto designRelations = namesOf(model->getModelRelations());
     constexpr int kTables = 12;
+    // Drawn first, since a box made plainly lets the history go.
+    PWDiagram& diagram = *drawAll(*model);
     for (int i = 0; i < kTables; ++i) {
         PWModelTable* table = nullptr;
         model->cmdCreateModelTable(&table, ("t" + std::to_string(i)).c_str(), "shop");
+        diagram.cmdCreateDiagramTableFromModelTable(nullptr, table, PWMakePoint(50 + i % 4 * 350, 650 + i / 4 * 300));
         PWModelRelation* relation = nullptr;
         model->cmdCreateModelRelation(&relation, ("fk" + std::to_string(i)).c_str(), nullptr, table,
                                       model->modelTableAtIndex(i % 3), false);
     }
-    const PWDiagram& diagram = *drawAll(*model);
     const auto shapes = diagram.getShapes()->toVector();
     const auto connectors = diagram.getRelations()->toVector();
     const auto tables = namesOf(model->getModelTables());

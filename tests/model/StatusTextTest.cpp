@@ -288,12 +288,18 @@ const Case kCases[] = {
      PWStatusAutoLayoutError, "layout failed"},
     {"PWAutoLayoutDimensionTooLarge",
      [](World& w) {
-         PWPaper* paper = w.model().getPaper();
-         paper->setLeftMargin(0);
-         paper->setRightMargin(paper->getSizeInCM().width - 0.1);
-         w.diagram->cmdAutoLayoutSimple(true, true, -1, -1);
+         // Margins that leave nothing of a page's width, which only a model with no objects on a sheet takes.
+         PWModel& model = w.reader.model;
+         PWPaper paper = *model.getPaper();
+         paper.setLeftMargin(0);
+         paper.setRightMargin(paper.getSizeInCM().width - 0.01);
+         ASSERT_EQ(model.setPaper(&paper), PWStatusSuccess);
+         ASSERT_EQ(model.getPaper()->getDrawableSize().width, 0);
+         PWDiagram* empty = nullptr;
+         ASSERT_EQ(model.createDiagram(&empty, "empty"), PWStatusSuccess);
+         empty->cmdAutoLayoutSimple(true, true, -1, -1);
      },
-     PWStatusAutoLayoutDimensionTooLarge, "layout too large"},
+     PWStatusAutoLayoutDimensionTooLarge, "layout too large", true},
     {"PWNewNameCannotBeEmpty", [](World& w) { w.t->cmdRename("", nullptr); }, PWStatusNewNameCannotBeEmpty, "no name"},
     {"PWNameUsedByOtherObject", [](World& w) { w.t->cmdRename("u", nullptr); }, PWStatusNameUsedByOtherObject,
      "taken: u"},

@@ -388,9 +388,10 @@ TEST_F(Output, APictureTooLargeOrEmptyIsAFailure) {
     EXPECT_EQ(write<PWOutputJPG>(path), PWStatusCairoCreateError);
     EXPECT_EQ(write<PWOutputSnapshot>(_PWRect{}, _PWSize{9, 9}, 0.0, path, false), PWStatusCairoCreateError);
 
+    // A paper of no supported size, which the model's checks refuse, so the renderers' own guard is reached past them.
     GPaper unknown;
     unknown.set_name("Legal");
-    model.getPaper()->load(&unknown);
+    const_cast<PWPaper*>(model.getPaper())->load(&unknown);
     for (const auto& [name, exportTo] : everyExport()) {
         model.setLastStatus(PWStatusSuccess, nullptr);
         exportTo(path);

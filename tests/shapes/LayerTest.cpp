@@ -148,7 +148,10 @@ TEST_F(Layer, ASelectedInnerLayerMovesByItself) {
 TEST_F(Layer, ObjectsRemovedDuringADragLeaveIt) {
     PWDiagramNote* removed = addNote({100, 100});
     PWDiagramNote* kept = addNote({300, 100});
+    // None is no part of a drag, under way or not.
+    PWDiagramLayer::forgetObject(nullptr);
     press(layer, kGrip);
+    PWDiagramLayer::forgetObject(nullptr);
     diagram->removeDiagramObject(removed);
     delete removed;
     dragTo(layer, kGrip + _PWPoint{20, 0});

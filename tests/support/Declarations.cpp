@@ -89,7 +89,8 @@ Parameter parameterOf(const std::string& text) {
 /// a vector, span, set or list of pointers, const or not, by value or as a constant. An out-pointer, and a list that
 /// the callee fills, hand none, nor do the maps of properties.
 bool handsAnObject(const std::string& type) {
-    static const std::string kind = R"((PWModel(?!ObjectPropert)\w+|PWDiagram\w*|PWControl|PWViewer|PWNavigator\w*))";
+    static const std::string kind =
+        R"((PWModel(?!ObjectPropert)\w*|PWDiagram\w*|PWDesignModel\w*|PWPaper|PWControl|PWViewer|PWNavigator\w*|TextObject|Constraint\w*))";
     static const std::regex object("(const )?" + kind + R"((\*|&|&&)( ?const)?)");
     static const std::regex list("(const )?(std::(vector|span|list|set|initializer_list)<(const )?" + kind +
                                  R"(\*( ?const)?>|PWList<)" + kind + R"(>|(PWDiagram::)?Objects)( ?const)?([*&]|&&)?)");

@@ -152,7 +152,7 @@ TEST_F(History, CancellingAMacroLeavesTheHistoryAlone) {
     link("b");
     link("c");
     history.endMacro(true, nullptr, "");
-    EXPECT_EQ(takeLog(), "-a-c~c-b~b");
+    EXPECT_EQ(takeLog(), "-a-c-b~b~c");
     EXPECT_EQ(model.getUndoCount(), 0);
     EXPECT_EQ(model.getRedoCount(), 1);
 }
@@ -256,7 +256,7 @@ TEST_F(History, ACompoundChangeFailsAsAWholeAndKeepsItsStatus) {
         steps.add<Step>("b", log, model);
         model.setLastStatus(PWStatusModelFieldError, "why");
     }
-    EXPECT_EQ(takeLog(), "-b~b-a~a");
+    EXPECT_EQ(takeLog(), "-b-a~a~b");
     EXPECT_EQ(model.getLastStatus(), PWStatusModelFieldError);
     EXPECT_STREQ(model.getLastStatusMessage(), "why");
 

@@ -20,8 +20,8 @@ PWStatus Designer::commit(const PWModelObject& designed, const char* key, CMDLis
                             model->getLocalizedString(key, designed.nameText().c_str()));
 }
 
-PWStatus Designer::cancel() {
-    rollBack(m_commands);
+PWStatus Designer::cancel(PWModel* model) {
+    rollBack(model, m_commands);
     return PWStatusSuccess;
 }
 

@@ -3,6 +3,7 @@
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/undo/CMDBase.h"
 
+class PWModel;
 class PWModelObject;
 
 namespace plotweave {
@@ -30,7 +31,8 @@ protected:
 
     /// Records the commands as one macro, described by `key` and the name of `designed`. It belongs to no diagram.
     PWStatus commit(const PWModelObject& designed, const char* key, CMDList* commands);
-    PWStatus cancel();
+    /// Takes the edits back in `model`, the designed object's.
+    PWStatus cancel(PWModel* model);
 
 private:
     CMDList m_commands;

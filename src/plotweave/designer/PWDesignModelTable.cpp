@@ -84,6 +84,10 @@ PWStatus cmdDesignModelTable(PWDesignModelTable* designer, bool ok) {
     return ok ? closing->okDesignModelTable() : closing->cancelDesignModelTable();
 }
 
+PWStatus PWDesignModelTable::cancelDesignModelTable() {
+    return cancel(m_table->getModel());
+}
+
 PWStatus PWDesignModelTable::okDesignModelTable() {
     if (ownCommands()->empty()) return PWStatusSuccess;
     const bool physical = m_table->getModel()->getModelLevel() == PWModelLevelPhysical;

@@ -29,7 +29,7 @@ public:
 
     /// Links the edits into the history as one step; without any, nothing. Neither of these fails.
     PWStatus okDesignModelTable();
-    PWStatus cancelDesignModelTable() { return cancel(); }
+    PWStatus cancelDesignModelTable();
 
     PWStatus addField(PWModelField** out, const char* name);
     /// First takes from `edited` what the server would refuse: DEFAULT NULL when it is NOT NULL and, in MySQL and

@@ -25,10 +25,14 @@ PWStatus cmdDesignModelView(PWDesignModelView* designer, bool ok, CMDList* comma
 
 PWDesignModelView::PWDesignModelView(PWModelView* view) : m_view(view), m_options(view->options()) {}
 
+PWStatus PWDesignModelView::cancelDesignModelView() {
+    return cancel(m_view->getModel());
+}
+
 PWStatus PWDesignModelView::cmdDesignModelView(CMDList* commands) {
     // Its edits were refused one by one; the step that OK always records would be one for nothing.
     if (auto status = requireInModel(*m_view); failed(status)) {
-        cancel();
+        cancelDesignModelView();
         return status;
     }
     // The step for nothing would only hide the refusal from the host.

@@ -21,7 +21,7 @@ public:
     /// for the host to show. Only OK fails, for a view that its model does not hold (one that a step took out, or built
     /// and never added): it records nothing.
     PWStatus cmdDesignModelView(CMDList* commands = nullptr);
-    PWStatus cancelDesignModelView() { return cancel(); }
+    PWStatus cancelDesignModelView();
 
     void setSelectSQL(std::string text);
     PWStatus setComment(std::string comment);

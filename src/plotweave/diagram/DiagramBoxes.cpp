@@ -22,6 +22,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -148,6 +149,7 @@ PWStatus PWDiagram::createDiagramTableFromModelTable(PWDiagramTable** out, Objec
     Objects connectors;
     if (withRelations) connectRelations(*this, table, connectors);
     connectViews(*m_contents, box, connectors);
+    letStepsGoAfterPlainAddition();
 
     if (out) *out = box;
     if (created) *created = std::move(connectors);
@@ -163,6 +165,7 @@ PWStatus PWDiagram::createDiagramViewFromModelView(PWDiagramView** out, Objects*
     adopt(&box, std::make_unique<PWDiagramView>(view, this, origin));
     Objects connectors;
     connectViews(*m_contents, box, connectors);
+    letStepsGoAfterPlainAddition();
 
     if (out) *out = box;
     if (created) *created = std::move(connectors);
@@ -186,7 +189,9 @@ PWStatus PWDiagram::createDiagramRelationFromModelRelation(PWDiagramRelation** o
         return status;
     }
     if (auto status = rules::ask(*m_model, rules::newShowing(*this, *relation)); failed(status)) return status;
-    return adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
+    adoptRouted(out, std::make_unique<PWDiagramRelation>(relation, this, source, target));
+    letStepsGoAfterPlainAddition();
+    return PWStatusSuccess;
 }
 
 PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
@@ -199,6 +204,7 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
     PWDiagramViewRelation* connector = nullptr;
     adopt(&connector, std::make_unique<PWDiagramViewRelation>(this, source, target));
     connector->initVertices();
+    letStepsGoAfterPlainAddition();
     if (out) *out = connector;
     return m_model->succeed();
 }
@@ -206,6 +212,7 @@ PWStatus PWDiagram::createDiagramViewRelation(PWDiagramViewRelation** out, PWDia
 PWStatus PWDiagram::cmdCreateDiagramViewRelation(PWDiagramViewRelation** out, PWDiagramView* source,
                                                  PWDiagramTableBase* target, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    const PWUndoManager::StepInProgress step(m_model);
     PWDiagramViewRelation* connector = nullptr;
     if (auto status = createDiagramViewRelation(&connector, source, target); failed(status)) return status;
     record<CMDCreateDiagramViewRelation>(m_model, commands, connector);

@@ -14,6 +14,11 @@ struct DiagramObjectAccess {
     static PWStatus placeFrame(PWDiagramObject& object, _PWRect frame) { return object.placeFrame(frame); }
     /// A frame that the object had, with nothing that hangs on it, for undo and for cancelling a gesture.
     static void putBackFrame(PWDiagramObject& object, _PWRect frame) { object.putBackFrame(frame); }
+    /// Brings what hangs on the object after its frame, which was `oldFrame`, and appends those changes, which have
+    /// run, to `followSteps`.
+    static void followFrame(PWDiagramObject& object, _PWRect oldFrame, CMDList* followSteps) {
+        object.frameDidChange(oldFrame, followSteps);
+    }
     /// Marks the object as a step's while the step holds it, which it took off its diagram.
     static void setHeldByStep(PWDiagramObject& object, bool held) { object.setHeldByStep(held); }
 };

@@ -307,15 +307,16 @@ PWStatus DiagramReader::readLayer(const GDiagramLayer& entry) {
 PWModelRelation* DiagramReader::findRelation(const GDiagramRelation& entry, bool isDuplicate) const {
     const PWModel& model = *m_diagram.getModel();
     if (entry.modelrelationname().empty()) return relationByAttributes(m_diagram, entry);
+    // A live database may repeat a name within one table, or in another letter case, and its diagram takes them all:
+    // each entry goes to the first relation of its name, tables and columns that has no connector yet.
+    if (m_purpose == Purpose::Load && model.getModelType() == PWModelTypeLiveDatabase) {
+        if (PWModelRelation* relation = relationByAttributes(m_diagram, entry)) return relation;
+    }
 
     if (isDuplicate && m_purpose == Purpose::Load) {
         // Only these two name foreign keys per table; elsewhere there is no telling which entry means which.
         const DatabaseType database = model.getDatabaseType();
         if (database != DatabaseTypePostgreSQL && database != DatabaseTypeSQLite) return nullptr;
-        // A live SQLite database may even repeat a name within one table.
-        if (database == DatabaseTypeSQLite && model.getModelType() == PWModelTypeLiveDatabase) {
-            return relationByAttributes(m_diagram, entry);
-        }
     }
     return model.modelRelationWithNameTableAndSchema(entry.modelrelationname().c_str(), entry.sourcetablename().c_str(),
                                                      entry.sourcedbschemaname().c_str());

@@ -153,6 +153,10 @@ PWStatus PWDiagram::insertDiagramObject(PWDiagramObject* object, int index) {
     return m_model->succeed();
 }
 
+void PWDiagram::letStepsGoAfterPlainAddition() {
+    m_model->getUndoManager()->forgetStepsAfterPlainChange();
+}
+
 PWStatus plotweave::DiagramAccess::placeObject(PWDiagram& diagram, PWDiagramObject* object) {
     return diagram.placeDiagramObject(object, -1);
 }
@@ -244,6 +248,7 @@ void PWDiagram::forget(PWDiagramObject* object) {
     m_filter->forget(object);
     cancelPendingEdit(object);
     PWDiagramLayer::forgetObject(object);
+    forgetLayoutData();
     // The release of the key would no longer reach it.
     object->m_keepAspect = false;
     object->didLeaveDiagram();

@@ -382,7 +382,8 @@ public:
     /// model object already has a box here. These four, like the `cmd` forms, refuse null and what is not the model's
     /// own with the kind's "does not exist", and a box that is not on this diagram with
     /// `PWStatusDiagramObjectNotExist`. The view relations come whatever `withViewRelations` says: the diagram holds
-    /// one for each box that a view reads, as load makes them, and a file keeps no box without them.
+    /// one for each box that a view reads, as load makes them, and a file keeps no box without them. Each box or
+    /// connector made by these five lets the history go, as a step recorded before could take out what it shows.
     PWStatus createDiagramTableFromModelTable(PWDiagramTable** out, Objects* created, PWModelTable* table,
                                               _PWPoint origin, bool withRelations, bool withViewRelations);
     PWStatus createDiagramViewFromModelView(PWDiagramView** out, Objects* created, PWModelView* view, _PWPoint origin,
@@ -584,6 +585,9 @@ private:
 
     /// `insertDiagramObject` without what comes with the object, for a creator that makes that itself.
     PWStatus placeDiagramObject(PWDiagramObject* object, int index);
+    /// After a plain creation of a box or connector: a step recorded before could take out what it shows or ends at,
+    /// so the history lets its steps go, unless a step makes the creation.
+    void letStepsGoAfterPlainAddition();
     /// `insertDiagramObject` for a step that puts back what it took out or made, which is not asked what the object
     /// shows: the step may put that back after the object.
     PWStatus restoreDiagramObject(PWDiagramObject* object, int index);
@@ -600,6 +604,8 @@ private:
 
     void selectionDidChange(PWDiagramObject* object);
     void forget(PWDiagramObject* object);
+    /// Drops the graph layout's working data, which borrows the objects of the diagram. Defined in layout/.
+    void forgetLayoutData();
     void showFilteredObject(PWControl* control, PWDiagramObject* box);
     void stepThroughFilter(PWControl* control, int step);
     PWStatus settingDidChange();

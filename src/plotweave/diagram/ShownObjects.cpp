@@ -16,6 +16,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -77,6 +78,8 @@ void appendWithName(PWDiagram::Objects& objects, PWDiagramObject* connector) {
 
 /// Makes and routes the relation's connector, if the diagram shows both of its tables.
 PWDiagramRelation* addConnector(PWDiagram& diagram, PWModelRelation* relation, CMDList* commands) {
+    // With a list, the connector is a step's.
+    const PWUndoManager::StepInProgress step(commands ? diagram.getModel() : nullptr);
     PWDiagramRelation* connector = nullptr;
     diagram.createDiagramRelationFromModelRelation(&connector, relation);
     if (!connector) return nullptr;

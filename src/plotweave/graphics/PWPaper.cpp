@@ -47,14 +47,14 @@ int plotweave::marginInUnits(double centimetres, double unitsPerInch) {
     return toUnits(std::ceil(centimetres / kCentimetresPerInch * unitsPerInch));
 }
 
-std::vector<PWPaper*> getSupportedPapers() {
-    std::vector<PWPaper*> papers;
-    for (PWPaper& paper : supportedPapers()) papers.push_back(&paper);
+std::vector<const PWPaper*> getSupportedPapers() {
+    std::vector<const PWPaper*> papers;
+    for (const PWPaper& paper : supportedPapers()) papers.push_back(&paper);
     return papers;
 }
 
-PWPaper* findSupportedPaper(const char* name) {
-    for (PWPaper& paper : supportedPapers()) {
+const PWPaper* findSupportedPaper(const char* name) {
+    for (const PWPaper& paper : supportedPapers()) {
         if (pwEqualStringsCS(paper.getName(), name)) return &paper;
     }
     return nullptr;

@@ -24,8 +24,8 @@ int marginInUnits(double centimetres, double unitsPerInch = kSheetUnitsPerInch);
 
 }  // namespace plotweave
 
-/// The paper that a model's diagrams are paged and printed on: a copyable value. Margins are in centimetres and are not
-/// checked, and they do not turn with the orientation.
+/// The paper that a model's diagrams are paged and printed on: a copyable value. Margins are in centimetres, and they
+/// do not turn with the orientation. The setters do not check the margins: the model does, as it is handed a paper.
 class PWPaper {
 public:
     static constexpr double kDefaultMargin = 0.5;
@@ -96,8 +96,9 @@ private:
     _PWSize m_drawableSize{};
 };
 
-/// Letter, A1 to A5 and B1 to B5. The papers are shared: neither change nor delete them.
-std::vector<PWPaper*> getSupportedPapers();
+/// Letter, A1 to A5 and B1 to B5. The papers are shared, and load and the model's checks take sizes from them, so they
+/// are handed out read only.
+std::vector<const PWPaper*> getSupportedPapers();
 
 /// The shared paper of exactly that name, or null.
-PWPaper* findSupportedPaper(const char* name);
+const PWPaper* findSupportedPaper(const char* name);

@@ -20,7 +20,7 @@ public:
 
     /// Runs the lists in the order above. Both stop at the first command that fails.
     bool Execute() override;
-    /// Follows `plotweave::inUndoOrder`.
+    /// Takes each list back newest first, in the order of `plotweave::inUndoOrder`.
     bool UnExecute() override;
 
 private:
@@ -32,8 +32,9 @@ private:
 
 namespace plotweave {
 
-/// The commands of a pass in the order that takes it back: the sheet regains its room, every box its frame, then the
-/// connectors, whose ends go onto the boxes as they stand, their routes, and last the sheet its old size.
+/// The commands of a pass, each list newest first, in the order that takes it back: the sheet regains its room, every
+/// box its frame, then the connectors, whose ends go onto the boxes as they stand, their routes (those of the moves
+/// before those that followed the fitted boxes), and last the sheet its old size.
 CMDList inUndoOrder(const CMDList& sizeToFit, const CMDList& layoutDimension, const CMDList& moveObjects,
                     const CMDList& actualDimension);
 

@@ -13,6 +13,12 @@ PWAutoLayoutOGDF* PWDiagram::getOgdfLayout() {
     return m_graphLayout.get();
 }
 
+void PWDiagram::forgetLayoutData() {
+    if (!m_graphLayout) return;
+    m_graphLayout->clearLayoutInfos();
+    m_graphLayout->clearOGDFLayout();
+}
+
 PWAutoLayoutSimple* PWDiagram::getSimpleLayout() {
     if (!m_gridLayout) m_gridLayout = std::make_shared<PWAutoLayoutSimple>(this);
     return m_gridLayout.get();

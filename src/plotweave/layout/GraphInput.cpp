@@ -1,6 +1,7 @@
 // The members of PWAutoLayoutOGDF that turn a diagram into a graph.
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/layout/PWAutoLayoutOGDF.h"
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
 
@@ -112,6 +114,16 @@ void PWAutoLayoutOGDF::getChildLayers(const PWDiagramLayer* layer, std::vector<P
 PWOGDFCluster* PWAutoLayoutOGDF::constructCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter) {
     // A layer of another diagram, or one that a step took off, is no cluster of this one.
     if (layer && failed(requireOwn(*m_diagram, layer))) return nullptr;
+    // Each layer inside takes the next id, and the ids of all of them must be ints.
+    const auto layers = static_cast<int>(m_diagram->getGroups()->size());
+    if (used.size() < m_diagram->getShapes()->size() || counter > INT_MAX - 1 - layers) {
+        m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+        return nullptr;
+    }
+    return buildCluster(layer, used, counter);
+}
+
+PWOGDFCluster* PWAutoLayoutOGDF::buildCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter) {
     PWOGDFCluster* cluster = layer ? new PWOGDFCluster : &m_infos.rootCluster;
     cluster->id = counter++;
     cluster->layer = layer;
@@ -121,7 +133,7 @@ PWOGDFCluster* PWAutoLayoutOGDF::constructCluster(PWDiagramLayer* layer, std::ve
     getChildLayers(layer, childLayers);
     for (PWDiagramObject* child : childLayers) {
         if (!m_infos.reachedLayers.insert(child).second) continue;
-        cluster->children.emplace_back(constructCluster(static_cast<PWDiagramLayer*>(child), used, counter));
+        cluster->children.emplace_back(buildCluster(static_cast<PWDiagramLayer*>(child), used, counter));
     }
 
     const PWList<PWDiagramObject>& shapes = *m_diagram->getShapes();

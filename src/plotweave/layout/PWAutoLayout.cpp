@@ -4,11 +4,14 @@
 #include <array>
 #include <cstddef>
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/diagram/boxes/PWDiagramTableBase.h"
 #include "plotweave/diagram/commands/DiagramCommands.h"
 #include "plotweave/diagram/commands/ResizeCommands.h"
 #include "plotweave/diagram/commands/VertexCommands.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramRelationBase.h"
 #include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
 #include "plotweave/layout/CMDAutoLayout.h"
 #include "plotweave/model/PWModel.h"
@@ -63,6 +66,24 @@ PWStatus PWAutoLayout::layoutObjects(CMDList* sizeToFitCmds, CMDList* layoutDime
             if (lists[reached]) discard(*lists[reached]);
         }
         return m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+    }
+    return m_diagram->getModel()->succeed();
+}
+
+PWStatus PWAutoLayout::requireLists(std::initializer_list<const CMDList*> lists) const {
+    if (std::ranges::find(lists, nullptr) != lists.end()) return m_diagram->getModel()->fail(PWStatusAutoLayoutError);
+    return PWStatusSuccess;
+}
+
+PWStatus PWAutoLayout::fitBoxes(CMDList& commands, const BoxFrames& frames) const {
+    for (const auto& [box, frame] : frames) {
+        const _PWRect oldFrame = box->getRect();
+        appendFrame(commands, box, frame);
+        commands.back()->Execute();
+        if (box->getRect() == oldFrame) continue;
+        // Each change starts from the connector as it stands, not from what an edit before saved of it.
+        for (PWDiagramRelationBase* connector : m_diagram->getConnectorsOfBox(box)) connector->clearOriginalVertices();
+        DiagramObjectAccess::followFrame(*box, oldFrame, &commands);
     }
     return m_diagram->getModel()->succeed();
 }

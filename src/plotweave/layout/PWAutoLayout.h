@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "plotweave/base/PWGeometry.h"
@@ -10,6 +12,7 @@ class CMDAutoLayout;
 class PWDiagram;
 class PWDiagramObject;
 class PWDiagramRelationBase;
+class PWDiagramTableBase;
 
 namespace plotweave {
 class CommandCollector;
@@ -50,6 +53,12 @@ protected:
     /// Returns `status`, the result of running the pass's lists. After a failure it deletes the commands not reached.
     static PWStatus endPass(CMDAutoLayout& pass, PWStatus status);
     PWStatus finishRun(plotweave::CommandCollector& run) const;
+    /// Refuses, recorded, a step handed no list for the commands that it would run: nothing could take them back.
+    PWStatus requireLists(std::initializer_list<const CMDList*> lists) const;
+    /// Gives each box its frame at once, its connectors following, and appends the changes, which have run, to
+    /// `commands`: first that of the frame, then those of the connectors.
+    using BoxFrames = std::vector<std::pair<PWDiagramTableBase*, _PWRect>>;
+    PWStatus fitBoxes(CMDList& commands, const BoxFrames& frames) const;
 
     /// These append a change that is still to be run. A frame or a route, of which a pass has one for each object, has
     /// no description of its own: the history list shows the layout as one command.

@@ -96,13 +96,15 @@ PWStatus PWAutoLayoutOGDF::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spac
 }
 
 PWStatus PWAutoLayoutOGDF::sizeObjectsToFit(CMDList* commands) {
+    if (auto status = requireLists({commands}); failed(status)) return status;
+    BoxFrames frames;
     for (PWDiagramObject* object : *m_diagram->getShapes()) {
-        if (const PWDiagramTableBase* box = asBox(object)) {
+        if (PWDiagramTableBase* box = asBox(object)) {
             const _PWRect fit = box->getFitRect(true);
-            appendFrame(*commands, object, {snapPoint(fit.origin), largerOf(fit.size, box->getMinimumSize())});
+            frames.emplace_back(box, _PWRect{snapPoint(fit.origin), largerOf(fit.size, box->getMinimumSize())});
         }
     }
-    return layoutObjects(commands, nullptr, nullptr, nullptr);
+    return fitBoxes(*commands, frames);
 }
 
 PWStatus PWAutoLayoutOGDF::runPass(CMDAutoLayout& pass, bool fitSheet, int spacing, int runs, bool secondPass) {
@@ -158,6 +160,7 @@ bool PWAutoLayoutOGDF::getOGDFOutputSecondPass(int gap) {
 PWStatus PWAutoLayoutOGDF::setObjectsLayout(CMDList* /*sizeToFitCmds*/, CMDList* layoutDimensionCmds,
                                             CMDList* moveObjectsCmds, CMDList* actualDimensionCmds, bool fitSheet,
                                             bool secondPass) {
+    if (auto status = requireLists({layoutDimensionCmds, moveObjectsCmds}); failed(status)) return status;
     createLayoutInfos();
     const _PWRect area = grownBy(m_infos.layoutRect, nameAllowance(/*ofSideObjects=*/false));
     const _PWRect sideArea = grownBy(m_diagram->getExtendedObjectsRect(), nameAllowance(/*ofSideObjects=*/true));

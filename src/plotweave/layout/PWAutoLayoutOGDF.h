@@ -43,15 +43,17 @@ public:
     PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) override;
 
     // The steps of a run, for a host that needs them apart: each pass is `ogdfLayout`, then `setObjectsLayout`. They
-    // share working data that borrows the diagram's objects, so none may leave the diagram before the last step.
+    // share working data that borrows the diagram's objects, which an object that leaves the diagram empties.
 
-    /// Appends the commands that fit each box to its texts, and runs the list as `layoutObjects` does.
+    /// Fits each box to its texts, its connectors following, and appends those changes, which have run. Without a list
+    /// it refuses with `PWStatusAutoLayoutError` and changes nothing.
     PWStatus sizeObjectsToFit(CMDList* commands);
     /// Builds the graph of one pass, draws it and reads the result. The diagram does not change. False when OGDF fails,
     /// and for a second pass without layers.
     bool ogdfLayout(int spacing, int runs, bool secondPass);
     /// Appends the commands that apply the result to the last three lists, and runs them as `layoutObjects` does. It
-    /// appends nothing when the result does not fit.
+    /// appends nothing when the result does not fit, and refuses with `PWStatusAutoLayoutError` without the list of
+    /// the sheet's growth or that of the moves. Without the last list the sheet stays as the moves needed it.
     PWStatus setObjectsLayout(CMDList* sizeToFitCmds, CMDList* layoutDimensionCmds, CMDList* moveObjectsCmds,
                               CMDList* actualDimensionCmds, bool fitSheet, bool secondPass);
     /// Appends the command that carries the object's linked name along, if it has one.
@@ -80,7 +82,8 @@ public:
     void getChildLayers(const PWDiagramLayer* layer, std::vector<PWDiagramObject*>& out) const;
     /// A new cluster, which is the caller's; for null, the layout's own root. `used` has a flag for each of the
     /// diagram's shapes, and `counter` is the next id. What lies in equal or overlapping layers belongs to the first.
-    /// A layer that is not on the diagram is refused, recorded, with none.
+    /// A layer that is not on the diagram is refused, recorded, with none, as are a `used` that lacks a flag and a
+    /// `counter` too close to the largest int for an id of each layer.
     PWOGDFCluster* constructCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter);
     /// Adds the nodes of the cluster and of all inside it; with `hasClusters`, the clusters too.
     bool setOGDFInputCluster(const PWOGDFCluster& cluster, bool hasClusters);
@@ -127,6 +130,8 @@ private:
     };
 
     void recordLinkedNames();
+    /// `constructCluster`, once its arguments are known to be sound.
+    PWOGDFCluster* buildCluster(PWDiagramLayer* layer, std::vector<bool>& used, int& counter);
 
     PWStatus runPass(CMDAutoLayout& pass, bool fitSheet, int spacing, int runs, bool secondPass);
     /// How far linked names reach beyond the corners of the side objects, or else of the connectors.

@@ -87,12 +87,14 @@ bool PWAutoLayoutSimple::isExcludedObject(PWDiagramObject* object) const {
 }
 
 PWStatus PWAutoLayoutSimple::sizeObjectsToFit(CMDList* commands) {
+    if (auto status = requireLists({commands}); failed(status)) return status;
+    BoxFrames frames;
     for (PWDiagramObject* box : includedObjects(*this, *m_diagram)) {
         const _PWRect frame = box->getRect();
         const _PWSize size{std::min(PWWidth(frame), kCellSize), std::min(PWHeight(frame), kCellSize)};
-        appendFrame(*commands, box, {snapPoint(frame.origin), size});
+        frames.emplace_back(asBox(box), _PWRect{snapPoint(frame.origin), size});
     }
-    return layoutObjects(commands, nullptr, nullptr, nullptr);
+    return fitBoxes(*commands, frames);
 }
 
 PWStatus PWAutoLayoutSimple::cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int /*runs*/) {

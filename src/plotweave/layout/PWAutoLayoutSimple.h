@@ -15,6 +15,7 @@ public:
     /// grows as needed and never shrinks. Boxes for which the largest sheet has no cell go on top of earlier ones.
     PWStatus cmdAutoLayout(bool fitSheet, bool sizeToFit, int spacing, int runs) override;
 
-    /// Appends the commands that cut each box to the size of a cell, and runs the list as `layoutObjects` does.
+    /// Cuts each box to the size of a cell, its connectors following, and appends those changes, which have run.
+    /// Without a list it refuses with `PWStatusAutoLayoutError` and changes nothing.
     PWStatus sizeObjectsToFit(CMDList* commands);
 };

@@ -17,6 +17,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -108,6 +109,8 @@ PWStatus PWModel::createModelAndDiagramRelations(PWModelRelation** out, const ch
     if (auto status = create(*this, &relation, std::move(chosen), source, target); failed(status)) return status;
     if (out) *out = relation;
     if (auto status = createConnectors(relation, connectors, commands); failed(status)) return status;
+    // A step recorded before could take out a table that the relation names.
+    if (!commands) m_undoManager->forgetStepsAfterPlainChange();
     return succeed();
 }
 

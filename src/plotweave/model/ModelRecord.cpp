@@ -132,9 +132,10 @@ PWStatus loadEach(PWModel& model, const Entries& entries) {
 
 /// The stored name, unless the database would refuse it beside what has been read so far: then that name, "_" and a
 /// number, as a relation made with a unique name gets. Where each table keeps its foreign keys' names apart, only
-/// another of the same source table is in the way.
+/// another of the same source table is in the way. The diagram of a live database takes any name, as its builders do:
+/// it shows the names that the database holds.
 std::string relationName(const PWModel& model, const GModelRelation& entry) {
-    if (entry.name().empty()) return entry.name();
+    if (entry.name().empty() || model.getModelType() != PWModelTypeDocument) return entry.name();
     return model.getAvailableRelationName(entry.name(), "_", entry.sourcetablename(), entry.sourcedbschemaname());
 }
 

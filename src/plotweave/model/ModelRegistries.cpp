@@ -17,6 +17,7 @@
 #include "plotweave/model/constraint/PWModelRelation.h"
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 using namespace plotweave;
 
@@ -63,7 +64,10 @@ PWStatus PWModel::addModelObject(PWModelObject* object) {
 }
 
 PWStatus PWModel::insertModelObject(PWModelObject* object, int position) {
-    return joinModelObject(object, position, NameRules::Ask);
+    const PWStatus status = joinModelObject(object, position, NameRules::Ask);
+    // A step recorded before could take out what the object names, or put back an object of its name.
+    if (succeeded(status)) m_undoManager->forgetStepsAfterPlainChange();
+    return status;
 }
 
 PWStatus PWModel::joinModelObject(PWModelObject* object, int position, NameRules names) {

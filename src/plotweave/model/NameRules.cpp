@@ -135,7 +135,11 @@ bool applies(const Probe& probe, DatabaseType type) {
 }
 
 bool isInTheWay(const PWModelObject& object, const NameRequest& request) {
-    return &object != request.asker && object.hasName(request.name.c_str());
+    if (&object == request.asker || !object.hasName(request.name.c_str())) return false;
+    // Where the database compares the names of the two kinds under different rules, as Oracle does a foreign key's in
+    // either letter case and a check's exactly, they are one name only where both rules say so: either way round.
+    if (object.getIsCaseSensitive() || !isCaseSensitiveName(object.getModel(), request.kind)) return true;
+    return pwEqualStringsCS(TextView(request.name.c_str()), TextView(object.getName()));
 }
 
 PWModelObject* findChild(PWModelObject& owner, PWModelObjectType kind, const NameRequest& request) {
@@ -192,10 +196,19 @@ bool namesInSchema(const PWModelObject& child, const PWModelTable& table, const 
     return isSchemaFoundAs(table.getModelDBSchema(), request.schema.c_str());
 }
 
-/// The table that asks for a name in a schema where it does not lie, and so would go there with its children, or null.
+/// The table that asks for a name in a schema where it does not lie, and so would go there with its children, or that
+/// of a child asking so, or null.
 PWModelTable* movingTable(const PWModel& model, const NameRequest& request) {
-    if (!request.asker || request.asker->getObjectType() != PWModelObjectTypeTable) return nullptr;
-    auto& table = const_cast<PWModelTable&>(static_cast<const PWModelTable&>(*request.asker));
+    if (!request.asker) return nullptr;
+    const PWModelObject* asker = request.asker;
+    // A child that lies in its table's schema asks elsewhere as its table would go there: with its siblings, but for
+    // those of a schema of their own, which stay where they are.
+    if (asker->getObjectType() != PWModelObjectTypeTable) {
+        if (!ownSchemaOf(*asker).empty()) return nullptr;
+        asker = ModelIndex::tableOf(*asker);
+        if (!asker) return nullptr;
+    }
+    auto& table = const_cast<PWModelTable&>(static_cast<const PWModelTable&>(*asker));
     if (table.getModel() != &model) return nullptr;
     const PWModelDBSchema* schema = table.getModelDBSchema();
     if (schema ? schema->nameText() == request.schema : request.schema.empty()) return nullptr;
@@ -218,8 +231,7 @@ PWModelTable* findTableWithChild(const PWModel& model, PWModelObjectType kind, c
     }
     if (!moving) return first;
     for (const PWModelObject* child : childrenOf(*moving, kind)) {
-        const bool ownSchema =
-            kind == PWModelObjectTypeIndex && !static_cast<const PWModelIndex&>(*child).attributes().schema.empty();
+        const bool ownSchema = !ownSchemaOf(*child).empty();
         if (!isInTheWay(*child, request) || (ownSchema && !namesInSchema(*child, *moving, request))) continue;
         if (any) return moving;
         if (!first || ModelIndex::rankOf(*moving) < ModelIndex::rankOf(*first)) first = moving;

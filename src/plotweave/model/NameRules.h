@@ -22,7 +22,13 @@ struct NameRequest {
     const std::string* ownerSchema = nullptr;
 };
 
-/// The first object whose name is in the way under the namespace rules of the model's database, or null.
+/// Whether the model's database tells names of `kind` apart by their letter case, as `getIsCaseSensitive` does for an
+/// object of that kind.
+bool isCaseSensitiveName(const PWModel* model, PWModelObjectType kind);
+
+/// The first object whose name is in the way under the namespace rules of the model's database, or null. Where the
+/// database tells the names of the asking kind apart by case and those of the object's kind not, the two are one name
+/// only where they are equal letter for letter.
 PWModelObject* findClash(const PWModel& model, const NameRequest& request);
 
 /// Whether anything would be in the way if `object`, where it is now, wanted that name.

@@ -171,6 +171,8 @@ PWStatus PWModel::checkPaper(const PWPaper* paper) {
 PWStatus PWModel::setPaper(const PWPaper* paper) {
     if (auto status = checkPaper(paper); failed(status)) return status;
     if (paper != m_paper.get() && !diagramsFit(paper->getDrawableSize())) return fail(PWStatusObjectsOutsideDiagram);
+    // A step recorded before could put back a diagram whose objects the new sheet does not hold.
+    if (!m_paper->compare(paper)) m_undoManager->forgetStepsAfterPlainChange();
     storePaper(*paper);
     return succeed();
 }
@@ -193,6 +195,7 @@ void PWModel::storePaper(const PWPaper& paper) {
 PWStatus PWModel::cmdSetPage(const PWPaper* paper) {
     if (m_paper->compare(paper)) return succeed();
     const PWPaper oldPaper = *m_paper;
+    const PWUndoManager::StepInProgress step(this);
     if (auto status = setPaper(paper); failed(status)) return status;
     record<CMDSetPage>(this, nullptr, this, &oldPaper, paper);
     return succeed();

@@ -107,11 +107,14 @@ public:
     bool getGuessField() const { return m_guessField; }
     void setGuessField(bool guess) { m_guessField = guess; }
 
-    /// The model's own paper, valid until the next `setPaper`.
-    PWPaper* getPaper() const { return m_paper.get(); }
+    /// The model's own paper, valid until the next `setPaper`. It is read only: a host changes the paper by handing a
+    /// changed copy to `setPaper` or `cmdSetPage`, which check its margins and that the diagrams' objects stay on it.
+    const PWPaper* getPaper() const { return m_paper.get(); }
     /// Takes a copy of `paper`, unless the rules of papers refuse it (`PWStatusPaperMarginsTooLarge`: its margins
     /// exceed it, or it is none of the supported ones) or a diagram's objects would not fit on its pages
-    /// (`PWStatusObjectsOutsideDiagram`). A null paper is refused as one whose margins do not fit.
+    /// (`PWStatusObjectsOutsideDiagram`). A null paper is refused as one whose margins do not fit. Another paper taken
+    /// lets the history go, as a step recorded before could put back a diagram that the new sheet does not hold;
+    /// `cmdSetPage` keeps it.
     PWStatus setPaper(const PWPaper* paper);
     /// `setPaper` that answers nothing: it refuses what `setPaper` refuses, a paper whose pages the diagrams' objects
     /// pass too, and records the refusal as the last status.
@@ -267,7 +270,8 @@ public:
     /// (`isAvailableTableName`) are refused with `PWStatusNewNameCannotBeEmpty` or `PWStatusNameUsedByOtherObject`; in
     /// a design document, a relation named as another object of its namespace with `PWStatusModelRelationAlreadyExist`,
     /// as creation refuses it. A relation without a table at either end is refused with `PWStatusModelTableNotExist`,
-    /// as its setters refuse to let go of one. A refused object stays the caller's.
+    /// as its setters refuse to let go of one. A refused object stays the caller's. One taken lets the history go, as
+    /// a step recorded before could take out what it names, or put back an object of its name.
     PWStatus addModelObject(PWModelObject* object);
     /// The same at `position` of its list, or at the end when that is outside the list.
     PWStatus insertModelObject(PWModelObject* object, int position);
@@ -372,7 +376,8 @@ public:
 
     // Creation.
 
-    /// These three ask the name as `addModelObject` does, in no schema, and give `out` null for a refused one.
+    /// These three ask the name as `addModelObject` does, in no schema, and give `out` null for a refused one. Like it,
+    /// they let the history go.
     PWStatus createModelTable(PWModelTable** out, std::string name);
     PWStatus createModelView(PWModelView** out, std::string name);
     PWStatus createModelDBSchema(PWModelDBSchema** out, std::string name);
@@ -381,7 +386,8 @@ public:
     /// `uniqueName` a taken name gets a number instead of being refused with `PWStatusModelRelationAlreadyExist`.
     /// Taken means what `isAvailableRelationName` says, the test that rename and load ask too; a model of a live
     /// database takes any name. Both tables must be the model's:
-    /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another.
+    /// `PWStatusModelRelationSrcTableNotExist` or `PWStatusModelRelationTarTableNotExist` refuses another. Without
+    /// `commands`, a relation made lets the history go, as a step recorded before could take out one of its tables.
     PWStatus createModelAndDiagramRelations(PWModelRelation** out, const char* name,
                                             std::vector<PWDiagramRelation*>* connectors, PWModelTable* source,
                                             PWModelTable* target, bool uniqueName, CMDList* commands);

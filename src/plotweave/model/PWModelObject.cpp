@@ -5,6 +5,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/NameRules.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -37,18 +38,22 @@ DatabaseType PWModelObject::getDatabaseType() const {
     return m_model ? m_model->getDatabaseType() : kNoDatabaseType;
 }
 
-bool PWModelObject::getIsCaseSensitive() const {
-    if (!m_model) return false;
-    if (m_model->getForceCaseSensitive()) return true;
-    if (m_model->getModelLevel() != PWModelLevelPhysical) return false;
-    switch (m_model->getDatabaseType()) {
+bool plotweave::isCaseSensitiveName(const PWModel* model, PWModelObjectType kind) {
+    if (!model) return false;
+    if (model->getForceCaseSensitive()) return true;
+    if (model->getModelLevel() != PWModelLevelPhysical) return false;
+    switch (model->getDatabaseType()) {
         case DatabaseTypePostgreSQL: return true;
-        case DatabaseTypeOracle: return m_objectType != PWModelObjectTypeRelation;
+        case DatabaseTypeOracle: return kind != PWModelObjectTypeRelation;
         case DatabaseTypeMySQL:
         case DatabaseTypeMariaDB:
-            return isStoredAsFile(m_objectType) && m_model->getModelCaseSensitivity() == PWModelCaseSensitive;
+            return isStoredAsFile(kind) && model->getModelCaseSensitivity() == PWModelCaseSensitive;
         default: return false;
     }
+}
+
+bool PWModelObject::getIsCaseSensitive() const {
+    return isCaseSensitiveName(m_model, m_objectType);
 }
 
 bool PWModelObject::hasName(const char* name) const {
@@ -85,9 +90,7 @@ void PWModelObject::storeName(const char* name) {
     if (index) index->didRename(*this);
     // A step recorded before a rename that no step makes could bring back the name given up, now another's.
     const bool inModel = ModelIndex::holds(*this) || ModelIndex::tableOf(*this);
-    if (changed && index && inModel && !m_model->getUndoManager()->makingStep()) {
-        m_model->getUndoManager()->forgetSteps();
-    }
+    if (changed && index && inModel) m_model->getUndoManager()->forgetStepsAfterPlainChange();
 }
 
 PWStatus PWModelObject::succeed() const {

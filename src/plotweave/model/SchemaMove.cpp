@@ -7,6 +7,7 @@
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -59,6 +60,9 @@ constexpr PWModelObjectType kChildrenNamedInSchema[] = {
 
 }  // namespace
 
+/// The first of the object and its children whose name would be taken in that schema, by the rule that each one's
+/// creation follows, or null. Those that go with it are in no one's way there but those of a schema of their own,
+/// which stay where they are.
 const PWModelObject* nameTakenInSchema(PWModelObject& object, const char* schemaName) {
     const PWModel& model = *object.getModel();
     const std::string schema = textOrEmpty(schemaName);
@@ -96,11 +100,14 @@ PWStatus setSchemaOf(PWModelObject& object, PWModelDBSchema* schema) {
         if (auto status = refuseTakenName(object, schema ? schema->getName() : nullptr); failed(status)) return status;
     }
     const FormerName former{object.nameText(), object.getModelDBSchemaName()};
+    const bool moves = schema != schemaOf(object);
     PWModelView* view = asView(object);
     const PWStatus status =
         view ? SchemaLink::store(*view, schema) : SchemaLink::store(static_cast<PWModelTable&>(object), schema);
     if (failed(status)) return status;
     followViewTextsOf(object, former);
+    // A step recorded before a move that no step makes could take out the schema that the object now lies in.
+    if (moves) letStepsGoAfterPlainChange(object);
     return PWStatusSuccess;
 }
 

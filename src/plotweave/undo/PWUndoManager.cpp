@@ -179,7 +179,7 @@ void PWUndoManager::endMacro(bool cancel, PWDiagram* diagram, std::string descri
     CMDList commands = std::exchange(m_macroCommands, {});
     // Steps held now were made after all that the macro collected, or they would have joined it first.
     if (cancel) {
-        plotweave::rollBack(commands);
+        plotweave::rollBack(m_model, commands);
     } else if (commands.size() == 1) {
         linkMade(commands.front());
     } else if (!commands.empty()) {

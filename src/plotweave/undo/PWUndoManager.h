@@ -38,11 +38,17 @@ public:
     /// what the change relies on, and none leads back across it. The model counts as changed. A change that a step
     /// makes while the history moves keeps them. What an open macro has collected goes too; the macro stays open.
     void forgetSteps();
+    /// `forgetSteps` after a plain change, one that no step records, of what a step could take out or put back: a
+    /// change that a step makes, undoes or redoes keeps them.
+    void forgetStepsAfterPlainChange() {
+        if (!makingStep()) forgetSteps();
+    }
     /// Takes over a command that is never to be undone, of a change made outside the history, and lets the steps go.
     /// The command lives until the history is next cleared, since what it owns may still be pointed to.
     void retireCommand(CMDBase* command);
 
-    /// Marks what is changed while it lives as a step's own doing, made or undone, so that it keeps the steps.
+    /// Marks what is changed while it lives as a step's own doing, made or undone, so that it keeps the steps. A `cmd`
+    /// operation holds one while it calls the plain operations that make its change.
     class StepInProgress {
     public:
         explicit StepInProgress(PWModel* model);

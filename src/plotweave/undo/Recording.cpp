@@ -20,19 +20,19 @@ void discard(CMDList& commands) {
     commands.clear();
 }
 
-void rollBack(CMDList& commands) {
-    while (!commands.empty()) {
-        const std::unique_ptr<CMDBase> command(commands.back());
-        commands.pop_back();
-        command->UnExecute();
-    }
+void rollBack(PWModel* model, CMDList& commands) {
+    const PWUndoManager::StepInProgress step(model);
+    // All are undone before any is freed: a command that cannot give back what it took keeps it, and an older one may
+    // still point to that object as it undoes.
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) (*command)->UnExecute();
+    discard(commands);
 }
 
 CommandCollector::~CommandCollector() {
     if (empty()) return;
     // Many setters record success, which would hide the failure that is being rolled back.
     const auto failure = model_access::lastStatus(*m_model);
-    rollBack(m_steps);
+    rollBack(m_model, m_steps);
     model_access::restoreStatus(*m_model, failure);
 }
 

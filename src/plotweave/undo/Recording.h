@@ -6,6 +6,7 @@
 
 #include "plotweave/base/PWStatus.h"
 #include "plotweave/undo/CMDBase.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 class PWModel;
 
@@ -24,18 +25,20 @@ PWStatus record(PWModel* model, CMDList* commands, Arguments&&... arguments) {
 /// Deletes the commands, and with them what they own, leaving the list empty. Their changes stay made.
 void discard(CMDList& commands);
 
-/// Undoes and deletes the commands, newest first, leaving the list empty.
-void rollBack(CMDList& commands);
+/// Undoes the commands, newest first, and then deletes them, leaving the list empty: a step's doing, which keeps the
+/// history.
+void rollBack(PWModel* model, CMDList& commands);
 
 /// Gathers the steps of a compound change. Steps that are not committed are rolled back when it goes out of scope, so
-/// an early return fails the change as a whole. The model's last status survives the rollback.
+/// an early return fails the change as a whole. The model's last status survives the rollback. While it lives, what
+/// changes is a step's doing (`PWUndoManager::StepInProgress`), and the plain operations that make it keep the history.
 ///
 ///     CommandCollector steps(model);
 ///     if (auto status = table->cmdRename(name, steps.list()); failed(status)) return status;
 ///     return steps.commit(commands);
 class CommandCollector {
 public:
-    explicit CommandCollector(PWModel* model) : m_model(model) {}
+    explicit CommandCollector(PWModel* model) : m_model(model), m_step(model) {}
     CommandCollector(const CommandCollector&) = delete;
     CommandCollector& operator=(const CommandCollector&) = delete;
     ~CommandCollector();
@@ -72,6 +75,7 @@ public:
 
 private:
     PWModel* m_model;
+    PWUndoManager::StepInProgress m_step;
     CMDList m_steps;  ///< Owned.
 };
 

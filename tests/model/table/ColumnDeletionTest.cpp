@@ -69,7 +69,7 @@ TEST_F(ColumnDeletion, ACallersListBringsAllBack) {
     CMDList commands;
     ASSERT_EQ(table->cmdDeleteModelField(b, true, &commands), PWStatusSuccess);
     EXPECT_EQ(model->getUndoCount(), 0);
-    rollBack(commands);
+    rollBack(model.get(), commands);
     EXPECT_EQ(snapshot(*model), before);
 }
 

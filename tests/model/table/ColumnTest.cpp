@@ -117,7 +117,7 @@ TEST_F(Column, CommandsNameTheTableAndTheColumn) {
     std::vector<std::string> texts;
     for (CMDBase* command : commands) texts.push_back(command->getDescription());
     EXPECT_THAT(texts, ElementsAre("set t.a (a)", "t.a to t.z", "t from default to s"));
-    rollBack(commands);
+    rollBack(model.get(), commands);
 }
 
 TEST_F(Column, TheDisplayedTypeFollowsTheDatabaseOfTheMoment) {

@@ -43,7 +43,7 @@ TEST_F(PrimaryKey, AColumnThatJoinsOrLeavesBecomesNotNullInTheSameStep) {
     CMDList commands;
     c->cmdSetModelFieldPrimaryKey(true, &commands);
     EXPECT_EQ(commands.size(), 2U);
-    rollBack(commands);
+    rollBack(model.get(), commands);
 }
 
 TEST_F(PrimaryKey, IsReplacedWhole) {

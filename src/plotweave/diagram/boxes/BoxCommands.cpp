@@ -18,6 +18,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/CMDMacro.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -158,6 +159,8 @@ PWStatus PWDiagramView::cmdAddRelatedObjects() {
 }
 
 void PWDiagramTable::createMissingDiagramRelations(CMDList* commands) {
+    // With a list, the connectors are a step's.
+    const PWUndoManager::StepInProgress step(commands ? getModel() : nullptr);
     for (PWModelRelation* relation : getModel()->relationsOf(m_table)) {
         if (getDiagram()->findDiagramRelationByModelRelation(relation)) continue;
         PWDiagramRelation* connector = nullptr;

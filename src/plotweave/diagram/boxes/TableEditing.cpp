@@ -105,7 +105,7 @@ PWStatus PWDiagramTable::applyRowText(int row, const std::string& text) {
 
 void PWDiagramTable::rollBackNewColumn() {
     stopHoldingNewColumn();
-    rollBack(m_editCommands);
+    rollBack(getModel(), m_editCommands);
 }
 
 void PWDiagramTable::holdNewColumn() {

@@ -30,14 +30,16 @@ bool isMoving(const PWDiagramTableBase& box) {
            (layer && layer->getMouseObjectAction() == PWObjectActionMoving);
 }
 
-/// `end` on its side of the box, pulled in if it is too close to a corner or past it.
+/// `end` on its side of the box, pulled in if it is too close to a corner or past it, and on the sheet.
 _PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap, _PWSize sheet) {
     const ring::Span span = ring::spanOf(inner, side);
     int& place = ring::along(end, side);
     if (place < span.low) place = snap ? span.snappedAboveLow(span.low) : span.low;
     if (place > span.high) place = snap ? span.snappedBelowHigh(span.high) : span.high;
+    place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
-    return end;
+    // The side of a box at the sheet's edge may reach beyond it.
+    return polyline::clampToSheet(end, sheet);
 }
 
 /// The same after a resize, judged by where the end was at the start: once pulled in, it does not slide back.
@@ -48,8 +50,9 @@ _PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection 
     if (snap) place = span.snappedAboveLow(place);
     if (ring::along(original, side) > span.high) place = span.high;
     if (snap) place = span.snappedBelowHigh(place);
+    place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
-    return end;
+    return polyline::clampToSheet(end, sheet);
 }
 
 }  // namespace

@@ -116,9 +116,10 @@ void PWDiagramCardinalPlug::placeEnd(_PWPoint end) {
 
 _PWPoint PWDiagramCardinalPlug::pointOnSide(_PWRect inner, PWDirection side, _PWPoint point) const {
     const ring::Span span = ring::spanOf(inner, side);
-    ring::across(point, side) = ring::lineOf(inner, side, getDiagram()->getRealSheetSize());
+    const _PWSize sheet = getDiagram()->getRealSheetSize();
+    ring::across(point, side) = ring::lineOf(inner, side, sheet);
     int& place = ring::along(point, side);
-    place = std::min(std::max(place, span.low), span.high);
+    place = ring::heldAlong(std::min(std::max(place, span.low), span.high), side, sheet);
     return point;
 }
 

@@ -33,6 +33,12 @@ constexpr int& across(_PWPoint& point, PWDirection side) {
     return isTopOrBottom(side) ? point.y : point.x;
 }
 
+/// `place` held on the sheet along the side, as the line across it is: on a side shorter than its corner margins the
+/// span of places reaches past the box, and so may pass the sheet.
+constexpr int heldAlong(int place, PWDirection side, _PWSize sheet) {
+    return std::clamp(place, 0, isTopOrBottom(side) ? sheet.width : sheet.height);
+}
+
 /// The across coordinate of every point on a side.
 constexpr int lineOf(_PWRect inner, PWDirection side, _PWSize sheet) {
     const _PWRect ring = around(inner);

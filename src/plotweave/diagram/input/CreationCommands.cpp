@@ -16,6 +16,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "plotweave/undo/PWMacroNotifier.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -58,6 +59,7 @@ PWStatus createText(PWDiagram& diagram, Note** out, Creator create, _PWPoint ori
 
 PWStatus createBox(PWDiagram& diagram, PWDiagramTable** out, PWModelTable* table, bool isNew, _PWPoint origin,
                    CMDList* commands) {
+    const PWUndoManager::StepInProgress step(diagram.getModel());
     PWDiagramTable* box = nullptr;
     PWDiagram::Objects connectors;
     const PWStatus status = diagram.createDiagramTableFromModelTable(&box, &connectors, table, origin, true, true);
@@ -66,6 +68,7 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramTable** out, PWModelTable* table
 
 PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, bool isNew, _PWPoint origin,
                    CMDList* commands) {
+    const PWUndoManager::StepInProgress step(diagram.getModel());
     PWDiagramView* box = nullptr;
     PWDiagram::Objects connectors;
     const PWStatus status = diagram.createDiagramViewFromModelView(&box, &connectors, view, origin, true);
@@ -78,6 +81,7 @@ PWStatus createBox(PWDiagram& diagram, PWDiagramView** out, PWModelView* view, b
 
 PWStatus PWDiagram::cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    const PWUndoManager::StepInProgress step(m_model);
     PWModelTable* table = nullptr;
     if (auto status = m_model->createModelTable(&table, m_model->getNewTableName("")); failed(status)) return status;
     return createBox(*this, out, table, true, origin, commands);
@@ -85,6 +89,7 @@ PWStatus PWDiagram::cmdCreateDiagramTable(PWDiagramTable** out, _PWPoint origin,
 
 PWStatus PWDiagram::cmdCreateDiagramView(PWDiagramView** out, _PWPoint origin, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    const PWUndoManager::StepInProgress step(m_model);
     PWModelView* view = nullptr;
     if (auto status = m_model->createModelView(&view, m_model->getNewViewName("")); failed(status)) return status;
     return createBox(*this, out, view, true, origin, commands);

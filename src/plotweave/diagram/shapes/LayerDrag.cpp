@@ -72,7 +72,8 @@ void PWDiagramLayer::getRelatedObjectsOfSelectedLayers(std::vector<PWDiagramObje
 }
 
 void PWDiagramLayer::forgetObject(PWDiagramObject* object) {
-    if (m_relatedObjectsOwner && object == m_relatedObjectsOwner) {
+    if (!object) return;
+    if (object == m_relatedObjectsOwner) {
         endDrag();
     } else if (object->getMovingLayer()) {
         std::erase(m_relatedObjects, object);

@@ -38,7 +38,7 @@ public:
     static void getRelatedObjectsOfSelectedLayers(std::vector<PWDiagramObject*>& out);
 
     /// Takes an object that is removed or destroyed out of the drag; the owner's going ends it. Costs nothing for an
-    /// object that has no part in it.
+    /// object that has no part in it, null among them.
     static void forgetObject(PWDiagramObject* object);
 
     void mouseDown(_PWEvent event, PWObjectAction action) override;

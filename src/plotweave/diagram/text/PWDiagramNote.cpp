@@ -14,6 +14,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/undo/CMDMacro.h"
+#include "plotweave/undo/PWUndoManager.h"
 
 using namespace plotweave;
 
@@ -182,6 +183,7 @@ PWStatus PWDiagramNote::commitEdit(const std::string& text) {
 
 void PWDiagramNote::cancelEdit() {
     CMDList steps = std::exchange(m_editCommands, {});
+    const PWUndoManager::StepInProgress step(getModel());
     while (!steps.empty()) {
         std::unique_ptr<CMDBase> command(steps.back());
         steps.pop_back();

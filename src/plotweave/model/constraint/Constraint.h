@@ -48,20 +48,33 @@ private:
     PWModelObject* m_owner;
 };
 
-/// A constraint whose plain attributes are one struct. Its setters only store: no history, status or message.
+/// A constraint whose plain attributes are one struct. Its setters only store: no history or message, and a status
+/// only where `refusalOf` refuses the attributes.
 template <class Attributes>
 class ConstraintOf : public Constraint {
 public:
     const Attributes& attributes() const { return m_attributes; }
-    void setAttributes(Attributes attributes) { m_attributes = std::move(attributes); }
+    /// Attributes that `refusalOf` refuses change nothing.
+    void setAttributes(Attributes attributes) {
+        if (failed(refusalOf(attributes))) return;
+        m_attributes = std::move(attributes);
+    }
 
 protected:
     using Constraint::Constraint;
+
+    /// Why the constraint may not take `attributes`, recorded as the last status, or success: attributes that put its
+    /// name into another namespace need the name to be free there.
+    virtual PWStatus refusalOf(const Attributes& attributes) const {
+        static_cast<void>(attributes);
+        return PWStatusSuccess;
+    }
 
     /// Takes over the comment and the attributes, and records the outcome.
     PWStatus assign(const ConstraintOf* source) {
         if (!source) return failForNullSource();
         if (source != this) {
+            if (auto status = refusalOf(source->m_attributes); failed(status)) return status;
             changeComment(source->getComment());
             m_attributes = source->m_attributes;
         }

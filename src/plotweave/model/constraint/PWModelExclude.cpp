@@ -4,6 +4,7 @@
 
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -43,6 +44,7 @@ PWModelExcludeElement* PWModelExclude::addModelExcludeElement(PWModelField* fiel
     }
     PWModelExcludeElement* element = m_elements.add(this, field);
     element->setOperator(std::move(op));
+    if (field) plotweave::letStepsGoAfterPlainChange(*this);
     return element;
 }
 

@@ -9,6 +9,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
@@ -126,6 +127,7 @@ void PWModelRelation::addField(const PWModelTable* table, std::vector<PWModelFie
     // An end of no table has no list to take its columns from, and takes those of its model.
     if (table ? isEntryColumn(table, field) && mayKeep(*this, *field) : isModelColumn(*this, field)) {
         fields.push_back(field);
+        letStepsGoAfterPlainChange(*this);
     } else {
         fail(PWStatusModelFieldNotExist);
     }

@@ -149,6 +149,8 @@ public:
     /// Fails without a name or a table and, above the conceptual level, for a null or nameless column.
     PWStatus save(GModelRelation* record) const;
     /// Reads all but the name, which the constructor took. Tables and columns that `model` lacks are passed over.
+    /// `model` must be the relation's own: any other, null among them, is refused with
+    /// `PWStatusModelInvalidFileFormat`, and nothing is read.
     PWStatus load(const GModelRelation* record, PWModel* model);
     /// Whether `model` holds both tables that the record names. A relation without them could not be saved again.
     static bool hasTablesIn(const PWModel& model, const GModelRelation& record);

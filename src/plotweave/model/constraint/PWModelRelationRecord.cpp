@@ -94,6 +94,8 @@ bool PWModelRelation::hasTablesIn(const PWModel& model, const GModelRelation& re
 }
 
 PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
+    // The tables that it names are found in the relation's own model, and kept.
+    if (!model || model != getModel()) return fail(PWStatusModelInvalidFileFormat);
     for (const std::int32_t cardinality : {record->sourcetablecardinality(), record->targettablecardinality()}) {
         if (auto status = rules::cardinality(cardinality); failed(status)) {
             return fail(status,

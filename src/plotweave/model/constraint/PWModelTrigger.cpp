@@ -5,7 +5,10 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
+#include "plotweave/model/ModelIndex.h"
+#include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -25,6 +28,22 @@ std::string PWModelTrigger::namingSchema() const {
     return m_attributes.schema.empty() ? getModelDBSchemaName() : m_attributes.schema;
 }
 
+void PWModelTrigger::setSchema(std::string value) {
+    plotweave::TriggerAttributes wanted = m_attributes;
+    wanted.schema = std::move(value);
+    setAttributes(std::move(wanted));
+}
+
+PWStatus PWModelTrigger::refusalOf(const plotweave::TriggerAttributes& attributes) const {
+    // A copy that a designer edits lies in no namespace, though it knows its table.
+    if (attributes.schema == m_attributes.schema || !plotweave::ModelIndex::holds(*this)) return PWStatusSuccess;
+    const std::string place = attributes.schema.empty() ? getModelDBSchemaName() : attributes.schema;
+    const PWModelTable* table = getModelTable();
+    const PWStatus status = plotweave::rules::childName(getModel(), getObjectType(), getName(),
+                                                        table ? table->nameText() : std::string(), place, this);
+    return plotweave::failed(status) ? fail(status, nameText().c_str()) : PWStatusSuccess;
+}
+
 bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
     return !m_attributes.isForEachStatement && pwEqualStringsCI(m_attributes.firesTiming, "After") &&
            pwSupportModelObjectProperty(getModel()->getModelLevel(), getDatabaseType(), sql.databaseVersion,
@@ -33,7 +52,9 @@ bool PWModelTrigger::allowUseConstraint(const PWSQL& sql) const {
 
 PWModelTriggerField* PWModelTrigger::addModelTriggerField(PWModelField* field) {
     if (!plotweave::isEntryColumn(getModelTable(), field)) return plotweave::refuseEntry<PWModelTriggerField>(*this);
-    return m_fields.add(this, field);
+    PWModelTriggerField* entry = m_fields.add(this, field);
+    plotweave::letStepsGoAfterPlainChange(*this);
+    return entry;
 }
 
 PWStatus PWModelTrigger::setModelTrigger(const PWModelTrigger* source) {

@@ -126,7 +126,9 @@ public:
     void setRefTable(std::string value) { m_attributes.refTable = std::move(value); }
 
     std::string getSchema() const { return m_attributes.schema; }
-    void setSchema(std::string value) { m_attributes.schema = std::move(value); }
+    /// The schema that the trigger lies in where it is not its table's, which its name then has to be free in: a
+    /// schema where another object holds the name is refused and recorded as the last status.
+    void setSchema(std::string value);
     bool getIsCompound() const { return m_attributes.isCompound; }
     void setIsCompound(bool value) { m_attributes.isCompound = value; }
     std::string getOldReference() const { return m_attributes.oldReference; }
@@ -187,6 +189,9 @@ public:
     /// Whether the trigger has to be created again to become `other`. Always true without a database.
     bool getDiff(const PWSQL& sql, const PWModelTrigger* other) const;
     PWStatus getAlterSQL(PWSQL& sql, PWModelTrigger* wanted);
+
+protected:
+    PWStatus refusalOf(const plotweave::TriggerAttributes& attributes) const override;
 
 private:
     std::string namingSchema() const override;

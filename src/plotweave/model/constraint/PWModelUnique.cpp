@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/commands/ConstraintCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
 
@@ -30,6 +31,7 @@ PWModelUniqueField* PWModelUnique::addModelUniqueField(PWModelField* field, PWMo
     PWModelUniqueField* entry = m_fields.add(this, field);
     entry->setOrder(order);
     entry->setCollation(std::move(collation));
+    plotweave::letStepsGoAfterPlainChange(*this);
     return entry;
 }
 

@@ -7,6 +7,7 @@
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
@@ -69,7 +70,9 @@ bool PWModelIndex::isFoundIndexField(const char* name) const {
 PWModelIndexField* PWModelIndex::addModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,
                                                     std::string collation, PWModelIndexFieldNullsOrder nullsOrder) {
     if (!isEntryColumn(m_table, field)) return refuseEntry<PWModelIndexField>(*this);
-    return appendModelIndexField(field, order, subpart, std::move(collation), nullsOrder);
+    PWModelIndexField* entry = appendModelIndexField(field, order, subpart, std::move(collation), nullsOrder);
+    if (field) letStepsGoAfterPlainChange(*this);
+    return entry;
 }
 
 PWModelIndexField* PWModelIndex::appendModelIndexField(PWModelField* field, PWModelFieldOrder order, int subpart,

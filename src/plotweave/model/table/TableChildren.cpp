@@ -13,6 +13,7 @@
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -74,6 +75,7 @@ PWStatus create(PWModelTable& table, OwningList<Child>& list, PWModelObjectType 
             : NewChildNames(*table.getModel(), kind).next(table.nameText(), table.getModelDBSchemaName());
     if (auto status = childName(table, kind, given.c_str()); failed(status)) return status;
     Child* child = list.append(makeChild<Child>(table, given.c_str()));
+    letStepsGoAfterPlainChange(table);
     if (out) *out = child;
     return table.getModel()->succeed();
 }
@@ -108,13 +110,23 @@ PWStatus adopt(const PWModelTable& table, OwningList<Child>& list, Child* child,
     return PWStatusSuccess;
 }
 
+/// What a host adds plainly may name a column that a step recorded before takes out, or take the name of a child that
+/// such a step puts back.
+template <class Child>
+PWStatus adoptPlainly(const PWModelTable& table, OwningList<Child>& list, Child* child, int position,
+                      PWStatus missing) {
+    const PWStatus status = adopt(table, list, child, position, missing);
+    if (succeeded(status)) letStepsGoAfterPlainChange(table);
+    return status;
+}
+
 /// `adopt` for a child whose name its kind's rule covers: a new one is named as `create` names one.
 template <class Child>
 PWStatus adoptNamed(const PWModelTable& table, OwningList<Child>& list, Child* child, int position, PWStatus missing) {
     if (isFreeChild(table, child)) {
         if (auto status = childName(table, child->getObjectType(), child->getName()); failed(status)) return status;
     }
-    return adopt(table, list, child, position, missing);
+    return adoptPlainly(table, list, child, position, missing);
 }
 
 /// Takes a child out without destroying it: the caller holds a pointer to it. False when there is none.
@@ -184,6 +196,7 @@ PWStatus PWModelTable::createModelField(PWModelField** out, const char* name) {
         if (auto status = rules::columnName(this, name, nullptr); failed(status)) return fail(status, name);
     }
     PWModelField* field = m_fields.append(std::make_unique<PWModelField>(this, name ? name : getNewFieldName()));
+    letStepsGoAfterPlainChange(*this);
     if (out) *out = field;
     invalidateSurfaceInAllDiagrams();
     return succeed();
@@ -198,7 +211,9 @@ PWStatus PWModelTable::insertModelField(PWModelField* field, int position) {
             return fail(status, field->getName());
         }
     }
-    return placeModelField(field, position);
+    const PWStatus status = placeModelField(field, position);
+    if (succeeded(status)) letStepsGoAfterPlainChange(*this);
+    return status;
 }
 
 PWStatus PWModelTable::placeModelField(PWModelField* field, int position) {

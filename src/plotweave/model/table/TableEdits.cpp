@@ -8,6 +8,7 @@
 #include "plotweave/model/commands/ColumnCommands.h"
 #include "plotweave/model/commands/TableCommands.h"
 #include "plotweave/model/table/PWModelTable.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -17,6 +18,7 @@ namespace {
 template <class Command, class Child>
 PWStatus cmdCreate(PWModelTable* table, PWStatus (PWModelTable::*create)(Child**, const char*), Child** out,
                    const char* name, CMDList* commands) {
+    const PWUndoManager::StepInProgress step(table->getModel());
     Child* child = nullptr;
     if (auto status = (table->*create)(&child, name); failed(status)) return status;
     record<Command>(table->getModel(), commands, table, child);

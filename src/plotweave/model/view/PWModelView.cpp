@@ -10,12 +10,14 @@
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
+#include "plotweave/model/PlainChanges.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/SchemaMove.h"
 #include "plotweave/model/commands/ChildCommands.h"
 #include "plotweave/model/commands/ViewCommands.h"
 #include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/view/ViewConnectors.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -156,12 +158,14 @@ PWStatus PWModelView::createModelRule(PWModelRule** out, const char* name) {
         name ? name : NewChildNames(*getModel(), PWModelObjectTypeRule).next(nameText(), getModelDBSchemaName());
     if (auto status = ruleName(given.c_str()); failed(status)) return status;
     PWModelRule* rule = m_rules.append(std::make_unique<PWModelRule>(getModel(), given, this));
+    letStepsGoAfterPlainChange(*this);
     if (out) *out = rule;
     return succeed();
 }
 
 PWStatus PWModelView::cmdCreateModelRule(PWModelRule** out, const char* name, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
+    const PWUndoManager::StepInProgress step(getModel());
     PWModelRule* rule = nullptr;
     if (auto status = createModelRule(&rule, name); failed(status)) return status;
     record<CMDCreateModelRule>(getModel(), commands, this, rule);
@@ -180,6 +184,7 @@ PWStatus PWModelView::insertModelRule(PWModelRule* rule, int index) {
     if (!plotweave::isFreeChild(*this, rule)) return fail(PWStatusModelRuleNotExist);
     if (auto status = ruleName(rule->getName()); failed(status)) return status;
     m_rules.insert(std::unique_ptr<PWModelRule>(rule), index);
+    letStepsGoAfterPlainChange(*this);
     return PWStatusSuccess;
 }
 
