@@ -56,6 +56,8 @@ std::string callSequence(unsigned seed, bool checkEach) {
         // Half of them handed a name, as names collide only among those.
         const Call& call = *calls.draw.pick(calls.draw.flag() ? named : every);
         calls.draw.note(call.key);
+        // What an earlier row aimed at may be gone since: a plain call frees what it replaces.
+        calls.aim = nullptr;
         call.make(calls);
         calls.draw.finish();
         return std::exchange(calls.fault, {});
