@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "constraintsql/Sample.h"
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/model/Renaming.h"
 #include "plotweave/model/commands/ChildCommands.h"
 #include "support/RelationLists.h"
@@ -94,9 +95,9 @@ TEST(ForeignKeySQL, TheTargetsNameIsComparedByItsCaseRule) {
 /// longer lists the column, and a key may still. No plain call leaves a key so.
 void retireHalfway(PWModelTable* table, PWModelField* column) {
     CMDDeleteModelField step(table, column, table->indexOfModelField(column), nullptr);
-    column->setHeldByStep(false);  // as the undo before a redo leaves it
+    ModelObjectAccess::setHeldByStep(*column, false);  // as the undo before a redo leaves it
     step.Execute();
-    column->setHeldByStep(false);  // no history holds it: the table frees it
+    ModelObjectAccess::setHeldByStep(*column, false);  // no history holds it: the table frees it
 }
 
 /// Statuses read as their argument, which names the relation.

@@ -594,7 +594,6 @@ Call paperSetter(std::string key, Result (PWPaper::*set)(Value)) {
 
 std::vector<Call> makeCalls() {
     std::vector<Call> calls = {
-        PW_CALL(PWDiagram, setHeldByStep, bool),
         PW_CALL(PWDiagram, rename, const char*),
         PW_CALL(PWDiagram, cmdRename, const char*),
         PW_CALL(PWDiagram, restoreName, const std::string&),
@@ -673,7 +672,6 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWDiagram, cmdAutoLayout, bool, bool, int, int),
         PW_CALL(PWDiagram, cmdAutoLayoutSimple, bool, bool, int, int),
         PW_CALL(PWDiagram, cmdRearrangeObjects, bool),
-        PW_CALL(PWDiagramObject, setHeldByStep, bool),
         PW_CALL(PWDiagramObject, rename, const std::string&),
         PW_CALL(PWDiagramObject, restoreName, const std::string&),
         PW_CALL(PWDiagramObject, setLinkedName, PWDiagramLinkedName*),
@@ -874,7 +872,6 @@ std::vector<Call> makeCalls() {
         PW_CALL(PWModel, removeControl, PWControl*),
         PW_CALL(PWModel, setPreviewMode, bool),
         PW_CALL(PWModelDBSchema, rename, const char*, const char*),
-        PW_CALL(PWModelObject, setHeldByStep, bool),
         PW_CALL(PWModelObject, restoreName, const char*, bool),
         PW_CALL(PWModelObject, changeComment, const char*),
         PW_CALL(PWModelObject, cmdRename, const char*, const char*, CMDList*),

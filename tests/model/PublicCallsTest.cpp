@@ -17,6 +17,14 @@
 namespace plotweave::test {
 namespace {
 
+/// Only the steps of the history mark what they hold: a column so marked by anyone else could leave its table and
+/// then not go on the shelf of deleted columns.
+template <class Object>
+constexpr bool hostMayMarkHeld = requires(Object& object) {
+    object.setHeldByStep(true);
+};
+static_assert(!hostMayMarkHeld<PWModelObject> && !hostMayMarkHeld<PWDiagram> && !hostMayMarkHeld<PWDiagramObject>);
+
 /// Every declaration that changes what a file holds has its row, and every row names one.
 TEST(PublicCalls, EveryDeclarationThatChangesAFileHasItsRow) {
     std::string listed;
@@ -48,6 +56,8 @@ std::string callSequence(unsigned seed, bool checkEach) {
         // Half of them handed a name, as names collide only among those.
         const Call& call = *calls.draw.pick(calls.draw.flag() ? named : every);
         calls.draw.note(call.key);
+        // What an earlier row aimed at may be gone since: a plain call frees what it replaces.
+        calls.aim = nullptr;
         call.make(calls);
         calls.draw.finish();
         return std::exchange(calls.fault, {});

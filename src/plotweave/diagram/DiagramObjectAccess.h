@@ -19,6 +19,8 @@ struct DiagramObjectAccess {
     static void followFrame(PWDiagramObject& object, _PWRect oldFrame, CMDList* followSteps) {
         object.frameDidChange(oldFrame, followSteps);
     }
+    /// Marks the object as a step's while the step holds it, which it took off its diagram.
+    static void setHeldByStep(PWDiagramObject& object, bool held) { object.setHeldByStep(held); }
 };
 
 }  // namespace plotweave

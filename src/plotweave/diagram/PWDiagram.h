@@ -164,7 +164,6 @@ public:
     bool isInModel() const { return m_inModel; }
     /// As `PWModelObject::isHeldByStep`: whether a step holds the diagram, which it took out of the model's list.
     bool isHeldByStep() const { return m_heldByStep; }
-    void setHeldByStep(bool held) { m_heldByStep = held; }
     const char* getName() const { return m_name.c_str(); }
     /// Refuses a null or empty name, and that of another diagram of the model, as `createDiagram` does; load reads a
     /// diagram of such a name under a derived one. A new name for a diagram that the model holds lets the history go,
@@ -570,6 +569,8 @@ private:
     friend class CMDCreateDiagramViewRelation;
     friend class CMDDeleteDiagramObjects;
 
+    /// For the steps that take the diagram out of the model's list, as they take it over and hand it back.
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     /// `removeDiagramObject` for a step, which takes out what ends at a box as well, in its own order.
     PWStatus takeDiagramObject(PWDiagramObject* object);
     /// Sets the dimension without the check that the objects fit.

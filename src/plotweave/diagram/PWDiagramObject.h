@@ -64,7 +64,6 @@ public:
     PWDiagram* getDiagram() const { return m_diagram; }
     /// As `PWModelObject::isHeldByStep`: whether a step holds the object, which it took off its diagram.
     bool isHeldByStep() const { return m_heldByStep; }
-    void setHeldByStep(bool held) { m_heldByStep = held; }
     PWModel* getModel() const;
     /// The model's level; physical when there is no model.
     PWModelLevel getModelLevel() const;
@@ -319,6 +318,8 @@ private:
     friend class plotweave::ObjectList;
     friend struct plotweave::DiagramObjectAccess;
 
+    /// For the steps that take objects off the diagram, as they take one over and hand it back.
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     /// What undo and redo put back, which a state of the model held: also an empty name, which a model object that
     /// the object shows loses as well.
     PWStatus putBackName(const std::string& name);

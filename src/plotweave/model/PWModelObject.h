@@ -15,6 +15,7 @@ class PWSQL;
 
 namespace plotweave {
 struct InPlaceRename;
+struct ModelObjectAccess;
 struct RegistryRename;
 class ModelIndex;
 struct NameEntry;
@@ -57,8 +58,6 @@ public:
     /// Whether a step of the history holds the object, which it took out: only that step puts it back, and no list
     /// takes it from anyone else.
     bool isHeldByStep() const { return m_heldByStep; }
-    /// For the steps that take objects out, as they take one over and hand it back.
-    void setHeldByStep(bool held) { m_heldByStep = held; }
     PWModelObjectType getObjectType() const { return m_objectType; }
     /// The model's database type; -1 for an object without a model.
     DatabaseType getDatabaseType() const;
@@ -144,7 +143,10 @@ private:
     friend class plotweave::OwningList;
     friend struct plotweave::InPlaceRename;
     friend struct plotweave::RegistryRename;
+    friend struct plotweave::ModelObjectAccess;
 
+    /// For the steps that take objects out, as they take one over and hand it back.
+    void setHeldByStep(bool held) { m_heldByStep = held; }
     /// What undo and redo put back, which a state of the model held: also an empty or missing name and, with
     /// `shared`, one that another object has too.
     PWStatus putBackName(const char* name, bool shared);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "plotweave/undo/CMDBase.h"
@@ -53,8 +54,9 @@ private:
 
 enum class Presence { Added, Removed };
 
-/// Adds an object to its container or removes it, and owns it while it is out.
-template <class Object>
+/// Adds an object to its container or removes it, and owns it while it is out. `holdByStep`, a function of (object,
+/// held), marks the object as the command's while it owns it, for a kind that keeps that mark.
+template <class Object, auto holdByStep = nullptr>
 class PresenceCommand : public CMDBase {
 public:
     bool Execute() override { return m_change == Presence::Added ? putIn() : takeOut(); }
@@ -96,9 +98,8 @@ private:
         return true;
     }
 
-    /// Marks the object as the command's while it owns it, where its kind keeps that mark.
     void hold(bool held) {
-        if constexpr (requires { m_object->setHeldByStep(held); }) m_object->setHeldByStep(held);
+        if constexpr (!std::is_null_pointer_v<decltype(holdByStep)>) holdByStep(*m_object, held);
     }
 
     Presence m_change;

@@ -2,6 +2,7 @@
 
 #include "model/table/TableFixture.h"
 #include "plotweave/diagram/PWDiagram.h"
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/undo/Recording.h"
 #include "support/TestHost.h"
 
@@ -113,16 +114,18 @@ TEST_F(ColumnDeletion, AnotherTablesColumnIsRefusedBeforeAnythingChanges) {
     expectNoStep(PWStatusModelFieldNotExist, [&] { return table->cmdDeleteModelField(twin, true); });
 }
 
-/// A listed column that a host has marked as a step's cannot be shelved where a step keeps deleted columns: the
-/// deletion is refused with everything that uses the column in place, and the column stays listed.
-TEST_F(ColumnDeletion, AColumnMarkedAsAStepsIsRefusedAndStaysListed) {
-    b->setHeldByStep(true);
+/// A column that a step already holds cannot go on the shelf of deleted columns: the deletion is refused whole, and
+/// the column stays listed and in the key, with every use of it.
+TEST_F(ColumnDeletion, AColumnThatCannotBeShelvedIsRefusedBeforeAnythingChanges) {
+    ModelObjectAccess::setHeldByStep(*b, true);
     expectNoStep(PWStatusModelFieldNotExist, [&] {
-        EXPECT_EQ(table->cmdDeleteModelField(b, true), PWStatusModelFieldNotExist);
-        return model->getLastStatus();
+        const PWStatus status = table->cmdDeleteModelField(b, true);
+        EXPECT_EQ(model->getLastStatus(), status);
+        return status;
     });
+    ModelObjectAccess::setHeldByStep(*b, false);
     EXPECT_EQ(table->indexOfModelField(b), 1);
-    b->setHeldByStep(false);
+    EXPECT_THAT(keyColumns(), ElementsAre("a", "b", "c"));
     EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
 }
 

@@ -9,20 +9,6 @@
 
 namespace plotweave {
 
-/// Adds a diagram to its model or removes it.
-class DiagramPresenceCommand : public PresenceCommand<PWDiagram> {
-protected:
-    DiagramPresenceCommand(Presence change, PWDiagram* diagram, int index, const char* key, PWDiagram* activeDiagram);
-
-private:
-    bool attach() override;
-    bool detach() override;
-
-    int m_index;
-};
-
-void setDiagramIndex(PWDiagram* diagram, int index);
-
 /// What the steps do to a diagram and a host must not.
 struct DiagramAccess {
     /// Sets the notation without moving the connector ends, for the undo step of a change of notation, whose other
@@ -37,7 +23,23 @@ struct DiagramAccess {
     /// whole state, in which they did, while the steps of a compound change pass through states that need not.
     static void storeSheetDimension(PWDiagram* diagram, _PWSize pages);
     static _PWSize pagesHoldingObjects(const PWDiagram& diagram, _PWSize pages);
+    /// Marks the diagram as a step's while the step holds it, which it took out of the model's list.
+    static void setHeldByStep(PWDiagram& diagram, bool held) { diagram.setHeldByStep(held); }
 };
+
+/// Adds a diagram to its model or removes it.
+class DiagramPresenceCommand : public PresenceCommand<PWDiagram, &DiagramAccess::setHeldByStep> {
+protected:
+    DiagramPresenceCommand(Presence change, PWDiagram* diagram, int index, const char* key, PWDiagram* activeDiagram);
+
+private:
+    bool attach() override;
+    bool detach() override;
+
+    int m_index;
+};
+
+void setDiagramIndex(PWDiagram* diagram, int index);
 
 }  // namespace plotweave
 

@@ -2,6 +2,7 @@
 
 #include "plotweave/diagram/commands/DiagramCommands.h"
 
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/PWDiagram.h"
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
@@ -59,7 +60,7 @@ CMDCreateDiagramObject::~CMDCreateDiagramObject() = default;
 bool CMDCreateDiagramObject::Execute() {
     if (m_modelCommand) m_modelCommand->Execute();
     for (auto& held : std::exchange(m_held, {})) {
-        held->setHeldByStep(false);
+        DiagramObjectAccess::setHeldByStep(*held, false);
         m_activeDiagram->restoreDiagramObject(held.release(), -1);
     }
     for (const auto& companion : m_companions) companion->Execute();
@@ -73,7 +74,7 @@ bool CMDCreateDiagramObject::UnExecute() {
     PWDiagramObject* name = m_object->getLinkedName();
     for (PWDiagramObject* object : {m_object, name}) {
         if (object && !failed(m_activeDiagram->takeDiagramObject(object))) {
-            object->setHeldByStep(true);
+            DiagramObjectAccess::setHeldByStep(*object, true);
             m_held.emplace_back(object);
         }
     }
@@ -104,7 +105,7 @@ CMDDeleteDiagramObjects::CMDDeleteDiagramObjects(Removals&& removals)
       m_removals(std::move(removals)),
       m_held(m_removals.size(), true) {
     describeWhenAsked();
-    for (const auto& [object, index] : m_removals) object->setHeldByStep(true);
+    for (const auto& [object, index] : m_removals) DiagramObjectAccess::setHeldByStep(*object, true);
 }
 
 CMDDeleteDiagramObjects::~CMDDeleteDiagramObjects() {
@@ -117,7 +118,7 @@ bool CMDDeleteDiagramObjects::Execute() {
     for (std::size_t i = 0; i < m_removals.size(); ++i) {
         PWDiagramObject* object = m_removals[i].first;
         if (m_held[i] || plotweave::failed(object->getDiagram()->takeDiagramObject(object))) continue;
-        object->setHeldByStep(true);
+        DiagramObjectAccess::setHeldByStep(*object, true);
         m_held[i] = true;
     }
     return true;
@@ -131,9 +132,9 @@ bool CMDDeleteDiagramObjects::UnExecute() {
     for (std::size_t i = m_removals.size(); i-- > 0;) {
         const auto& [object, index] = m_removals[i];
         if (!m_held[i]) continue;
-        object->setHeldByStep(false);
+        DiagramObjectAccess::setHeldByStep(*object, false);
         if (plotweave::failed(object->getDiagram()->restoreDiagramObject(object, index))) {
-            object->setHeldByStep(true);
+            DiagramObjectAccess::setHeldByStep(*object, true);
             continue;
         }
         m_held[i] = false;

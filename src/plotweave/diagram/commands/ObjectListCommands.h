@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plotweave/base/Pool.h"
+#include "plotweave/diagram/DiagramObjectAccess.h"
 #include "plotweave/diagram/PWDiagramObject.h"
 #include "plotweave/undo/CMDBase.h"
 #include "plotweave/undo/CommandShapes.h"
@@ -43,7 +44,8 @@ private:
     std::vector<std::unique_ptr<PWDiagramObject>> m_held;  ///< The object and its linked name, while undone.
 };
 
-class CMDCreateDiagramViewRelation : public plotweave::PresenceCommand<PWDiagramObject> {
+class CMDCreateDiagramViewRelation
+    : public plotweave::PresenceCommand<PWDiagramObject, &plotweave::DiagramObjectAccess::setHeldByStep> {
 public:
     explicit CMDCreateDiagramViewRelation(PWDiagramViewRelation* connector);
 

@@ -1,5 +1,6 @@
 #include "plotweave/model/commands/ChildCommands.h"
 
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
@@ -90,20 +91,20 @@ CMDDeleteModelField::CMDDeleteModelField(PWModelTable* table, PWModelField* fiel
       m_table(table),
       m_field(field),
       m_position(position) {
-    field->setHeldByStep(true);
+    ModelObjectAccess::setHeldByStep(*field, true);
 }
 
 bool CMDDeleteModelField::Execute() {
     const PWModelTable::IndexMarksHold hold(*m_table);
     m_table->shelveModelField(m_field);
-    m_field->setHeldByStep(true);
+    ModelObjectAccess::setHeldByStep(*m_field, true);
     CMDMacro::Execute();
     return true;
 }
 
 bool CMDDeleteModelField::UnExecute() {
     const PWModelTable::IndexMarksHold hold(*m_table);
-    m_field->setHeldByStep(false);
+    ModelObjectAccess::setHeldByStep(*m_field, false);
     m_table->placeModelField(m_field, m_position);
     CMDMacro::UnExecute();
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plotweave/base/PWStatus.h"
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/model/PWModelObject.h"
 #include "plotweave/undo/CMDMacro.h"
 #include "plotweave/undo/CommandShapes.h"
@@ -28,7 +29,7 @@ struct ChildList {
 };
 
 /// Owns the child while it is out of its owner's list.
-class ChildCommand : public PresenceCommand<PWModelObject> {
+class ChildCommand : public PresenceCommand<PWModelObject, &ModelObjectAccess::setHeldByStep> {
 public:
     /// Both succeed even if the child is not where the command left it, so that an enclosing macro goes on.
     bool Execute() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "plotweave/model/ModelObjectAccess.h"
 #include "plotweave/model/PWModel.h"
 #include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
@@ -57,7 +58,7 @@ RegistryCommand::RegistryCommand(Presence change, PWModelObject* object, int pos
       m_position(position),
       m_owned(change == Presence::Removed ? object : nullptr) {
     if (change == Presence::Removed) {
-        object->setHeldByStep(true);
+        plotweave::ModelObjectAccess::setHeldByStep(*object, true);
         describeWhenAsked();
     }
 }
@@ -88,7 +89,7 @@ void RegistryCommand::setPresent(bool present) {
     PWModel& model = *m_object->getModel();
     if (present) {
         if (!m_owned) return;
-        m_owned->setHeldByStep(false);
+        plotweave::ModelObjectAccess::setHeldByStep(*m_owned, false);
         model.restoreModelObject(m_owned.release(), m_position);
         return;
     }
@@ -96,7 +97,7 @@ void RegistryCommand::setPresent(bool present) {
     const int position = model.indexOfModelObject(m_object);
     if (succeeded(model.takeModelObject(m_object))) {
         m_owned.reset(m_object);
-        m_object->setHeldByStep(true);
+        plotweave::ModelObjectAccess::setHeldByStep(*m_object, true);
         m_position = position;
     }
 }

@@ -142,8 +142,8 @@ private:
 PWStatus PWModelTable::cmdDeleteModelField(PWModelField* field, bool cascade, CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     if (auto status = requireOwn(*this, field); failed(status)) return status;
-    // Such a column could not be shelved once its uses were gone (`shelveModelField`).
-    if (field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
+    // Every check comes before the first change: the steps below only take away what uses the column.
+    if (auto status = requireShelvable(field); failed(status)) return status;
 
     CommandCollector steps(getModel());
     const IndexMarksHold hold(*this);

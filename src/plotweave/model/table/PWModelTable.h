@@ -468,8 +468,12 @@ private:
     PWStatus storeModelDBSchema(PWModelDBSchema* schema);
     /// `removeModelField` for the step that deletes a column, which takes its uses away in its own order.
     PWStatus takeModelField(PWModelField* field);
-    /// `retireModelField` for that step, which redoes the deletion before it takes the uses away again.
+    /// `retireModelField` for that step, which redoes the deletion before it takes the uses away again. It asks
+    /// `requireShelvable` first, so that a refusal leaves the column listed.
     PWStatus shelveModelField(PWModelField* field);
+    /// Refuses with `PWStatusModelFieldNotExist`, recorded, a column that the list does not hold or that a step holds:
+    /// one that the shelf of deleted columns would not take.
+    PWStatus requireShelvable(const PWModelField* field);
     /// `insertModelField` for the undo of that step, which puts the column back where its name is free again.
     PWStatus placeModelField(PWModelField* field, int position);
     /// Refuses, recorded, a listed column that a record of the file names by its name, which load would then not read.

@@ -249,9 +249,15 @@ PWStatus PWModelTable::retireModelField(PWModelField* field) {
     return shelveModelField(field);
 }
 
+PWStatus PWModelTable::requireShelvable(const PWModelField* field) {
+    // A listed column is the table's own and has no other holder: once out of the list it is a free child, which the
+    // shelf takes, unless a step holds it.
+    if (indexOfModelField(field) < 0 || field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
+    return PWStatusSuccess;
+}
+
 PWStatus PWModelTable::shelveModelField(PWModelField* field) {
-    // The retired list takes no column that a step holds: refused before the column leaves its list, where it stays.
-    if (field && field->isHeldByStep()) return fail(PWStatusModelFieldNotExist);
+    if (auto status = requireShelvable(field); failed(status)) return status;
     const PWStatus status = takeModelField(field);
     return succeeded(status) ? adopt(*this, m_retiredFields, field, -1, PWStatusModelFieldNotExist) : status;
 }
