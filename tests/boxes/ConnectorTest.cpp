@@ -444,7 +444,10 @@ TEST_F(Connector, VertexCommandsLeaveTheEndsAlone) {
 /// A plain edit of the vertices saves none: the undo of a later frame command puts back the vertices it found.
 TEST_F(Connector, APlainVertexEditLeavesNothingForALaterFrameCommand) {
     const std::pair<const char*, void (*)(PWDiagramRelation&)> edits[] = {
-        {"insertVertice", [](PWDiagramRelation& c) { c.insertVertice({500, 50}, 2); }},
+        {"insertVertice",
+         [](PWDiagramRelation& c) {
+             c.insertVertice({500, 50}, 2);
+         }},
         {"deleteVertice", [](PWDiagramRelation& c) { c.deleteVertice(1); }},
         {"deleteAllMiddleVertices", [](PWDiagramRelation& c) { c.deleteAllMiddleVertices(); }},
     };
