@@ -441,6 +441,33 @@ TEST_F(Connector, VertexCommandsLeaveTheEndsAlone) {
     EXPECT_EQ(model->getUndoCount(), 4);
 }
 
+/// A plain edit of the vertices saves none: the undo of a later frame command puts back the vertices it found.
+TEST_F(Connector, APlainVertexEditLeavesNothingForALaterFrameCommand) {
+    const std::pair<const char*, void (*)(PWDiagramRelation&)> edits[] = {
+        {"insertVertice",
+         [](PWDiagramRelation& c) {
+             c.insertVertice({500, 50}, 2);
+         }},
+        {"deleteVertice", [](PWDiagramRelation& c) { c.deleteVertice(1); }},
+        {"deleteAllMiddleVertices", [](PWDiagramRelation& c) { c.deleteAllMiddleVertices(); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        connector->setVertices(straight);
+        connector->cmdAddVertice({400, 50}, 1);
+        model->resetHistory();
+        edit(*connector);
+        EXPECT_FALSE(connector->checkIfHaveOriginalVertices()) << name;
+        const Points edited = vertices();
+        const std::string before = snapshot(*model);
+
+        ASSERT_EQ(source->cmdSetObjectRect(PWOffsetRect(source->getRect(), 0, 30)), PWStatusSuccess) << name;
+        model->undo();
+        EXPECT_EQ(vertices(), edited) << name;
+        EXPECT_EQ(snapshot(*model), before) << name;
+        EXPECT_EQ(snapshotOfReloaded(*model), before) << name;
+    }
+}
+
 TEST_F(Connector, IsHitOnItsLineOnlyWhileVisibleAndOnItsPlugsAlways) {
     connector->setVertices({straight[0], {450, 400}, straight[1]});
     for (const bool visible : {true, false}) {

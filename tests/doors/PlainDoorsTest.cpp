@@ -23,15 +23,23 @@
 #include "plotweave/diagram/boxes/PWDiagramTable.h"
 #include "plotweave/diagram/boxes/PWDiagramView.h"
 #include "plotweave/diagram/connectors/PWDiagramRelation.h"
+#include "plotweave/diagram/connectors/PWDiagramViewRelation.h"
+#include "plotweave/diagram/shapes/PWDiagramArrow.h"
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
+#include "plotweave/diagram/shapes/PWDiagramLine.h"
+#include "plotweave/diagram/shapes/PWDiagramShape.h"
 #include "plotweave/diagram/text/PWDiagramLabel.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
 #include "plotweave/diagram/text/PWDiagramNote.h"
+#include "plotweave/graphics/PWPaper.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/model/PWModelDBSchema.h"
 #include "plotweave/model/column/DataTypes.h"
 #include "plotweave/model/column/PWModelField.h"
+#include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
 #include "plotweave/model/constraint/PWModelRelation.h"
+#include "plotweave/model/constraint/PWModelRule.h"
 #include "plotweave/model/constraint/PWModelTrigger.h"
 #include "plotweave/model/constraint/PWModelUnique.h"
 #include "plotweave/model/table/PWModelIndex.h"
@@ -44,6 +52,7 @@
 #include "plotweave/output/PWVectorOutputs.h"
 #include "plotweave/platform/CGContext.h"
 #include "plotweave/sync/PWSyncModel.h"
+#include "support/Design.h"
 #include "support/Picture.h"
 #include "support/RelationLists.h"
 #include "support/TempFolder.h"
@@ -896,6 +905,87 @@ TEST(PlainDoors, NoGetterHandsOutAHeldListToChange) {
         if (std::regex_match(d.returned, list)) changeable.push_back(d.key);
     }
     EXPECT_THAT(changeable, testing::ElementsAre("PWModelTable::getTempOrderedFields()"));
+}
+
+}  // namespace
+}  // namespace plotweave::test
+
+namespace plotweave::test {
+namespace {
+
+/// A record that a host hands over as null is a file without the entry: refused, recorded, and nothing read.
+TEST(RecordDoors, ANullRecordIsRefusedAsAFileWithoutTheEntry) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    const Design design = buildDesign(*model);
+    PWDiagram* diagram = drawAll(*model);
+    std::vector<_PWPoint> points{{10, 10}, {200, 10}};
+    PWDiagramNote* note = nullptr;
+    PWDiagramLabel* label = nullptr;
+    PWDiagramLine* line = nullptr;
+    PWDiagramArrow* arrow = nullptr;
+    PWDiagramLayer* layer = nullptr;
+    PWDiagramShape* figure = nullptr;
+    ASSERT_EQ(diagram->createDiagramNote(&note, {300, 600}, "n"), PWStatusSuccess);
+    ASSERT_EQ(diagram->createDiagramLabel(&label, {300, 700}, "l"), PWStatusSuccess);
+    ASSERT_EQ(diagram->createDiagramLine(&line, &points, "line"), PWStatusSuccess);
+    ASSERT_EQ(diagram->createDiagramArrow(&arrow, &points, "arrow"), PWStatusSuccess);
+    ASSERT_EQ(diagram->createDiagramLayer(&layer, PWMakeRect(600, 600, 200, 200), "layer"), PWStatusSuccess);
+    ASSERT_EQ(diagram->createDiagramShape(&figure, {50, 800}, "cloud", PWDiagramShapeTypeEllipse), PWStatusSuccess);
+    model->resetHistory();
+    PWModelTable& customer = *design.customer;
+    PWModelTable& orders = *design.orders;
+    PWDiagramTable* box = diagram->findDiagramTableByModelTable(&orders);
+    PWDiagramView* viewBox = diagram->findDiagramViewByModelView(design.view);
+    PWDiagramRelation* connector = diagram->findDiagramRelationByModelRelation(design.relation);
+    PWDiagramViewRelation* viewConnector = diagram->findDiagramViewRelation(viewBox, box);
+    ASSERT_TRUE(box && viewBox && connector && viewConnector && connector->getLinkedName());
+    PWPaper paper = *model->getPaper();
+
+    // An entry of an index or a constraint belongs to no model, which would record its status.
+    const std::pair<const char*, std::function<PWStatus()>> loads[] = {
+        {"table", [&] { return orders.load(nullptr); }},
+        {"column", [&] { return orders.modelFieldAtIndex(0)->load(nullptr); }},
+        {"key", [&] { return orders.getModelPrimaryKey()->load(nullptr); }},
+        {"index", [&] { return orders.modelIndexAtIndex(0)->load(nullptr); }},
+        {"index entry", [&] { return (*orders.modelIndexAtIndex(0)->getModelIndexFields())[0]->load(nullptr); }},
+        {"unique", [&] { return customer.modelUniqueAtIndex(0)->load(nullptr); }},
+        {"unique entry", [&] { return (*customer.modelUniqueAtIndex(0)->getModelUniqueFields())[0]->load(nullptr); }},
+        {"check", [&] { return orders.modelCheckAtIndex(0)->load(nullptr); }},
+        {"exclude", [&] { return orders.modelExcludeAtIndex(0)->load(nullptr); }},
+        {"exclude entry",
+         [&] { return (*orders.modelExcludeAtIndex(0)->getModelExcludeElements())[0]->load(nullptr); }},
+        {"rule", [&] { return customer.modelRuleAtIndex(0)->load(nullptr); }},
+        {"trigger", [&] { return customer.modelTriggerAtIndex(0)->load(nullptr); }},
+        {"trigger entry",
+         [&] { return (*customer.modelTriggerAtIndex(0)->getModelTriggerFields())[0]->load(nullptr); }},
+        {"view", [&] { return design.view->load(nullptr); }},
+        {"schema", [&] { return orders.getModelDBSchema()->load(nullptr); }},
+        {"relation", [&] { return design.relation->load(nullptr, model.get()); }},
+        {"box", [&] { return box->load(nullptr); }},
+        {"view box", [&] { return viewBox->load(nullptr); }},
+        {"connector", [&] { return connector->load(nullptr); }},
+        {"view connector", [&] { return viewConnector->load(nullptr); }},
+        {"linked name", [&] { return connector->getLinkedName()->load(nullptr); }},
+        {"note", [&] { return note->load(nullptr); }},
+        {"label", [&] { return label->load(static_cast<const GDiagramLabel*>(nullptr)); }},
+        {"linked label", [&] { return label->load(static_cast<const GDiagramLinkedLabel*>(nullptr)); }},
+        {"line", [&] { return line->load(nullptr); }},
+        {"arrow", [&] { return arrow->load(nullptr); }},
+        {"layer", [&] { return layer->load(nullptr); }},
+        {"figure", [&] { return figure->load(nullptr); }},
+        {"paper", [&] { return paper.load(nullptr); }},
+    };
+    const std::string before = snapshot(*model);
+    for (const auto& [what, load] : loads) {
+        model->setLastStatus(PWStatusSuccess, "");
+        EXPECT_EQ(load(), PWStatusModelInvalidFileFormat) << what;
+        const std::string kind = what;
+        if (kind != "paper" && !kind.ends_with(" entry")) {
+            EXPECT_EQ(model->getLastStatus(), PWStatusModelInvalidFileFormat) << what;
+        }
+        EXPECT_EQ(snapshot(*model), before) << what;
+    }
+    EXPECT_EQ(model->getUndoCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -426,6 +427,61 @@ TEST_F(Registries, ASchemaCountsTheTablesThatEnterAndLeaveIt) {
     model->undo();
     EXPECT_EQ(shop->getTableCount(), held);
     EXPECT_EQ(other->getTableCount(), 0);
+}
+
+/// The count is of what the model holds: a table or view outside it, linked or not, counts for nothing.
+TEST_F(Registries, ASchemaCountsOnlyWhatTheModelHoldsInIt) {
+    PWModelDBSchema* s = nullptr;
+    ASSERT_EQ(model->cmdCreateModelDBSchema(&s, "s"), PWStatusSuccess);
+    model->resetHistory();
+
+    auto outside = std::make_unique<PWModelTable>(model.get(), "never_added");
+    ASSERT_EQ(outside->setModelDBSchema(s), PWStatusSuccess);
+    auto view = std::make_unique<PWModelView>(model.get(), "v_outside");
+    ASSERT_EQ(view->setModelDBSchema(s), PWStatusSuccess);
+    EXPECT_EQ(s->getTableCount(), 0);
+    ASSERT_EQ(model->addModelObject(view.get()), PWStatusSuccess);
+    PWModelView* held = view.release();
+    EXPECT_EQ(s->getTableCount(), 1);
+
+    PWModelTable* table = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&table, "t", "s"), PWStatusSuccess);
+    EXPECT_EQ(s->getTableCount(), 2);
+    ASSERT_EQ(model->removeModelObject(table), PWStatusSuccess);
+    std::unique_ptr<PWModelTable> removed(table);
+    EXPECT_EQ(s->getTableCount(), 1);
+    ASSERT_EQ(removed->setModelDBSchema(nullptr), PWStatusSuccess);
+    ASSERT_EQ(removed->setModelDBSchema(s), PWStatusSuccess);
+    EXPECT_EQ(s->getTableCount(), 1);
+
+    // The step of the deletion takes the emptied schema along, and its undo puts both back.
+    ASSERT_EQ(model->cmdDeleteModelView(held), PWStatusSuccess);
+    EXPECT_EQ(model->indexOfModelDBSchema(s), -1);
+    model->undo();
+    EXPECT_EQ(s->getTableCount(), 1);
+    EXPECT_EQ(model->removeModelObject(s), PWStatusModelDBSchemaNotEmpty);
+
+    ASSERT_EQ(model->removeModelObject(held), PWStatusSuccess);
+    view.reset(held);
+    EXPECT_EQ(s->getTableCount(), 0);
+    EXPECT_EQ(model->removeModelObject(s), PWStatusSuccess);
+    // What still names the schema outside the model goes first, as a host would let it.
+    removed.reset();
+    outside.reset();
+    view.reset();
+    delete s;
+    EXPECT_EQ(snapshotOfReloaded(*model), snapshot(*model));
+}
+
+/// A table that outlives its model does not read the model's schemas as it goes.
+TEST(SchemaCount, ATableDeletedAfterItsModelReadsNothingOfIt) {
+    auto model = makeModel(DatabaseTypePostgreSQL);
+    PWModelTable* table = nullptr;
+    ASSERT_EQ(model->cmdCreateModelTable(&table, "t", "s"), PWStatusSuccess);
+    ASSERT_EQ(model->removeModelObject(table), PWStatusSuccess);
+    std::unique_ptr<PWModelTable> outlives(table);
+    model.reset();
+    outlives.reset();
 }
 
 TEST_F(Registries, RenamingWithAMoveRewritesExactlyTheReferencesToThatTable) {

@@ -3,6 +3,8 @@
 // The messages of the model file, declared only. Sources that read or write them include
 // "plotweave/base/plotweave.pb.h", which the build generates from plotweave.proto.
 
+#include "plotweave/base/PWStatus.h"
+
 class GColor;
 class GDiagram;
 class GDiagramCustomShape;
@@ -47,3 +49,20 @@ class GModelUniqueField;
 class GModelView;
 class GPaper;
 class GPoint;
+
+namespace plotweave {
+
+/// A record that is not there, as a host may hand one to a `load`, is a file without the entry: refused with
+/// `PWStatusModelInvalidFileFormat` before anything is read.
+inline PWStatus requireRecord(const void* record) {
+    return record ? PWStatusSuccess : PWStatusModelInvalidFileFormat;
+}
+
+/// The same, with the refusal recorded as the last status of `model` when there is one.
+template <class Model>
+PWStatus requireRecord(Model* model, const void* record) {
+    const PWStatus status = requireRecord(record);
+    return status == PWStatusSuccess || !model ? status : model->fail(status);
+}
+
+}  // namespace plotweave

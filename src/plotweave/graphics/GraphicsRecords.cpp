@@ -29,6 +29,7 @@ PWStatus PWPaper::save(GPaper* record) const {
 }
 
 PWStatus PWPaper::load(const GPaper* record) {
+    if (auto status = plotweave::requireRecord(record); plotweave::failed(status)) return status;
     if (record->has_name()) {
         if (const PWPaper* supported = findSupportedPaper(record->name().c_str())) {
             *this = *supported;

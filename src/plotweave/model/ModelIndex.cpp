@@ -396,6 +396,7 @@ void ModelIndex::add(PWModelObject& object, std::uint32_t rank) {
     addName(object);
     if (object.getObjectType() == PWModelObjectTypeRelation) addEnds(static_cast<PWModelRelation&>(object));
     if (object.getObjectType() == PWModelObjectTypeView) addReadings(static_cast<PWModelView&>(object));
+    countInSchema(object, 1);
     forEachIndexedChild(object, [this](PWModelObject& child) { add(child); });
 }
 
@@ -404,8 +405,20 @@ void ModelIndex::remove(PWModelObject& object) {
     forEachIndexedChild(object, [this](PWModelObject& child) { remove(child); });
     if (object.getObjectType() == PWModelObjectTypeRelation) removeEnds(static_cast<PWModelRelation&>(object));
     if (object.getObjectType() == PWModelObjectTypeView) removeReadings(static_cast<PWModelView&>(object));
+    countInSchema(object, -1);
     removeName(object);
     object.m_indexed = false;
+}
+
+void ModelIndex::countInSchema(const PWModelObject& object, int change) {
+    const PWModelObjectType kind = object.getObjectType();
+    if (kind != PWModelObjectTypeTable && kind != PWModelObjectTypeView) return;
+    // The schema of a table or view that enters is held (join asks for it), and one that holds a table is not taken
+    // out, so the schema is alive whichever way the table goes.
+    PWModelDBSchema* schema = kind == PWModelObjectTypeTable
+                                  ? static_cast<const PWModelTable&>(object).getModelDBSchema()
+                                  : static_cast<const PWModelView&>(object).getModelDBSchema();
+    if (schema) schema->countTables(change);
 }
 
 void ModelIndex::willRename(PWModelObject& object) {
@@ -417,13 +430,15 @@ void ModelIndex::didRename(PWModelObject& object) {
     if (object.getObjectType() != PWModelObjectTypeDBSchema) return;
     // What lies in a schema is filed under its name, whether the registry holds the schema or not.
     const auto& schema = static_cast<const PWModelDBSchema&>(object);
-    if (schema.getTableCount() == 0) return;
     const PWModel& model = *object.getModel();
-    for (PWModelTable* table : model.getModelTables()) {
-        if (table->getModelDBSchema() == &schema) refilePlaces(*table);
-    }
-    for (PWModelView* view : model.getModelViews()) {
-        if (view->getModelDBSchema() == &schema) refilePlaces(*view);
+    // The count is of the tables and views that the registries hold.
+    if (schema.getTableCount() > 0) {
+        for (PWModelTable* table : model.getModelTables()) {
+            if (table->getModelDBSchema() == &schema) refilePlaces(*table);
+        }
+        for (PWModelView* view : model.getModelViews()) {
+            if (view->getModelDBSchema() == &schema) refilePlaces(*view);
+        }
     }
     // Those whose source table the registry does not hold were not met above.
     for (PWModelRelation* relation : model.getModelRelations()) {

@@ -223,6 +223,8 @@ private:
     void add(PWModelObject& object, std::uint32_t rank);
     void addEnds(PWModelRelation& relation);
     void removeEnds(PWModelRelation& relation);
+    /// A table or view that enters or leaves counts in its schema.
+    static void countInSchema(const PWModelObject& object, int change);
     /// An object comes into the lists of names, and goes.
     void addName(PWModelObject& object);
     void removeName(PWModelObject& object);

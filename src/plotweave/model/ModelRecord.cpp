@@ -258,6 +258,7 @@ PWStatus PWModelDBSchema::save(GModelDBSchema* record) const {
 }
 
 PWStatus PWModelDBSchema::load(const GModelDBSchema* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadComment(*this, *record);
     return PWStatusSuccess;
 }

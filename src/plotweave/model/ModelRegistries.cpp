@@ -52,7 +52,7 @@ const PWModelTable* ownTable(const PWModel& model, const PWModelTable* table) {
     return table && table->getModel() == &model ? table : nullptr;
 }
 
-/// Whether a table or view lies in the schema: the count follows each one's link, which only they change.
+/// Whether the model holds a table or view in the schema, which the schema counts.
 bool holdsTableOrView(const PWModelDBSchema& schema) {
     return schema.getTableCount() > 0;
 }

@@ -5,8 +5,8 @@
 #include "plotweave/base/Records.h"
 #include "plotweave/model/PWModelObject.h"
 
-/// A named namespace of tables and views. It owns none of them and only counts them, so that it can be deleted
-/// when the last one leaves.
+/// A named namespace of tables and views. It owns none of them and only counts those of the model, so that it can be
+/// deleted when the last one leaves.
 class PWModelDBSchema : public PWModelObject {
 public:
     PWModelDBSchema(PWModel* model, std::string name);
@@ -18,7 +18,8 @@ public:
     PWStatus rename(const char* newName, const char* newSchemaName) override;
     std::string getModelDBSchemaName() const override { return nameText(); }
 
-    /// The tables and views that lie in the schema, which they count themselves as they enter or leave it.
+    /// The tables and views that the model holds in the schema: one that the model does not hold, or holds no more,
+    /// counts for nothing, whatever schema it names.
     int getTableCount() const { return m_tableCount; }
 
     PWStatus save(GModelDBSchema* record) const;
@@ -26,6 +27,7 @@ public:
     PWStatus load(const GModelDBSchema* record);
 
 private:
+    friend class plotweave::ModelIndex;
     friend class PWModelTable;
     friend class PWModelView;
 

@@ -34,6 +34,7 @@ PWStatus PWDiagramTable::save(GDiagramTable* record) const {
 }
 
 PWStatus PWDiagramTable::load(const GDiagramTable* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     constexpr int kVersionOfPresentColor = 104;
     constexpr PWColor kFormerDefaultColor = rgb255(16, 92, 154);
     loadBox(*record);
@@ -50,6 +51,7 @@ PWStatus PWDiagramView::save(GDiagramView* record) const {
 }
 
 PWStatus PWDiagramView::load(const GDiagramView* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadBox(*record);
     return PWStatusSuccess;
 }

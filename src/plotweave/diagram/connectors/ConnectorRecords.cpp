@@ -81,6 +81,7 @@ PWStatus PWDiagramRelation::save(GDiagramRelation* record) const {
 }
 
 PWStatus PWDiagramRelation::load(const GDiagramRelation* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadLine(*record);
     if (record->has_visible()) setVisible(record->visible());
     if (record->has_linkedname() && getLinkedName()) getLinkedName()->load(&record->linkedname());
@@ -99,6 +100,7 @@ PWStatus PWDiagramViewRelation::save(GDiagramViewRelation* record) const {
 }
 
 PWStatus PWDiagramViewRelation::load(const GDiagramViewRelation* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadLine(*record);
     return PWStatusSuccess;
 }

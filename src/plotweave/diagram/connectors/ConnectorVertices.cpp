@@ -189,7 +189,6 @@ void PWDiagramRelationBase::putBackVertices(std::span<const _PWPoint> points) {
 
 PWStatus PWDiagramRelationBase::insertVertice(_PWPoint point, int index) {
     if (index < 1 || index > numberOfLines()) return PWStatusSuccess;
-    saveOriginalVertices();
     // On the sheet, as a frame is kept: a bend beyond it would stop the sheet from ever shrinking back.
     m_vertices.insert(m_vertices.begin() + index, polyline::clampToSheet(point, getDiagram()->getRealSheetSize()));
     invalidateSurface();
@@ -198,7 +197,6 @@ PWStatus PWDiagramRelationBase::insertVertice(_PWPoint point, int index) {
 
 /// Removes the vertices from `first` up to, but not including, `last`.
 void PWDiagramRelationBase::eraseBends(int first, int last) {
-    saveOriginalVertices();
     invalidateSurface();
     m_vertices.erase(m_vertices.begin() + first, m_vertices.begin() + last);
 }
@@ -228,10 +226,19 @@ void PWDiagramRelationBase::commitChange(CMDList* commands) {
     endChange();
 }
 
-PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, CMDList* commands) {
+bool PWDiagramRelationBase::saveForEdit() {
+    if (checkIfHaveOriginalVertices()) return false;
+    saveOriginalVertices();
+    return true;
+}
+
+PWStatus PWDiagramRelationBase::commitIfLinesDiffer(int oldLines, bool savedForEdit, CMDList* commands) {
     if (numberOfLines() != oldLines) {
         commitChange(commands);
         getDiagram()->flushDirtyRect();
+    } else if (savedForEdit) {
+        // Nothing changed: what the edit saved must not stay behind for a later step or cancel.
+        clearOriginalVertices();
     }
     return PWStatusSuccess;
 }
@@ -240,23 +247,26 @@ PWStatus PWDiagramRelationBase::cmdAddVertice(_PWPoint point, int index) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
     if (auto status = rules::ask(*getModel(), rules::newVertex(index, lines)); failed(status)) return status;
+    const bool saved = saveForEdit();
     insertVertice(point, index);
-    return commitIfLinesDiffer(lines, nullptr);
+    return commitIfLinesDiffer(lines, saved, nullptr);
 }
 
 PWStatus PWDiagramRelationBase::cmdDeleteVertice(int index) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
     if (auto status = rules::ask(*getModel(), rules::middleVertex(index, lines)); failed(status)) return status;
+    const bool saved = saveForEdit();
     deleteVertice(index);
-    return commitIfLinesDiffer(lines, nullptr);
+    return commitIfLinesDiffer(lines, saved, nullptr);
 }
 
 PWStatus PWDiagramRelationBase::cmdDeleteAllMiddleVertices(CMDList* commands) {
     if (auto status = requireInModel(*this); failed(status)) return status;
     const int lines = numberOfLines();
+    const bool saved = saveForEdit();
     deleteAllMiddleVertices();
-    return commitIfLinesDiffer(lines, commands);
+    return commitIfLinesDiffer(lines, saved, commands);
 }
 
 PWStatus PWDiagramRelationBase::cmdOffset(int dx, int dy, CMDList* commands) {

@@ -85,7 +85,8 @@ public:
     /// Puts back vertices as load reads them from a file: on the sheet, with an end that lies a unit or two off its
     /// box's side pulled onto it. Fewer than two points are no route, and give `initVertices`.
     void restoreVertices(std::span<const _PWPoint> points);
-    /// These three save the vertices first.
+    /// These three keep no saved vertices: a later step or cancel finds none of theirs. Their `cmd` forms save them for
+    /// their own step and spend them with it.
     PWStatus insertVertice(_PWPoint point, int index);
     PWStatus deleteVertice(int index);
     PWStatus deleteAllMiddleVertices();
@@ -242,7 +243,10 @@ private:
     void eraseBends(int first, int last);
     void endChange();
     void commitChange(CMDList* commands);
-    PWStatus commitIfLinesDiffer(int oldLines, CMDList* commands);
+    /// Saves the vertices for a `cmd` edit, unless a change under way has saved them; true if it did.
+    bool saveForEdit();
+    /// Records the edit if it changed the number of segments; otherwise drops what `saveForEdit` saved.
+    PWStatus commitIfLinesDiffer(int oldLines, bool savedForEdit, CMDList* commands);
     void followDraggedBoxes();
 
     void clearColumnHighlights();

@@ -8,6 +8,7 @@
 #include "plotweave/diagram/shapes/PWDiagramLayer.h"
 #include "plotweave/diagram/text/FontRecord.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
 
@@ -61,6 +62,7 @@ PWStatus PWDiagramFigure::save(GDiagramCustomShape* record) const {
 }
 
 PWStatus PWDiagramFigure::load(const GDiagramCustomShape* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     withFigureField(getShapeType(), [&](auto getter, auto /*creator*/) {
         const auto& figure = (record->*getter)();
         m_rect = loadFrame(figure);
@@ -109,6 +111,7 @@ PWStatus PWDiagramLine::save(GDiagramCustomShape* record) const {
 }
 
 PWStatus PWDiagramLine::load(const GDiagramCustomShape* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadLine(record->line());
     return getModel()->succeed();
 }
@@ -122,6 +125,7 @@ PWStatus PWDiagramArrow::save(GDiagramCustomShape* record) const {
 }
 
 PWStatus PWDiagramArrow::load(const GDiagramCustomShape* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     const GDiagramShapeArrow& arrow = record->arrow();
     loadLine(arrow);
     if (arrow.has_beginarrowstyle()) setBeginArrowStyle(loadedArrowStyle(arrow.beginarrowstyle()));
@@ -138,6 +142,7 @@ PWStatus PWDiagramImage::save(GDiagramImage* record) const {
 }
 
 PWStatus PWDiagramImage::load(const GDiagramImage* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     m_rect = loadFrame(*record);
     m_opacity = record->opacity();
     invalidateSurface();
@@ -152,6 +157,7 @@ PWStatus PWDiagramLayer::save(GDiagramLayer* record) const {
 }
 
 PWStatus PWDiagramLayer::load(const GDiagramLayer* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     constexpr PWColor kFormerDefaultColor = PWMakeColor(0, 128 / 255.0, 0.8, 255);
     loadFrameAndFont(*record);
     if (record->has_layercolor()) m_color = PWMakeColor(&record->layercolor());

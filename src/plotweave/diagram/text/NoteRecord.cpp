@@ -1,6 +1,7 @@
 #include "plotweave/diagram/ObjectKind.h"
 #include "plotweave/diagram/text/FontRecord.h"
 #include "plotweave/diagram/text/PWDiagramLinkedName.h"
+#include "plotweave/model/PWModel.h"
 
 using namespace plotweave;
 
@@ -15,6 +16,7 @@ PWStatus PWDiagramNote::save(GDiagramNote* record) const {
 }
 
 PWStatus PWDiagramNote::load(const GDiagramNote* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     constexpr PWColor kFormerDefaultColor = rgb255(255, 255, 132, 255);
     loadFrameAndFont(*record);
     setText(record->text());
@@ -32,11 +34,13 @@ PWStatus PWDiagramLabel::save(GDiagramLabel* record) const {
 }
 
 PWStatus PWDiagramLabel::load(const GDiagramLabel* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadFrameAndFont(*record);
     return setText(record->text());
 }
 
 PWStatus PWDiagramLabel::load(const GDiagramLinkedLabel* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadFrameAndFont(*record);
     return setText(record->text());
 }
@@ -48,6 +52,7 @@ PWStatus PWDiagramLinkedName::save(GDiagramLinkedName* record) const {
 }
 
 PWStatus PWDiagramLinkedName::load(const GDiagramLinkedName* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadFrameAndFont(*record);
     if (record->has_visible()) setVisible(record->visible());
     return getModel()->succeed();

@@ -5,6 +5,7 @@
 
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/ModelRules.h"
+#include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/column/PWModelField.h"
 #include "plotweave/model/constraint/Constraint.h"
@@ -116,6 +117,7 @@ PWStatus PWModelField::save(GModelField* record) const {
 }
 
 PWStatus PWModelField::load(const GModelField* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_name() && (!getName() || record->name() != nameText())) setName(record->name().c_str());
     if (record->has_type()) setType(record->type().c_str());
     loadComment(*this, *record);

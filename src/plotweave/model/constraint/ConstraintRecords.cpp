@@ -3,6 +3,7 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/base/plotweave.pb.h"
 #include "plotweave/model/OwnObjects.h"
+#include "plotweave/model/PWModel.h"
 #include "plotweave/model/RecordFields.h"
 #include "plotweave/model/constraint/PWModelCheck.h"
 #include "plotweave/model/constraint/PWModelExclude.h"
@@ -112,6 +113,7 @@ PWStatus PWModelUniqueField::save(GModelUniqueField* record) const {
 }
 
 PWStatus PWModelUniqueField::load(const GModelUniqueField* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_order()) m_attributes.order = static_cast<PWModelFieldOrder>(record->order());
     if (record->has_collation()) m_attributes.collation = record->collation();
     const bool missing = record->has_fieldname() && !loadField(record->fieldname());
@@ -124,6 +126,7 @@ PWStatus PWModelUnique::save(GModelUnique* record) const {
 }
 
 PWStatus PWModelUnique::load(const GModelUnique* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_name()) {
         // Oracle lets an index take the name of a unique constraint, and a table loads its indexes first.
         const char* name = record->name().c_str();
@@ -144,6 +147,7 @@ PWStatus PWModelCheck::save(GModelCheck* record) const {
 }
 
 PWStatus PWModelCheck::load(const GModelCheck* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_name()) loadName(record->name());
     loadAttributes(kCheckFields, *record);
     return PWStatusSuccess;
@@ -163,6 +167,7 @@ PWStatus PWModelExcludeElement::save(GModelExcludeElement* record) const {
 }
 
 PWStatus PWModelExcludeElement::load(const GModelExcludeElement* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     m_attributes.expression = record->fieldexpr();
     if (m_attributes.expression.empty() && record->has_fieldname()) loadField(record->fieldname());
     if (record->has_order()) m_attributes.order = static_cast<PWModelFieldOrder>(record->order());
@@ -179,6 +184,7 @@ PWStatus PWModelExclude::save(GModelExclude* record) const {
 }
 
 PWStatus PWModelExclude::load(const GModelExclude* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_name()) loadName(record->name());
     loadAttributes(kExcludeFields, *record);
     return m_elements.load(record->excludefield(), this);
@@ -189,6 +195,7 @@ PWStatus PWModelRule::save(GModelRule* record) const {
 }
 
 PWStatus PWModelRule::load(const GModelRule* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     if (record->has_name()) loadName(record->name());
     loadAttributes(kRuleFields, *record);
     return PWStatusSuccess;
@@ -201,6 +208,7 @@ PWStatus PWModelTriggerField::save(GModelTriggerField* record) const {
 }
 
 PWStatus PWModelTriggerField::load(const GModelTriggerField* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     const bool missing = record->has_fieldname() && !loadField(record->fieldname());
     return missing ? PWStatusModelTriggerFieldLoadError : PWStatusSuccess;
 }
@@ -213,6 +221,7 @@ PWStatus PWModelTrigger::save(GModelTrigger* record) const {
 }
 
 PWStatus PWModelTrigger::load(const GModelTrigger* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadAttributes(kTriggerFields, *record);
     if (record->has_executeas()) setExecuteAs(static_cast<PWModelMSTriggerExecuteAs>(record->executeas()));
     if (record->has_definitiontype()) setDefinitionType(static_cast<PWModelMSTriggerType>(record->definitiontype()));

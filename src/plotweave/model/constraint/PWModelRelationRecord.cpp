@@ -94,6 +94,7 @@ bool PWModelRelation::hasTablesIn(const PWModel& model, const GModelRelation& re
 }
 
 PWStatus PWModelRelation::load(const GModelRelation* record, PWModel* model) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     // The tables that it names are found in the relation's own model, and kept.
     if (!model || model != getModel()) return fail(PWStatusModelInvalidFileFormat);
     for (const std::int32_t cardinality : {record->sourcetablecardinality(), record->targettablecardinality()}) {

@@ -69,6 +69,7 @@ PWStatus PWModelPrimaryKey::save(GModelPrimaryKey* record) const {
 }
 
 PWStatus PWModelPrimaryKey::load(const GModelPrimaryKey* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     // A key without a name, as a change of level leaves it, is saved without one; a new table's is named "".
     setName(record->has_name() ? record->name().c_str() : nullptr);
     loadFields(kKeyFields, m_attributes, *record);
@@ -95,6 +96,7 @@ PWStatus PWModelIndex::save(GModelIndex* record) const {
 }
 
 PWStatus PWModelIndex::load(const GModelIndex* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadComment(*this, *record);
     if (record->has_indextype()) setType(static_cast<PWModelIndexType>(record->indextype()));
     loadFields(kIndexFields, m_attributes, *record);
@@ -130,6 +132,7 @@ PWStatus PWModelIndexField::save(GModelIndexField* record) const {
 }
 
 PWStatus PWModelIndexField::load(const GModelIndexField* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     const bool namesColumn = m_index && record->has_fieldname() && record->fieldexpr().empty();
     m_attributes.fieldExpr = record->fieldexpr();
     if (PWModelField* column = namesColumn ? columnOf(m_index->getModelTable(), record->fieldname()) : nullptr) {

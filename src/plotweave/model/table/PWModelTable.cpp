@@ -114,8 +114,11 @@ PWStatus PWModelTable::storeModelDBSchema(PWModelDBSchema* schema) {
 }
 
 void PWModelTable::linkModelDBSchema(PWModelDBSchema* schema) {
-    if (m_schema) m_schema->decTableCount();
-    if (schema) schema->incTableCount();
+    // The schema counts what the model holds in it; the index counts an object in as it enters and out as it leaves.
+    if (ModelIndex::holds(*this)) {
+        if (m_schema) m_schema->decTableCount();
+        if (schema) schema->incTableCount();
+    }
     m_schema = schema;
     if (getModel()) ModelIndex::of(*getModel()).didMove(*this);
     nameDidChange();  // The schema is part of the name that boxes and the host show.

@@ -153,6 +153,7 @@ PWStatus PWModelTable::save(GModelTable* record) const {
 }
 
 PWStatus PWModelTable::load(const GModelTable* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadComment(*this, *record);
     for (const OptionField& option : optionFields()) option.load(*record, m_options);
     // The schema decides which names the children may have, and they all refer to the columns by name.

@@ -46,6 +46,7 @@ PWStatus PWModelView::save(GModelView* record) const {
 }
 
 PWStatus PWModelView::load(const GModelView* record) {
+    if (auto status = plotweave::requireRecord(getModel(), record); failed(status)) return status;
     loadComment(*this, *record);
     if (record->has_dbschemaname())
         storeModelDBSchema(getModel()->modelDBSchemaWithName(record->dbschemaname().c_str()));
