@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 
 #include "DrawnDesign.h"
@@ -36,6 +37,24 @@ TEST_F(ModelDiagramsTest, DiagramsAreCreatedMovedAndDeletedUndoably) {
     model->undo();
     EXPECT_THAT(host.updateKinds(), ElementsAre(PWUpdateDiagramAdded, PWUpdateTableBoxAdded, PWUpdateTableBoxAdded,
                                                 PWUpdateLinkedNameAdded, PWUpdateViewBoxAdded));
+}
+
+/// A step recorded before a plain addition could bring back a diagram of the name that it takes, and one recorded
+/// before a plain removal could change the diagram, which is then the caller's: both let the history go.
+TEST_F(ModelDiagramsTest, APlainAdditionOrRemovalOfADiagramLetsTheHistoryGo) {
+    ASSERT_EQ(model->cmdDeleteDiagram(third), PWStatusSuccess);
+    PWDiagram* again = nullptr;
+    ASSERT_EQ(model->createDiagram(&again, "third"), PWStatusSuccess);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    model->undo();
+    EXPECT_EQ(model->numberOfDiagrams(), 3);
+
+    ASSERT_EQ(second->cmdRename("renamed"), PWStatusSuccess);
+    ASSERT_EQ(model->removeDiagram(second), PWStatusSuccess);
+    const std::unique_ptr<PWDiagram> removed(second);
+    EXPECT_EQ(model->getUndoCount(), 0);
+    model->undo();
+    EXPECT_STREQ(removed->getName(), "renamed");
 }
 
 TEST_F(ModelDiagramsTest, ANeighbourTakesOverFromTheActiveDiagram) {

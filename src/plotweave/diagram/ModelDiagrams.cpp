@@ -18,6 +18,7 @@
 #include "plotweave/model/NameRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PWModel.h"
+#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -95,7 +96,10 @@ PWStatus PWModel::addDiagram(PWDiagram* diagram, int index) {
         const PWStatus rule = source && target ? rules::viewRelation(*source, *target) : PWStatusDiagramObjectNotExist;
         if (auto status = rules::ask(*this, rule); failed(status)) return status;
     }
-    return restoreDiagram(diagram, index);
+    if (auto status = restoreDiagram(diagram, index); failed(status)) return status;
+    // A step recorded before could bring back a diagram of the name that this one takes.
+    m_undoManager->forgetStepsAfterPlainChange();
+    return PWStatusSuccess;
 }
 
 PWStatus PWModel::restoreDiagram(PWDiagram* diagram, int index) {
@@ -125,6 +129,8 @@ PWStatus PWModel::removeDiagram(PWDiagram* diagram) {
 
     notifyObjectListChanged({.kind = PWUpdateDiagramRemoved, .diagram = diagram, .index = index});
     notifyPropertiesChanged(nullptr);
+    // A step recorded before could change the diagram, now the caller's, or put it back in the list.
+    m_undoManager->forgetStepsAfterPlainChange();
     return PWStatusSuccess;
 }
 
@@ -141,14 +147,20 @@ PWStatus PWModel::setIndexOfDiagram(PWDiagram* diagram, int index) {
 
 PWStatus PWModel::cmdCreateDiagram(PWDiagram** out) {
     PWDiagram* diagram = nullptr;
-    createDiagram(&diagram, getNewDiagramName());
+    {
+        const PWUndoManager::StepInProgress step(this);
+        createDiagram(&diagram, getNewDiagramName());
+    }
     if (out) *out = diagram;
     return record<CMDCreateDiagram>(this, nullptr, diagram);
 }
 
 PWStatus PWModel::cmdDeleteDiagram(PWDiagram* diagram) {
     const int index = indexOfDiagram(diagram);
-    if (auto status = removeDiagram(diagram); failed(status)) return status;
+    {
+        const PWUndoManager::StepInProgress step(this);
+        if (auto status = removeDiagram(diagram); failed(status)) return status;
+    }
     return record<CMDDeleteDiagram>(this, nullptr, diagram, index);
 }
 

@@ -516,9 +516,11 @@ public:
     /// that another diagram has, as `createDiagram` refuses it (load reads such a diagram under a derived name); one
     /// with a box or connector of what the model does not hold with the kind's "does not exist", and one with a view
     /// connector of what its view does not read with `PWStatusDiagramObjectNotExist`, as a plain insertion refuses
-    /// them. A refused diagram stays the caller's.
+    /// them. A refused diagram stays the caller's. A diagram taken lets the history go, as `createDiagram`'s does,
+    /// since a step recorded before could bring back one of the same name.
     PWStatus addDiagram(PWDiagram* diagram, int index);
-    /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active.
+    /// Hands ownership to the caller. When it was the active diagram, its neighbour becomes active. Lets the history
+    /// go, since a step recorded before could change the diagram or put it back.
     PWStatus removeDiagram(PWDiagram* diagram);
     /// A null diagram changes nothing, and is no failure. A diagram that is not in the list, and an index outside it,
     /// are refused with `PWStatusDiagramNotExist`. So are they by `cmdSetIndexOfDiagram`, which records a step only for
