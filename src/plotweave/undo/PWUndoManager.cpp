@@ -228,30 +228,22 @@ CMDBase* PWUndoManager::top() const {
 
 // While it runs a command is in neither stack, so a host that changes the history from a callback cannot free it. A
 // command that refuses has changed nothing and goes back where it was.
-CMDBase* PWUndoManager::stepBack() {
-    auto command = std::move(m_undoStack.back());
-    m_undoStack.pop_back();
+CMDBase* PWUndoManager::step(Stack& from, Stack& to, bool (CMDBase::*run)()) {
+    auto command = std::move(from.back());
+    from.pop_back();
     m_moving = true;
-    const bool done = command->UnExecute();
+    const bool done = (*command.*run)();
     m_moving = false;
-    if (!done) {
-        m_undoStack.emplace_back(std::move(command));
-        return nullptr;
-    }
-    return m_redoStack.emplace_back(std::move(command)).get();
+    CMDBase* moved = (done ? to : from).emplace_back(std::move(command)).get();
+    return done ? moved : nullptr;
+}
+
+CMDBase* PWUndoManager::stepBack() {
+    return step(m_undoStack, m_redoStack, &CMDBase::UnExecute);
 }
 
 CMDBase* PWUndoManager::stepForward() {
-    auto command = std::move(m_redoStack.back());
-    m_redoStack.pop_back();
-    m_moving = true;
-    const bool done = command->Execute();
-    m_moving = false;
-    if (!done) {
-        m_redoStack.emplace_back(std::move(command));
-        return nullptr;
-    }
-    return m_undoStack.emplace_back(std::move(command)).get();
+    return step(m_redoStack, m_undoStack, &CMDBase::Execute);
 }
 
 void PWUndoManager::finishMove(PWDiagram* diagram) {

@@ -113,7 +113,9 @@ private:
     void linkHeldSteps();
     bool refuseMoveInMacro();
     void linkToHistory(CMDBase* command);
-    /// The command moved, or null when it refused and stayed where it was.
+    /// Runs the newest command of `from` and moves it onto `to`; the command moved, or null when it refused and stayed
+    /// where it was.
+    CMDBase* step(Stack& from, Stack& to, bool (CMDBase::*run)());
     CMDBase* stepBack();
     CMDBase* stepForward();
     void finishMove(PWDiagram* diagram);
