@@ -91,8 +91,8 @@ void PWModelObject::storeName(const char* name) {
     // A step recorded before a rename that no step makes could bring back the name given up, now another's: that of a
     // schema, table, view or relation of the model, or of a child that such a table or view lists. A key, which no
     // list holds, has a name that no rule asks.
-    const bool named = ModelIndex::holds(*this) || (m_container && ModelIndex::holds(*m_container));
-    if (changed && index && named) m_model->getUndoManager()->forgetStepsAfterPlainChange();
+    const auto named = [this] { return ModelIndex::holds(*this) || (m_container && ModelIndex::holds(*m_container)); };
+    if (changed && index && named()) m_model->getUndoManager()->forgetStepsAfterPlainChange();
 }
 
 PWStatus PWModelObject::succeed() const {
