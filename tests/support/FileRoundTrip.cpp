@@ -52,6 +52,12 @@ GModel fileOf(PWModel& model) {
 namespace {
 
 /// Whether `read` holds what `written` holds and, beyond it, only connectors, each with at most the place of its name.
+/// Empty where every kind is read as often as it was written.
+std::string countsDiffer(const std::map<std::string, int>& written, const std::map<std::string, int>& read) {
+    if (read == written) return {};
+    return "written: " + describe(written) + "\nread:    " + describe(read);
+}
+
 bool addsOnlyConnectors(std::map<std::string, int> written, std::map<std::string, int> read) {
     const int connectors = read["connectors"] - written["connectors"];
     const int places = read["shapes"] - written["shapes"];
@@ -76,7 +82,7 @@ std::string loadFault(const GModel& written, PWModelType type, bool mayComplete)
         if (mayComplete && type == PWModelTypeLiveDatabase && addsOnlyConnectors(countsOf(written), countsOf(read))) {
             return loadFault(read, type, /*mayComplete=*/false);
         }
-        return lostObjects(countsOf(written), countsOf(read), type);
+        return countsDiffer(countsOf(written), countsOf(read));
     }
     return differenceOf(written, read);
 }
@@ -85,8 +91,8 @@ std::string loadFault(const GModel& written, PWModelType type, bool mayComplete)
 
 std::string lostObjects(const std::map<std::string, int>& written, const std::map<std::string, int>& read,
                         PWModelType type) {
-    if (read == written || (type == PWModelTypeLiveDatabase && addsOnlyConnectors(written, read))) return {};
-    return "written: " + describe(written) + "\nread:    " + describe(read);
+    if (type == PWModelTypeLiveDatabase && addsOnlyConnectors(written, read)) return {};
+    return countsDiffer(written, read);
 }
 
 std::string differenceOf(const GModel& written, const GModel& read) {
