@@ -25,6 +25,7 @@
 #include "plotweave/model/table/PWModelTable.h"
 #include "plotweave/model/view/PWModelView.h"
 #include "support/Design.h"
+#include "support/FileRoundTrip.h"
 #include "support/TempFolder.h"
 
 // The files that earlier versions saved load whole: every schema, table, column, view, relation, diagram and object on
@@ -226,12 +227,8 @@ std::string readAs(const GModel& record, const Difference& d) {
 /// Each file of each version's folder, as "folder/name".
 std::vector<std::string> files() {
     std::vector<std::string> names;
-    for (const auto& folder : std::filesystem::directory_iterator(kData)) {
-        if (!folder.path().filename().string().starts_with("files-")) continue;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            if (entry.path().extension() == ".model")
-                names.push_back(folder.path().filename().string() + "/" + entry.path().stem().string());
-        }
+    for (const std::filesystem::path file : earlierModelFiles()) {
+        names.push_back(file.parent_path().filename().string() + "/" + file.stem().string());
     }
     std::ranges::sort(names);
     return names;

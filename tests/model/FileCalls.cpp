@@ -21,17 +21,7 @@ namespace {
 
 /// The files of every earlier version's folder.
 const std::vector<std::string>& earlierFiles() {
-    static const std::vector<std::string> files = [] {
-        std::vector<std::string> found;
-        for (const auto& folder : std::filesystem::directory_iterator(PLOTWEAVE_TEST_DATA)) {
-            if (!folder.path().filename().string().starts_with("files-")) continue;
-            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-                if (entry.path().extension() == ".model") found.push_back(entry.path().string());
-            }
-        }
-        std::ranges::sort(found);
-        return found;
-    }();
+    static const std::vector<std::string> files = earlierModelFiles();
     return files;
 }
 

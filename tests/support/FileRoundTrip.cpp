@@ -4,6 +4,8 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 
@@ -102,6 +104,18 @@ std::string differenceOf(const GModel& written, const GModel& read) {
     differencer.ReportDifferencesToString(&difference);
     differencer.Compare(written, read);
     return "the second save differs:\n" + difference;
+}
+
+std::vector<std::string> earlierModelFiles() {
+    std::vector<std::string> found;
+    for (const auto& folder : std::filesystem::directory_iterator(PLOTWEAVE_TEST_DATA)) {
+        if (!folder.path().filename().string().starts_with("files-")) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().extension() == ".model") found.push_back(entry.path().string());
+        }
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 std::string loadFault(const GModel& written, PWModelType type) {

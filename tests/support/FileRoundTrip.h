@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plotweave/base/PWTypes.h"
 #include "plotweave/base/plotweave.pb.h"
@@ -34,6 +35,10 @@ std::string lostObjects(const std::map<std::string, int>& written, const std::ma
 
 /// Empty when `read` has the bytes of `written`, and else where they differ.
 std::string differenceOf(const GModel& written, const GModel& read);
+
+/// The files that earlier versions of the library wrote, each version's in a folder "files-…" of the test data, as
+/// paths in sorted order.
+std::vector<std::string> earlierModelFiles();
 
 /// The design in a database that the seed picks, in no schema or in one.
 std::unique_ptr<PWModel> seededDesign(unsigned seed);
