@@ -409,6 +409,13 @@ TEST_F(DiagramRecordTest, AFailedPasteKeepsItsStatusAndCanBeUndone) {
     EXPECT_EQ(diagram->getShapes()->back(), viewBox);
 }
 
+/// The view connectors of every diagram of a record.
+int viewRelationsOf(const GModel& record) {
+    int count = 0;
+    for (const GDiagram& each : record.diagram()) count += each.viewrelation_size();
+    return count;
+}
+
 /// The model's record, and the one that a model loaded from it saves.
 std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
     std::pair<GModel, GModel> records;
@@ -419,49 +426,37 @@ std::pair<GModel, GModel> savedAndReloaded(PWModel& saved) {
     return records;
 }
 
+/// The model saves `saved` view connectors, and so does a model loaded from its file; with `sameBytes`, that one saves
+/// the same bytes too.
+void expectSavedAsLoaded(PWModel& model, int saved, const char* after, bool sameBytes = false) {
+    const auto [first, second] = savedAndReloaded(model);
+    EXPECT_EQ(viewRelationsOf(first), saved) << after;
+    EXPECT_EQ(viewRelationsOf(second), saved) << after;
+    if (sameBytes) {
+        EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString()) << after;
+    }
+}
+
 /// Load gives each view box a connector to each box of what its view reads, so the diagram keeps exactly those, after
 /// a deletion of one of them alone and a plain insertion of a box.
 TEST_F(DiagramRecordTest, TheViewRelationsSavedAreThoseThatLoadMakes) {
-    const auto viewRelationsOf = [](const GModel& record) {
-        int count = 0;
-        for (const GDiagram& each : record.diagram()) count += each.viewrelation_size();
-        return count;
-    };
-    const auto expectSavedAsLoaded = [&](int saved, const char* after) {
-        const auto [first, second] = savedAndReloaded(*model);
-        EXPECT_EQ(viewRelationsOf(first), saved) << after;
-        EXPECT_EQ(viewRelationsOf(second), saved) << after;
-    };
-
     PWDiagramViewRelation* reads = diagram->findDiagramViewRelation(viewBox, orders);
     EXPECT_EQ(diagram->cmdDeleteDiagramObject(reads), PWStatusModelObjectInUse);
     EXPECT_EQ(model->getLastStatus(), PWStatusModelObjectInUse);
     EXPECT_EQ(diagram->findDiagramViewRelation(viewBox, orders), reads);
-    expectSavedAsLoaded(2, "a deletion of a view relation alone");
+    expectSavedAsLoaded(*model, 2, "a deletion of a view relation alone");
 
     ASSERT_EQ(diagram->cmdDeleteDiagramObject(viewBox), PWStatusSuccess);
     auto* box = new PWDiagramView(design.view, diagram, {750, 50});
     ASSERT_EQ(diagram->insertDiagramObject(box, -1), PWStatusSuccess);
     EXPECT_NE(diagram->findDiagramViewRelation(box, customer), nullptr);
     EXPECT_NE(diagram->findDiagramViewRelation(box, orders), nullptr);
-    expectSavedAsLoaded(2, "a plain insertion of a view box");
+    expectSavedAsLoaded(*model, 2, "a plain insertion of a view box");
 }
 
 /// A box made plainly without asking for its view relations still gets those that load gives it: the saved file
 /// then loads to the same connectors and bytes.
 TEST_F(DiagramRecordTest, ABoxMadeWithoutViewRelationsGetsThoseThatLoadMakes) {
-    const auto viewRelationsOf = [](const GModel& record) {
-        int count = 0;
-        for (const GDiagram& each : record.diagram()) count += each.viewrelation_size();
-        return count;
-    };
-    const auto expectSavedAsLoaded = [&](const char* made) {
-        const auto [first, second] = savedAndReloaded(*model);
-        EXPECT_EQ(viewRelationsOf(first), 2) << made;
-        EXPECT_EQ(viewRelationsOf(second), 2) << made;
-        EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString()) << made;
-    };
-
     ASSERT_EQ(diagram->cmdDeleteDiagramObject(viewBox), PWStatusSuccess);
     PWDiagramView* view = nullptr;
     PWDiagram::Objects made;
@@ -469,7 +464,7 @@ TEST_F(DiagramRecordTest, ABoxMadeWithoutViewRelationsGetsThoseThatLoadMakes) {
     EXPECT_THAT(made, ElementsAre(diagram->findDiagramViewRelation(view, customer),
                                   diagram->findDiagramViewRelation(view, orders)));
     EXPECT_THAT(made, testing::Not(testing::Contains(nullptr)));
-    expectSavedAsLoaded("a view box");
+    expectSavedAsLoaded(*model, 2, "a view box", /*sameBytes=*/true);
 
     ASSERT_EQ(diagram->cmdDeleteDiagramObject(orders), PWStatusSuccess);
     PWDiagramTable* table = nullptr;
@@ -477,7 +472,7 @@ TEST_F(DiagramRecordTest, ABoxMadeWithoutViewRelationsGetsThoseThatLoadMakes) {
               PWStatusSuccess);
     EXPECT_THAT(made, ElementsAre(diagram->findDiagramViewRelation(view, table)));
     EXPECT_THAT(made, testing::Not(testing::Contains(nullptr)));
-    expectSavedAsLoaded("a table box");
+    expectSavedAsLoaded(*model, 2, "a table box", /*sameBytes=*/true);
 }
 
 /// An end that lies a pixel off its box's side, as a frame put back under it leaves it, loads where it was, as undo
