@@ -10,7 +10,6 @@
 #include "plotweave/model/commands/ColumnCommands.h"
 #include "plotweave/model/table/PWModelPrimaryKey.h"
 #include "plotweave/model/table/PWModelTable.h"
-#include "plotweave/undo/PWUndoManager.h"
 #include "plotweave/undo/Recording.h"
 
 using namespace plotweave;
@@ -56,12 +55,9 @@ PWStatus PWModelField::cmdRenameModelField(const char* name, CMDList* commands) 
         return fail(status, newName.c_str());
     }
     PWModel* model = getModel();
-    {
-        const PWUndoManager::StepInProgress step(model);
-        setName(newName.c_str());
-    }
-
+    // The collector marks the rename as a step's doing, which keeps the history.
     CommandCollector steps(model);
+    setName(newName.c_str());
     steps.add<CMDRenameModelField>(this, oldName.c_str(), newName.c_str());
     if (!model) return steps.commitEach(commands);
     model->cmdUpdateModelViewFields(newName, oldName, m_table, steps.list());
