@@ -31,7 +31,8 @@ bool isMoving(const PWDiagramTableBase& box) {
            (layer && layer->getMouseObjectAction() == PWObjectActionMoving);
 }
 
-/// `end` on its side of the box, pulled in if it is too close to a corner or past it, and on the sheet.
+/// `end` on its side of the box, pulled in if it is too close to a corner or past it, and on the sheet: both its
+/// coordinates are held there.
 _PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap, _PWSize sheet) {
     const ring::Span span = ring::spanOf(inner, side);
     int& place = ring::along(end, side);
@@ -39,8 +40,7 @@ _PWPoint movedEnd(_PWPoint end, _PWRect inner, PWDirection side, bool snap, _PWS
     if (place > span.high) place = snap ? span.snappedBelowHigh(span.high) : span.high;
     place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
-    // The side of a box at the sheet's edge may reach beyond it.
-    return polyline::clampToSheet(end, sheet);
+    return end;
 }
 
 /// The same after a resize, judged by where the end was at the start: once pulled in, it does not slide back.
@@ -53,7 +53,7 @@ _PWPoint resizedEnd(_PWPoint end, _PWPoint original, _PWRect inner, PWDirection 
     if (snap) place = span.snappedBelowHigh(place);
     place = ring::heldAlong(place, side, sheet);
     ring::across(end, side) = ring::lineOf(inner, side, sheet);
-    return polyline::clampToSheet(end, sheet);
+    return end;
 }
 
 }  // namespace
