@@ -87,6 +87,14 @@ PWStatus childName(const PWModel* model, PWModelObjectType kind, const char* nam
                    nameTakenStatus(kind));
 }
 
+PWStatus childNameInSchema(const PWModelObject& child, const std::string& owner, const std::string& current,
+                           const std::string& wanted) {
+    // A copy that a designer edits lies in no namespace, though it knows its table.
+    if (wanted == current || !ModelIndex::holds(child)) return PWStatusSuccess;
+    const std::string place = wanted.empty() ? child.getModelDBSchemaName() : wanted;
+    return childName(child.getModel(), child.getObjectType(), child.getName(), owner, place, &child);
+}
+
 PWStatus columnName(const PWModelTable* table, const char* name, const PWModelField* column) {
     if (auto status = newChildName(PWModelObjectTypeField, TextView(name)); failed(status)) return status;
     const PWModelField* holder = table ? table->modelFieldWithName(name) : nullptr;

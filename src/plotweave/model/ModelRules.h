@@ -47,6 +47,12 @@ PWStatus newChildName(PWModelObjectType kind, std::string_view name);
 PWStatus childName(const PWModel* model, PWModelObjectType kind, const char* name, const std::string& owner,
                    const std::string& schema, const PWModelObject* child);
 
+/// Whether an index or trigger of the table named `owner`, whose schema of its own is `current` (empty: its table's),
+/// may take `wanted` instead: its name must be free there, as `childName` judges it. A working copy, which the model
+/// does not hold, lies in no namespace.
+PWStatus childNameInSchema(const PWModelObject& child, const std::string& owner, const std::string& current,
+                           const std::string& wanted);
+
 /// The name of a column of `table`, `column` apart: refused when it is null or empty, as `newChildName` refuses it, and
 /// with `PWStatusModelFieldAlreadyExist` where another column of the table has it under the columns' case rule; a
 /// column of no table has no siblings. Every way of naming a column asks it: the plain `createModelField`,

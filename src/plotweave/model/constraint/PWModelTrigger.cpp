@@ -5,7 +5,6 @@
 #include "plotweave/base/PWStrings.h"
 #include "plotweave/dialect/PWSQL.h"
 #include "plotweave/dialect/PropertySupport.h"
-#include "plotweave/model/ModelIndex.h"
 #include "plotweave/model/ModelRules.h"
 #include "plotweave/model/OwnObjects.h"
 #include "plotweave/model/PlainChanges.h"
@@ -35,12 +34,9 @@ void PWModelTrigger::setSchema(std::string value) {
 }
 
 PWStatus PWModelTrigger::refusalOf(const plotweave::TriggerAttributes& attributes) const {
-    // A copy that a designer edits lies in no namespace, though it knows its table.
-    if (attributes.schema == m_attributes.schema || !plotweave::ModelIndex::holds(*this)) return PWStatusSuccess;
-    const std::string place = attributes.schema.empty() ? getModelDBSchemaName() : attributes.schema;
     const PWModelTable* table = getModelTable();
-    const PWStatus status = plotweave::rules::childName(getModel(), getObjectType(), getName(),
-                                                        table ? table->nameText() : std::string(), place, this);
+    const PWStatus status = plotweave::rules::childNameInSchema(*this, table ? table->nameText() : std::string(),
+                                                                m_attributes.schema, attributes.schema);
     return plotweave::failed(status) ? fail(status, nameText().c_str()) : PWStatusSuccess;
 }
 

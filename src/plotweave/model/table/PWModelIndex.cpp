@@ -51,10 +51,7 @@ void PWModelIndex::setSchema(std::string text) {
 }
 
 PWStatus PWModelIndex::requireNameFreeIn(const std::string& schema) const {
-    // A copy that a designer edits lies in no namespace, though it knows its table.
-    if (schema == m_attributes.schema || !ModelIndex::holds(*this)) return PWStatusSuccess;
-    const std::string place = schema.empty() ? getModelDBSchemaName() : schema;
-    return rules::childName(getModel(), getObjectType(), getName(), ownerName(), place, this);
+    return rules::childNameInSchema(*this, ownerName(), m_attributes.schema, schema);
 }
 
 void PWModelIndex::schemaDidChange() {
